@@ -1,0 +1,216 @@
+#include "widgets/dialogService.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+TQtDialogs qtDialogs;
+IDialogService* current = nullptr;
+
+QWidget* ParentWindow() {
+  QWidget* w = QApplication::activeModalWidget();
+  if (!w)
+    w = QApplication::activeWindow();
+  return w;
+}
+
+QString CaptionOrTitle(const QString& caption) {
+  return caption.isEmpty() ? QApplication::applicationDisplayName() : caption;
+}
+
+QMessageBox::Icon ToQtIcon(TDlgIcon icon) {
+  switch (icon) {
+  case TDlgIcon::Information:
+    return QMessageBox::Information;
+  case TDlgIcon::Warning:
+    return QMessageBox::Warning;
+  case TDlgIcon::Error:
+    return QMessageBox::Critical;
+  case TDlgIcon::Question:
+    return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
+} // namespace
+
+IDialogService& Dialogs() { return current ? *current : static_cast<IDialogService&>(qtDialogs); }
+
+void SetDialogService(IDialogService* service) { current = service; }
+
+// ---- Qt dialogs ----
+
+void TQtDialogs::Message(const QString& text, const QString& caption, TDlgIcon icon) {
+  QMessageBox box(ToQtIcon(icon), CaptionOrTitle(caption), text, QMessageBox::Ok, ParentWindow());
+  box.exec();
+}
+
+void TQtDialogs::Error(const QString& text) {
+  QMessageBox box(QMessageBox::Critical, CaptionOrTitle(QString()), text, QMessageBox::Ok,
+                  ParentWindow());
+  box.exec();
+}
+
+TDlgResult TQtDialogs::Ask(const QString& text, TDlgButtons buttons, const QString& caption,
+                           TDlgIcon icon) {
+  QMessageBox::StandardButtons b;
+  QMessageBox::StandardButton def = QMessageBox::NoButton;
+  switch (buttons) {
+  case TDlgButtons::Ok:
+    b = QMessageBox::Ok;
+    break;
+  case TDlgButtons::OkCancel:
+    b = QMessageBox::Ok | QMessageBox::Cancel;
+    def = QMessageBox::Ok;
+    break;
+  case TDlgButtons::YesNo:
+    b = QMessageBox::Yes | QMessageBox::No;
+    def = QMessageBox::Yes;
+    break;
+  case TDlgButtons::YesCancel:
+    b = QMessageBox::Yes | QMessageBox::Cancel;
+    def = QMessageBox::Yes;
+    break;
+  case TDlgButtons::YesNoCancel:
+    b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    def = QMessageBox::Yes;
+    break;
+  }
+  QMessageBox box(ToQtIcon(icon), CaptionOrTitle(caption), text, b, ParentWindow());
+  if (def != QMessageBox::NoButton)
+    box.setDefaultButton(def);
+  switch (box.exec()) {
+  case QMessageBox::Ok:
+    return TDlgResult::Ok;
+  case QMessageBox::Yes:
+    return TDlgResult::Yes;
+  case QMessageBox::No:
+    return TDlgResult::No;
+  default:
+    return TDlgResult::Cancel;
+  }
+}
+
+bool TQtDialogs::InputBox(const QString& caption, const QString& prompt, QString& value) {
+  bool ok = false;
+  QString v = QInputDialog::getText(ParentWindow(), CaptionOrTitle(caption), prompt,
+                                    QLineEdit::Normal, value, &ok);
+  if (ok)
+    value = v;
+  return ok;
+}
+
+QString TQtDialogs::OpenFileName(const QString& caption, const QString& dir, const QString& filter) {
+  return QFileDialog::getOpenFileName(ParentWindow(), caption, dir, filter);
+}
+
+QString TQtDialogs::SaveFileName(const QString& caption, const QString& dir, const QString& filter) {
+  return QFileDialog::getSaveFileName(ParentWindow(), caption, dir, filter);
+}
+
+QString TQtDialogs::BrowseFolder(const QString& caption, const QString& startDir) {
+  return QFileDialog::getExistingDirectory(ParentWindow(), caption, startDir);
+}
+
+bool TQtDialogs::PrintDialog(QPrinter* printer) {
+  QPrintDialog dlg(printer, ParentWindow());
+  return dlg.exec() == QDialog::Accepted;
+}
+
+// ---- scripted double ----
+
+TScriptedDialogs::TScriptedDialogs() : previous(current) { SetDialogService(this); }
+
+TScriptedDialogs::~TScriptedDialogs() { SetDialogService(previous); }
+
+QStringList TScriptedDialogs::Texts(const QString& kind) const {
+  QStringList out;
+  for (const auto& a : asked)
+    if (a.kind == kind)
+      out << a.text;
+  return out;
+}
+
+void TScriptedDialogs::Record(const QString& kind, const QString& text, const QString& caption) {
+  asked.push_back({kind, text, caption});
+  if (onAsked)
+    onAsked(asked.back());
+}
+
+void TScriptedDialogs::Message(const QString& text, const QString& caption, TDlgIcon) {
+  Record("message", text, caption);
+}
+
+void TScriptedDialogs::Error(const QString& text) { Record("error", text, QString()); }
+
+TDlgResult TScriptedDialogs::Ask(const QString& text, TDlgButtons buttons, const QString& caption,
+                                 TDlgIcon) {
+  Record("ask", text, caption);
+  if (answers.empty()) {
+    ++unanswered;
+    return buttons == TDlgButtons::YesNo ? TDlgResult::No : TDlgResult::Cancel;
+  }
+  TDlgResult r = answers.front();
+  answers.pop_front();
+  return r;
+}
+
+bool TScriptedDialogs::InputBox(const QString& caption, const QString& prompt, QString& value) {
+  Record("input", prompt, caption);
+  if (inputs.empty()) {
+    ++unanswered;
+    return false;
+  }
+  auto [v, ok] = inputs.front();
+  inputs.pop_front();
+  if (ok)
+    value = v;
+  return ok;
+}
+
+QString TScriptedDialogs::OpenFileName(const QString& caption, const QString&, const QString&) {
+  Record("open", QString(), caption);
+  if (fileNames.empty()) {
+    ++unanswered;
+    return QString();
+  }
+  QString n = fileNames.front();
+  fileNames.pop_front();
+  return n;
+}
+
+QString TScriptedDialogs::SaveFileName(const QString& caption, const QString&, const QString&) {
+  Record("save", QString(), caption);
+  if (fileNames.empty()) {
+    ++unanswered;
+    return QString();
+  }
+  QString n = fileNames.front();
+  fileNames.pop_front();
+  return n;
+}
+
+QString TScriptedDialogs::BrowseFolder(const QString& caption, const QString&) {
+  Record("folder", QString(), caption);
+  if (fileNames.empty()) {
+    ++unanswered;
+    return QString();
+  }
+  QString n = fileNames.front();
+  fileNames.pop_front();
+  return n;
+}
+
+bool TScriptedDialogs::PrintDialog(QPrinter*) {
+  Record("print", QString(), QString());
+  if (prints.empty()) {
+    ++unanswered;
+    return false;
+  }
+  bool ok = prints.front();
+  prints.pop_front();
+  return ok;
+}

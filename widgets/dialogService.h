@@ -1,0 +1,112 @@
+// Every question and notice to the user goes through one dialog service. The program installs the
+// Qt one; tests install TScriptedDialogs, which answers from a script and records what was asked,
+// so that no test ever waits on a modal dialog.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <functional>
+#include <vector>
+
+class QPrinter;
+class QWidget;
+
+enum class TDlgIcon { Information, Warning, Error, Question };
+enum class TDlgButtons { Ok, OkCancel, YesNo, YesCancel, YesNoCancel };
+enum class TDlgResult { Ok, Cancel, Yes, No };
+
+class IDialogService {
+public:
+  virtual ~IDialogService() = default;
+  // A plain notice with an OK button.
+  virtual void Message(const QString& text, const QString& caption = QString(),
+                       TDlgIcon icon = TDlgIcon::Information) = 0;
+  // An error box (what the default error handler shows).
+  virtual void Error(const QString& text) = 0;
+  // A question or warning with a choice of buttons; only the answer given is returned.
+  virtual TDlgResult Ask(const QString& text, TDlgButtons buttons, const QString& caption = QString(),
+                         TDlgIcon icon = TDlgIcon::Question) = 0;
+  // A one-line text entry; false when cancelled, value keeps the text on OK.
+  virtual bool InputBox(const QString& caption, const QString& prompt, QString& value) = 0;
+  // File and folder choosers; an empty result means cancelled.
+  virtual QString OpenFileName(const QString& caption, const QString& dir, const QString& filter) = 0;
+  virtual QString SaveFileName(const QString& caption, const QString& dir, const QString& filter) = 0;
+  virtual QString BrowseFolder(const QString& caption, const QString& startDir) = 0;
+  // The print dialog on the given printer; false when cancelled.
+  virtual bool PrintDialog(QPrinter* printer) = 0;
+
+  // Convenience: Yes/No confirmation answered Yes.
+  bool Confirm(const QString& text, const QString& caption = QString()) {
+    return Ask(text, TDlgButtons::YesNo, caption) == TDlgResult::Yes;
+  }
+};
+
+// The service in use. Defaults to the Qt dialogs.
+IDialogService& Dialogs();
+// Installs a service (not owned); nullptr puts the Qt dialogs back.
+void SetDialogService(IDialogService* service);
+
+// Real dialogs, parented to the active window.
+class TQtDialogs : public IDialogService {
+public:
+  void Message(const QString& text, const QString& caption, TDlgIcon icon) override;
+  void Error(const QString& text) override;
+  TDlgResult Ask(const QString& text, TDlgButtons buttons, const QString& caption,
+                 TDlgIcon icon) override;
+  bool InputBox(const QString& caption, const QString& prompt, QString& value) override;
+  QString OpenFileName(const QString& caption, const QString& dir, const QString& filter) override;
+  QString SaveFileName(const QString& caption, const QString& dir, const QString& filter) override;
+  QString BrowseFolder(const QString& caption, const QString& startDir) override;
+  bool PrintDialog(QPrinter* printer) override;
+};
+
+// The test double. Answers come from queues filled by the test (a missing answer is a test failure
+// reported through the recorded log and answered with Cancel/No/empty, never a hang). Everything
+// asked is recorded in order. Installs itself on construction and restores the Qt service when gone.
+class TScriptedDialogs : public IDialogService {
+public:
+  struct TAsked {
+    QString kind; // "message", "error", "ask", "input", "open", "save", "folder", "print"
+    QString text;
+    QString caption;
+  };
+
+  TScriptedDialogs();
+  ~TScriptedDialogs() override;
+
+  // Queue answers.
+  void QueueAnswer(TDlgResult r) { answers.push_back(r); }
+  void QueueInput(const QString& value, bool ok = true) { inputs.push_back({value, ok}); }
+  void QueueFileName(const QString& name) { fileNames.push_back(name); }
+  void QueuePrint(bool ok) { prints.push_back(ok); }
+  // Optional hook run when anything is asked (for example to change state mid-dialog).
+  std::function<void(const TAsked&)> onAsked;
+
+  std::vector<TAsked> asked;
+  // Texts shown, by kind, in order.
+  QStringList Texts(const QString& kind) const;
+  QStringList Errors() const { return Texts("error"); }
+  QStringList Messages() const { return Texts("message"); }
+  QStringList Questions() const { return Texts("ask"); }
+  // Number of times something was asked for which no answer had been queued.
+  int unanswered = 0;
+
+  void Message(const QString& text, const QString& caption, TDlgIcon icon) override;
+  void Error(const QString& text) override;
+  TDlgResult Ask(const QString& text, TDlgButtons buttons, const QString& caption,
+                 TDlgIcon icon) override;
+  bool InputBox(const QString& caption, const QString& prompt, QString& value) override;
+  QString OpenFileName(const QString& caption, const QString& dir, const QString& filter) override;
+  QString SaveFileName(const QString& caption, const QString& dir, const QString& filter) override;
+  QString BrowseFolder(const QString& caption, const QString& startDir) override;
+  bool PrintDialog(QPrinter* printer) override;
+
+private:
+  void Record(const QString& kind, const QString& text, const QString& caption);
+  std::deque<TDlgResult> answers;
+  std::deque<std::pair<QString, bool>> inputs;
+  std::deque<QString> fileNames;
+  std::deque<bool> prints;
+  IDialogService* previous = nullptr;
+};
