@@ -1,0 +1,209 @@
+// The embedded table engine: one SQLite file per table ("<table>.FF2") in a data folder reached
+// through an alias; in-process and single-user. Standard library and SQLite only.
+//
+// A table is used through a cursor: a current index (by name, matched ignoring letter case), an
+// optional range on that index, and the current row. Stepping is an index seek ordered by the
+// index's key columns and then InternalID, so every step costs O(log n).
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace ff2 {
+
+// Every engine failure; the message names the table or file concerned.
+class EEngineError : public std::runtime_error {
+public:
+  explicit EEngineError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// ---------- schema ----------
+
+enum class TColumnType { Id, Integer, Text, Memo, Real, Date };
+
+struct TColumnDef {
+  std::string name;
+  TColumnType type;
+  int size = 0; // characters, for Text
+};
+
+struct TIndexDef {
+  std::string name;
+  std::vector<std::string> columns; // key columns in order (InternalID is implied last)
+  bool unique = false;
+  bool caseInsensitive = false; // text keys compared ignoring letter case
+};
+
+struct TTableDef {
+  std::string name;               // e.g. "kxtbl104"
+  std::vector<TColumnDef> columns; // the first is InternalID (auto-increment, never reused)
+  std::vector<TIndexDef> indexes;  // includes the unique "InternalID" index
+};
+
+// Creates an empty table file "<folder>/<name>.FF2" with its columns and indexes.
+// Fails when the file exists already.
+void CreateTable(const std::string& folder, const TTableDef& def);
+
+// ---------- values ----------
+
+// A key value for searches and ranges: integer, real, or a date given as a date-time (days since
+// 30 December 1899; only the whole part counts).
+struct TDateValue {
+  double dateTime = 0;
+};
+using TKeyValue = std::variant<int64_t, double, TDateValue, std::string>;
+
+// ---------- engine, database ----------
+
+// Status of a background pack.
+struct TTaskStatus {
+  bool completed = false;
+  int percentDone = 0;
+  std::string error; // non-empty when the task failed
+};
+
+// The server engine: the alias table and the background tasks.
+class TEngine {
+public:
+  TEngine();
+  ~TEngine();
+  TEngine(const TEngine&) = delete;
+  TEngine& operator=(const TEngine&) = delete;
+
+  // Single-user, in-process mode: writes "<programFolder>/FF2.INI" with Protocol = Single User in
+  // section [Client Configuration] (other keys of the file are kept).
+  void SetSingleUser(const std::string& programFolder);
+
+  // Maps an alias to a folder (replacing an earlier mapping of the same name, case ignored).
+  void AddAlias(const std::string& alias, const std::string& folder);
+  // The folder of an alias; EEngineError when unknown.
+  std::string AliasPath(const std::string& alias) const;
+
+  // Packs (rebuilds) the table file of the given table in the given folder on a worker thread.
+  // The table must not be open. Answers the task id; errors of the start (missing file) are raised
+  // at once, errors of the work are reported by the status.
+  int StartPack(const std::string& folder, const std::string& tableName);
+  TTaskStatus TaskStatus(int taskId);
+
+private:
+  struct TImpl;
+  std::unique_ptr<TImpl> impl;
+};
+
+class TTable;
+
+// A database: the folder of an alias, opened and closed as a whole.
+class TDatabase {
+public:
+  explicit TDatabase(TEngine& engine);
+  ~TDatabase();
+  TDatabase(const TDatabase&) = delete;
+  TDatabase& operator=(const TDatabase&) = delete;
+
+  void SetAliasName(const std::string& alias);
+  const std::string& AliasName() const { return alias; }
+  // Resolves the alias. Fails when the alias is unknown (the folder itself is checked by tables).
+  void Open();
+  // Closes every table of this database first.
+  void Close();
+  bool Active() const { return active; }
+  std::string Folder() const;
+  TEngine& Engine() { return engine; }
+
+  // Packs a table by name as a background task (see TEngine::StartPack).
+  int PackTable(const std::string& tableName);
+
+private:
+  friend class TTable;
+  TEngine& engine;
+  std::string alias;
+  std::string folder;
+  bool active = false;
+  std::vector<TTable*> tables;
+};
+
+// ---------- table and cursor ----------
+
+class TTable {
+public:
+  TTable(TDatabase& database, const std::string& tableName);
+  ~TTable();
+  TTable(const TTable&) = delete;
+  TTable& operator=(const TTable&) = delete;
+
+  const std::string& TableName() const { return name; }
+  // Takes effect at the next Open: while this table is open exclusively, no other TTable (in this
+  // process or another) can open the same file, and it cannot be opened exclusively while another
+  // holds it.
+  void SetExclusive(bool exclusive);
+  bool Exclusive() const;
+  // Opens "<database folder>/<name>.FF2"; a missing, empty or damaged file is an EEngineError
+  // naming the file. The database must be active. The current index is kept from the last open
+  // ("InternalID" at first); the cursor is on the first row.
+  void Open();
+  void Close();
+  bool Active() const;
+
+  // ---- index and range ----
+  const std::string& IndexName() const;
+  // Matched ignoring letter case; the current row stays current; the current name does nothing.
+  // Switching removes a range set on the previous index.
+  void SetIndexName(const std::string& indexName);
+  // Restricts the cursor to rows whose leading key columns lie between low and high (inclusive);
+  // one to three values, compared on the first key columns of the current index. Moves to the
+  // first row of the range.
+  void SetRange(const std::vector<TKeyValue>& low, const std::vector<TKeyValue>& high);
+  void CancelRange();
+  bool HasRange() const;
+
+  // ---- counting, searching, walking ----
+  int64_t RecordCount(); // rows of the whole table (not of the range)
+  // Positions on the first row whose leading key columns equal the values; false (cursor kept)
+  // when there is none.
+  bool FindKey(const std::vector<TKeyValue>& values);
+  bool FindKey(int64_t value) { return FindKey(std::vector<TKeyValue>{value}); }
+  void First();
+  void Last();
+  void Next();  // sets Eof when it moves past the last row
+  void Prior(); // sets Bof when it moves past the first row
+  bool Eof() const;
+  bool Bof() const;
+  bool HasCurrentRow() const; // neither past an end nor an empty table/range
+
+  // ---- reading the current row (also the pending values while appending or editing) ----
+  int32_t AsInteger(const std::string& column);
+  std::string AsString(const std::string& column);
+  double AsFloat(const std::string& column);
+  double AsDateTime(const std::string& column); // empty date reads as 0 (30 December 1899)
+  bool IsNull(const std::string& column);
+
+  // ---- changing ----
+  void Append(); // starts a new row (all columns empty)
+  void Edit();   // starts editing the current row; EEngineError when there is none
+  void SetInteger(const std::string& column, int64_t value);
+  void SetString(const std::string& column, const std::string& value);
+  void SetFloat(const std::string& column, double value);
+  void SetDateTime(const std::string& column, double dateTime); // the date part is stored
+  void SetNull(const std::string& column);
+  // Writes the pending row atomically; the posted row becomes current. After an Append the new
+  // InternalID is readable at once.
+  void Post();
+  void Cancel();
+  bool Editing() const; // appending or editing
+  // Deletes the current row; the cursor moves to the row that followed it (or Eof).
+  void Delete();
+
+private:
+  struct TImpl;
+  std::unique_ptr<TImpl> impl;
+  TDatabase& database;
+  std::string name;
+};
+
+} // namespace ff2
