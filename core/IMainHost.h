@@ -1,0 +1,28 @@
+// What a child window may ask of the main window. The main window (app/) implements it; child
+// windows reach it through MainHost(), so that nothing below app/ depends on the main window.
+#pragma once
+
+class QWidget;
+
+class IMainHost {
+public:
+  virtual ~IMainHost() = default;
+  // false disables every command; true puts back the enabled state remembered by the last
+  // MarkActiveCommand. Called by a child when it starts and stops editing.
+  virtual void SetCommandsEnabled(bool enabled) = 0;
+  // The "Close" command: closes the current child if its close query allows it.
+  virtual void actWindow() = 0;
+  // Opens the help file at a numbered context (nothing visible when there is no help file).
+  virtual void ShowHelp(int context) = 0;
+};
+
+// The main window while it exists; nullptr otherwise (tests may install their own host).
+IMainHost* MainHost();
+void SetMainHost(IMainHost* host);
+
+// A child window shown in the main window's container answers whether it may close now.
+class IChildWindow {
+public:
+  virtual ~IChildWindow() = default;
+  virtual bool CanClose() = 0;
+};
