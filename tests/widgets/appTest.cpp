@@ -1,0 +1,88 @@
+#include "widgets/TRovantaApplication.h"
+#include "widgets/dialogService.h"
+
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <stdexcept>
+
+namespace {
+
+// A small window: a field the user has typed into and a button whose action fails half-way.
+struct TFailingWindow {
+  QWidget window;
+  QLineEdit* edit = new QLineEdit(&window);
+  QPushButton* button = new QPushButton("&Save", &window);
+  int completed = 0;
+
+  TFailingWindow() {
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(edit);
+    layout->addWidget(button);
+    edit->setText(QString::fromUtf8("Müller"));
+    window.show();
+  }
+};
+
+TEST(DefaultErrorHandler, ErrorFromSlotIsShownAndActionAbandoned) {
+  TScriptedDialogs dialogs;
+  TFailingWindow w;
+  bool fail = true;
+  QObject::connect(w.button, &QPushButton::clicked, [&] {
+    if (fail)
+      throw std::runtime_error("You must enter the Number of Gallons – ü");
+    ++w.completed;
+  });
+
+  QTest::mouseClick(w.button, Qt::LeftButton);
+
+  EXPECT_EQ(dialogs.Errors(), QStringList{QString::fromUtf8("You must enter the Number of Gallons – ü")});
+  EXPECT_EQ(w.edit->text(), QString::fromUtf8("Müller"));
+  EXPECT_EQ(w.completed, 0);
+  EXPECT_FALSE(w.button->isDown());
+
+  // The program goes on: the next attempt runs normally.
+  fail = false;
+  QTest::mouseClick(w.button, Qt::LeftButton);
+  EXPECT_EQ(w.completed, 1);
+  EXPECT_EQ(dialogs.Errors().size(), 1);
+}
+
+TEST(DefaultErrorHandler, ErrorFromKeyHandlerLeavesTextUnchanged) {
+  TScriptedDialogs dialogs;
+  TFailingWindow w;
+  QObject::connect(w.edit, &QLineEdit::returnPressed, [] { throw std::logic_error("Invalid date"); });
+  w.edit->setFocus();
+  QTest::keyClick(w.edit, Qt::Key_Return);
+  EXPECT_EQ(dialogs.Errors(), QStringList{"Invalid date"});
+  EXPECT_EQ(w.edit->text(), QString::fromUtf8("Müller"));
+}
+
+TEST(DefaultErrorHandler, ErrorThatIsNoStdExceptionIsStillCaught) {
+  TScriptedDialogs dialogs;
+  TFailingWindow w;
+  QObject::connect(w.button, &QPushButton::clicked, [] { throw 42; });
+  QTest::mouseClick(w.button, Qt::LeftButton);
+  EXPECT_EQ(dialogs.Errors().size(), 1);
+}
+
+TEST(RunGuarded, ShowsTheErrorAndAnswersWhetherTheActionRanThrough) {
+  TScriptedDialogs dialogs;
+  EXPECT_TRUE(RunGuarded([] {}));
+  EXPECT_TRUE(dialogs.Errors().isEmpty());
+  EXPECT_FALSE(RunGuarded([] { throw std::runtime_error("Data Files not found"); }));
+  EXPECT_EQ(dialogs.Errors(), QStringList{"Data Files not found"});
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+  TRovantaApplication app(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
