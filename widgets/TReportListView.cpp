@@ -1,0 +1,427 @@
+#include "widgets/TReportListView.h"
+
+#include <QAbstractTableModel>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <algorithm>
+#include <unordered_map>
+
+namespace {
+
+inline unsigned char FoldAscii(unsigned char c) {
+  return (c >= 'a' && c <= 'z') ? static_cast<unsigned char>(c - 'a' + 'A') : c;
+}
+
+int CompareBytesAsciiNoCase(const QByteArray& a, const QByteArray& b) {
+  const qsizetype n = std::min(a.size(), b.size());
+  for (qsizetype i = 0; i < n; ++i) {
+    const unsigned char ca = FoldAscii(static_cast<unsigned char>(a[i]));
+    const unsigned char cb = FoldAscii(static_cast<unsigned char>(b[i]));
+    if (ca != cb)
+      return ca < cb ? -1 : 1;
+  }
+  if (a.size() == b.size())
+    return 0;
+  return a.size() < b.size() ? -1 : 1;
+}
+
+} // namespace
+
+int CompareTextAsciiNoCase(const QString& a, const QString& b) {
+  return CompareBytesAsciiNoCase(a.toUtf8(), b.toUtf8());
+}
+
+// The rows in display order. The view does every change through it so that Qt's view, selection
+// and persistent indexes stay in step.
+class TReportListModel : public QAbstractTableModel {
+public:
+  explicit TReportListModel(TReportListView* owner) : QAbstractTableModel(owner), view(owner) {}
+
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+    return parent.isValid() ? 0 : int(rows.size());
+  }
+  int columnCount(const QModelIndex& parent = QModelIndex()) const override {
+    if (parent.isValid())
+      return 0;
+    if (view->activeView >= 0)
+      return int(view->views[view->activeView].fieldIds.size());
+    return int(view->fields.size());
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= int(rows.size()))
+      return {};
+    return view->CellText(rows[index.row()], view->ColumnField(index.column()));
+  }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+      return {};
+    const auto* field = view->FindField(view->ColumnField(section));
+    return field ? field->caption : QString();
+  }
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    if (!index.isValid())
+      return Qt::NoItemFlags;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+  }
+
+  void Reset(const std::function<void()>& change) {
+    beginResetModel();
+    change();
+    endResetModel();
+  }
+  void Insert(int at, void* row) {
+    beginInsertRows(QModelIndex(), at, at);
+    rows.insert(rows.begin() + at, row);
+    endInsertRows();
+  }
+  void Append(const std::vector<void*>& more) {
+    if (more.empty())
+      return;
+    const int first = int(rows.size());
+    beginInsertRows(QModelIndex(), first, first + int(more.size()) - 1);
+    rows.insert(rows.end(), more.begin(), more.end());
+    endInsertRows();
+  }
+  void Remove(int at) {
+    beginRemoveRows(QModelIndex(), at, at);
+    rows.erase(rows.begin() + at);
+    endRemoveRows();
+  }
+  void RemoveAll() {
+    if (rows.empty())
+      return;
+    beginRemoveRows(QModelIndex(), 0, int(rows.size()) - 1);
+    rows.clear();
+    endRemoveRows();
+  }
+  // Puts the rows in a new order and carries the current index and selection along.
+  void Reorder(const std::function<void(std::vector<void*>&)>& sorter) {
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList before = persistentIndexList();
+    std::vector<void*> beforeRows;
+    beforeRows.reserve(before.size());
+    for (const auto& index : before)
+      beforeRows.push_back(index.row() < int(rows.size()) ? rows[index.row()] : nullptr);
+    sorter(rows);
+    std::unordered_map<void*, int> place;
+    place.reserve(rows.size());
+    for (int i = int(rows.size()) - 1; i >= 0; --i)
+      place[rows[i]] = i;
+    QModelIndexList after;
+    after.reserve(before.size());
+    for (qsizetype i = 0; i < before.size(); ++i) {
+      auto it = place.find(beforeRows[i]);
+      after.push_back(it == place.end() ? QModelIndex()
+                                        : index(it->second, before[i].column()));
+    }
+    changePersistentIndexList(before, after);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+  }
+  void AllChanged() {
+    if (rows.empty() || columnCount() == 0)
+      return;
+    emit dataChanged(index(0, 0), index(int(rows.size()) - 1, columnCount() - 1),
+                     {Qt::DisplayRole});
+  }
+
+  std::vector<void*> rows;
+  std::vector<void*> pending; // added while an update is open, merged at its end
+
+private:
+  TReportListView* view;
+};
+
+TReportListView::TReportListView(QWidget* parent) : QTreeView(parent) {
+  model = new TReportListModel(this);
+  setModel(model);
+  setRootIsDecorated(false);
+  setItemsExpandable(false);
+  setUniformRowHeights(true);
+  setAlternatingRowColors(true);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setAllColumnsShowFocus(true);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setSortingEnabled(false);
+  header()->setSectionsMovable(false);
+  header()->setSectionsClickable(false);
+  header()->setStretchLastSection(false);
+
+  connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+    if (index.isValid())
+      emit rowClicked(RowAt(index.row()));
+  });
+  connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex&, const QModelIndex&) { NoteCurrent(); });
+}
+
+TReportListView::~TReportListView() = default;
+
+void TReportListView::AddField(int id, const QString& caption, int defaultWidth) {
+  if (auto* existing = const_cast<TField*>(FindField(id))) {
+    existing->caption = caption;
+    existing->defaultWidth = defaultWidth;
+  } else {
+    fields.push_back({id, caption, defaultWidth});
+  }
+  model->Reset([] {});
+  ApplyColumns();
+}
+
+void TReportListView::AddView(const QString& name, const QString& title, std::vector<int> fieldIds) {
+  views.push_back({name, title, std::move(fieldIds)});
+  emit viewsChanged();
+  if (activeView < 0)
+    SetActiveView(0);
+}
+
+QString TReportListView::ActiveViewName() const {
+  return activeView >= 0 ? views[activeView].name : QString();
+}
+
+void TReportListView::SetActiveView(int index) {
+  if (index < 0 || index >= int(views.size()) || index == activeView)
+    return;
+  void* current = CurrentRow();
+  // The columns change, so the model is reset; the rows are sorted for the new view at the same time.
+  model->Reset([&] {
+    activeView = index;
+    SortRows();
+  });
+  ApplyColumns();
+  SetCurrentRow(current);
+  NoteCurrent();
+  emit activeViewChanged(index);
+}
+
+bool TReportListView::SetActiveView(const QString& name) {
+  for (int i = 0; i < int(views.size()); ++i) {
+    if (views[i].name == name) {
+      SetActiveView(i);
+      return true;
+    }
+  }
+  return false;
+}
+
+int TReportListView::ColumnField(int column) const {
+  if (activeView >= 0) {
+    const auto& ids = views[activeView].fieldIds;
+    return (column >= 0 && column < int(ids.size())) ? ids[column] : -1;
+  }
+  return (column >= 0 && column < int(fields.size())) ? fields[column].id : -1;
+}
+
+void TReportListView::SetColumnsResizable(bool value) {
+  resizable = value;
+  ApplyColumns();
+}
+
+const TReportListView::TField* TReportListView::FindField(int id) const {
+  for (const auto& field : fields)
+    if (field.id == id)
+      return &field;
+  return nullptr;
+}
+
+void TReportListView::ApplyColumns() {
+  const int columns = model->columnCount();
+  for (int c = 0; c < columns; ++c) {
+    const auto* field = FindField(ColumnField(c));
+    const int width = (field && field->defaultWidth > 0) ? field->defaultWidth
+                                                         : header()->defaultSectionSize();
+    header()->setSectionResizeMode(c, resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
+    header()->resizeSection(c, width);
+  }
+}
+
+QString TReportListView::CellText(void* row, int fieldId) const {
+  if (!row || !cellText)
+    return QString();
+  return cellText(row, fieldId);
+}
+
+int TReportListView::CompareRows(void* a, void* b) const {
+  const int columns = model->columnCount();
+  for (int c = 0; c < columns; ++c) {
+    const int id = ColumnField(c);
+    const int r = compareFields ? compareFields(a, b, id)
+                                : CompareTextAsciiNoCase(CellText(a, id), CellText(b, id));
+    if (r != 0)
+      return r;
+  }
+  return 0;
+}
+
+// Sorts model->rows in place, stable, so that equal rows keep the order they were added in.
+void TReportListView::SortRows() {
+  auto& rows = model->rows;
+  if (rows.size() < 2)
+    return;
+  if (compareFields) {
+    std::stable_sort(rows.begin(), rows.end(),
+                     [this](void* a, void* b) { return CompareRows(a, b) < 0; });
+    return;
+  }
+  // Comparing texts: read every sort key once instead of twice per comparison.
+  const int columns = model->columnCount();
+  struct TKeyed {
+    std::vector<QByteArray> keys;
+    void* row;
+  };
+  std::vector<TKeyed> keyed;
+  keyed.reserve(rows.size());
+  for (void* row : rows) {
+    TKeyed k{{}, row};
+    k.keys.reserve(columns);
+    for (int c = 0; c < columns; ++c)
+      k.keys.push_back(CellText(row, ColumnField(c)).toUtf8());
+    keyed.push_back(std::move(k));
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [](const TKeyed& a, const TKeyed& b) {
+    for (size_t c = 0; c < a.keys.size(); ++c) {
+      const int r = CompareBytesAsciiNoCase(a.keys[c], b.keys[c]);
+      if (r != 0)
+        return r < 0;
+    }
+    return false;
+  });
+  for (size_t i = 0; i < keyed.size(); ++i)
+    rows[i] = keyed[i].row;
+}
+
+void TReportListView::Clear() {
+  model->pending.clear();
+  model->RemoveAll();
+  heldCurrent = nullptr;
+  NoteCurrent();
+}
+
+void TReportListView::AddRow(void* row) {
+  if (!row)
+    return;
+  if (updateDepth > 0) {
+    model->pending.push_back(row);
+    return;
+  }
+  const auto& rows = model->rows;
+  // After the last equal row, so that rows added one by one keep their order among equals.
+  const auto at = std::upper_bound(rows.begin(), rows.end(), row, [this](void* a, void* b) {
+    return CompareRows(a, b) < 0;
+  });
+  model->Insert(int(at - rows.begin()), row);
+}
+
+void TReportListView::RemoveRow(void* row) {
+  auto& pending = model->pending;
+  pending.erase(std::remove(pending.begin(), pending.end(), row), pending.end());
+  const int at = IndexOfRow(row);
+  if (at >= 0 && at < int(model->rows.size()))
+    model->Remove(at);
+  if (heldCurrent == row)
+    heldCurrent = nullptr;
+  NoteCurrent();
+}
+
+void TReportListView::BeginUpdate() {
+  if (updateDepth++ == 0) {
+    heldCurrent = CurrentRow();
+    setUpdatesEnabled(false);
+  }
+}
+
+void TReportListView::EndUpdate() {
+  if (updateDepth == 0 || --updateDepth > 0)
+    return;
+  std::vector<void*> more;
+  more.swap(model->pending);
+  model->Append(more);
+  model->Reorder([this](std::vector<void*>&) { SortRows(); });
+  if (heldCurrent && !CurrentRow())
+    SetCurrentRow(heldCurrent);
+  heldCurrent = nullptr;
+  setUpdatesEnabled(true);
+  NoteCurrent();
+}
+
+int TReportListView::RowCount() const {
+  return int(model->rows.size() + model->pending.size());
+}
+
+void* TReportListView::RowAt(int index) const {
+  const int shown = int(model->rows.size());
+  if (index < 0)
+    return nullptr;
+  if (index < shown)
+    return model->rows[index];
+  index -= shown;
+  return index < int(model->pending.size()) ? model->pending[index] : nullptr;
+}
+
+int TReportListView::IndexOfRow(void* row) const {
+  if (!row)
+    return -1;
+  for (int i = 0; i < RowCount(); ++i)
+    if (RowAt(i) == row)
+      return i;
+  return -1;
+}
+
+void* TReportListView::CurrentRow() const {
+  const QModelIndex index = currentIndex();
+  if (!index.isValid() || index.row() >= int(model->rows.size()))
+    return nullptr;
+  return model->rows[index.row()];
+}
+
+int TReportListView::CurrentIndex() const {
+  return CurrentRow() ? currentIndex().row() : -1;
+}
+
+void TReportListView::SetCurrentRow(void* row) {
+  int at = -1;
+  for (int i = 0; row && i < int(model->rows.size()); ++i)
+    if (model->rows[i] == row) {
+      at = i;
+      break;
+    }
+  if (at < 0) {
+    selectionModel()->clearSelection();
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+  } else {
+    const QModelIndex index = model->index(at, 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
+                                                 QItemSelectionModel::Rows);
+    scrollTo(index);
+  }
+  NoteCurrent();
+}
+
+void TReportListView::Refresh() {
+  model->AllChanged();
+  viewport()->update();
+}
+
+void TReportListView::Resort() {
+  if (updateDepth > 0)
+    return; // EndUpdate sorts anyway
+  model->Reorder([this](std::vector<void*>&) { SortRows(); });
+  if (const QModelIndex index = currentIndex(); index.isValid())
+    scrollTo(index);
+}
+
+void TReportListView::keyPressEvent(QKeyEvent* event) {
+  void* before = CurrentRow();
+  QTreeView::keyPressEvent(event);
+  void* after = CurrentRow();
+  if (after && after != before)
+    emit rowClicked(after);
+}
+
+void TReportListView::NoteCurrent() {
+  void* now = CurrentRow();
+  if (now != lastCurrent) {
+    lastCurrent = now;
+    emit currentRowChanged(now);
+  }
+}
