@@ -1,0 +1,148 @@
+// The data module: the table engine, the eight tables and one record buffer per table. Windows,
+// reports and reminders position a table with a find or walking operation, copy the row into the
+// buffer (LoadRecord), read or change the buffer, and write it back (SaveRecord).
+//
+// Validation belongs to the windows: nothing here checks what a buffer holds. Engine failures
+// pass through as ff2::EEngineError; our own as ERovanta.
+#pragma once
+
+#include "core/auTypes.h"
+#include "engine/ffEngine.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+class TfmTables {
+public:
+  // programFolder holds the "data" folder and "FF2.INI"; empty means the program's own folder
+  // (QCoreApplication::applicationDirPath()). While an instance exists, fmTables points at it.
+  explicit TfmTables(const std::string& programFolder = std::string());
+  // Closes the database and all tables.
+  ~TfmTables();
+  TfmTables(const TfmTables&) = delete;
+  TfmTables& operator=(const TfmTables&) = delete;
+
+  const std::string& ProgramFolder() const { return programFolder; }
+  std::string DataFolder() const; // ProgramFolder() + "/data"
+
+  // ---- engine objects ----
+  ff2::TEngine engine;
+  ff2::TDatabase kxdbnDataBase;
+
+  // ---- the tables, in table list order ----
+  ff2::TTable tblLabels_;
+  ff2::TTable tblVehicles_;
+  ff2::TTable tblReminder_;
+  ff2::TTable tblAcc_;
+  ff2::TTable tblService_;
+  ff2::TTable tblFuel_;
+  ff2::TTable tblPurchase_;
+  ff2::TTable tblInsurance_;
+
+  // The table of a record kind, and all tables in table list order.
+  ff2::TTable& Table(TRecordKind kind);
+  std::array<ff2::TTable*, 8> TableList();
+
+  // ---- buffers ----
+  TVehicleRecord VehicleRec;
+  TPurchaseRecord PurchaseRec;
+  TAccessoryRecord AccessoryRec;
+  TInsuranceRecord InsuranceRec;
+  TFuelRecord FuelRec;
+  TServiceRecord ServiceRec;
+  TLabelRecord LabelRec;
+  TReminderRecord ReminderRec;
+
+  void ClearBuffers();
+
+  // ---- loading: the table's current row into its buffer ----
+  void LoadRecord(TRecordKind kind);
+  void LoadVehicle();
+  void LoadLabel();
+  void LoadPurchase();
+  void LoadAccessory();
+  void LoadInsurance();
+  void LoadFuel();
+  void LoadService();
+  void LoadReminder();
+
+  // ---- saving: the buffer as a row ----
+  // A buffer whose InternalID is -1 is appended as a new row; otherwise the table's current row is
+  // edited, so the caller must have positioned the table on that row (the matching find does) and
+  // not moved it since. The row's InternalID is put into the buffer and into newId.
+  void SaveRecord(TRecordKind kind, int32_t& newId);
+  void SaveVehicle(int32_t& newId);
+  void SaveLabel(int32_t& newId);
+  void SavePurchase(int32_t& newId);
+  void SaveAccessory(int32_t& newId);
+  void SaveInsurance(int32_t& newId);
+  void SaveFuel(int32_t& newId);
+  void SaveService(int32_t& newId);
+  void SaveReminder(int32_t& newId);
+
+  // ---- finding: true and the buffer loaded, or false and the buffer untouched ----
+  // For rkPurchase and rkInsurance the id is the vehicle's (FindPurchaseOfVehicle,
+  // FindInsuranceOfVehicle); for every other kind it is the row's own InternalID.
+  bool FindRecord(TRecordKind kind, int32_t id);
+  bool FindVehicle(int32_t id);
+  // Raises "Unable to find Label Record. Contact Support" for an id missing from a labels table
+  // that has rows; an empty labels table answers false.
+  bool FindLabel(int32_t id);
+  bool FindAccessory(int32_t id);
+  bool FindFuel(int32_t id);
+  bool FindService(int32_t id);
+  bool FindReminder(int32_t id);
+  // The first row of the vehicle; the index is InternalID again afterwards, found or not, and the
+  // found row stays current so that a following save edits it.
+  bool FindPurchaseOfVehicle(int32_t vehicleId);
+  bool FindInsuranceOfVehicle(int32_t vehicleId);
+
+  // ---- deleting; buffers and cached lists are not touched, nothing cascades ----
+  bool DeleteVehicle(int32_t id);
+  bool DeleteFuel(int32_t id);
+  bool DeleteService(int32_t id);
+  bool DeleteReminder(int32_t id);
+  bool DeletePurchaseOfVehicle(int32_t vehicleId);
+  bool DeleteInsuranceOfVehicle(int32_t vehicleId);
+  void DeleteFuelOfVehicle(int32_t vehicleId);
+  void DeleteServiceOfVehicle(int32_t vehicleId);
+  void DeleteAccessoriesOfVehicle(int32_t vehicleId);
+
+  // ---- walking in the current index and range; the buffer is not loaded ----
+  // First/Last: whether there is a current row. Next/Prior: false once past the end.
+  bool FirstVehicle();
+  bool NextVehicle();
+  bool FirstLabel();
+  bool NextLabel();
+  bool FirstAccessory();
+  bool NextAccessory();
+  bool FirstFuel();
+  bool NextFuel();
+  bool FirstService();
+  bool NextService();
+  bool LastService();
+  bool PriorService();
+  bool FirstReminder();
+  bool NextReminder();
+  bool LastReminder();
+  bool PriorReminder();
+
+  // ---- database ----
+  // Single-user mode, client settings, the alias "Rovanta" for the data folder. Answers true.
+  bool OpenDatabase();
+  // Opens the database and the tables in table list order, or closes them all. An error opening a
+  // table (a missing file) is raised; tables opened before it stay open.
+  void SetTablesActive(bool open);
+  // Takes effect at the next opening of the tables.
+  void SetTablesExclusive(bool exclusive);
+  // Rebuilds every table file with the "Packing Tables" progress window. The tables must be
+  // closed; the database is closed again on every exit.
+  void PackAllTables();
+
+private:
+  std::string programFolder;
+};
+
+// The data module while it exists; nullptr otherwise.
+extern TfmTables* fmTables;
