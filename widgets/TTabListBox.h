@@ -58,7 +58,6 @@ protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
-  void scrollContentsBy(int dx, int dy) override;
 
 private:
   friend class TTabListHeader;
@@ -67,6 +66,7 @@ private:
 
   TTabListModel* model = nullptr;
   TTabListHeader* header = nullptr;
+  TItemText itemText;
   QString headerText;
   std::vector<int> tabStops;
   int rowHeight = 0;

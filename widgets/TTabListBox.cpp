@@ -1,0 +1,270 @@
+#include "widgets/TTabListBox.h"
+
+#include <QAbstractListModel>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionHeader>
+#include <QStyledItemDelegate>
+#include <algorithm>
+
+namespace {
+constexpr int kTextMargin = 3; // left padding of row and header texts
+
+// Draws a text whose "\t" characters move on to the list box's tab stops; x is relative to rect.
+void DrawTabbedText(QPainter* painter, const QRect& rect, const QString& text,
+                    const TTabListBox* box) {
+  const QStringList parts = text.split(QLatin1Char('\t'));
+  int x = kTextMargin;
+  for (int i = 0; i < parts.size(); ++i) {
+    if (i > 0)
+      x = box->NextTabStop(x);
+    if (x >= rect.width())
+      break;
+    const QRect cell(rect.left() + x, rect.top(), rect.width() - x, rect.height());
+    painter->drawText(cell, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, parts[i]);
+    x += painter->fontMetrics().horizontalAdvance(parts[i]);
+  }
+}
+} // namespace
+
+class TTabListModel : public QAbstractListModel {
+public:
+  explicit TTabListModel(TTabListBox* owner) : QAbstractListModel(owner), box(owner) {}
+  int rowCount(const QModelIndex& parent = QModelIndex()) const override {
+    return parent.isValid() ? 0 : count;
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole || !index.isValid())
+      return {};
+    return box->ItemText(index.row());
+  }
+  void SetCount(int value) {
+    beginResetModel();
+    count = std::max(0, value);
+    endResetModel();
+  }
+  int count = 0;
+
+private:
+  TTabListBox* box;
+};
+
+class TTabListDelegate : public QStyledItemDelegate {
+public:
+  explicit TTabListDelegate(TTabListBox* owner) : QStyledItemDelegate(owner), box(owner) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+    return QSize(option.rect.width(), box->RowHeight());
+  }
+  void paint(QPainter* painter, const QStyleOptionViewItem& option,
+             const QModelIndex& index) const override {
+    QStyleOptionViewItem opt(option);
+    initStyleOption(&opt, index);
+    const QString text = opt.text;
+    opt.text.clear();
+    const QWidget* widget = opt.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
+    painter->save();
+    const bool selected = opt.state & QStyle::State_Selected;
+    painter->setPen(opt.palette.color(opt.state & QStyle::State_Enabled ? QPalette::Normal
+                                                                         : QPalette::Disabled,
+                                      selected ? QPalette::HighlightedText : QPalette::Text));
+    DrawTabbedText(painter, opt.rect, text, box);
+    painter->restore();
+  }
+
+private:
+  TTabListBox* box;
+};
+
+class TTabListHeader : public QWidget {
+public:
+  explicit TTabListHeader(TTabListBox* owner) : QWidget(owner), box(owner) {}
+
+protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    QStyleOptionHeader opt;
+    opt.initFrom(this);
+    opt.rect = rect();
+    opt.position = QStyleOptionHeader::OnlyOneSection;
+    opt.orientation = Qt::Horizontal;
+    style()->drawControl(QStyle::CE_HeaderSection, &opt, &painter, this);
+    painter.setPen(palette().color(QPalette::ButtonText));
+    DrawTabbedText(&painter, rect(), box->Header(), box);
+  }
+
+private:
+  TTabListBox* box;
+};
+
+TTabListBox::TTabListBox(QWidget* parent) : QListView(parent) {
+  model = new TTabListModel(this);
+  setModel(model);
+  setItemDelegate(new TTabListDelegate(this));
+  setUniformItemSizes(true);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  header = new TTabListHeader(this);
+  header->hide();
+
+  connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+    if (index.isValid() && updateDepth == 0)
+      emit itemClicked(index.row());
+  });
+  connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current, const QModelIndex&) {
+            if (current.isValid())
+              selected = current.row();
+          });
+}
+
+TTabListBox::~TTabListBox() = default;
+
+void TTabListBox::SetHeader(const QString& text) {
+  headerText = text;
+  header->setVisible(!text.isEmpty());
+  LayoutHeader();
+  header->update();
+}
+
+void TTabListBox::SetTabStops(std::vector<int> stops) {
+  std::sort(stops.begin(), stops.end());
+  tabStops = std::move(stops);
+  header->update();
+  viewport()->update();
+}
+
+void TTabListBox::SetRowHeight(int pixels) {
+  rowHeight = std::max(0, pixels);
+  // Uniform sizes are measured once; a reset makes the view measure again.
+  model->SetCount(model->count);
+  ApplySelection();
+}
+
+int TTabListBox::RowHeight() const {
+  // Never smaller than the font, or the texts would be cut.
+  return std::max(rowHeight, fontMetrics().height() + 2);
+}
+
+int TTabListBox::NextTabStop(int x) const {
+  for (int stop : tabStops)
+    if (stop > x)
+      return stop;
+  // Past the last stop: every eight average characters.
+  const int step = std::max(1, 8 * fontMetrics().averageCharWidth());
+  return (x / step + 1) * step;
+}
+
+void TTabListBox::SetItemText(TItemText callback) {
+  itemText = std::move(callback);
+  Repaint();
+}
+
+QString TTabListBox::ItemText(int row) const {
+  if (!itemText || row < 0 || row >= model->count)
+    return QString();
+  return itemText(row);
+}
+
+void TTabListBox::SetItemCount(int count) {
+  const int keep = selected;
+  model->SetCount(count);
+  selected = (keep >= 0 && keep < model->count) ? keep : -1;
+  ApplySelection();
+}
+
+int TTabListBox::ItemCount() const {
+  return model->count;
+}
+
+void TTabListBox::Repaint() {
+  viewport()->update();
+}
+
+int TTabListBox::ItemIndex() const {
+  return (selected >= 0 && selected < model->count) ? selected : -1;
+}
+
+void TTabListBox::SetItemIndex(int row) {
+  selected = row < 0 ? -1 : row;
+  ApplySelection();
+}
+
+void TTabListBox::ApplySelection() {
+  const int row = ItemIndex();
+  const int keep = selected; // kept even when the rows are not there yet
+  if (row < 0) {
+    selectionModel()->clearSelection();
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+  } else {
+    const QModelIndex index = model->index(row, 0);
+    selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
+    scrollTo(index);
+  }
+  selected = keep;
+}
+
+void TTabListBox::BeginUpdate() {
+  if (updateDepth++ == 0)
+    setUpdatesEnabled(false);
+}
+
+void TTabListBox::EndUpdate() {
+  if (updateDepth == 0 || --updateDepth > 0)
+    return;
+  setUpdatesEnabled(true);
+  Repaint();
+}
+
+void TTabListBox::mousePressEvent(QMouseEvent* event) {
+  if (updateDepth > 0) {
+    event->ignore();
+    return;
+  }
+  QListView::mousePressEvent(event);
+}
+
+void TTabListBox::mouseReleaseEvent(QMouseEvent* event) {
+  if (updateDepth > 0) {
+    event->ignore();
+    return;
+  }
+  QListView::mouseReleaseEvent(event);
+}
+
+void TTabListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (updateDepth > 0) {
+    event->ignore();
+    return;
+  }
+  QListView::mouseDoubleClickEvent(event);
+}
+
+void TTabListBox::keyPressEvent(QKeyEvent* event) {
+  if (updateDepth > 0) {
+    event->ignore();
+    return;
+  }
+  const int before = ItemIndex();
+  QListView::keyPressEvent(event);
+  const int after = ItemIndex();
+  if (after >= 0 && after != before)
+    emit itemClicked(after);
+}
+
+void TTabListBox::resizeEvent(QResizeEvent* event) {
+  QListView::resizeEvent(event);
+  LayoutHeader();
+}
+
+void TTabListBox::LayoutHeader() {
+  const int height = headerText.isEmpty() ? 0 : fontMetrics().height() + 6;
+  setViewportMargins(0, height, 0, 0);
+  const QRect area = contentsRect();
+  header->setGeometry(area.left(), area.top(), area.width(), height);
+}
