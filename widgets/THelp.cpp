@@ -1,0 +1,80 @@
+#include "widgets/THelp.h"
+
+#include "widgets/THelpViewer.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace {
+QString helpFile;
+QPointer<THelpViewer> viewer;
+} // namespace
+
+void THelp::SetHelpFile(const QString& path) {
+  helpFile = path;
+}
+
+QString THelp::HelpFile() {
+  return helpFile;
+}
+
+THelpViewer* THelp::Viewer() {
+  return viewer.data();
+}
+
+void THelp::CloseViewer() {
+  if (viewer)
+    delete viewer.data();
+}
+
+THelpViewer* THelp::Open() {
+  if (helpFile.isEmpty())
+    return nullptr;
+  // A help window opened from a modal dialog must belong to it, or the dialog would block it.
+  QWidget* owner = QApplication::activeModalWidget();
+  const bool fresh = !viewer;
+  if (fresh) {
+    viewer = new THelpViewer(owner);
+    viewer->setAttribute(Qt::WA_DeleteOnClose);
+  } else if (viewer->parentWidget() != owner) {
+    viewer->setParent(owner, viewer->windowFlags());
+  }
+  // Read again on every call: the file may have been replaced while the program runs.
+  if (!viewer->LoadFile(helpFile)) {
+    if (fresh)
+      delete viewer.data();
+    return nullptr;
+  }
+  return viewer.data();
+}
+
+bool THelp::ShowContext(int context) {
+  try {
+    THelpViewer* help = Open();
+    if (!help)
+      return false;
+    help->ShowContext(context);
+    help->show();
+    help->raise();
+    help->activateWindow();
+    return true;
+  } catch (...) {
+    // Help is a convenience: whatever goes wrong here must not disturb the user's work.
+    return false;
+  }
+}
+
+bool THelp::ShowContents() {
+  try {
+    THelpViewer* help = Open();
+    if (!help)
+      return false;
+    help->ShowContents();
+    help->show();
+    help->raise();
+    help->activateWindow();
+    return true;
+  } catch (...) {
+    return false;
+  }
+}
