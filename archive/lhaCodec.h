@@ -43,8 +43,12 @@ public:
   std::string password;                  // non-empty: compressed output is enciphered
   bool foreignArchive = false;           // expanding reports the byte sum instead of the CRC
 
-  // 0 for an empty password, else the product of the character codes modulo 2^32 (a fixed
-  // non-zero value when that product is 0).
+  // The key used when the product of a password's character codes is 0 modulo 2^32 (enough even
+  // codes among them), so that such a password still enciphers.
+  static constexpr uint32_t ZeroProductKey = 0x6D2B79F5u;
+
+  // 0 for an empty password, else the product of the character codes (bytes) modulo 2^32
+  // (ZeroProductKey when that product is 0).
   static uint32_t PasswordKey(const std::string& password);
 
   // One run over exactly inputCount bytes of src from its current position, writing to dest at its

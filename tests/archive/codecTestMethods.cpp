@@ -1,0 +1,147 @@
+// Round trips and damaged data for the LZ methods and the copy method.
+#include "archive/lhaCodec.h"
+#include "codecTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+using namespace rovanta::test;
+
+namespace {
+
+struct TInput {
+  const char* name;
+  std::string bytes;
+};
+
+std::vector<TInput> RoundTripInputs() {
+  std::string runs;
+  for (int i = 0; i < 40; ++i)
+    runs += std::string(static_cast<std::size_t>(1000 + i * 37), static_cast<char>('a' + i % 3));
+  std::string mixed = SampleText(30000) + RandomBytes(3000) + std::string(5000, '\0') +
+                      SampleText(30000, 3);
+  return {
+      {"OneByte", "x"},
+      {"TwoBytes", "ab"},
+      {"Spaces", std::string(5000, ' ')},
+      {"SpacesThenText", std::string(70, ' ') + "after the spaces" + std::string(3, ' ')},
+      {"ShortText", SampleText(300)},
+      {"Text8191", SampleText(8191)},
+      {"Text8192", SampleText(8192)},
+      {"Text8193", SampleText(8193)},
+      {"Text16385", SampleText(16385)},
+      // Large enough for several blocks and several slides of the text buffer.
+      {"Text300k", SampleText(300000)},
+      {"LongRuns", runs},
+      {"AllByteValues",
+       [] {
+         std::string s;
+         for (int r = 0; r < 64; ++r)
+           for (int b = 0; b < 256; ++b)
+             s += static_cast<char>(b);
+         return s;
+       }()},
+      {"Random", RandomBytes(20000)},
+      {"Mixed", mixed},
+  };
+}
+
+class CodecRoundTrip : public ::testing::TestWithParam<int> {};
+
+TEST_P(CodecRoundTrip, ExpandsToTheSameBytesWithTheInputCRC) {
+  const int method = GetParam();
+  for (const auto& in : RoundTripInputs()) {
+    SCOPED_TRACE(in.name);
+    const uint16_t crc = LhaCrc16(0, in.bytes.data(), in.bytes.size());
+    TPacked p = CompressUnbounded(in.bytes, method);
+    EXPECT_EQ(p.crc, crc);
+    EXPECT_EQ(Expand(p, static_cast<uint32_t>(in.bytes.size())), in.bytes);
+  }
+}
+
+TEST_P(CodecRoundTrip, EmptyInputGivesNoBytesAndExpandsToNothing) {
+  TPacked p = Compress("", GetParam());
+  EXPECT_TRUE(p.data.empty());
+  EXPECT_EQ(p.crc, 0);
+  EXPECT_EQ(Expand(p, 0), "");
+}
+
+TEST_P(CodecRoundTrip, RandomDataIsRefusedAsSoonAsItOutgrowsTheInput) {
+  const int method = GetParam();
+  if (method == colh0)
+    GTEST_SKIP() << "copying never grows";
+  const std::string input = RandomBytes(20000);
+  std::istringstream src(input);
+  std::ostringstream dest;
+  TLhaCodec codec;
+  int m = method;
+  uint16_t crc = 0;
+  EXPECT_THROW(codec.CompressStream(dest, src, m, crc), EUnableToCompress);
+  EXPECT_LE(dest.str().size(), input.size());
+}
+
+TEST_P(CodecRoundTrip, DamagedOrTruncatedDataFailsWithoutCrashing) {
+  const int method = GetParam();
+  const std::string input = SampleText(20000) + std::string(3000, ' ') + SampleText(5000, 9);
+  const TPacked good = Compress(input, method);
+  std::mt19937 rng(5);
+  int failures = 0;
+  for (int round = 0; round < 300; ++round) {
+    TPacked bad = good;
+    if (round % 3 == 0) {
+      bad.data.resize(rng() % bad.data.size());
+    } else {
+      for (int k = 0; k < 1 + round % 4; ++k)
+        bad.data[rng() % bad.data.size()] ^= static_cast<char>(1 + rng() % 255);
+    }
+    try {
+      const std::string out = Expand(bad, static_cast<uint32_t>(input.size()));
+      // A change that the check cannot see must at least keep the size.
+      EXPECT_EQ(out.size(), input.size());
+    } catch (const ECompLHA&) {
+      ++failures;
+    }
+  }
+  if (method != colh0) {
+    EXPECT_GT(failures, 250);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Methods, CodecRoundTrip, ::testing::Values(colh0, colh1, colh5),
+                         [](const auto& info) { return std::string(LhaMethodId(info.param) + 1, 3); });
+
+TEST(CodecLz, DecodersStopAtTheOriginalSize) {
+  const std::string input = SampleText(10000);
+  for (int method : {colh1, colh5}) {
+    TPacked p = Compress(input, method);
+    std::istringstream src(p.data);
+    std::ostringstream dest;
+    TLhaCodec codec;
+    uint16_t check = 0;
+    codec.RunCodec(dest, src, false, true, method, 4321, static_cast<uint32_t>(p.data.size()),
+                   check);
+    EXPECT_EQ(dest.str(), input.substr(0, 4321));
+  }
+}
+
+// Decoding tables whose code lengths do not form a complete code.
+TEST(CodecLz, IncompleteCodeLengthsAreABadTable) {
+  struct TCase {
+    const char* name;
+    std::string data;
+  };
+  // Block of 1 symbol; length code: 2 lengths (3 bits each: 1 and 0), so only half the code
+  // space is used.
+  const TCase cases[] = {
+      {"LengthCodeHalfUsed", std::string("\x00\x01\x11\x00\x00\x00", 6)},
+      {"AllBitsSet", std::string(32, '\xFF')},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TPacked p{c.data, 0, colh5};
+    EXPECT_THROW(Expand(p, 100), ELZHBadDecodeTable);
+  }
+}
+
+} // namespace
