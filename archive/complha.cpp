@@ -284,8 +284,10 @@ private:
     if (h.level == 0)
       return true;
 
+    // Besides "M" and "U", independent archivers write 0 for an unspecified system; the
+    // extended headers that follow read the same.
     char os = static_cast<char>(hb[24 + n]);
-    if (os != 'M' && os != 'U')
+    if (os != 'M' && os != 'U' && os != '\0')
       throw ECompLHAInvalidHeader(std::string("Unsupported OS mode in archive: ") + os);
     unsigned extSize = Le16(hb + headerSize); // the last two bytes of the base header
     uint64_t pos = h.dataOffset;

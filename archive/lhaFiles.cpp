@@ -141,7 +141,8 @@ void MakeFolders(const std::string& folder) {
   std::string f = folder;
   while (f.size() > 1 && f.back() == '/')
     f.pop_back();
-  if (f.size() <= 2 || IsFolder(f))
+  // Only a bare drive ("C:") or the root can be taken as given; short relative names are folders.
+  if (f.empty() || f == "/" || (f.size() == 2 && f[1] == ':') || IsFolder(f))
     return;
   MakeFolders(FolderPart(f));
   if (::mkdir(f.c_str(), 0777) != 0 && !IsFolder(f))

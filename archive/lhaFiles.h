@@ -31,8 +31,8 @@ int64_t FileSize(const std::string& path); // -1 when it cannot be read
 // exist yet); 0 when it cannot be determined.
 uint64_t FreeSpace(const std::string& path);
 
-// Creates folder after its missing parents; a path of 2 characters or fewer, or an existing
-// folder, needs nothing. Raises ECompLHAFileError when a folder cannot be made.
+// Creates folder after its missing parents; an empty path, a bare drive, the root or an existing
+// folder needs nothing. Raises ECompLHAFileError when a folder cannot be made.
 void MakeFolders(const std::string& folder);
 
 // Creates a new empty file named prefix + a unique tail in folder (the current folder when empty)

@@ -1,0 +1,144 @@
+// Interop with independent LHA tools, used as black boxes: archives written by rovanta-lha are
+// listed, tested and expanded by lhasa; archives written by jlha (committed fixtures) are listed,
+// verified and expanded by the container.
+#include "archive/complha.h"
+#include "archive/lhaFiles.h"
+#include "archive/containerTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <sys/wait.h>
+
+using namespace rovanta::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Quote(const std::string& s) {
+  std::string q = "'";
+  for (char c : s)
+    q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return q + "'";
+}
+
+// Runs a shell command; the exit status and what it printed.
+int RunShell(const std::string& command, std::string* output = nullptr) {
+  std::string all;
+  FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
+  if (!pipe)
+    return -1;
+  char buffer[4096];
+  std::size_t n;
+  while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
+    all.append(buffer, n);
+  int status = ::pclose(pipe);
+  if (output)
+    *output = all;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+bool HaveLhasa() { return RunShell("command -v lhasa") == 0; }
+
+// The file of that name in folder, whatever case the extractor gave it.
+fs::path FindIgnoringCase(const fs::path& folder, const std::string& name) {
+  for (const auto& e : fs::directory_iterator(folder))
+    if (lhafiles::LowerCase(e.path().filename().string()) == lhafiles::LowerCase(name))
+      return e.path();
+  return folder / name;
+}
+
+struct TWritten {
+  const char* method;
+  const char* level;
+};
+
+class OursReadByLhasa : public ::testing::TestWithParam<TWritten> {};
+
+TEST_P(OursReadByLhasa, ListsTestsAndExpandsIdenticalBytes) {
+  if (!HaveLhasa())
+    GTEST_SKIP() << "lhasa is not installed";
+  const TWritten w = GetParam();
+  TTempDir dir;
+  // lhasa starts its -lh1- window with zero bytes where ours starts with spaces, so a match that
+  // reaches back into the initial window expands differently there; keep byte 32 out of -lh1- text.
+  const bool lh1 = std::string(w.method) == "1";
+  std::string text = TextBytes(40000);
+  if (lh1)
+    std::replace(text.begin(), text.end(), ' ', '_');
+  const std::vector<std::pair<std::string, std::string>> files = {
+      {"text.txt", text}, {"noise.bin", RandomBytes(10000, 4)}, {"empty.dat", ""},
+      {"mixed.dat", RandomBytes(3000, 8) + std::string(5000, 'z') + text.substr(0, 7000)}};
+  std::string names;
+  for (const auto& [name, bytes] : files) {
+    WriteFileBytes(dir / name, bytes);
+    names += " " + Quote((dir / name).string());
+  }
+  const std::string archive = (dir / "ours.lzh").string();
+  const std::string tool = Quote((BinDir() / "rovanta-lha").string());
+  ASSERT_EQ(RunShell(tool + " c -m " + w.method + " -l " + w.level + " " + Quote(archive) + names), 0);
+
+  std::string listing;
+  ASSERT_EQ(RunShell("lhasa l " + Quote(archive), &listing), 0) << listing;
+  for (const auto& [name, bytes] : files)
+    EXPECT_NE(lhafiles::LowerCase(listing).find(name), std::string::npos) << listing;
+  std::string tested;
+  EXPECT_EQ(RunShell("lhasa t " + Quote(archive), &tested), 0) << tested;
+
+  fs::create_directories(dir / "out");
+  std::string extracted;
+  ASSERT_EQ(RunShell("cd " + Quote((dir / "out").string()) + " && lhasa x " + Quote(archive), &extracted),
+            0)
+      << extracted;
+  for (const auto& [name, bytes] : files)
+    EXPECT_EQ(ReadFileBytes(FindIgnoringCase(dir / "out", name)), bytes) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(MethodsAndLevels, OursReadByLhasa,
+                         ::testing::Values(TWritten{"0", "0"}, TWritten{"0", "1"},
+                                           TWritten{"1", "0"}, TWritten{"1", "1"},
+                                           TWritten{"5", "0"}, TWritten{"5", "1"}),
+                         [](const auto& info) {
+                           return std::string("lh") + info.param.method + "_level" +
+                                  info.param.level;
+                         });
+
+class JlhaReadByOurs : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(JlhaReadByOurs, ListsVerifiesAndExpandsIdenticalBytes) {
+  const fs::path fixtures = SourceDir() / "tests/fixtures/jlha";
+  const std::vector<std::string> names = {"spaces.txt", "records.txt", "binary.dat"};
+  TTempDir dir;
+  TCompLHA lha;
+  lha.ArchiveName = (fixtures / GetParam()).string();
+  ASSERT_TRUE(lha.Scan());
+  ASSERT_EQ(lha.FileNames, names);
+  for (const auto& info : lha.FileInfos)
+    EXPECT_EQ(info.Method, colh5);
+
+  lha.SetTargetPath(dir.str());
+  lha.Verify();
+  EXPECT_EQ(lha.ProcessedFiles.size(), 3u);
+  EXPECT_TRUE(fs::is_empty(dir.path()));
+
+  lha.Expand();
+  for (const auto& name : names)
+    EXPECT_EQ(ReadFileBytes(dir / name), ReadFileBytes(fixtures / name)) << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, JlhaReadByOurs,
+                         ::testing::Values("jlha-lh5-level0.lzh", "jlha-lh5-level1.lzh"));
+
+TEST(JlhaLevelTwo, IsRefusedByItsLevel) {
+  TCompLHA lha;
+  lha.ArchiveName = (SourceDir() / "tests/fixtures/jlha/jlha-lh5-level2.lzh").string();
+  try {
+    lha.Scan();
+    FAIL() << "expected a refusal";
+  } catch (const ECompLHAInvalidHeaderLevel& e) {
+    EXPECT_EQ(std::string(e.what()), "Unsupported header level in archive: 2");
+  }
+}
+
+} // namespace
