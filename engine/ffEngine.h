@@ -2,8 +2,9 @@
 // through an alias; in-process and single-user. Standard library and SQLite only.
 //
 // A table is used through a cursor: a current index (by name, matched ignoring letter case), an
-// optional range on that index, and the current row. Stepping is an index seek ordered by the
-// index's key columns and then InternalID, so every step costs O(log n).
+// optional range on that index, and the current row. Rows come in the order of the index's key
+// columns and then InternalID; the cursor reads ahead a window of rows with one index seek, so a
+// walk costs O(log n) per window and next to nothing per step.
 #pragma once
 
 #include <cstdint>
@@ -199,11 +200,23 @@ public:
   // Deletes the current row; the cursor moves to the row that followed it (or Eof).
   void Delete();
 
+  // ---- grouping many posts (loading data) ----
+  // Posts between StartTransaction and Commit are written together; Rollback drops them all.
+  // Without a transaction every Post is its own.
+  void StartTransaction();
+  void Commit();
+  void Rollback();
+  bool InTransaction() const;
+
 private:
+  friend class TDatabase;
+  void DetachFromDatabase();
   struct TImpl;
   std::unique_ptr<TImpl> impl;
-  TDatabase& database;
+  TDatabase* database;
   std::string name;
+  std::string indexName = "InternalID";
+  bool exclusive = false;
 };
 
 } // namespace ff2

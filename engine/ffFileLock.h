@@ -1,0 +1,36 @@
+// Who holds a table file. Inside this process a registry decides; between processes an advisory
+// whole-file lock (shared for a normal open, exclusive for an exclusive open or a pack) does.
+//
+// The lock descriptor of a file is opened once for all its users in this process and closed only
+// after the last of them has closed its SQLite connection: closing any descriptor of a file drops
+// the process's record locks on it, which SQLite relies on.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace ff2::detail {
+
+struct TFileLockEntry;
+
+class TFileLock {
+public:
+  enum class TMode { Shared, Exclusive };
+  // Takes the file for one user; throws EEngineError (naming the table and the file) when the file
+  // is missing or another user holds it in a conflicting way.
+  TFileLock(const std::string& tableName, const std::string& path, TMode mode);
+  ~TFileLock();
+  TFileLock(const TFileLock&) = delete;
+  TFileLock& operator=(const TFileLock&) = delete;
+
+  // Counts the changes made through any user of the file in this process, so cursors can tell
+  // when their read-ahead is stale.
+  std::atomic<uint64_t>& Generation();
+
+private:
+  std::shared_ptr<TFileLockEntry> entry;
+};
+
+} // namespace ff2::detail

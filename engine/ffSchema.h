@@ -1,0 +1,63 @@
+// The schema of a table file: columns and indexes as stored inside the file itself, so that a
+// table can be opened from its file alone.
+#pragma once
+
+#include "engine/ffEngine.h"
+#include "engine/ffSqlite.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace ff2::detail {
+
+// The data table inside every table file. The schema tables sit beside it.
+inline constexpr const char* kRowsTable = "\"Records\"";
+inline constexpr const char* kIdColumn = "InternalID";
+
+bool EqualNoCase(std::string_view a, std::string_view b);
+std::string LowerAscii(std::string_view s);
+// Names of tables, columns and indexes: a letter or underscore, then letters, digits, underscores.
+bool IsValidName(const std::string& name);
+
+struct TNoCaseHash {
+  using is_transparent = void;
+  size_t operator()(std::string_view s) const;
+};
+struct TNoCaseEqual {
+  using is_transparent = void;
+  bool operator()(std::string_view a, std::string_view b) const { return EqualNoCase(a, b); }
+};
+template <class T>
+using TNoCaseMap = std::unordered_map<std::string, T, TNoCaseHash, TNoCaseEqual>;
+
+// An index as the cursor uses it: positions of its key columns in the row, and the full order
+// (key columns, then InternalID unless the key already ends with it).
+struct TIndexInfo {
+  TIndexDef def;
+  std::vector<int> keyColumns;
+  std::vector<int> orderColumns;
+  bool idTieBreak = true;
+};
+
+struct TSchema {
+  TTableDef def;
+  std::vector<TIndexInfo> indexes;
+  TNoCaseMap<int> columnByName;
+  TNoCaseMap<int> indexByName;
+  std::vector<bool> keyColumn; // true for columns that are a key of some index
+};
+
+// Checks a definition (names, kinds, index columns); throws EEngineError naming the table.
+void ValidateDef(const TTableDef& def);
+// Builds the lookup structures of a checked definition.
+TSchema BuildSchema(const TTableDef& def);
+// Writes the data table, its indexes and the schema tables into an empty database.
+void WriteSchema(TSqlDb& db, const TTableDef& def);
+// Reads the schema from an open table file; throws ESqlError or EEngineError.
+TTableDef ReadSchema(TSqlDb& db, const std::string& tableName);
+
+std::string ColumnKindName(TColumnType type);
+
+} // namespace ff2::detail

@@ -1,0 +1,1160 @@
+// The table cursor: current index, optional range, current row, pending row while editing.
+//
+// Walking reads ahead. A window of consecutive rows (in index order) is fetched with one index
+// seek and the cursor steps inside it; a step past either end fetches the next window from the
+// key of the row at that end. The window is dropped to the current row on any change of the table
+// (here, or through another cursor of this process on the same file) and on index or range switch.
+#include "engine/ffEngine.h"
+
+#include "engine/ffFileLock.h"
+#include "engine/ffSchema.h"
+#include "engine/ffSqlite.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <limits>
+
+namespace ff2 {
+
+using namespace detail;
+
+namespace {
+
+constexpr size_t kFirstWindow = 16; // a seek that may be followed by no step at all stays cheap
+constexpr size_t kMaxWindow = 256;
+
+struct TValue {
+  enum class TKind : uint8_t { Null, Int, Real, Text };
+  TKind kind = TKind::Null;
+  int64_t i = 0;
+  double r = 0;
+  std::string s;
+
+  static TValue OfInt(int64_t v) {
+    TValue x;
+    x.kind = TKind::Int;
+    x.i = v;
+    return x;
+  }
+  static TValue OfReal(double v) {
+    TValue x;
+    x.kind = TKind::Real;
+    x.r = v;
+    return x;
+  }
+  static TValue OfText(std::string v) {
+    TValue x;
+    x.kind = TKind::Text;
+    x.s = std::move(v);
+    return x;
+  }
+};
+using TRow = std::vector<TValue>;
+
+void ReadRow(sqlite3_stmt* st, TRow& row, size_t columns) {
+  row.resize(columns);
+  for (size_t c = 0; c < columns; ++c) {
+    int ci = static_cast<int>(c);
+    TValue& v = row[c];
+    switch (sqlite3_column_type(st, ci)) {
+    case SQLITE_INTEGER:
+      v.kind = TValue::TKind::Int;
+      v.i = sqlite3_column_int64(st, ci);
+      break;
+    case SQLITE_FLOAT:
+      v.kind = TValue::TKind::Real;
+      v.r = sqlite3_column_double(st, ci);
+      break;
+    case SQLITE_NULL:
+      v.kind = TValue::TKind::Null;
+      break;
+    default: {
+      v.kind = TValue::TKind::Text;
+      auto p = reinterpret_cast<const char*>(sqlite3_column_text(st, ci));
+      v.s.assign(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st, ci)));
+    }
+    }
+  }
+}
+
+void BindValue(TSqlStmt& s, int i, const TValue& v) {
+  switch (v.kind) {
+  case TValue::TKind::Int:
+    s.Bind(i, v.i);
+    break;
+  case TValue::TKind::Real:
+    s.Bind(i, v.r);
+    break;
+  case TValue::TKind::Text:
+    s.Bind(i, v.s);
+    break;
+  default:
+    s.BindNull(i);
+  }
+}
+
+// Keeps the first `chars` characters of UTF-8 text.
+std::string CutToChars(const std::string& text, int chars) {
+  int seen = 0;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) {
+      if (seen == chars)
+        return text.substr(0, i);
+      ++seen;
+    }
+  }
+  return text;
+}
+
+bool ParseNumber(const std::string& text, TValue& out) {
+  const char* b = text.data();
+  const char* e = b + text.size();
+  while (b < e && *b == ' ')
+    ++b;
+  while (e > b && e[-1] == ' ')
+    --e;
+  if (b == e)
+    return false;
+  int64_t i = 0;
+  auto ri = std::from_chars(b, e, i);
+  if (ri.ec == std::errc() && ri.ptr == e) {
+    out = TValue::OfInt(i);
+    return true;
+  }
+  double d = 0;
+  auto rd = std::from_chars(b, e, d);
+  if (rd.ec == std::errc() && rd.ptr == e && std::isfinite(d)) {
+    out = TValue::OfReal(d);
+    return true;
+  }
+  return false;
+}
+
+std::string FormatReal(double d) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.15g", d);
+  return buf;
+}
+
+// Days since 30 December 1899 as "yyyy-mm-dd".
+std::string FormatDate(int64_t days) {
+  using namespace std::chrono;
+  year_month_day ymd{sys_days{year{1899} / December / 30} + std::chrono::days{days}};
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", static_cast<int>(ymd.year()),
+                static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()));
+  return buf;
+}
+
+// The date part of a date-time: its whole part (the fraction is the time of day on either side
+// of day 0).
+int64_t DatePart(double dateTime) { return static_cast<int64_t>(std::trunc(dateTime)); }
+
+bool IsTextKind(TColumnType t) { return t == TColumnType::Text || t == TColumnType::Memo; }
+
+TValue EmptyValueOf(TColumnType t) {
+  if (IsTextKind(t))
+    return TValue::OfText("");
+  if (t == TColumnType::Real)
+    return TValue::OfReal(0);
+  return TValue::OfInt(0);
+}
+
+} // namespace
+
+struct TTable::TImpl {
+  std::string tableName;
+  std::string path;
+  // Declared before the connection so it is released after it (see ffFileLock.h).
+  std::unique_ptr<TFileLock> lock;
+  TSqlDb db;
+  TSchema schema;
+  std::string selectSql;
+  size_t columnCount = 0;
+  int indexPos = 0;
+
+  bool hasRange = false;
+  std::vector<TValue> low, high;
+
+  std::vector<TRow> window; // consecutive rows in index order
+  size_t windowPos = 0;
+  bool windowAtStart = false; // nothing in the range before window.front()
+  bool windowAtEnd = false;   // nothing in the range after window.back()
+  bool eof = true, bof = true;
+  uint64_t seenGeneration = 0;
+  size_t nextFetch = kFirstWindow;
+
+  enum class TMode { Browse, Append, Edit };
+  TMode mode = TMode::Browse;
+  TRow pending;
+
+  int64_t cachedCount = -1;
+  int64_t cachedDataVersion = -1;
+  bool inTransaction = false;
+
+  // Statements by their text: the text is the shape (index, direction, bounds, limit kind).
+  std::unordered_map<std::string, std::unique_ptr<TSqlStmt>> statements;
+
+  ~TImpl() {
+    statements.clear();
+    db.Close();
+    lock.reset();
+  }
+
+  // ---- errors ----
+  [[noreturn]] void Fail(const std::string& what) const {
+    throw EEngineError("Table " + tableName + ": " + what);
+  }
+  [[noreturn]] void FailSql(const std::string& doing, const ESqlError& e) const {
+    if ((e.code & 0xFF) == SQLITE_CONSTRAINT)
+      Fail("key violation while " + doing + ": " + e.what());
+    Fail("cannot " + doing + ": " + e.what());
+  }
+
+  // ---- schema helpers ----
+  const TIndexInfo& Index() const { return schema.indexes[static_cast<size_t>(indexPos)]; }
+  const TColumnDef& ColumnDef(int c) const { return schema.def.columns[static_cast<size_t>(c)]; }
+  std::string ColumnSql(int c) const { return QuoteName(ColumnDef(c).name); }
+
+  int ColumnIndex(const std::string& column) const {
+    auto it = schema.columnByName.find(std::string_view(column));
+    if (it == schema.columnByName.end())
+      Fail("unknown column " + column);
+    return it->second;
+  }
+
+  TSqlStmt& Statement(const std::string& sql) {
+    auto it = statements.find(sql);
+    if (it == statements.end())
+      it = statements.emplace(sql, std::make_unique<TSqlStmt>(db.get(), sql)).first;
+    TSqlStmt& s = *it->second;
+    s.Reset();
+    return s;
+  }
+
+  // ---- building queries ----
+  std::string Tuple(const std::vector<int>& cols, size_t n) const {
+    std::string out = n > 1 ? "(" : "";
+    for (size_t i = 0; i < n; ++i) {
+      if (i)
+        out += ", ";
+      out += ColumnSql(cols[i]);
+    }
+    return n > 1 ? out + ")" : out;
+  }
+  static std::string Marks(size_t n) {
+    std::string out = n > 1 ? "(" : "";
+    for (size_t i = 0; i < n; ++i)
+      out += i ? ", ?" : "?";
+    return n > 1 ? out + ")" : out;
+  }
+  static void And(std::string& where, const std::string& term) {
+    where += where.empty() ? " WHERE " : " AND ";
+    where += term;
+  }
+  // (c1, ..., cn) op (v1, ..., vn) over the leading n of `cols`.
+  void AddCompare(std::string& where, std::vector<TValue>& params, const std::vector<int>& cols,
+                  const std::vector<TValue>& values, const char* op) const {
+    And(where, Tuple(cols, values.size()) + " " + op + " " + Marks(values.size()));
+    params.insert(params.end(), values.begin(), values.end());
+  }
+  void AddFarBound(std::string& where, std::vector<TValue>& params, bool forward) const {
+    if (hasRange)
+      AddCompare(where, params, Index().keyColumns, forward ? high : low, forward ? "<=" : ">=");
+  }
+  void AddBothBounds(std::string& where, std::vector<TValue>& params) const {
+    if (hasRange) {
+      AddCompare(where, params, Index().keyColumns, low, ">=");
+      AddCompare(where, params, Index().keyColumns, high, "<=");
+    }
+  }
+  std::string OrderBy(bool forward) const {
+    std::string out = " ORDER BY ";
+    const auto& cols = Index().orderColumns;
+    for (size_t i = 0; i < cols.size(); ++i) {
+      if (i)
+        out += ", ";
+      out += ColumnSql(cols[i]);
+      if (!forward)
+        out += " DESC";
+    }
+    return out;
+  }
+
+  // Runs one select and appends its rows to `out` in the order fetched.
+  size_t Query(const std::string& where, const std::vector<TValue>& params, bool forward,
+               size_t limit, std::vector<TRow>& out) {
+    TSqlStmt& s = Statement(selectSql + where + OrderBy(forward) + " LIMIT ?");
+    int i = 1;
+    for (const auto& p : params)
+      BindValue(s, i++, p);
+    s.Bind(i, static_cast<int64_t>(limit));
+    size_t got = 0;
+    while (s.Step()) {
+      out.emplace_back();
+      ReadRow(s.get(), out.back(), columnCount);
+      ++got;
+    }
+    s.Reset();
+    return got;
+  }
+
+  // Rows from the start (forward) or the end (backward) of the range.
+  std::vector<TRow> FetchFromEnd(bool forward, size_t limit) {
+    std::string where;
+    std::vector<TValue> params;
+    AddBothBounds(where, params);
+    std::vector<TRow> rows;
+    Query(where, params, forward, limit, rows);
+    return rows;
+  }
+
+  // Rows strictly after (forward) or before (backward) the position of `from`. With a tie-break
+  // on InternalID this takes two seeks: the rest of the group of equal keys, then the keys beyond
+  // it; one row-value comparison over the keys and the id would not be used as an index seek.
+  std::vector<TRow> FetchBeyond(const TRow& from, bool forward, size_t limit) {
+    const TIndexInfo& ix = Index();
+    const char* op = forward ? ">" : "<";
+    std::vector<TRow> rows;
+    if (!ix.idTieBreak) {
+      std::string where;
+      std::vector<TValue> params, key;
+      for (int c : ix.orderColumns)
+        key.push_back(from[static_cast<size_t>(c)]);
+      AddCompare(where, params, ix.orderColumns, key, op);
+      AddFarBound(where, params, forward);
+      Query(where, params, forward, limit, rows);
+      return rows;
+    }
+    std::vector<TValue> key;
+    for (int c : ix.keyColumns)
+      key.push_back(from[static_cast<size_t>(c)]);
+    {
+      std::string where;
+      std::vector<TValue> params;
+      for (size_t i = 0; i < key.size(); ++i) {
+        And(where, ColumnSql(ix.keyColumns[i]) + " = ?");
+        params.push_back(key[i]);
+      }
+      And(where, ColumnSql(0) + " " + op + " ?");
+      params.push_back(from[0]);
+      AddBothBounds(where, params);
+      Query(where, params, forward, limit, rows);
+    }
+    if (rows.size() < limit) {
+      std::string where;
+      std::vector<TValue> params;
+      AddCompare(where, params, ix.keyColumns, key, op);
+      AddFarBound(where, params, forward);
+      Query(where, params, forward, limit - rows.size(), rows);
+    }
+    return rows;
+  }
+
+  bool ReadById(int64_t id, TRow& row) {
+    TSqlStmt& s = Statement(selectSql + " WHERE " + ColumnSql(0) + " = ?");
+    s.Bind(1, id);
+    bool found = s.Step();
+    if (found)
+      ReadRow(s.get(), row, columnCount);
+    s.Reset();
+    return found;
+  }
+
+  // ---- window ----
+  bool OnRow() const { return !eof && !bof; }
+
+  void SetEmpty() {
+    window.clear();
+    windowPos = 0;
+    eof = bof = true;
+  }
+  // Makes one row current with nothing known about its neighbours.
+  void SetSingle(TRow row) {
+    window.clear();
+    window.push_back(std::move(row));
+    windowPos = 0;
+    windowAtStart = windowAtEnd = false;
+    eof = bof = false;
+    nextFetch = kFirstWindow;
+  }
+  void GrowFetch() { nextFetch = std::min(kMaxWindow, nextFetch * 2); }
+
+  // Another cursor of this process changed the file: the window may be stale. The current row is
+  // read again (it may have been edited); a row deleted meanwhile still marks the position.
+  void SyncGeneration() {
+    uint64_t g = lock->Generation().load(std::memory_order_relaxed);
+    if (g == seenGeneration)
+      return;
+    seenGeneration = g;
+    if (!OnRow()) {
+      window.clear();
+      windowPos = 0;
+      return;
+    }
+    TRow row = window[windowPos];
+    TRow fresh;
+    if (ReadById(row[0].i, fresh))
+      row = std::move(fresh);
+    SetSingle(std::move(row));
+  }
+  void NoteOwnChange() { seenGeneration = ++lock->Generation(); }
+
+  void First() {
+    seenGeneration = lock->Generation().load(std::memory_order_relaxed);
+    auto rows = FetchFromEnd(true, kFirstWindow);
+    if (rows.empty())
+      return SetEmpty();
+    windowAtEnd = rows.size() < kFirstWindow;
+    window = std::move(rows);
+    windowPos = 0;
+    windowAtStart = true;
+    eof = bof = false;
+    nextFetch = kFirstWindow * 2;
+  }
+  void Last() {
+    seenGeneration = lock->Generation().load(std::memory_order_relaxed);
+    auto rows = FetchFromEnd(false, kFirstWindow);
+    if (rows.empty())
+      return SetEmpty();
+    windowAtStart = rows.size() < kFirstWindow;
+    std::reverse(rows.begin(), rows.end());
+    window = std::move(rows);
+    windowPos = window.size() - 1;
+    windowAtEnd = true;
+    eof = bof = false;
+    nextFetch = kFirstWindow * 2;
+  }
+  void Next() {
+    if (bof)
+      return First();
+    if (eof)
+      return;
+    SyncGeneration();
+    if (windowPos + 1 < window.size()) {
+      ++windowPos;
+      return;
+    }
+    if (windowAtEnd) {
+      eof = true;
+      return;
+    }
+    size_t limit = nextFetch;
+    auto rows = FetchBeyond(window[windowPos], true, limit);
+    GrowFetch();
+    if (rows.empty()) {
+      windowAtEnd = true;
+      eof = true;
+      return;
+    }
+    windowAtEnd = rows.size() < limit;
+    window = std::move(rows);
+    windowPos = 0;
+    windowAtStart = false;
+  }
+  void Prior() {
+    if (eof)
+      return Last();
+    if (bof)
+      return;
+    SyncGeneration();
+    if (windowPos > 0) {
+      --windowPos;
+      return;
+    }
+    if (windowAtStart) {
+      bof = true;
+      return;
+    }
+    size_t limit = nextFetch;
+    auto rows = FetchBeyond(window[windowPos], false, limit);
+    GrowFetch();
+    if (rows.empty()) {
+      windowAtStart = true;
+      bof = true;
+      return;
+    }
+    windowAtStart = rows.size() < limit;
+    std::reverse(rows.begin(), rows.end());
+    window = std::move(rows);
+    windowPos = window.size() - 1;
+    windowAtEnd = false;
+  }
+
+  // ---- values ----
+  // A key value in the form its key column stores it.
+  TValue KeyValue(const TKeyValue& v, int column) const {
+    TColumnType type = ColumnDef(column).type;
+    return std::visit(
+        [&](const auto& x) -> TValue {
+          using T = std::decay_t<decltype(x)>;
+          if constexpr (std::is_same_v<T, int64_t>) {
+            return TValue::OfInt(x);
+          } else if constexpr (std::is_same_v<T, double>) {
+            if (!std::isfinite(x))
+              Fail("a key value for column " + ColumnDef(column).name + " is not a number");
+            return type == TColumnType::Date ? TValue::OfInt(DatePart(x)) : TValue::OfReal(x);
+          } else if constexpr (std::is_same_v<T, TDateValue>) {
+            if (!std::isfinite(x.dateTime))
+              Fail("a key value for column " + ColumnDef(column).name + " is not a date");
+            return TValue::OfInt(DatePart(x.dateTime));
+          } else {
+            return TValue::OfText(x);
+          }
+        },
+        v);
+  }
+  std::vector<TValue> KeyValues(const std::vector<TKeyValue>& values, const char* what) const {
+    const TIndexInfo& ix = Index();
+    if (values.empty() || values.size() > ix.keyColumns.size())
+      Fail(std::string(what) + " on index " + ix.def.name + " needs one to " +
+           std::to_string(ix.keyColumns.size()) + " key values, not " +
+           std::to_string(values.size()));
+    std::vector<TValue> out;
+    for (size_t i = 0; i < values.size(); ++i)
+      out.push_back(KeyValue(values[i], ix.keyColumns[i]));
+    return out;
+  }
+
+  const TRow& Current() const {
+    if (mode != TMode::Browse)
+      return pending;
+    if (!OnRow())
+      Fail("there is no current row");
+    return window[windowPos];
+  }
+
+  void RequireBrowse(const char* doing) const {
+    if (mode != TMode::Browse)
+      Fail(std::string("cannot ") + doing + " while a row is being edited; post or cancel it first");
+  }
+
+  TValue& PendingValue(const std::string& column, int* index = nullptr) {
+    if (mode == TMode::Browse)
+      Fail("cannot set column " + column + ": the table is not in edit mode");
+    int c = ColumnIndex(column);
+    if (c == 0)
+      Fail("column " + ColumnDef(0).name + " is assigned by the engine and cannot be set");
+    if (index)
+      *index = c;
+    return pending[static_cast<size_t>(c)];
+  }
+};
+
+// ---------- TTable ----------
+
+TTable::TTable(TDatabase& database, const std::string& tableName)
+    : database(&database), name(tableName) {
+  database.tables.push_back(this);
+}
+
+TTable::~TTable() {
+  Close();
+  if (database) {
+    auto& list = database->tables;
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+  }
+}
+
+void TTable::DetachFromDatabase() {
+  Close();
+  database = nullptr;
+}
+
+void TTable::SetExclusive(bool value) { exclusive = value; }
+bool TTable::Exclusive() const { return exclusive; }
+bool TTable::Active() const { return impl != nullptr; }
+
+void TTable::Open() {
+  if (impl)
+    return;
+  if (!database)
+    throw EEngineError("Table " + name + ": the table has no database");
+  if (!database->Active())
+    throw EEngineError("Table " + name + ": the database " + database->AliasName() +
+                       " is not open");
+  if (!IsValidName(name))
+    throw EEngineError("Table \"" + name + "\": not a valid table name");
+  auto fresh = std::make_unique<TImpl>();
+  fresh->tableName = name;
+  fresh->path = (std::filesystem::path(database->Folder()) / (name + ".FF2")).string();
+  const std::string& path = fresh->path;
+  fresh->lock = std::make_unique<TFileLock>(
+      name, path, exclusive ? TFileLock::TMode::Exclusive : TFileLock::TMode::Shared);
+  auto fail = [&](const std::string& why) -> void {
+    throw EEngineError("Table " + name + ": cannot open file " + path + ": " + why);
+  };
+  std::error_code ec;
+  if (std::filesystem::file_size(path, ec) == 0 && !ec)
+    fail("the file is empty");
+  try {
+    fresh->db.Open(path, false);
+    // A rollback journal with full syncs: a Post that returned is on disk even after a power
+    // loss, and a process killed at any moment leaves either the old or the new file (the hot
+    // journal is rolled back at the next open). A write-ahead log would be faster, but it keeps
+    // committed rows in a second file beside the table, and the table files are copied as
+    // single files by backup, restore and pack.
+    fresh->db.Exec("PRAGMA journal_mode=DELETE");
+    fresh->db.Exec("PRAGMA synchronous=FULL");
+    fresh->db.Exec("PRAGMA busy_timeout=2000");
+    fresh->db.Exec("PRAGMA cell_size_check=ON");
+    if (fresh->db.QueryInt("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
+                           "('Records', 'TableInfo', 'ColumnInfo', 'IndexInfo')") != 4)
+      throw ESqlError(SQLITE_NOTADB, "the file holds no table");
+    fresh->schema = BuildSchema(ReadSchema(fresh->db, name));
+  } catch (const ESqlError& e) {
+    fail(e.what());
+  } catch (const EEngineError& e) {
+    fail(std::string("the schema in the file is damaged (") + e.what() + ")");
+  }
+  fresh->columnCount = fresh->schema.def.columns.size();
+  fresh->selectSql = "SELECT ";
+  for (size_t c = 0; c < fresh->columnCount; ++c)
+    fresh->selectSql += (c ? ", " : "") + fresh->ColumnSql(static_cast<int>(c));
+  fresh->selectSql += std::string(" FROM ") + kRowsTable;
+  auto ix = fresh->schema.indexByName.find(std::string_view(indexName));
+  if (ix == fresh->schema.indexByName.end())
+    throw EEngineError("Table " + name + ": unknown index " + indexName);
+  fresh->indexPos = ix->second;
+  indexName = fresh->Index().def.name;
+  try {
+    fresh->First();
+  } catch (const ESqlError& e) {
+    fail(e.what());
+  }
+  impl = std::move(fresh);
+}
+
+void TTable::Close() {
+  if (!impl)
+    return;
+  if (impl->inTransaction) {
+    try {
+      impl->db.Exec("ROLLBACK");
+    } catch (const ESqlError&) {
+      // the connection closes anyway, which drops the transaction
+    }
+  }
+  impl.reset();
+}
+
+const std::string& TTable::IndexName() const { return indexName; }
+
+void TTable::SetIndexName(const std::string& newName) {
+  if (!impl) {
+    indexName = newName; // checked at the next open
+    return;
+  }
+  auto it = impl->schema.indexByName.find(std::string_view(newName));
+  if (it == impl->schema.indexByName.end())
+    impl->Fail("unknown index " + newName);
+  if (it->second == impl->indexPos)
+    return;
+  impl->RequireBrowse("switch the index");
+  bool onRow = impl->OnRow();
+  TRow row = onRow ? impl->window[impl->windowPos] : TRow();
+  impl->indexPos = it->second;
+  indexName = impl->Index().def.name;
+  impl->hasRange = false;
+  impl->low.clear();
+  impl->high.clear();
+  try {
+    if (onRow) {
+      TRow fresh;
+      if (impl->ReadById(row[0].i, fresh))
+        row = std::move(fresh);
+      impl->SetSingle(std::move(row));
+    } else {
+      impl->First();
+    }
+  } catch (const ESqlError& e) {
+    impl->FailSql("switch to index " + newName, e);
+  }
+}
+
+void TTable::SetRange(const std::vector<TKeyValue>& low, const std::vector<TKeyValue>& high) {
+  if (!impl)
+    throw EEngineError("Table " + name + ": the table is not open");
+  impl->RequireBrowse("set a range");
+  auto l = impl->KeyValues(low, "a range");
+  auto h = impl->KeyValues(high, "a range");
+  impl->low = std::move(l);
+  impl->high = std::move(h);
+  impl->hasRange = true;
+  try {
+    impl->First();
+  } catch (const ESqlError& e) {
+    impl->FailSql("set a range", e);
+  }
+}
+
+void TTable::CancelRange() {
+  if (!impl || !impl->hasRange)
+    return;
+  impl->RequireBrowse("cancel the range");
+  impl->hasRange = false;
+  impl->low.clear();
+  impl->high.clear();
+  try {
+    if (impl->OnRow())
+      impl->SetSingle(impl->window[impl->windowPos]);
+    else
+      impl->First();
+  } catch (const ESqlError& e) {
+    impl->FailSql("cancel the range", e);
+  }
+}
+
+bool TTable::HasRange() const { return impl && impl->hasRange; }
+
+#define FF2_REQUIRE_OPEN()                                                                         \
+  do {                                                                                             \
+    if (!impl)                                                                                     \
+      throw EEngineError("Table " + name + ": the table is not open");                             \
+  } while (0)
+
+int64_t TTable::RecordCount() {
+  FF2_REQUIRE_OPEN();
+  try {
+    // The count is kept between calls; data_version tells when another connection has changed
+    // the file since.
+    TSqlStmt& v = impl->Statement("PRAGMA data_version");
+    v.Step();
+    int64_t version = v.Int(0);
+    v.Reset();
+    if (impl->cachedCount < 0 || version != impl->cachedDataVersion) {
+      TSqlStmt& c = impl->Statement(std::string("SELECT count(*) FROM ") + kRowsTable);
+      c.Step();
+      impl->cachedCount = c.Int(0);
+      c.Reset();
+      impl->cachedDataVersion = version;
+    }
+    return impl->cachedCount;
+  } catch (const ESqlError& e) {
+    impl->FailSql("count the rows", e);
+  }
+}
+
+bool TTable::FindKey(const std::vector<TKeyValue>& values) {
+  FF2_REQUIRE_OPEN();
+  impl->RequireBrowse("search");
+  auto key = impl->KeyValues(values, "a key search");
+  try {
+    const TIndexInfo& ix = impl->Index();
+    std::string where;
+    std::vector<TValue> params;
+    for (size_t i = 0; i < key.size(); ++i) {
+      TImpl::And(where, impl->ColumnSql(ix.keyColumns[i]) + " = ?");
+      params.push_back(key[i]);
+    }
+    impl->AddBothBounds(where, params);
+    std::vector<TRow> rows;
+    impl->Query(where, params, true, kFirstWindow, rows);
+    if (rows.empty())
+      return false;
+    impl->seenGeneration = impl->lock->Generation().load(std::memory_order_relaxed);
+    // The window holds only rows of this key, so nothing is known about what lies beyond it.
+    impl->window = std::move(rows);
+    impl->windowPos = 0;
+    impl->windowAtStart = impl->windowAtEnd = false;
+    impl->eof = impl->bof = false;
+    impl->nextFetch = kFirstWindow * 2;
+    return true;
+  } catch (const ESqlError& e) {
+    impl->FailSql("search index " + impl->Index().def.name, e);
+  }
+}
+
+void TTable::First() {
+  FF2_REQUIRE_OPEN();
+  impl->RequireBrowse("move");
+  try {
+    impl->First();
+  } catch (const ESqlError& e) {
+    impl->FailSql("read", e);
+  }
+}
+
+void TTable::Last() {
+  FF2_REQUIRE_OPEN();
+  impl->RequireBrowse("move");
+  try {
+    impl->Last();
+  } catch (const ESqlError& e) {
+    impl->FailSql("read", e);
+  }
+}
+
+void TTable::Next() {
+  FF2_REQUIRE_OPEN();
+  impl->RequireBrowse("move");
+  try {
+    impl->Next();
+  } catch (const ESqlError& e) {
+    impl->FailSql("read", e);
+  }
+}
+
+void TTable::Prior() {
+  FF2_REQUIRE_OPEN();
+  impl->RequireBrowse("move");
+  try {
+    impl->Prior();
+  } catch (const ESqlError& e) {
+    impl->FailSql("read", e);
+  }
+}
+
+bool TTable::Eof() const { return !impl || impl->eof; }
+bool TTable::Bof() const { return !impl || impl->bof; }
+bool TTable::HasCurrentRow() const { return impl && impl->OnRow(); }
+
+// ---------- reading ----------
+
+int32_t TTable::AsInteger(const std::string& column) {
+  FF2_REQUIRE_OPEN();
+  int c = impl->ColumnIndex(column);
+  TValue v = impl->Current()[static_cast<size_t>(c)];
+  if (v.kind == TValue::TKind::Text && !ParseNumber(v.s, v))
+    impl->Fail("the value \"" + v.s + "\" of column " + column + " is not an integer");
+  int64_t x = 0;
+  if (v.kind == TValue::TKind::Int) {
+    x = v.i;
+  } else if (v.kind == TValue::TKind::Real) {
+    if (!(std::fabs(v.r) < 3e9))
+      impl->Fail("the value of column " + column + " is out of the integer range");
+    x = std::llround(v.r);
+  }
+  if (x < std::numeric_limits<int32_t>::min() || x > std::numeric_limits<int32_t>::max())
+    impl->Fail("the value of column " + column + " is out of the integer range");
+  return static_cast<int32_t>(x);
+}
+
+std::string TTable::AsString(const std::string& column) {
+  FF2_REQUIRE_OPEN();
+  int c = impl->ColumnIndex(column);
+  const TValue& v = impl->Current()[static_cast<size_t>(c)];
+  switch (v.kind) {
+  case TValue::TKind::Null:
+    return {};
+  case TValue::TKind::Int:
+    return impl->ColumnDef(c).type == TColumnType::Date ? FormatDate(v.i) : std::to_string(v.i);
+  case TValue::TKind::Real:
+    return FormatReal(v.r);
+  default:
+    return v.s;
+  }
+}
+
+double TTable::AsFloat(const std::string& column) {
+  FF2_REQUIRE_OPEN();
+  int c = impl->ColumnIndex(column);
+  const TValue& v = impl->Current()[static_cast<size_t>(c)];
+  switch (v.kind) {
+  case TValue::TKind::Null:
+    return 0;
+  case TValue::TKind::Int:
+    return static_cast<double>(v.i);
+  case TValue::TKind::Real:
+    return v.r;
+  default: {
+    TValue n;
+    if (!ParseNumber(v.s, n))
+      impl->Fail("the value \"" + v.s + "\" of column " + column + " is not a number");
+    return n.kind == TValue::TKind::Int ? static_cast<double>(n.i) : n.r;
+  }
+  }
+}
+
+double TTable::AsDateTime(const std::string& column) {
+  FF2_REQUIRE_OPEN();
+  int c = impl->ColumnIndex(column);
+  const TValue& v = impl->Current()[static_cast<size_t>(c)];
+  switch (v.kind) {
+  case TValue::TKind::Null:
+    return 0; // an empty date is 30 December 1899
+  case TValue::TKind::Int:
+    return static_cast<double>(v.i);
+  case TValue::TKind::Real:
+    return v.r;
+  default:
+    impl->Fail("the value \"" + v.s + "\" of column " + column + " is not a date");
+  }
+}
+
+bool TTable::IsNull(const std::string& column) {
+  FF2_REQUIRE_OPEN();
+  int c = impl->ColumnIndex(column);
+  return impl->Current()[static_cast<size_t>(c)].kind == TValue::TKind::Null;
+}
+
+// ---------- changing ----------
+
+void TTable::Append() {
+  FF2_REQUIRE_OPEN();
+  impl->RequireBrowse("append");
+  impl->pending.assign(impl->columnCount, TValue());
+  impl->mode = TImpl::TMode::Append;
+}
+
+void TTable::Edit() {
+  FF2_REQUIRE_OPEN();
+  if (impl->mode == TImpl::TMode::Edit)
+    return;
+  impl->RequireBrowse("edit");
+  if (!impl->OnRow())
+    impl->Fail("cannot edit: there is no current row");
+  impl->pending = impl->window[impl->windowPos];
+  impl->mode = TImpl::TMode::Edit;
+}
+
+void TTable::SetInteger(const std::string& column, int64_t value) {
+  FF2_REQUIRE_OPEN();
+  int c = 0;
+  TValue& v = impl->PendingValue(column, &c);
+  switch (impl->ColumnDef(c).type) {
+  case TColumnType::Real:
+    v = TValue::OfReal(static_cast<double>(value));
+    break;
+  case TColumnType::Text:
+  case TColumnType::Memo:
+    v = TValue::OfText(std::to_string(value));
+    break;
+  default:
+    v = TValue::OfInt(value);
+  }
+}
+
+void TTable::SetString(const std::string& column, const std::string& value) {
+  FF2_REQUIRE_OPEN();
+  int c = 0;
+  TValue& v = impl->PendingValue(column, &c);
+  const TColumnDef& def = impl->ColumnDef(c);
+  switch (def.type) {
+  case TColumnType::Text:
+    v = TValue::OfText(CutToChars(value, def.size));
+    return;
+  case TColumnType::Memo:
+    v = TValue::OfText(value);
+    return;
+  case TColumnType::Date:
+    impl->Fail("column " + def.name + " takes a date, not the text \"" + value + "\"");
+  default:
+    break;
+  }
+  TValue n;
+  if (value.find_first_not_of(' ') == std::string::npos) {
+    v = TValue();
+    return;
+  }
+  if (!ParseNumber(value, n))
+    impl->Fail("\"" + value + "\" is not a valid value for column " + def.name);
+  if (def.type == TColumnType::Real)
+    v = TValue::OfReal(n.kind == TValue::TKind::Int ? static_cast<double>(n.i) : n.r);
+  else if (n.kind == TValue::TKind::Int)
+    v = n;
+  else
+    impl->Fail("\"" + value + "\" is not a valid value for column " + def.name);
+}
+
+void TTable::SetFloat(const std::string& column, double value) {
+  FF2_REQUIRE_OPEN();
+  int c = 0;
+  TValue& v = impl->PendingValue(column, &c);
+  if (!std::isfinite(value))
+    impl->Fail("a value for column " + column + " is not a number");
+  switch (impl->ColumnDef(c).type) {
+  case TColumnType::Real:
+    v = TValue::OfReal(value);
+    break;
+  case TColumnType::Date:
+    v = TValue::OfInt(DatePart(value));
+    break;
+  case TColumnType::Text:
+  case TColumnType::Memo:
+    v = TValue::OfText(FormatReal(value));
+    break;
+  default:
+    if (std::fabs(value) > 9.2e18)
+      impl->Fail("a value for column " + column + " is out of the integer range");
+    v = TValue::OfInt(std::llround(value));
+  }
+}
+
+void TTable::SetDateTime(const std::string& column, double dateTime) {
+  FF2_REQUIRE_OPEN();
+  int c = 0;
+  TValue& v = impl->PendingValue(column, &c);
+  // Far beyond any calendar date; keeps the conversion to whole days defined.
+  if (!std::isfinite(dateTime) || std::fabs(dateTime) > 1e9)
+    impl->Fail("a value for column " + column + " is not a valid date");
+  switch (impl->ColumnDef(c).type) {
+  case TColumnType::Real:
+    v = TValue::OfReal(dateTime);
+    break;
+  case TColumnType::Text:
+  case TColumnType::Memo:
+    impl->Fail("column " + column + " holds text and cannot take a date");
+  default:
+    v = TValue::OfInt(DatePart(dateTime));
+  }
+}
+
+void TTable::SetNull(const std::string& column) {
+  FF2_REQUIRE_OPEN();
+  impl->PendingValue(column) = TValue();
+}
+
+void TTable::Post() {
+  FF2_REQUIRE_OPEN();
+  if (impl->mode == TImpl::TMode::Browse)
+    impl->Fail("cannot post: the table is not in edit mode");
+  const auto& columns = impl->schema.def.columns;
+  bool appending = impl->mode == TImpl::TMode::Append;
+  int64_t id = 0;
+  try {
+    std::string sql;
+    if (appending) {
+      sql = std::string("INSERT INTO ") + kRowsTable + " (";
+      for (size_t c = 1; c < columns.size(); ++c)
+        sql += (c > 1 ? ", " : "") + impl->ColumnSql(static_cast<int>(c));
+      sql += ") VALUES (";
+      for (size_t c = 1; c < columns.size(); ++c)
+        sql += c > 1 ? ", ?" : "?";
+      sql += ")";
+    } else {
+      sql = std::string("UPDATE ") + kRowsTable + " SET ";
+      for (size_t c = 1; c < columns.size(); ++c)
+        sql += (c > 1 ? ", " : "") + impl->ColumnSql(static_cast<int>(c)) + " = ?";
+      sql += " WHERE " + impl->ColumnSql(0) + " = ?";
+    }
+    if (columns.size() == 1)
+      sql = std::string("INSERT INTO ") + kRowsTable + " DEFAULT VALUES";
+    TSqlStmt& s = impl->Statement(sql);
+    for (size_t c = 1; c < columns.size(); ++c) {
+      const TValue& v = impl->pending[c];
+      bool emptyKey = v.kind == TValue::TKind::Null && impl->schema.keyColumn[c];
+      BindValue(s, static_cast<int>(c), emptyKey ? EmptyValueOf(columns[c].type) : v);
+    }
+    if (!appending)
+      s.Bind(static_cast<int>(columns.size()), impl->pending[0].i);
+    s.Step();
+    s.Reset();
+    if (appending) {
+      id = sqlite3_last_insert_rowid(impl->db.get());
+      if (impl->cachedCount >= 0)
+        ++impl->cachedCount;
+    } else {
+      id = impl->pending[0].i;
+      if (sqlite3_changes(impl->db.get()) == 0)
+        impl->Fail("cannot post: the row being edited no longer exists");
+    }
+    impl->NoteOwnChange();
+    TRow row;
+    if (!impl->ReadById(id, row))
+      impl->Fail("cannot read back the posted row");
+    impl->mode = TImpl::TMode::Browse;
+    impl->pending.clear();
+    impl->SetSingle(std::move(row));
+  } catch (const ESqlError& e) {
+    impl->FailSql("post the row", e);
+  }
+}
+
+void TTable::Cancel() {
+  if (!impl)
+    return;
+  impl->mode = TImpl::TMode::Browse;
+  impl->pending.clear();
+}
+
+bool TTable::Editing() const { return impl && impl->mode != TImpl::TMode::Browse; }
+
+void TTable::Delete() {
+  FF2_REQUIRE_OPEN();
+  impl->RequireBrowse("delete");
+  if (!impl->OnRow())
+    impl->Fail("cannot delete: there is no current row");
+  TRow anchor = impl->window[impl->windowPos];
+  try {
+    TSqlStmt& s = impl->Statement(std::string("DELETE FROM ") + kRowsTable + " WHERE " +
+                                  impl->ColumnSql(0) + " = ?");
+    s.Bind(1, anchor[0].i);
+    s.Step();
+    s.Reset();
+    if (sqlite3_changes(impl->db.get()) > 0 && impl->cachedCount > 0)
+      --impl->cachedCount;
+    impl->NoteOwnChange();
+    // The row that followed becomes current; after the last one the cursor is past the end.
+    auto rows = impl->FetchBeyond(anchor, true, kFirstWindow);
+    if (!rows.empty()) {
+      impl->windowAtEnd = rows.size() < kFirstWindow;
+      impl->window = std::move(rows);
+      impl->windowPos = 0;
+      impl->windowAtStart = false;
+      impl->eof = impl->bof = false;
+      impl->nextFetch = kFirstWindow * 2;
+      return;
+    }
+    auto before = impl->FetchBeyond(anchor, false, 1);
+    if (before.empty())
+      return impl->SetEmpty();
+    impl->window = std::move(before);
+    impl->windowPos = 0;
+    impl->windowAtStart = false;
+    impl->windowAtEnd = true;
+    impl->eof = true;
+    impl->bof = false;
+  } catch (const ESqlError& e) {
+    impl->FailSql("delete the row", e);
+  }
+}
+
+// ---------- transactions ----------
+
+void TTable::StartTransaction() {
+  FF2_REQUIRE_OPEN();
+  if (impl->inTransaction)
+    impl->Fail("a transaction is already running");
+  try {
+    impl->db.Exec("BEGIN IMMEDIATE");
+    impl->inTransaction = true;
+  } catch (const ESqlError& e) {
+    impl->FailSql("start a transaction", e);
+  }
+}
+
+void TTable::Commit() {
+  FF2_REQUIRE_OPEN();
+  if (!impl->inTransaction)
+    impl->Fail("no transaction to commit");
+  try {
+    impl->db.Exec("COMMIT");
+    impl->inTransaction = false;
+  } catch (const ESqlError& e) {
+    impl->FailSql("commit", e);
+  }
+}
+
+void TTable::Rollback() {
+  FF2_REQUIRE_OPEN();
+  if (!impl->inTransaction)
+    impl->Fail("no transaction to roll back");
+  impl->inTransaction = false;
+  impl->cachedCount = -1;
+  impl->NoteOwnChange();
+  impl->seenGeneration = 0; // the window may hold rows that are gone now
+  try {
+    impl->db.Exec("ROLLBACK");
+  } catch (const ESqlError& e) {
+    impl->FailSql("roll back", e);
+  }
+}
+
+bool TTable::InTransaction() const { return impl && impl->inTransaction; }
+
+} // namespace ff2
