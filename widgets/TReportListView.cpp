@@ -132,8 +132,8 @@ private:
 };
 
 TReportListView::TReportListView(QWidget* parent) : QTreeView(parent) {
-  model = new TReportListModel(this);
-  setModel(model);
+  listModel = new TReportListModel(this);
+  setModel(listModel);
   setRootIsDecorated(false);
   setItemsExpandable(false);
   setUniformRowHeights(true);
@@ -164,7 +164,7 @@ void TReportListView::AddField(int id, const QString& caption, int defaultWidth)
   } else {
     fields.push_back({id, caption, defaultWidth});
   }
-  model->Reset([] {});
+  listModel->Reset([] {});
   ApplyColumns();
 }
 
@@ -184,7 +184,7 @@ void TReportListView::SetActiveView(int index) {
     return;
   void* current = CurrentRow();
   // The columns change, so the model is reset; the rows are sorted for the new view at the same time.
-  model->Reset([&] {
+  listModel->Reset([&] {
     activeView = index;
     SortRows();
   });
@@ -225,7 +225,7 @@ const TReportListView::TField* TReportListView::FindField(int id) const {
 }
 
 void TReportListView::ApplyColumns() {
-  const int columns = model->columnCount();
+  const int columns = listModel->columnCount();
   for (int c = 0; c < columns; ++c) {
     const auto* field = FindField(ColumnField(c));
     const int width = (field && field->defaultWidth > 0) ? field->defaultWidth
@@ -242,7 +242,7 @@ QString TReportListView::CellText(void* row, int fieldId) const {
 }
 
 int TReportListView::CompareRows(void* a, void* b) const {
-  const int columns = model->columnCount();
+  const int columns = listModel->columnCount();
   for (int c = 0; c < columns; ++c) {
     const int id = ColumnField(c);
     const int r = compareFields ? compareFields(a, b, id)
@@ -253,9 +253,9 @@ int TReportListView::CompareRows(void* a, void* b) const {
   return 0;
 }
 
-// Sorts model->rows in place, stable, so that equal rows keep the order they were added in.
+// Sorts listModel->rows in place, stable, so that equal rows keep the order they were added in.
 void TReportListView::SortRows() {
-  auto& rows = model->rows;
+  auto& rows = listModel->rows;
   if (rows.size() < 2)
     return;
   if (compareFields) {
@@ -264,7 +264,7 @@ void TReportListView::SortRows() {
     return;
   }
   // Comparing texts: read every sort key once instead of twice per comparison.
-  const int columns = model->columnCount();
+  const int columns = listModel->columnCount();
   struct TKeyed {
     std::vector<QByteArray> keys;
     void* row;
@@ -291,8 +291,8 @@ void TReportListView::SortRows() {
 }
 
 void TReportListView::Clear() {
-  model->pending.clear();
-  model->RemoveAll();
+  listModel->pending.clear();
+  listModel->RemoveAll();
   heldCurrent = nullptr;
   NoteCurrent();
 }
@@ -301,23 +301,23 @@ void TReportListView::AddRow(void* row) {
   if (!row)
     return;
   if (updateDepth > 0) {
-    model->pending.push_back(row);
+    listModel->pending.push_back(row);
     return;
   }
-  const auto& rows = model->rows;
+  const auto& rows = listModel->rows;
   // After the last equal row, so that rows added one by one keep their order among equals.
   const auto at = std::upper_bound(rows.begin(), rows.end(), row, [this](void* a, void* b) {
     return CompareRows(a, b) < 0;
   });
-  model->Insert(int(at - rows.begin()), row);
+  listModel->Insert(int(at - rows.begin()), row);
 }
 
 void TReportListView::RemoveRow(void* row) {
-  auto& pending = model->pending;
+  auto& pending = listModel->pending;
   pending.erase(std::remove(pending.begin(), pending.end(), row), pending.end());
   const int at = IndexOfRow(row);
-  if (at >= 0 && at < int(model->rows.size()))
-    model->Remove(at);
+  if (at >= 0 && at < int(listModel->rows.size()))
+    listModel->Remove(at);
   if (heldCurrent == row)
     heldCurrent = nullptr;
   NoteCurrent();
@@ -334,9 +334,9 @@ void TReportListView::EndUpdate() {
   if (updateDepth == 0 || --updateDepth > 0)
     return;
   std::vector<void*> more;
-  more.swap(model->pending);
-  model->Append(more);
-  model->Reorder([this](std::vector<void*>&) { SortRows(); });
+  more.swap(listModel->pending);
+  listModel->Append(more);
+  listModel->Reorder([this](std::vector<void*>&) { SortRows(); });
   if (heldCurrent && !CurrentRow())
     SetCurrentRow(heldCurrent);
   heldCurrent = nullptr;
@@ -345,17 +345,17 @@ void TReportListView::EndUpdate() {
 }
 
 int TReportListView::RowCount() const {
-  return int(model->rows.size() + model->pending.size());
+  return int(listModel->rows.size() + listModel->pending.size());
 }
 
 void* TReportListView::RowAt(int index) const {
-  const int shown = int(model->rows.size());
+  const int shown = int(listModel->rows.size());
   if (index < 0)
     return nullptr;
   if (index < shown)
-    return model->rows[index];
+    return listModel->rows[index];
   index -= shown;
-  return index < int(model->pending.size()) ? model->pending[index] : nullptr;
+  return index < int(listModel->pending.size()) ? listModel->pending[index] : nullptr;
 }
 
 int TReportListView::IndexOfRow(void* row) const {
@@ -369,9 +369,9 @@ int TReportListView::IndexOfRow(void* row) const {
 
 void* TReportListView::CurrentRow() const {
   const QModelIndex index = currentIndex();
-  if (!index.isValid() || index.row() >= int(model->rows.size()))
+  if (!index.isValid() || index.row() >= int(listModel->rows.size()))
     return nullptr;
-  return model->rows[index.row()];
+  return listModel->rows[index.row()];
 }
 
 int TReportListView::CurrentIndex() const {
@@ -380,8 +380,8 @@ int TReportListView::CurrentIndex() const {
 
 void TReportListView::SetCurrentRow(void* row) {
   int at = -1;
-  for (int i = 0; row && i < int(model->rows.size()); ++i)
-    if (model->rows[i] == row) {
+  for (int i = 0; row && i < int(listModel->rows.size()); ++i)
+    if (listModel->rows[i] == row) {
       at = i;
       break;
     }
@@ -389,7 +389,7 @@ void TReportListView::SetCurrentRow(void* row) {
     selectionModel()->clearSelection();
     selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
   } else {
-    const QModelIndex index = model->index(at, 0);
+    const QModelIndex index = listModel->index(at, 0);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect |
                                                  QItemSelectionModel::Rows);
     scrollTo(index);
@@ -398,14 +398,14 @@ void TReportListView::SetCurrentRow(void* row) {
 }
 
 void TReportListView::Refresh() {
-  model->AllChanged();
+  listModel->AllChanged();
   viewport()->update();
 }
 
 void TReportListView::Resort() {
   if (updateDepth > 0)
     return; // EndUpdate sorts anyway
-  model->Reorder([this](std::vector<void*>&) { SortRows(); });
+  listModel->Reorder([this](std::vector<void*>&) { SortRows(); });
   if (const QModelIndex index = currentIndex(); index.isValid())
     scrollTo(index);
 }

@@ -110,7 +110,7 @@ private:
   bool resizable = true;
   TCellText cellText;
   TCompareFields compareFields;
-  TReportListModel* model = nullptr;
+  TReportListModel* listModel = nullptr;
   int updateDepth = 0;
   void* lastCurrent = nullptr;
   void* heldCurrent = nullptr; // current row kept across an update

@@ -101,8 +101,8 @@ private:
 };
 
 TTabListBox::TTabListBox(QWidget* parent) : QListView(parent) {
-  model = new TTabListModel(this);
-  setModel(model);
+  listModel = new TTabListModel(this);
+  setModel(listModel);
   setItemDelegate(new TTabListDelegate(this));
   setUniformItemSizes(true);
   setSelectionMode(QAbstractItemView::SingleSelection);
@@ -142,7 +142,7 @@ void TTabListBox::SetTabStops(std::vector<int> stops) {
 void TTabListBox::SetRowHeight(int pixels) {
   rowHeight = std::max(0, pixels);
   // Uniform sizes are measured once; a reset makes the view measure again.
-  model->SetCount(model->count);
+  listModel->SetCount(listModel->count);
   ApplySelection();
 }
 
@@ -166,20 +166,20 @@ void TTabListBox::SetItemText(TItemText callback) {
 }
 
 QString TTabListBox::ItemText(int row) const {
-  if (!itemText || row < 0 || row >= model->count)
+  if (!itemText || row < 0 || row >= listModel->count)
     return QString();
   return itemText(row);
 }
 
 void TTabListBox::SetItemCount(int count) {
   const int keep = selected;
-  model->SetCount(count);
-  selected = (keep >= 0 && keep < model->count) ? keep : -1;
+  listModel->SetCount(count);
+  selected = (keep >= 0 && keep < listModel->count) ? keep : -1;
   ApplySelection();
 }
 
 int TTabListBox::ItemCount() const {
-  return model->count;
+  return listModel->count;
 }
 
 void TTabListBox::Repaint() {
@@ -187,7 +187,7 @@ void TTabListBox::Repaint() {
 }
 
 int TTabListBox::ItemIndex() const {
-  return (selected >= 0 && selected < model->count) ? selected : -1;
+  return (selected >= 0 && selected < listModel->count) ? selected : -1;
 }
 
 void TTabListBox::SetItemIndex(int row) {
@@ -202,7 +202,7 @@ void TTabListBox::ApplySelection() {
     selectionModel()->clearSelection();
     selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
   } else {
-    const QModelIndex index = model->index(row, 0);
+    const QModelIndex index = listModel->index(row, 0);
     selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect);
     scrollTo(index);
   }

@@ -64,7 +64,7 @@ private:
   void ApplySelection();
   void LayoutHeader();
 
-  TTabListModel* model = nullptr;
+  TTabListModel* listModel = nullptr;
   TTabListHeader* header = nullptr;
   TItemText itemText;
   QString headerText;

@@ -1,0 +1,198 @@
+#include "widgets/TReportListView.h"
+#include "widgets/TViewSelector.h"
+
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <deque>
+
+namespace {
+
+// Records owned by the test, as the cached lists own theirs; the view only points at them.
+struct TCar {
+  QString name, model, year, make;
+};
+enum { fName, fModel, fYear, fMake };
+
+class ListViewTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    view.AddField(fName, "Name", 150);
+    view.AddField(fModel, "Model", 100);
+    view.AddField(fYear, "Year");
+    view.AddField(fMake, "Make", 100);
+    view.AddView("Name__View", "Name", {fName, fYear, fMake, fModel});
+    view.AddView("Make_View", "Make", {fMake, fYear, fModel, fName});
+    view.AddView("Model_View", "Model", {fModel, fYear, fMake, fName});
+    view.AddView("Year_View", "Year", {fYear, fModel, fMake, fName});
+    view.SetColumnsResizable(false);
+    view.SetCellText([](void* row, int field) {
+      const auto* car = static_cast<TCar*>(row);
+      switch (field) {
+      case fName: return car->name;
+      case fModel: return car->model;
+      case fYear: return car->year;
+      case fMake: return car->make;
+      }
+      return QString();
+    });
+    ASSERT_TRUE(view.SetActiveView("Year_View"));
+  }
+
+  TCar* Add(TCar car) {
+    cars.push_back(std::move(car));
+    view.AddRow(&cars.back());
+    return &cars.back();
+  }
+  QStringList Column(int field) const {
+    QStringList out;
+    for (int i = 0; i < view.RowCount(); ++i)
+      out << view.CellText(view.RowAt(i), field);
+    return out;
+  }
+  // What the view shows in a display row, read through the model as Qt's painter does.
+  QString Shown(int row, int column) const {
+    return view.model()->index(row, column).data().toString();
+  }
+
+  std::deque<TCar> cars; // stable addresses
+  TReportListView view;
+};
+
+TEST_F(ListViewTest, YearViewOrdersYearsAsTextAndBreaksTiesOnTheNextColumn) {
+  Add({"Van", "Caravan", "2003", "Dodge"});
+  Add({"Old", "Civic", "99", "Honda"});
+  Add({"Truck", "Astro", "2003", "Chevrolet"});
+  Add({"Car", "Escort", "1999", "Ford"});
+
+  EXPECT_EQ(Column(fYear), QStringList({"1999", "2003", "2003", "99"}));
+  EXPECT_EQ(Column(fName), QStringList({"Car", "Truck", "Van", "Old"})); // Astro before Caravan
+
+  // The active view decides the columns and their captions; widths are the fields' own.
+  ASSERT_EQ(view.model()->columnCount(), 4);
+  EXPECT_EQ(view.model()->headerData(0, Qt::Horizontal).toString(), "Year");
+  EXPECT_EQ(view.model()->headerData(1, Qt::Horizontal).toString(), "Model");
+  EXPECT_EQ(Shown(0, 0), "1999");
+  EXPECT_EQ(Shown(0, 3), "Car");
+  EXPECT_EQ(view.header()->sectionSize(1), 100);
+  EXPECT_EQ(view.header()->sectionResizeMode(0), QHeaderView::Fixed);
+}
+
+TEST_F(ListViewTest, SelectorListsTheTitlesAndPickingOneReordersTheRows) {
+  Add({"beta", "X", "2001", "Zeta"});
+  Add({"Alpha", "Y", "2002", "ford"});
+  Add({"gamma", "Z", "2000", "Audi"});
+  TViewSelector selector;
+  selector.SetListView(&view);
+  ASSERT_EQ(selector.count(), 4);
+  EXPECT_EQ(selector.itemText(0), "Name");
+  EXPECT_EQ(selector.currentText(), "Year");
+  EXPECT_EQ(Column(fName), QStringList({"gamma", "beta", "Alpha"}));
+
+  view.SetCurrentRow(&cars[0]);
+  selector.show();
+  selector.setFocus();
+  QTest::keyClick(&selector, Qt::Key_Home); // "Name"
+  EXPECT_EQ(view.ActiveViewName(), "Name__View");
+  EXPECT_EQ(Column(fName), QStringList({"Alpha", "beta", "gamma"})); // case of A-Z ignored
+  EXPECT_EQ(view.CurrentRow(), &cars[0]) << "the current record stays current";
+
+  QTest::keyClick(&selector, Qt::Key_Down); // "Make"
+  EXPECT_EQ(Column(fMake), QStringList({"Audi", "ford", "Zeta"}));
+
+  // Switching the view elsewhere moves the selector along.
+  view.SetActiveView("Model_View");
+  EXPECT_EQ(selector.currentText(), "Model");
+}
+
+TEST_F(ListViewTest, RowsAreTheRecordsThemselves) {
+  TCar* a = Add({"A", "M", "2001", "K"});
+  Add({"B", "M", "2002", "K"});
+  view.SetCurrentRow(a);
+
+  a->year = "2005"; // the window changed the cached record in place
+  view.Refresh();
+  EXPECT_EQ(Shown(0, 0), "2005");
+  EXPECT_EQ(view.RowAt(0), a) << "the order stays until the list is sorted again";
+
+  view.Resort();
+  EXPECT_EQ(view.RowAt(1), a);
+  EXPECT_EQ(view.CurrentRow(), a);
+  EXPECT_EQ(view.CurrentIndex(), 1);
+}
+
+TEST_F(ListViewTest, ClickMakesARowCurrentAndClearForgetsIt) {
+  Add({"A", "M", "2001", "K"});
+  TCar* b = Add({"B", "M", "2002", "K"});
+  view.resize(400, 200);
+  view.show();
+  QSignalSpy clicked(&view, &TReportListView::rowClicked);
+  QSignalSpy changed(&view, &TReportListView::currentRowChanged);
+
+  const QRect second = view.visualRect(view.model()->index(1, 0));
+  QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, second.center());
+  ASSERT_EQ(clicked.count(), 1);
+  EXPECT_EQ(clicked[0][0].value<void*>(), b);
+  EXPECT_EQ(view.CurrentRow(), b);
+
+  view.Clear();
+  EXPECT_EQ(view.RowCount(), 0);
+  EXPECT_EQ(view.CurrentRow(), nullptr);
+  ASSERT_GE(changed.count(), 2);
+  EXPECT_EQ(changed.last()[0].value<void*>(), nullptr);
+  view.SetCurrentRow(b); // no longer shown: nothing becomes current
+  EXPECT_EQ(view.CurrentRow(), nullptr);
+}
+
+TEST_F(ListViewTest, TenThousandRowsFillAndSwitchViewsQuickly) {
+  for (int i = 0; i < 10000; ++i)
+    cars.push_back({QString("Car %1").arg(i), QString("Model %1").arg(i % 97),
+                    QString::number(1950 + i % 60), QString("Make %1").arg(i % 13)});
+  QElapsedTimer timer;
+  timer.start();
+  view.BeginUpdate();
+  for (auto& car : cars)
+    view.AddRow(&car);
+  view.EndUpdate();
+  view.SetActiveView("Name__View");
+  view.SetActiveView("Make_View");
+  EXPECT_LT(timer.elapsed(), 5000);
+  ASSERT_EQ(view.RowCount(), 10000);
+  for (int i = 1; i < view.RowCount(); ++i)
+    ASSERT_LE(view.CompareRows(view.RowAt(i - 1), view.RowAt(i)), 0) << "row " << i;
+}
+
+TEST_F(ListViewTest, OwnComparisonDecidesTheOrder) {
+  // A window may compare numbers as numbers.
+  view.SetCompareFields([](void* a, void* b, int field) {
+    if (field != fYear)
+      return 0;
+    return static_cast<TCar*>(a)->year.toInt() - static_cast<TCar*>(b)->year.toInt();
+  });
+  Add({"A", "", "2003", ""});
+  Add({"B", "", "99", ""});
+  Add({"C", "", "1999", ""});
+  EXPECT_EQ(Column(fYear), QStringList({"99", "1999", "2003"}));
+}
+
+TEST(CompareTextAsciiNoCase, OrdersLikeTheVehicleList) {
+  struct TCase {
+    const char* a;
+    const char* b;
+    int sign;
+  };
+  const TCase cases[] = {
+      {"1999", "2003", -1}, {"99", "2003", 1},   {"ford", "FORD", 0},  {"Ford", "Fords", -1},
+      {"", "a", -1},        {"abc", "abd", -1}, {"É", "é", -1},       {"E", "é", -1},
+  };
+  for (const auto& c : cases) {
+    const int r = CompareTextAsciiNoCase(QString::fromUtf8(c.a), QString::fromUtf8(c.b));
+    EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.a << " vs " << c.b;
+    const int back = CompareTextAsciiNoCase(QString::fromUtf8(c.b), QString::fromUtf8(c.a));
+    EXPECT_EQ((back > 0) - (back < 0), -c.sign) << c.b << " vs " << c.a;
+  }
+}
+
+} // namespace
