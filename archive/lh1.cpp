@@ -3,6 +3,7 @@
 #include "archive/lhaBits.h"
 #include "archive/lhaCodecState.h"
 #include "archive/lhaMatch.h"
+#include "archive/lhaWindow.h"
 
 #include <array>
 #include <cstring>
@@ -153,17 +154,15 @@ private:
 
 class TLh1Decoder {
 public:
-  explicit TLh1Decoder(TCompLHAThreadSafety& io) : io(io), in(io) { window.fill(' '); }
+  explicit TLh1Decoder(TCompLHAThreadSafety& io) : io(io), in(io), window(io, StartPos) {}
 
   void Run(uint32_t originalSize) {
     const auto& pc = PositionCode();
     uint32_t done = 0;
-    uint32_t pos = StartPos;
     while (done < originalSize && !io.InputOverrun()) {
       const int c = huff.Decode(in);
       if (c < 256) {
-        window[pos++ & (WindowSize - 1)] = static_cast<uint8_t>(c);
-        io.WriteByte(static_cast<uint8_t>(c));
+        window.Put(static_cast<uint8_t>(c));
         ++done;
         continue;
       }
@@ -173,21 +172,17 @@ public:
       uint32_t length = static_cast<uint32_t>(c - 256 + Threshold);
       if (length > originalSize - done)
         length = originalSize - done;
-      uint32_t from = pos - distance;
-      for (uint32_t k = 0; k < length; ++k) {
-        const uint8_t b = window[from++ & (WindowSize - 1)];
-        window[pos++ & (WindowSize - 1)] = b;
-        io.WriteByte(b);
-      }
+      window.Copy(distance, length);
       done += length;
     }
+    window.Flush();
   }
 
 private:
   TCompLHAThreadSafety& io;
   TBitReader in;
   TAdaptiveHuffman huff;
-  std::array<uint8_t, WindowSize> window{};
+  TLzWindow<WindowSize, LookAhead> window;
 };
 
 class TLh1Encoder {

@@ -6,6 +6,7 @@
 #include "archive/lhaBits.h"
 #include "archive/lhaCodecState.h"
 #include "archive/lhaMatch.h"
+#include "archive/lhaWindow.h"
 
 #include <algorithm>
 #include <array>
@@ -31,6 +32,11 @@ constexpr int PTTableBits = 8;
 constexpr int SymbolBufferSize = 16384;
 constexpr int BlockFlushAt = SymbolBufferSize - 3 * 8; // room for one more group of matches
 constexpr int MaxChain = 256;
+// Matches up to this length are checked against the price of their bytes as literals.
+constexpr int PricedMatchMax = 4;
+// Assumed code lengths of symbols the previous block did not use.
+constexpr int UnusedCPrice = 14;
+constexpr int UnusedPPrice = 8;
 
 [[noreturn]] void BadTable() {
   throw ELZHBadDecodeTable("Bad decode table in archive!");
@@ -216,11 +222,10 @@ struct TDecodeTable {
 
 class TLh5Decoder {
 public:
-  explicit TLh5Decoder(TCompLHAThreadSafety& io) : io(io), in(io) { window.fill(' '); }
+  explicit TLh5Decoder(TCompLHAThreadSafety& io) : io(io), in(io), window(io, 0) {}
 
   void Run(uint32_t originalSize) {
     uint32_t done = 0;
-    uint32_t pos = 0;
     unsigned blockLeft = 0;
     while (done < originalSize) {
       if (io.InputOverrun())
@@ -235,8 +240,7 @@ public:
       --blockLeft;
       const int c = cTable.Decode(in, NC);
       if (c < 256) {
-        window[pos++ & (DicSize - 1)] = static_cast<uint8_t>(c);
-        io.WriteByte(static_cast<uint8_t>(c));
+        window.Put(static_cast<uint8_t>(c));
         ++done;
         continue;
       }
@@ -244,16 +248,12 @@ public:
       int p = pTable.Decode(in, NP);
       if (p > 1)
         p = (1 << (p - 1)) + static_cast<int>(in.Get(p - 1));
-      uint32_t from = pos - static_cast<uint32_t>(p) - 1;
       if (length > originalSize - done)
         length = originalSize - done;
-      for (uint32_t k = 0; k < length; ++k) {
-        const uint8_t b = window[from++ & (DicSize - 1)];
-        window[pos++ & (DicSize - 1)] = b;
-        io.WriteByte(b);
-      }
+      window.Copy(static_cast<uint32_t>(p) + 1, length);
       done += length;
     }
+    window.Flush();
   }
 
 private:
@@ -326,7 +326,7 @@ private:
 
   TCompLHAThreadSafety& io;
   TBitReader in;
-  std::array<uint8_t, DicSize> window{};
+  TLzWindow<DicSize, MaxMatch> window;
   TDecodeTable<NC, CTableBits> cTable;
   TDecodeTable<NT, PTTableBits> tTable;
   TDecodeTable<NP, PTTableBits> pTable;
@@ -374,9 +374,32 @@ public:
 
 private:
   TLzMatch FindAndInsert(int i) {
-    const TLzMatch m = matcher.Find(i);
+    TLzMatch m = matcher.Find(i);
     matcher.Insert(i);
+    if (havePrices && m.length >= Threshold && m.length <= PricedMatchMax && !WorthAMatch(i, m))
+      m = TLzMatch{};
     return m;
+  }
+
+  // Whether a short match is cheaper than its bytes sent as literals, priced with the codes of
+  // the previous block (a distant short match can cost more than the literals).
+  bool WorthAMatch(int i, const TLzMatch& m) const {
+    const int p = m.distance - 1;
+    const int pc = BitLength(static_cast<unsigned>(p));
+    const int matchBits = cPrice[256 + m.length - Threshold] + pPrice[pc] + (pc > 1 ? pc - 1 : 0);
+    const uint8_t* t = matcher.Text() + i;
+    int literalBits = 0;
+    for (int k = 0; k < m.length; ++k)
+      literalBits += cPrice[t[k]];
+    return matchBits <= literalBits;
+  }
+
+  void UpdatePrices() {
+    for (int i = 0; i < NC; ++i)
+      cPrice[i] = cLen[i] ? cLen[i] : UnusedCPrice;
+    for (int i = 0; i < NP; ++i)
+      pPrice[i] = pLen[i] ? pLen[i] : UnusedPPrice;
+    havePrices = true;
   }
 
   void OutputSymbol(int c, int p) {
@@ -450,6 +473,7 @@ private:
         }
       }
     }
+    UpdatePrices();
     cFreq.fill(0);
     pFreq.fill(0);
     symbols = 0;
@@ -545,6 +569,10 @@ private:
   int flagPos = 0;
   uint8_t flagMask = 0;
   int symbols = 0;
+
+  bool havePrices = false;
+  std::array<uint8_t, NC> cPrice{};
+  std::array<uint8_t, NP> pPrice{};
 
   std::array<uint16_t, NC> cFreq{};
   std::array<uint8_t, NC> cLen{};

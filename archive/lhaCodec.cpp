@@ -186,6 +186,23 @@ void TCompLHAThreadSafety::ThrowUnableToCompress() {
   throw EUnableToCompress("Could not compress data, will store instead");
 }
 
+void TCompLHAThreadSafety::WriteBlock(const uint8_t* data, std::size_t n) {
+  while (n > 0) {
+    if (allowance <= 0)
+      ThrowUnableToCompress();
+    if (outPos == BufferSize)
+      FlushOutput();
+    std::size_t take = std::min<std::size_t>(n, static_cast<std::size_t>(BufferSize - outPos));
+    if (static_cast<int64_t>(take) > allowance)
+      take = static_cast<std::size_t>(allowance);
+    std::memcpy(outBuf.data() + outPos, data, take);
+    outPos += static_cast<int>(take);
+    allowance -= static_cast<int64_t>(take);
+    data += take;
+    n -= take;
+  }
+}
+
 void TCompLHAThreadSafety::FlushOutput() {
   if (outPos == 0)
     return;

@@ -48,6 +48,8 @@ public:
       FlushOutput();
     outBuf[outPos++] = b;
   }
+  // Writes n bytes as WriteByte would, a buffer at a time.
+  void WriteBlock(const uint8_t* data, std::size_t n);
   // Writes out the output buffer (enciphering it and adding it to the check values).
   void FlushOutput();
 
