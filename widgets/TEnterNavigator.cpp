@@ -1,0 +1,99 @@
+#include "widgets/TEnterNavigator.h"
+
+#include "widgets/TDateField.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace {
+// Marks the control a filter was installed for, so that a key arriving at an inner editor moves
+// on from the control as a whole.
+const char* const installedProperty = "rovantaEnterNavigator";
+
+QWidget* InstalledControl(QWidget* w) {
+  for (QWidget* p = w; p; p = p->parentWidget()) {
+    if (p->property(installedProperty).toBool())
+      return p;
+    if (p->isWindow())
+      break;
+  }
+  return w;
+}
+
+bool TakesTabFocus(QWidget* w, QWidget* window) {
+  if (w->focusProxy())
+    return false; // the proxy gets its own turn in the chain
+  if (!(w->focusPolicy() & Qt::TabFocus))
+    return false;
+  if (!w->isEnabled())
+    return false;
+  if (w->window() != window)
+    return false;
+  return window->isVisible() ? w->isVisible() : w->isVisibleTo(window);
+}
+} // namespace
+
+TEnterNavigator::TEnterNavigator(QObject* parent) : QObject(parent) {}
+
+TEnterNavigator* TEnterNavigator::Instance() {
+  static TEnterNavigator* instance = nullptr;
+  if (!instance)
+    instance = new TEnterNavigator(QCoreApplication::instance());
+  return instance;
+}
+
+void TEnterNavigator::Install(QWidget* control) {
+  if (!control)
+    return;
+  control->setProperty(installedProperty, true);
+  control->removeEventFilter(Instance());
+  control->installEventFilter(Instance());
+  for (QWidget* child : control->findChildren<QWidget*>()) {
+    if (child->window() != control->window())
+      continue; // drop-down lists keep Enter for picking an item
+    child->removeEventFilter(Instance());
+    child->installEventFilter(Instance());
+  }
+}
+
+bool TEnterNavigator::IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+
+QWidget* TEnterNavigator::NextControl(QWidget* from) {
+  if (!from)
+    return nullptr;
+  QWidget* window = from->window();
+  for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain()) {
+    if (from->isAncestorOf(w))
+      continue;
+    if (TakesTabFocus(w, window))
+      return w;
+  }
+  return nullptr;
+}
+
+bool TEnterNavigator::MoveFocusOn(QWidget* from) {
+  QWidget* next = NextControl(from);
+  if (!next)
+    return false;
+  next->setFocus(Qt::TabFocusReason);
+  return true;
+}
+
+bool TEnterNavigator::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress)
+    return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (!IsEnterKey(key->key()) || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window()->windowType() == Qt::Popup)
+    return false;
+  QWidget* control = InstalledControl(widget);
+  // A date field takes its typed text ("/" for today) before the focus leaves it, also when there
+  // is no other control to go to.
+  if (auto* date = qobject_cast<TDateField*>(control))
+    date->Commit();
+  MoveFocusOn(control);
+  return true;
+}
