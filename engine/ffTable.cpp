@@ -181,6 +181,7 @@ struct TTable::TImpl {
   std::vector<TValue> low, high;
 
   std::vector<TRow> window; // consecutive rows in index order
+  std::vector<TRow> pool;   // rows of earlier windows, reused for their allocations
   size_t windowPos = 0;
   bool windowAtStart = false; // nothing in the range before window.front()
   bool windowAtEnd = false;   // nothing in the range after window.back()
@@ -295,7 +296,12 @@ struct TTable::TImpl {
     s.Bind(i, static_cast<int64_t>(limit));
     size_t got = 0;
     while (s.Step()) {
-      out.emplace_back();
+      if (pool.empty()) {
+        out.emplace_back();
+      } else {
+        out.push_back(std::move(pool.back()));
+        pool.pop_back();
+      }
       ReadRow(s.get(), out.back(), columnCount);
       ++got;
     }
@@ -368,14 +374,21 @@ struct TTable::TImpl {
   // ---- window ----
   bool OnRow() const { return !eof && !bof; }
 
-  void SetEmpty() {
+  void ReplaceWindow(std::vector<TRow>&& rows) {
+    for (auto& r : window)
+      pool.push_back(std::move(r));
     window.clear();
+    window.swap(rows);
+  }
+
+  void SetEmpty() {
+    ReplaceWindow({});
     windowPos = 0;
     eof = bof = true;
   }
   // Makes one row current with nothing known about its neighbours.
   void SetSingle(TRow row) {
-    window.clear();
+    ReplaceWindow({});
     window.push_back(std::move(row));
     windowPos = 0;
     windowAtStart = windowAtEnd = false;
@@ -410,7 +423,7 @@ struct TTable::TImpl {
     if (rows.empty())
       return SetEmpty();
     windowAtEnd = rows.size() < kFirstWindow;
-    window = std::move(rows);
+    ReplaceWindow(std::move(rows));
     windowPos = 0;
     windowAtStart = true;
     eof = bof = false;
@@ -423,7 +436,7 @@ struct TTable::TImpl {
       return SetEmpty();
     windowAtStart = rows.size() < kFirstWindow;
     std::reverse(rows.begin(), rows.end());
-    window = std::move(rows);
+    ReplaceWindow(std::move(rows));
     windowPos = window.size() - 1;
     windowAtEnd = true;
     eof = bof = false;
@@ -452,7 +465,7 @@ struct TTable::TImpl {
       return;
     }
     windowAtEnd = rows.size() < limit;
-    window = std::move(rows);
+    ReplaceWindow(std::move(rows));
     windowPos = 0;
     windowAtStart = false;
   }
@@ -480,7 +493,7 @@ struct TTable::TImpl {
     }
     windowAtStart = rows.size() < limit;
     std::reverse(rows.begin(), rows.end());
-    window = std::move(rows);
+    ReplaceWindow(std::move(rows));
     windowPos = window.size() - 1;
     windowAtEnd = false;
   }
@@ -758,7 +771,7 @@ bool TTable::FindKey(const std::vector<TKeyValue>& values) {
       return false;
     impl->seenGeneration = impl->lock->Generation().load(std::memory_order_relaxed);
     // The window holds only rows of this key, so nothing is known about what lies beyond it.
-    impl->window = std::move(rows);
+    impl->ReplaceWindow(std::move(rows));
     impl->windowPos = 0;
     impl->windowAtStart = impl->windowAtEnd = false;
     impl->eof = impl->bof = false;
@@ -1093,7 +1106,7 @@ void TTable::Delete() {
     auto rows = impl->FetchBeyond(anchor, true, kFirstWindow);
     if (!rows.empty()) {
       impl->windowAtEnd = rows.size() < kFirstWindow;
-      impl->window = std::move(rows);
+      impl->ReplaceWindow(std::move(rows));
       impl->windowPos = 0;
       impl->windowAtStart = false;
       impl->eof = impl->bof = false;
@@ -1103,7 +1116,7 @@ void TTable::Delete() {
     auto before = impl->FetchBeyond(anchor, false, 1);
     if (before.empty())
       return impl->SetEmpty();
-    impl->window = std::move(before);
+    impl->ReplaceWindow(std::move(before));
     impl->windowPos = 0;
     impl->windowAtStart = false;
     impl->windowAtEnd = true;
