@@ -1,0 +1,424 @@
+// The first-run schema and the table access layer on real table files in a temporary folder.
+#include "common/testSupport.h"
+#include "core/auProgress.h"
+#include "core/auSchema.h"
+#include "core/auTables.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+namespace fs = std::filesystem;
+using rovanta::test::TTempDir;
+
+namespace {
+
+// A new installation with its tables open.
+class TablesTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(CreateDataOnNewInstallation(dir.path()));
+    tables = std::make_unique<TfmTables>(dir.str());
+    ASSERT_TRUE(tables->OpenDatabase());
+    tables->SetTablesActive(true);
+  }
+
+  int32_t AddVehicle(const char* name) {
+    tables->VehicleRec.Clear();
+    tables->VehicleRec.Name = name;
+    int32_t id = 0;
+    tables->SaveRecord(rkVehicle, id);
+    return id;
+  }
+  int32_t AddFuel(int32_t vehicle, int32_t date, double thisOdom) {
+    tables->FuelRec.Clear();
+    tables->FuelRec.VehicleIntID = vehicle;
+    tables->FuelRec.Date = date;
+    tables->FuelRec.ThisOdom = thisOdom;
+    int32_t id = 0;
+    tables->SaveRecord(rkFuel, id);
+    return id;
+  }
+  int32_t AddLabel(const char* text, TLabelKind kind) {
+    tables->LabelRec.Clear();
+    tables->LabelRec.Label = text;
+    tables->LabelRec.Kind = kind;
+    int32_t id = 0;
+    tables->SaveRecord(rkLabel, id);
+    return id;
+  }
+
+  TTempDir dir;
+  std::unique_ptr<TfmTables> tables;
+};
+
+// ---------- first run ----------
+
+TEST(Schema, NewInstallationCreatesTheEightTables) {
+  TTempDir dir;
+  EXPECT_TRUE(CreateDataOnNewInstallation(dir.path()));
+  for (const char* name : {"kxtbl101", "kxtbl102", "kxtbl103", "kxtbl104", "kxtbl105", "kxtbl106",
+                           "kxtbl107", "kxtbl108"})
+    EXPECT_TRUE(fs::is_regular_file(dir / "data" / (std::string(name) + ".FF2"))) << name;
+  // A second start finds the folder and leaves it alone.
+  EXPECT_FALSE(CreateDataOnNewInstallation(dir.path()));
+
+  TfmTables tables(dir.str());
+  EXPECT_EQ(fmTables, &tables);
+  ASSERT_TRUE(tables.OpenDatabase());
+  tables.SetTablesActive(true);
+  for (ff2::TTable* t : tables.TableList()) {
+    EXPECT_TRUE(t->Active()) << t->TableName();
+    EXPECT_EQ(t->RecordCount(), 0) << t->TableName();
+  }
+  // The engine's client settings are written beside the data folder.
+  EXPECT_NE(rovanta::test::ReadFileBytes(dir / "FF2.INI").find("Single User"), std::string::npos);
+}
+
+TEST(Schema, MissingTableFileIsNeverReplacedByAnEmptyOne) {
+  TTempDir dir;
+  ASSERT_TRUE(CreateDataOnNewInstallation(dir.path()));
+  fs::remove(dir / "data" / "kxtbl102.FF2");
+
+  EXPECT_FALSE(CreateDataOnNewInstallation(dir.path()));
+  EXPECT_FALSE(fs::exists(dir / "data" / "kxtbl102.FF2"));
+
+  TfmTables tables(dir.str());
+  tables.OpenDatabase();
+  try {
+    tables.SetTablesActive(true);
+    FAIL() << "opening should fail";
+  } catch (const ff2::EEngineError& e) {
+    EXPECT_NE(std::string(e.what()).find("kxtbl102.FF2"), std::string::npos) << e.what();
+  }
+  EXPECT_TRUE(tables.tblLabels_.Active()); // opened before the missing one, and left open
+  EXPECT_FALSE(fs::exists(dir / "data" / "kxtbl102.FF2"));
+}
+
+TEST(Schema, AnExistingEmptyDataFolderIsLeftAlone) {
+  TTempDir dir;
+  fs::create_directory(dir / "data");
+  EXPECT_FALSE(CreateDataOnNewInstallation(dir.path()));
+  EXPECT_TRUE(fs::is_empty(dir / "data"));
+}
+
+TEST_F(TablesTest, LabelsOfOneKindComeInTextOrderIgnoringCase) {
+  // The same text under two kinds is two labels.
+  const int32_t year = AddLabel("1998", lkYear);
+  const int32_t model = AddLabel("1998", lkModel);
+  EXPECT_NE(year, model);
+  AddLabel("civic", lkModel);
+  AddLabel("Accord", lkModel);
+  AddLabel("beetle", lkModel);
+
+  tables->tblLabels_.SetIndexName("labelindex");
+  std::vector<std::string> models;
+  for (bool ok = tables->FirstLabel(); ok; ok = tables->NextLabel()) {
+    tables->LoadRecord(rkLabel);
+    if (tables->LabelRec.Kind == lkModel)
+      models.push_back(tables->LabelRec.Label.str());
+  }
+  EXPECT_EQ(models, (std::vector<std::string>{"1998", "Accord", "beetle", "civic"}));
+  tables->tblLabels_.SetIndexName("InternalId");
+}
+
+// ---------- saving and loading ----------
+
+TEST_F(TablesTest, SaveNewThenSaveAgainEditsTheSameRow) {
+  tables->VehicleRec.Name = "Family car";
+  tables->VehicleRec.Comments = std::string(5000, 'c');
+  tables->VehicleRec.RegFee = 48.25;
+  tables->VehicleRec.RegDate = 147572;
+  int32_t id = -5;
+  tables->SaveRecord(rkVehicle, id);
+  EXPECT_GT(id, 0);
+  EXPECT_EQ(tables->VehicleRec.InternalID, id);
+
+  tables->VehicleRec.Name = "Family car (sold)";
+  int32_t again = -5;
+  tables->SaveRecord(rkVehicle, again);
+  EXPECT_EQ(again, id);
+  EXPECT_EQ(tables->tblVehicles_.RecordCount(), 1);
+
+  const TVehicleRecord saved = tables->VehicleRec;
+  tables->ClearBuffers();
+  ASSERT_TRUE(tables->FindRecord(rkVehicle, id));
+  EXPECT_EQ(tables->VehicleRec, saved);
+  EXPECT_EQ(tables->VehicleRec.Comments.size(), 5000u);
+}
+
+TEST_F(TablesTest, EveryRecordRoundTripsAndNoDateReadsBackAs109571) {
+  // A cleared record is stored as it is; only its dates come back as 30 December 1899.
+  int32_t id = 0;
+  tables->ClearBuffers();
+  tables->SaveRecord(rkVehicle, id);
+  ASSERT_TRUE(tables->FindVehicle(id));
+  EXPECT_EQ(tables->VehicleRec.RegDate, 109571);
+  EXPECT_EQ(tables->VehicleRec.Make, -1);
+  EXPECT_EQ(tables->VehicleRec.Driver, -1);
+
+  tables->ClearBuffers();
+  tables->ReminderRec.VehicleIntID = id;
+  tables->ReminderRec.VehicleName = "1998 Škoda Octavia";
+  tables->ReminderRec.RemindText = "Oil change\nand filter";
+  tables->ReminderRec.Mileage = 120000;
+  tables->SaveRecord(rkReminder, id);
+  TReminderRecord expected = tables->ReminderRec;
+  expected.ShowDate = 109571;
+  tables->ClearBuffers();
+  ASSERT_TRUE(tables->FindRecord(rkReminder, id));
+  EXPECT_EQ(tables->ReminderRec, expected);
+
+  tables->ServiceRec = TServiceRecord{-1, 3, 147572, "INV-1", 12345.6, 7, 8, 9, 99.95, "tyres"};
+  tables->SaveRecord(rkService, id);
+  const TServiceRecord service = tables->ServiceRec;
+  tables->ClearBuffers();
+  ASSERT_TRUE(tables->FindRecord(rkService, id));
+  EXPECT_EQ(tables->ServiceRec, service);
+
+  tables->InsuranceRec.VehicleIntID = 3;
+  tables->InsuranceRec.Fax = "555-0100";
+  tables->InsuranceRec.ExpireDate = 876581;
+  tables->InsuranceRec.CarrierIntID = 4;
+  tables->SaveRecord(rkInsurance, id);
+  const TInsuranceRecord insurance = tables->InsuranceRec;
+  tables->ClearBuffers();
+  ASSERT_TRUE(tables->FindRecord(rkInsurance, 3)); // by vehicle
+  EXPECT_EQ(tables->InsuranceRec, insurance);
+}
+
+TEST_F(TablesTest, LongerTextInTheTableIsCutWhenLoaded) {
+  const int32_t id = AddVehicle("x");
+  tables->tblVehicles_.Edit();
+  tables->tblVehicles_.SetString("Name", std::string(31, 'N'));
+  tables->tblVehicles_.Post();
+  ASSERT_TRUE(tables->FindVehicle(id));
+  EXPECT_EQ(tables->VehicleRec.Name.str(), std::string(30, 'N'));
+}
+
+// ---------- finding ----------
+
+TEST_F(TablesTest, FindOfVehicleReturnsToInternalIdFoundOrNot) {
+  const int32_t car = AddVehicle("car");
+  tables->PurchaseRec.VehicleIntID = car;
+  tables->PurchaseRec.Price = 15000;
+  int32_t purchaseId = 0;
+  tables->SaveRecord(rkPurchase, purchaseId);
+
+  // Not found: the buffer keeps what it held.
+  tables->PurchaseRec.Person = "kept";
+  const TPurchaseRecord before = tables->PurchaseRec;
+  EXPECT_FALSE(tables->FindPurchaseOfVehicle(car + 100));
+  EXPECT_EQ(tables->PurchaseRec, before);
+  EXPECT_EQ(tables->tblPurchase_.IndexName(), "InternalID");
+
+  // Found: loaded, index back, and the found row is the one a save edits.
+  tables->PurchaseRec.Clear();
+  ASSERT_TRUE(tables->FindPurchaseOfVehicle(car));
+  EXPECT_EQ(tables->PurchaseRec.InternalID, purchaseId);
+  EXPECT_EQ(tables->PurchaseRec.Price, 15000);
+  EXPECT_EQ(tables->tblPurchase_.IndexName(), "InternalID");
+  tables->PurchaseRec.Tax = 900;
+  int32_t id = 0;
+  tables->SaveRecord(rkPurchase, id);
+  EXPECT_EQ(id, purchaseId);
+  EXPECT_EQ(tables->tblPurchase_.RecordCount(), 1);
+
+  EXPECT_FALSE(tables->FindInsuranceOfVehicle(car));
+  EXPECT_EQ(tables->tblInsurance_.IndexName(), "InternalID");
+}
+
+TEST_F(TablesTest, FindLabelRaisesForAMissingIdUnlessTheTableIsEmpty) {
+  tables->LabelRec.Label = "untouched";
+  EXPECT_FALSE(tables->FindLabel(-1));
+  EXPECT_EQ(tables->LabelRec.Label, "untouched");
+
+  const int32_t id = AddLabel("Shell", lkStation);
+  try {
+    tables->FindLabel(-1);
+    FAIL() << "expected an error";
+  } catch (const ERovanta& e) {
+    EXPECT_STREQ(e.what(), "Unable to find Label Record. Contact Support");
+  }
+  tables->LabelRec.Clear();
+  ASSERT_TRUE(tables->FindRecord(rkLabel, id));
+  EXPECT_EQ(tables->LabelRec.Label, "Shell");
+  EXPECT_EQ(tables->LabelRec.Kind, lkStation);
+}
+
+TEST_F(TablesTest, FindsAnswerFalseOnEmptyTablesAndMissingIds) {
+  tables->FuelRec.Comments = "kept";
+  EXPECT_FALSE(tables->FindVehicle(1));
+  EXPECT_FALSE(tables->FindFuel(1));
+  EXPECT_FALSE(tables->FindService(1));
+  EXPECT_FALSE(tables->FindAccessory(1));
+  EXPECT_FALSE(tables->FindReminder(1));
+  const int32_t fuel = AddFuel(1, 147572, 100);
+  tables->FuelRec.Comments = "kept";
+  EXPECT_FALSE(tables->FindFuel(fuel + 1));
+  EXPECT_EQ(tables->FuelRec.Comments, "kept");
+  EXPECT_TRUE(tables->FindFuel(fuel));
+  EXPECT_EQ(tables->FuelRec.ThisOdom, 100);
+}
+
+// ---------- deleting ----------
+
+TEST_F(TablesTest, DeletesAnswerWhetherARowWent) {
+  EXPECT_FALSE(tables->DeleteVehicle(1)); // empty table
+  const int32_t a = AddVehicle("a");
+  const int32_t b = AddVehicle("b");
+  EXPECT_TRUE(tables->DeleteVehicle(a));
+  EXPECT_FALSE(tables->DeleteVehicle(a));
+  EXPECT_TRUE(tables->FindVehicle(b));
+
+  tables->InsuranceRec.VehicleIntID = b;
+  int32_t id = 0;
+  tables->SaveRecord(rkInsurance, id);
+  EXPECT_FALSE(tables->DeleteInsuranceOfVehicle(a));
+  EXPECT_TRUE(tables->DeleteInsuranceOfVehicle(b));
+  EXPECT_EQ(tables->tblInsurance_.RecordCount(), 0);
+  EXPECT_EQ(tables->tblInsurance_.IndexName(), "InternalID");
+  EXPECT_FALSE(tables->DeletePurchaseOfVehicle(b));
+}
+
+TEST_F(TablesTest, DeleteFuelOfVehicleTakesEveryRowOfThatVehicleOnly) {
+  AddFuel(1, 147000, 10);
+  const int32_t other1 = AddFuel(2, 147001, 20);
+  AddFuel(1, 147002, 30);
+  AddFuel(1, 147003, 40);
+  const int32_t other2 = AddFuel(2, 147004, 50);
+
+  tables->DeleteFuelOfVehicle(1);
+  EXPECT_EQ(tables->tblFuel_.RecordCount(), 2);
+  EXPECT_TRUE(tables->FindFuel(other1));
+  EXPECT_TRUE(tables->FindFuel(other2));
+  EXPECT_EQ(tables->tblFuel_.IndexName(), "InternalID");
+  tables->DeleteFuelOfVehicle(1); // nothing left to delete
+  EXPECT_EQ(tables->tblFuel_.RecordCount(), 2);
+}
+
+// ---------- walking ----------
+
+TEST_F(TablesTest, WalkingBothWaysWithinARange) {
+  EXPECT_FALSE(tables->FirstService());
+  EXPECT_FALSE(tables->LastReminder());
+  int32_t id = 0;
+  for (int32_t date : {147010, 147000, 147020}) {
+    tables->ServiceRec.Clear();
+    tables->ServiceRec.VehicleIntID = 1;
+    tables->ServiceRec.Date = date;
+    tables->SaveRecord(rkService, id);
+  }
+  tables->ServiceRec.Clear();
+  tables->ServiceRec.VehicleIntID = 2;
+  tables->ServiceRec.Date = 146000;
+  tables->SaveRecord(rkService, id);
+
+  ff2::TTable& t = tables->tblService_;
+  t.SetIndexName("ADateIndex");
+  t.SetRange({int64_t{1}, ff2::TDateValue{DayNumberToDateTime(0)}},
+             {int64_t{1}, ff2::TDateValue{DayNumberToDateTime(876581)}});
+  std::vector<int32_t> backwards;
+  for (bool ok = tables->LastService(); ok; ok = tables->PriorService()) {
+    tables->LoadService();
+    backwards.push_back(tables->ServiceRec.Date);
+  }
+  EXPECT_EQ(backwards, (std::vector<int32_t>{147020, 147010, 147000}));
+  int rows = 0;
+  for (bool ok = tables->FirstService(); ok; ok = tables->NextService())
+    ++rows;
+  EXPECT_EQ(rows, 3);
+  t.CancelRange();
+  t.SetIndexName("InternalID");
+}
+
+// ---------- database ----------
+
+TEST_F(TablesTest, ReopeningKeepsEachTablesIndex) {
+  tables->tblFuel_.SetIndexName("VehicleDate");
+  tables->tblService_.SetIndexName("AMilesIndex");
+  tables->tblLabels_.SetIndexName("KindIndex");
+  tables->SetTablesActive(false);
+  EXPECT_FALSE(tables->kxdbnDataBase.Active());
+  for (ff2::TTable* t : tables->TableList())
+    EXPECT_FALSE(t->Active()) << t->TableName();
+
+  tables->SetTablesActive(true);
+  for (ff2::TTable* t : tables->TableList())
+    EXPECT_TRUE(t->Active()) << t->TableName();
+  EXPECT_EQ(tables->tblFuel_.IndexName(), "VehicleDate");
+  EXPECT_EQ(tables->tblService_.IndexName(), "AMilesIndex");
+  EXPECT_EQ(tables->tblLabels_.IndexName(), "KindIndex");
+  EXPECT_EQ(tables->tblVehicles_.IndexName(), "InternalID");
+}
+
+// Watches the pack's progress window from the outside: what it showed and that it went away.
+class TProgressWatch : public QObject {
+public:
+  TProgressWatch() { qApp->installEventFilter(this); }
+  ~TProgressWatch() override { qApp->removeEventFilter(this); }
+
+  QString title, text;
+  std::vector<int> values;
+  bool shown = false;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && watched->objectName() == "fmProgress" && !shown) {
+      shown = true;
+      auto* w = static_cast<QWidget*>(watched);
+      title = w->windowTitle();
+      text = w->findChild<QLabel*>()->text();
+      connect(w->findChild<QProgressBar*>(), &QProgressBar::valueChanged, this,
+              [this](int v) { values.push_back(v); });
+    }
+    return false;
+  }
+};
+
+bool ProgressWindowExists() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "fmProgress")
+      return true;
+  return false;
+}
+
+TEST_F(TablesTest, PackAllTablesEndsAt100AndCleansUp) {
+  for (int i = 0; i < 50; ++i)
+    AddFuel(1, 147000 + i, i);
+  tables->DeleteFuelOfVehicle(1);
+  const int32_t kept = AddVehicle("kept");
+  tables->SetTablesActive(false);
+  tables->kxdbnDataBase.Open(); // the caller opens the database and leaves the tables closed
+
+  TProgressWatch watch;
+  tables->PackAllTables();
+  EXPECT_TRUE(watch.shown);
+  EXPECT_EQ(watch.title, "Packing Tables");
+  EXPECT_EQ(watch.text, "Please Wait.....");
+  ASSERT_FALSE(watch.values.empty());
+  EXPECT_EQ(watch.values.back(), 100);
+  EXPECT_FALSE(ProgressWindowExists());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_FALSE(tables->kxdbnDataBase.Active());
+
+  tables->SetTablesActive(true);
+  EXPECT_EQ(tables->tblFuel_.RecordCount(), 0);
+  EXPECT_TRUE(tables->FindVehicle(kept));
+}
+
+TEST_F(TablesTest, PackFailureStillClosesAndFreesEverything) {
+  tables->SetTablesActive(false);
+  fs::remove(dir / "data" / "kxtbl107.FF2");
+  tables->kxdbnDataBase.Open();
+  EXPECT_THROW(tables->PackAllTables(), ff2::EEngineError);
+  EXPECT_FALSE(ProgressWindowExists());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_FALSE(tables->kxdbnDataBase.Active());
+}
+
+} // namespace
