@@ -1,9 +1,11 @@
 // Round trips and damaged data for the LZ methods and the copy method.
 #include "archive/lhaCodec.h"
 #include "codecTestSupport.h"
+#include "common/testSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 
 using namespace rovanta::test;
@@ -123,6 +125,35 @@ TEST(CodecLz, DecodersStopAtTheOriginalSize) {
                    check);
     EXPECT_EQ(dest.str(), input.substr(0, 4321));
   }
+}
+
+TEST(CodecLz, Lh5DecoderStartsWithAWindowOfSpaces) {
+  // One block of one symbol: every code has a single symbol (sent as a count of 0 and the
+  // symbol, taking no bits per use); the symbol is a match of 10 bytes 100 bytes back, before the
+  // first byte of the file.
+  const TPacked p{std::string("\x00\x01\x00\x00\x10\x70\x78\xC0", 8),
+                  LhaCrc16(0, "          ", 10), colh5};
+  EXPECT_EQ(Expand(p, 10), std::string(10, ' '));
+}
+
+TEST(CodecLz, Lh1EncoderUsesTheInitialSpaces) {
+  // Spaces at the start are one match into the window the decoder starts with.
+  const std::string input = std::string(60, ' ') + "x";
+  const TPacked p = Compress(input, colh1);
+  EXPECT_LE(p.data.size(), 4u);
+  EXPECT_EQ(Expand(p, static_cast<uint32_t>(input.size())), input);
+}
+
+TEST(CodecLz, ExpandsLh5DataOfAnotherArchiver) {
+  // Packed data cut out of an archive made by an independent archiver from this input.
+  const std::string input = SampleText(40000, 21) + RandomBytes(3000, 4) + std::string(700, 'z') +
+                            SampleText(10000, 22);
+  const char* root = std::getenv("ROVANTA_SOURCE_DIR");
+  ASSERT_NE(root, nullptr);
+  const TPacked p{ReadFileBytes(std::string(root) + "/tests/fixtures/archive-codec/jlhaSample.lh5"),
+                  0xEE8A, colh5};
+  EXPECT_EQ(LhaCrc16(0, input.data(), input.size()), 0xEE8A);
+  EXPECT_EQ(Expand(p, static_cast<uint32_t>(input.size())), input);
 }
 
 // Decoding tables whose code lengths do not form a complete code.
