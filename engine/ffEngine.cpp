@@ -8,6 +8,7 @@
 #include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -25,6 +26,13 @@ std::string TrimSpaces(const std::string& s) {
   return s.substr(b, e - b + 1);
 }
 
+std::string JoinLines(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const auto& l : lines)
+    out += l + "\n";
+  return out;
+}
+
 // Sets one key of an INI text, keeping every other line as it was.
 std::string SetIniValue(const std::string& text, const std::string& section, const std::string& key,
                         const std::string& value) {
@@ -39,43 +47,40 @@ std::string SetIniValue(const std::string& text, const std::string& section, con
     }
   }
   const std::string entry = key + "=" + value;
-  bool inSection = false;
-  size_t sectionEnd = std::string::npos; // where a missing key goes
-  for (size_t i = 0; i < lines.size(); ++i) {
+  auto isHeader = [](const std::string& t) { return !t.empty() && t.front() == '[' && t.back() == ']'; };
+  // The first section of that name; a missing key goes after its last non-blank line.
+  std::optional<size_t> insertAt;
+  for (size_t i = 0; i < lines.size() && !insertAt; ++i) {
     std::string t = TrimSpaces(lines[i]);
-    if (!t.empty() && t.front() == '[' && t.back() == ']') {
-      if (inSection)
+    if (!isHeader(t) || !EqualNoCase(TrimSpaces(t.substr(1, t.size() - 2)), section))
+      continue;
+    insertAt = i + 1;
+    for (size_t j = i + 1; j < lines.size(); ++j) {
+      std::string u = TrimSpaces(lines[j]);
+      if (isHeader(u))
         break;
-      inSection = EqualNoCase(TrimSpaces(t.substr(1, t.size() - 2)), section);
-      if (inSection)
-        sectionEnd = i + 1;
-      continue;
+      if (u.empty())
+        continue;
+      insertAt = j + 1;
+      size_t eq = u.find('=');
+      if (u[0] != ';' && eq != std::string::npos && EqualNoCase(TrimSpaces(u.substr(0, eq)), key)) {
+        lines[j] = entry;
+        insertAt.reset();
+        break;
+      }
     }
-    if (!inSection)
-      continue;
-    if (!t.empty())
-      sectionEnd = i + 1;
-    size_t eq = t.find('=');
-    if (eq != std::string::npos && t[0] != ';' && EqualNoCase(TrimSpaces(t.substr(0, eq)), key)) {
-      lines[i] = entry;
-      sectionEnd = std::string::npos;
-      inSection = false;
-      goto done;
-    }
+    if (!insertAt)
+      return JoinLines(lines);
   }
-  if (sectionEnd != std::string::npos) {
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(sectionEnd), entry);
+  if (insertAt) {
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(*insertAt), entry);
   } else {
     if (!lines.empty() && !TrimSpaces(lines.back()).empty())
       lines.push_back("");
     lines.push_back("[" + section + "]");
     lines.push_back(entry);
   }
-done:
-  std::string out;
-  for (const auto& l : lines)
-    out += l + "\n";
-  return out;
+  return JoinLines(lines);
 }
 
 struct TPackTask {
@@ -211,7 +216,7 @@ TTaskStatus TEngine::TaskStatus(int taskId) {
     std::lock_guard guard(task->errorMutex);
     status.error = task->error;
     if (task->worker.joinable())
-      task->worker.join();
+      task->worker.join(); // it has finished; this only reaps the thread
   }
   return status;
 }

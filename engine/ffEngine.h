@@ -212,6 +212,7 @@ private:
   friend class TDatabase;
   void DetachFromDatabase();
   struct TImpl;
+  TImpl& Opened() const; // the open state; EEngineError when the table is closed
   std::unique_ptr<TImpl> impl;
   TDatabase* database;
   std::string name;

@@ -57,7 +57,8 @@ TFileLock::TFileLock(const std::string& tableName, const std::string& path, TMod
     entry = it->second;
     return;
   }
-  int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+  // Read access is enough for the lock, and a write-protected file still opens (its posts fail).
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0)
     Refuse(tableName, path, std::strerror(errno));
   int op = (mode == TMode::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;

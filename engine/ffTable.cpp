@@ -143,6 +143,8 @@ std::string FormatReal(double d) {
 // Days since 30 December 1899 as "yyyy-mm-dd".
 std::string FormatDate(int64_t days) {
   using namespace std::chrono;
+  if (days < -3'000'000 || days > 3'000'000) // beyond the calendar's years
+    return std::to_string(days);
   year_month_day ymd{sys_days{year{1899} / December / 30} + std::chrono::days{days}};
   char buf[32];
   std::snprintf(buf, sizeof buf, "%04d-%02u-%02u", static_cast<int>(ymd.year()),
@@ -212,7 +214,7 @@ struct TTable::TImpl {
   }
   [[noreturn]] void FailSql(const std::string& doing, const ESqlError& e) const {
     if ((e.code & 0xFF) == SQLITE_CONSTRAINT)
-      Fail("key violation while " + doing + ": " + e.what());
+      Fail("cannot " + doing + ": key violation (" + e.what() + ")");
     Fail("cannot " + doing + ": " + e.what());
   }
 
@@ -690,9 +692,7 @@ void TTable::SetIndexName(const std::string& newName) {
 }
 
 void TTable::SetRange(const std::vector<TKeyValue>& low, const std::vector<TKeyValue>& high) {
-  if (!impl)
-    throw EEngineError("Table " + name + ": the table is not open");
-  impl->RequireBrowse("set a range");
+  Opened().RequireBrowse("set a range");
   auto l = impl->KeyValues(low, "a range");
   auto h = impl->KeyValues(high, "a range");
   impl->low = std::move(l);
@@ -724,14 +724,14 @@ void TTable::CancelRange() {
 
 bool TTable::HasRange() const { return impl && impl->hasRange; }
 
-#define FF2_REQUIRE_OPEN()                                                                         \
-  do {                                                                                             \
-    if (!impl)                                                                                     \
-      throw EEngineError("Table " + name + ": the table is not open");                             \
-  } while (0)
+TTable::TImpl& TTable::Opened() const {
+  if (!impl)
+    throw EEngineError("Table " + name + ": the table is not open");
+  return *impl;
+}
 
 int64_t TTable::RecordCount() {
-  FF2_REQUIRE_OPEN();
+  Opened();
   try {
     // The count is kept between calls; data_version tells when another connection has changed
     // the file since.
@@ -753,7 +753,7 @@ int64_t TTable::RecordCount() {
 }
 
 bool TTable::FindKey(const std::vector<TKeyValue>& values) {
-  FF2_REQUIRE_OPEN();
+  Opened();
   impl->RequireBrowse("search");
   auto key = impl->KeyValues(values, "a key search");
   try {
@@ -783,7 +783,7 @@ bool TTable::FindKey(const std::vector<TKeyValue>& values) {
 }
 
 void TTable::First() {
-  FF2_REQUIRE_OPEN();
+  Opened();
   impl->RequireBrowse("move");
   try {
     impl->First();
@@ -793,7 +793,7 @@ void TTable::First() {
 }
 
 void TTable::Last() {
-  FF2_REQUIRE_OPEN();
+  Opened();
   impl->RequireBrowse("move");
   try {
     impl->Last();
@@ -803,7 +803,7 @@ void TTable::Last() {
 }
 
 void TTable::Next() {
-  FF2_REQUIRE_OPEN();
+  Opened();
   impl->RequireBrowse("move");
   try {
     impl->Next();
@@ -813,7 +813,7 @@ void TTable::Next() {
 }
 
 void TTable::Prior() {
-  FF2_REQUIRE_OPEN();
+  Opened();
   impl->RequireBrowse("move");
   try {
     impl->Prior();
@@ -829,7 +829,7 @@ bool TTable::HasCurrentRow() const { return impl && impl->OnRow(); }
 // ---------- reading ----------
 
 int32_t TTable::AsInteger(const std::string& column) {
-  FF2_REQUIRE_OPEN();
+  Opened();
   int c = impl->ColumnIndex(column);
   TValue v = impl->Current()[static_cast<size_t>(c)];
   if (v.kind == TValue::TKind::Text && !ParseNumber(v.s, v))
@@ -848,7 +848,7 @@ int32_t TTable::AsInteger(const std::string& column) {
 }
 
 std::string TTable::AsString(const std::string& column) {
-  FF2_REQUIRE_OPEN();
+  Opened();
   int c = impl->ColumnIndex(column);
   const TValue& v = impl->Current()[static_cast<size_t>(c)];
   switch (v.kind) {
@@ -864,7 +864,7 @@ std::string TTable::AsString(const std::string& column) {
 }
 
 double TTable::AsFloat(const std::string& column) {
-  FF2_REQUIRE_OPEN();
+  Opened();
   int c = impl->ColumnIndex(column);
   const TValue& v = impl->Current()[static_cast<size_t>(c)];
   switch (v.kind) {
@@ -884,7 +884,7 @@ double TTable::AsFloat(const std::string& column) {
 }
 
 double TTable::AsDateTime(const std::string& column) {
-  FF2_REQUIRE_OPEN();
+  Opened();
   int c = impl->ColumnIndex(column);
   const TValue& v = impl->Current()[static_cast<size_t>(c)];
   switch (v.kind) {
@@ -900,7 +900,7 @@ double TTable::AsDateTime(const std::string& column) {
 }
 
 bool TTable::IsNull(const std::string& column) {
-  FF2_REQUIRE_OPEN();
+  Opened();
   int c = impl->ColumnIndex(column);
   return impl->Current()[static_cast<size_t>(c)].kind == TValue::TKind::Null;
 }
@@ -908,14 +908,14 @@ bool TTable::IsNull(const std::string& column) {
 // ---------- changing ----------
 
 void TTable::Append() {
-  FF2_REQUIRE_OPEN();
+  Opened();
   impl->RequireBrowse("append");
   impl->pending.assign(impl->columnCount, TValue());
   impl->mode = TImpl::TMode::Append;
 }
 
 void TTable::Edit() {
-  FF2_REQUIRE_OPEN();
+  Opened();
   if (impl->mode == TImpl::TMode::Edit)
     return;
   impl->RequireBrowse("edit");
@@ -926,7 +926,7 @@ void TTable::Edit() {
 }
 
 void TTable::SetInteger(const std::string& column, int64_t value) {
-  FF2_REQUIRE_OPEN();
+  Opened();
   int c = 0;
   TValue& v = impl->PendingValue(column, &c);
   switch (impl->ColumnDef(c).type) {
@@ -943,7 +943,7 @@ void TTable::SetInteger(const std::string& column, int64_t value) {
 }
 
 void TTable::SetString(const std::string& column, const std::string& value) {
-  FF2_REQUIRE_OPEN();
+  Opened();
   int c = 0;
   TValue& v = impl->PendingValue(column, &c);
   const TColumnDef& def = impl->ColumnDef(c);
@@ -975,7 +975,7 @@ void TTable::SetString(const std::string& column, const std::string& value) {
 }
 
 void TTable::SetFloat(const std::string& column, double value) {
-  FF2_REQUIRE_OPEN();
+  Opened();
   int c = 0;
   TValue& v = impl->PendingValue(column, &c);
   if (!std::isfinite(value))
@@ -999,7 +999,7 @@ void TTable::SetFloat(const std::string& column, double value) {
 }
 
 void TTable::SetDateTime(const std::string& column, double dateTime) {
-  FF2_REQUIRE_OPEN();
+  Opened();
   int c = 0;
   TValue& v = impl->PendingValue(column, &c);
   // Far beyond any calendar date; keeps the conversion to whole days defined.
@@ -1018,12 +1018,12 @@ void TTable::SetDateTime(const std::string& column, double dateTime) {
 }
 
 void TTable::SetNull(const std::string& column) {
-  FF2_REQUIRE_OPEN();
+  Opened();
   impl->PendingValue(column) = TValue();
 }
 
 void TTable::Post() {
-  FF2_REQUIRE_OPEN();
+  Opened();
   if (impl->mode == TImpl::TMode::Browse)
     impl->Fail("cannot post: the table is not in edit mode");
   const auto& columns = impl->schema.def.columns;
@@ -1088,7 +1088,7 @@ void TTable::Cancel() {
 bool TTable::Editing() const { return impl && impl->mode != TImpl::TMode::Browse; }
 
 void TTable::Delete() {
-  FF2_REQUIRE_OPEN();
+  Opened();
   impl->RequireBrowse("delete");
   if (!impl->OnRow())
     impl->Fail("cannot delete: there is no current row");
@@ -1130,7 +1130,7 @@ void TTable::Delete() {
 // ---------- transactions ----------
 
 void TTable::StartTransaction() {
-  FF2_REQUIRE_OPEN();
+  Opened();
   if (impl->inTransaction)
     impl->Fail("a transaction is already running");
   try {
@@ -1142,7 +1142,7 @@ void TTable::StartTransaction() {
 }
 
 void TTable::Commit() {
-  FF2_REQUIRE_OPEN();
+  Opened();
   if (!impl->inTransaction)
     impl->Fail("no transaction to commit");
   try {
@@ -1154,13 +1154,14 @@ void TTable::Commit() {
 }
 
 void TTable::Rollback() {
-  FF2_REQUIRE_OPEN();
+  Opened();
   if (!impl->inTransaction)
     impl->Fail("no transaction to roll back");
   impl->inTransaction = false;
   impl->cachedCount = -1;
-  impl->NoteOwnChange();
-  impl->seenGeneration = 0; // the window may hold rows that are gone now
+  // Other cursors, and this one at its next step, read their rows again: the window may hold
+  // rows that the rollback took away.
+  ++impl->lock->Generation();
   try {
     impl->db.Exec("ROLLBACK");
   } catch (const ESqlError& e) {

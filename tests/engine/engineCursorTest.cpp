@@ -276,6 +276,30 @@ TEST_F(EngineCursor, MisuseGivesErrorsNamingTheTableAndTheName) {
   EXPECT_TRUE(has(m, "not a valid table name")) << m;
 }
 
+TEST_F(EngineCursor, UniqueIndexRefusesADuplicateAndKeepsThePendingRow) {
+  auto def = TripTableDef("codes");
+  def.indexes.push_back({"CodeIndex", {"Kind"}, true, false});
+  ff2::CreateTable(dir.str(), def);
+  auto t = OpenTable("codes");
+  t->Append();
+  t->SetInteger("Kind", 7);
+  t->Post();
+  t->Append();
+  t->SetInteger("Kind", 7);
+  try {
+    t->Post();
+    FAIL() << "duplicate posted";
+  } catch (const EEngineError& e) {
+    EXPECT_NE(std::string(e.what()).find("Table codes: cannot post the row: key violation"),
+              std::string::npos)
+        << e.what();
+  }
+  EXPECT_TRUE(t->Editing());
+  t->SetInteger("Kind", 8);
+  t->Post();
+  EXPECT_EQ(t->RecordCount(), 2);
+}
+
 TEST_F(EngineCursor, ChangesThroughAnotherCursorOnTheSameFileAreSeen) {
   auto t = Create();
   std::vector<int64_t> ids;
