@@ -146,6 +146,11 @@ TReportListView::TReportListView(QWidget* parent) : QTreeView(parent) {
   header()->setSectionsMovable(false);
   header()->setSectionsClickable(false);
   header()->setStretchLastSection(false);
+  // The header strip right of the last column keeps a header's face, not the window colour.
+  QPalette strip = header()->palette();
+  strip.setColor(QPalette::Window, strip.color(QPalette::Button));
+  header()->setPalette(strip);
+  header()->setAutoFillBackground(true);
 
   connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
     if (index.isValid())
