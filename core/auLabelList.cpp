@@ -1,0 +1,272 @@
+#include "core/auLabelList.h"
+
+#include "core/auTables.h"
+#include "widgets/TLabelCombo.h"
+#include "widgets/TReportListView.h"
+#include "widgets/busyCursor.h"
+#include "widgets/dialogService.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+std::list<TLabelRecord> LabelList;
+std::list<TVehicleRecord> VehicleList;
+std::list<TFuelRecord> FuelList;
+std::list<TServiceRecord> ServiceList;
+
+namespace {
+
+constexpr const char* KeyIndex = "InternalID";
+
+TfmTables& Tables() {
+  if (!fmTables)
+    throw ERovanta("The data tables are not open");
+  return *fmTables;
+}
+
+// Switches a table to an index for the length of a scope; it is back on InternalID on every exit.
+class TIndexSwitch {
+public:
+  TIndexSwitch(ff2::TTable& table, const char* index) : t(table) { t.SetIndexName(index); }
+  ~TIndexSwitch() {
+    try {
+      t.SetIndexName(KeyIndex);
+    } catch (...) {
+      // Nothing sensible to report from here; the next operation on the table will.
+    }
+  }
+  TIndexSwitch(const TIndexSwitch&) = delete;
+  TIndexSwitch& operator=(const TIndexSwitch&) = delete;
+
+private:
+  ff2::TTable& t;
+};
+
+// Lets a list view repaint again on every exit of a fill.
+class TViewUpdate {
+public:
+  explicit TViewUpdate(TReportListView* v) : view(v) { view->BeginUpdate(); }
+  ~TViewUpdate() { view->EndUpdate(); }
+  TViewUpdate(const TViewUpdate&) = delete;
+  TViewUpdate& operator=(const TViewUpdate&) = delete;
+
+private:
+  TReportListView* view;
+};
+
+// Puts the focus back on a combo on every exit, errors included.
+class TFocusBack {
+public:
+  explicit TFocusBack(QWidget* w) : widget(w) {}
+  ~TFocusBack() { widget->setFocus(Qt::OtherFocusReason); }
+  TFocusBack(const TFocusBack&) = delete;
+  TFocusBack& operator=(const TFocusBack&) = delete;
+
+private:
+  QWidget* widget;
+};
+
+constexpr int kPlainIdRole = Qt::UserRole;
+
+} // namespace
+
+// ---------- labels ----------
+
+void LoadLabelList() {
+  TfmTables& tables = Tables();
+  TBusyCursor busy;
+  LabelList.clear();
+  TIndexSwitch byText(tables.tblLabels_, "LabelIndex");
+  for (bool more = tables.FirstLabel(); more; more = tables.NextLabel()) {
+    tables.LoadRecord(rkLabel);
+    LabelList.push_back(tables.LabelRec);
+  }
+}
+
+void AddToLabelList(const TLabelRecord& label) {
+  LabelList.push_back(label);
+}
+
+QString LabelText(int32_t id) {
+  if (id == -1)
+    return QString();
+  for (const TLabelRecord& label : LabelList)
+    if (label.InternalID == id)
+      return label.Label.ToQString();
+  return QString();
+}
+
+void FreeLabelList() {
+  LabelList.clear();
+}
+
+// ---------- label combos ----------
+
+void FillLabelCombo(TLabelKind kind, TLabelCombo* combo) {
+  combo->Clear();
+  for (const TLabelRecord& label : LabelList)
+    if (label.Kind == kind)
+      combo->AddItem(label.Label.ToQString(), label.InternalID);
+}
+
+void CheckNewLabel(TLabelCombo* combo, TLabelKind kind) {
+  const QString text = combo->Text();
+  if (text.isEmpty() || combo->IndexOfText(text) >= 0)
+    return;
+  TFocusBack focusBack(combo);
+  ConfirmNewLabel(combo, kind);
+}
+
+void ConfirmNewLabel(TLabelCombo* combo, TLabelKind kind) {
+  const QString caption = QString::fromUtf8(LabelKindCaption(kind));
+  const QString typed = combo->Text();
+  if (typed.isEmpty())
+    return;
+  if (!Dialogs().Confirm(QStringLiteral("Add New ") + caption + QLatin1Char('"') + typed +
+                         QLatin1Char('"')))
+    return;
+
+  TfmTables& tables = Tables();
+  tables.LabelRec.Kind = kind;
+  tables.LabelRec.Label = typed;
+  tables.LabelRec.InternalID = -1;
+  int32_t newId = -1;
+  tables.SaveRecord(rkLabel, newId);
+
+  // The label keeps at most 50 characters; the combo shows what was stored, so that what the user
+  // sees now is what every window shows later.
+  const QString stored = tables.LabelRec.Label.ToQString();
+  int index = combo->IndexOfText(stored);
+  if (index < 0) {
+    combo->AddItem(stored, newId);
+    index = combo->Count() - 1;
+  }
+  combo->SetSelectedIndex(index);
+  AddToLabelList(tables.LabelRec);
+  combo->SetText(stored);
+}
+
+// ---------- combo selection ----------
+
+void SelectComboID(TLabelCombo* combo, int32_t id) {
+  combo->SetSelectedIndex(id == -1 ? -1 : combo->IndexOfId(id));
+}
+
+void SelectComboID(QComboBox* combo, int32_t id) {
+  if (auto* labelCombo = qobject_cast<TLabelCombo*>(combo)) {
+    SelectComboID(labelCombo, id);
+    return;
+  }
+  combo->setCurrentIndex(id == -1 ? -1 : combo->findData(id, kPlainIdRole));
+  if (combo->currentIndex() < 0 && combo->isEditable())
+    combo->setEditText(QString());
+}
+
+int32_t SelectedComboID(TLabelCombo* combo) {
+  if (combo->Text().isEmpty())
+    return -1;
+  const int index = combo->SelectedIndex();
+  return index < 0 ? -1 : combo->ItemId(index);
+}
+
+int32_t SelectedComboID(QComboBox* combo) {
+  if (auto* labelCombo = qobject_cast<TLabelCombo*>(combo))
+    return SelectedComboID(labelCombo);
+  const int index = combo->currentIndex();
+  if (index < 0 || combo->currentText().isEmpty())
+    return -1;
+  // An editable combo keeps its current item while the user types another text.
+  if (combo->isEditable() && combo->currentText() != combo->itemText(index))
+    return -1;
+  const QVariant id = combo->itemData(index, kPlainIdRole);
+  return id.isValid() ? id.toInt() : -1;
+}
+
+// ---------- vehicles ----------
+
+void LoadVehicleList() {
+  TfmTables& tables = Tables();
+  VehicleList.clear();
+  for (bool more = tables.FirstVehicle(); more; more = tables.NextVehicle()) {
+    tables.LoadRecord(rkVehicle);
+    VehicleList.push_back(tables.VehicleRec);
+  }
+}
+
+QString VehicleComboText(const TVehicleRecord& vehicle) {
+  return LabelText(vehicle.Year) + QLatin1Char(' ') + LabelText(vehicle.Make) + QLatin1Char(' ') +
+         LabelText(vehicle.Model);
+}
+
+void FillVehicleCombo(TLabelCombo* combo) {
+  combo->Clear();
+  for (const TVehicleRecord& vehicle : VehicleList)
+    combo->AddItem(VehicleComboText(vehicle), vehicle.InternalID);
+}
+
+void FillVehicleCombo(QComboBox* combo) {
+  if (auto* labelCombo = qobject_cast<TLabelCombo*>(combo)) {
+    FillVehicleCombo(labelCombo);
+    return;
+  }
+  combo->clear();
+  for (const TVehicleRecord& vehicle : VehicleList)
+    combo->addItem(VehicleComboText(vehicle), vehicle.InternalID);
+}
+
+void FillVehicleView(TReportListView* view) {
+  view->Clear();
+  TViewUpdate update(view);
+  for (TVehicleRecord& vehicle : VehicleList)
+    view->AddRow(&vehicle);
+}
+
+void FreeVehicleList() {
+  VehicleList.clear();
+}
+
+// ---------- fuel and service rows ----------
+
+void LoadFuelList() {
+  TfmTables& tables = Tables();
+  FuelList.clear();
+  TIndexSwitch byVehicle(tables.tblFuel_, "VehicleIndex");
+  for (bool more = tables.FirstFuel(); more; more = tables.NextFuel()) {
+    tables.LoadRecord(rkFuel);
+    FuelList.push_back(tables.FuelRec);
+  }
+}
+
+void LoadServiceList() {
+  TfmTables& tables = Tables();
+  ServiceList.clear();
+  TIndexSwitch byVehicle(tables.tblService_, "VehicleIndex");
+  for (bool more = tables.FirstService(); more; more = tables.NextService()) {
+    tables.LoadRecord(rkService);
+    ServiceList.push_back(tables.ServiceRec);
+  }
+}
+
+void FillFuelView(TReportListView* view, int32_t vehicleId) {
+  view->Clear();
+  TViewUpdate update(view);
+  for (TFuelRecord& fuel : FuelList)
+    if (fuel.VehicleIntID == vehicleId)
+      view->AddRow(&fuel);
+}
+
+void FillServiceView(TReportListView* view, int32_t vehicleId) {
+  view->Clear();
+  TViewUpdate update(view);
+  for (TServiceRecord& service : ServiceList)
+    if (service.VehicleIntID == vehicleId)
+      view->AddRow(&service);
+}
+
+void FreeFuelList() {
+  FuelList.clear();
+}
+
+void FreeServiceList() {
+  ServiceList.clear();
+}

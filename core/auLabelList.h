@@ -1,0 +1,92 @@
+// The cached lists and the pick-list routines.
+//
+// The windows never show raw ids. Every label-valued field is a TLabelCombo whose entries are label
+// texts with the label's InternalID attached, and the vehicle, fuel and service lists are drawn
+// from in-memory copies of their tables. The lists below own their records; a list view row points
+// at the cached record itself, so std::list is used for the addresses that stay put while the list
+// grows. A cached list is only as fresh as its last load: saving or deleting rows does not touch it.
+//
+// Everything works on fmTables and runs on the user-interface thread.
+#pragma once
+
+#include "core/auTools.h"
+#include "core/auTypes.h"
+
+#include <QString>
+#include <cstdint>
+#include <list>
+
+class QComboBox;
+class TLabelCombo;
+class TReportListView;
+
+// ---------- the cached lists ----------
+
+// Every label, in text order as loaded; labels added since are at the end.
+extern std::list<TLabelRecord> LabelList;
+// Every vehicle, in the order of the vehicles table's current index (normally InternalID).
+extern std::list<TVehicleRecord> VehicleList;
+// Every fuel row and every service row, in VehicleIndex order.
+extern std::list<TFuelRecord> FuelList;
+extern std::list<TServiceRecord> ServiceList;
+
+// ---------- labels ----------
+
+// Rebuilds LabelList from the labels table (in LabelIndex order). LabelRec is left holding the last
+// label read. The busy cursor shows meanwhile; the table is back on InternalID on every exit.
+void LoadLabelList();
+// Appends a copy of the record.
+void AddToLabelList(const TLabelRecord& label);
+// The text of the first cached label with that id; empty for -1 or an id that is not cached, so a
+// record whose label was deleted shows a blank.
+QString LabelText(int32_t id);
+void FreeLabelList();
+
+// ---------- label combos ----------
+
+// Empties the combo and adds every cached label of the kind, in LabelList order.
+void FillLabelCombo(TLabelKind kind, TLabelCombo* combo);
+// For the moment the user leaves a label combo: a typed text that matches no entry (letter case
+// ignored) is offered as a new label through ConfirmNewLabel, and the focus goes back to the combo
+// whatever the answer.
+void CheckNewLabel(TLabelCombo* combo, TLabelKind kind);
+// Asks "Add New <caption>"<text>"" and, on Yes, stores the text as a new label of the kind, adds it
+// to the combo's list and selects it, and appends it to LabelList. On No the text stays as typed.
+void ConfirmNewLabel(TLabelCombo* combo, TLabelKind kind);
+
+// ---------- combo selection ----------
+// Both work on a TLabelCombo and on a plain combo whose items carry the id as their user data;
+// a TLabelCombo passed as a plain combo is still treated as a TLabelCombo.
+
+// -1 removes the selection and empties the text; an id that no entry carries leaves no selection.
+void SelectComboID(TLabelCombo* combo, int32_t id);
+void SelectComboID(QComboBox* combo, int32_t id);
+// The id of the selected entry; -1 when none is selected or the text is empty.
+int32_t SelectedComboID(TLabelCombo* combo);
+int32_t SelectedComboID(QComboBox* combo);
+
+// ---------- vehicles ----------
+
+// Rebuilds VehicleList from the vehicles table, walked from its first row.
+void LoadVehicleList();
+// The text a vehicle is listed under in a vehicle combo: its year, make and model label texts
+// joined by single blanks (an unknown label leaves its place empty, blanks included).
+QString VehicleComboText(const TVehicleRecord& vehicle);
+// Empties the combo and adds every cached vehicle, in list order, with its InternalID attached.
+void FillVehicleCombo(TLabelCombo* combo);
+void FillVehicleCombo(QComboBox* combo);
+// Empties the view and adds one row per cached vehicle; each row points at the cached record.
+void FillVehicleView(TReportListView* view);
+void FreeVehicleList();
+
+// ---------- fuel and service rows ----------
+
+// Rebuild the lists from their tables (VehicleIndex order); the table is back on InternalID on
+// every exit. Rows of views filled from the previous list must be refilled.
+void LoadFuelList();
+void LoadServiceList();
+// Empty the view and add, in list order, a row for each cached record of the vehicle.
+void FillFuelView(TReportListView* view, int32_t vehicleId);
+void FillServiceView(TReportListView* view, int32_t vehicleId);
+void FreeFuelList();
+void FreeServiceList();
