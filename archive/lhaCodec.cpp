@@ -214,7 +214,7 @@ void TCompLHAThreadSafety::FlushOutput() {
     outputSum += outBuf[i];
   destination->write(reinterpret_cast<const char*>(outBuf.data()), outPos);
   if (!*destination)
-    throw ECompLHAWriteError("Could not write the packed data");
+    throw ECompLHAWriteError("Write error -- the disk may be full or protected");
   outputCount += outPos;
   outPos = 0;
 }

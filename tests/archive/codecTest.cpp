@@ -248,6 +248,20 @@ TEST(CodecProgress, CancelFlagOrLaterAnswerStopsTheRun) {
   EXPECT_THROW(Compress(answering, input, colh1), ECompLHAOperationAborted);
 }
 
+TEST(CodecRun, ADestinationThatRefusesBytesFailsTheRun) {
+  struct TFullDisk : std::streambuf {
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+  } full;
+  std::ostream dest(&full);
+  const std::string input = SampleText(20000);
+  std::istringstream src(input);
+  TLhaCodec codec;
+  int method = colh5;
+  uint16_t crc = 0;
+  EXPECT_THROW(codec.CompressStream(dest, src, method, crc), ECompLHAWriteError);
+}
+
 TEST(CodecRun, ACodecServesManyRuns) {
   // Nothing of one run may leak into the next, including after a failed run.
   TLhaCodec codec;

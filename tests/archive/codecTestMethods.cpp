@@ -148,9 +148,7 @@ TEST(CodecLz, ExpandsLh5DataOfAnotherArchiver) {
   // Packed data cut out of an archive made by an independent archiver from this input.
   const std::string input = SampleText(40000, 21) + RandomBytes(3000, 4) + std::string(700, 'z') +
                             SampleText(10000, 22);
-  const char* root = std::getenv("ROVANTA_SOURCE_DIR");
-  ASSERT_NE(root, nullptr);
-  const TPacked p{ReadFileBytes(std::string(root) + "/tests/fixtures/archive-codec/jlhaSample.lh5"),
+  const TPacked p{ReadFileBytes(SourceDir() / "tests/fixtures/archive-codec/jlhaSample.lh5"),
                   0xEE8A, colh5};
   EXPECT_EQ(LhaCrc16(0, input.data(), input.size()), 0xEE8A);
   EXPECT_EQ(Expand(p, static_cast<uint32_t>(input.size())), input);
