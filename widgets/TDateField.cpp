@@ -27,9 +27,11 @@ int YearInWindow(int twoDigits, int epoch) {
 
 TDateField::TDateField(QWidget* parent) : QLineEdit(parent) {
   // Digits and separators only; a whole date with its four-digit year is the longest text.
-  setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9/]{0,10}$")), this));
+  setValidator(
+      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("^[0-9/]{0,10}$")), this));
   setMaxLength(10);
-  QAction* drop = addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
+  QAction* drop =
+      addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
   drop->setObjectName(QStringLiteral("actDropDown"));
   drop->setToolTip(QStringLiteral("Calendar"));
   connect(drop, &QAction::triggered, this, &TDateField::DropDown);
@@ -94,7 +96,9 @@ QDate TDateField::Date() const {
   return date;
 }
 
-double TDateField::DateTime() const { return DateTimeFromDate(Date()); }
+double TDateField::DateTime() const {
+  return DateTimeFromDate(Date());
+}
 
 void TDateField::SetDate(const QDate& date) {
   const QString shown = FormatDate(date);
@@ -102,7 +106,9 @@ void TDateField::SetDate(const QDate& date) {
     setText(shown);
 }
 
-void TDateField::SetDateTime(double value) { SetDate(DateFromDateTime(value)); }
+void TDateField::SetDateTime(double value) {
+  SetDate(DateFromDateTime(value));
+}
 
 bool TDateField::Commit() {
   bool ok = false;
@@ -131,7 +137,8 @@ void TDateField::keyPressEvent(QKeyEvent* event) {
       event->accept();
       return;
     }
-    if (modifiers == Qt::NoModifier && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
+    if (modifiers == Qt::NoModifier &&
+        (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)) {
       Commit();
       // Enter is passed on: the Enter handler or a dialog's default button may want it.
     }

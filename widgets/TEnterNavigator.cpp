@@ -57,7 +57,9 @@ void TEnterNavigator::Install(QWidget* control) {
   }
 }
 
-bool TEnterNavigator::IsEnterKey(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
+bool TEnterNavigator::IsEnterKey(int key) {
+  return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
 
 QWidget* TEnterNavigator::NextControl(QWidget* from) {
   if (!from)

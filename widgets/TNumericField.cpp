@@ -5,7 +5,9 @@
 #include <cmath>
 
 namespace {
-bool IsDigitPlace(QChar c) { return c == QLatin1Char('#') || c == QLatin1Char('i') || c == QLatin1Char('9'); }
+bool IsDigitPlace(QChar c) {
+  return c == QLatin1Char('#') || c == QLatin1Char('i') || c == QLatin1Char('9');
+}
 } // namespace
 
 TNumericField::TNumericField(QWidget* parent) : QLineEdit(parent) {
@@ -37,7 +39,8 @@ void TNumericField::SetPicture(const QString& newPicture) {
       prefix += c;
     }
   }
-  QString pattern = QStringLiteral("^(%1)?\\d{0,%2}").arg(QRegularExpression::escape(prefix)).arg(integerPlaces);
+  QString pattern =
+      QStringLiteral("^(%1)?\\d{0,%2}").arg(QRegularExpression::escape(prefix)).arg(integerPlaces);
   if (decimalPlaces > 0)
     pattern += QStringLiteral("(\\.\\d{0,%1})?").arg(decimalPlaces);
   pattern += QLatin1Char('$');
@@ -75,7 +78,9 @@ void TNumericField::SetBlank() {
   setText(QString());
 }
 
-void TNumericField::OnEdited(const QString& shown) { value = Parse(shown); }
+void TNumericField::OnEdited(const QString& shown) {
+  value = Parse(shown);
+}
 
 void TNumericField::focusOutEvent(QFocusEvent* event) {
   // What was typed is shown the picture's way once the user moves on ("12" becomes "$12.00"); a

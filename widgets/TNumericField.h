@@ -38,7 +38,7 @@ private:
   void OnEdited(const QString& shown);
 
   QString picture;
-  QString prefix;       // literal shown before the digits, "$" for money
+  QString prefix; // literal shown before the digits, "$" for money
   int integerPlaces = 10;
   int decimalPlaces = 0;
   double value = 0;

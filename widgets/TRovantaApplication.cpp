@@ -9,7 +9,9 @@ namespace {
 // the action did not happen instead of the program ending.
 const char* const unknownErrorText = "An unexpected error occurred.";
 
-void ShowUnknownError() { Dialogs().Error(QString::fromUtf8(unknownErrorText)); }
+void ShowUnknownError() {
+  Dialogs().Error(QString::fromUtf8(unknownErrorText));
+}
 } // namespace
 
 TRovantaApplication::TRovantaApplication(int& argc, char** argv) : QApplication(argc, argv) {}

@@ -35,10 +35,10 @@ QString DefaultKey() {
 // A socket in the user's own runtime folder (mode 0700) cannot be taken over by another user, so
 // whoever answers there is a copy of ours.
 QString MakeServerName(const QString& key) {
-  const QByteArray digest =
-      QCryptographicHash::hash((UserId() + QLatin1Char('\n') + key).toUtf8(), QCryptographicHash::Sha256)
-          .toHex()
-          .left(24);
+  const QByteArray digest = QCryptographicHash::hash((UserId() + QLatin1Char('\n') + key).toUtf8(),
+                                                     QCryptographicHash::Sha256)
+                                .toHex()
+                                .left(24);
   const QString base = QStringLiteral("rovanta-") + QString::fromLatin1(digest);
   const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
   if (!runtime.isEmpty() && QDir(runtime).exists())
@@ -99,7 +99,8 @@ void TSingleInstance::OnNewConnection() {
     connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
     auto readRequest = [this, socket] {
       // Only the one request we know is acted on; anything else is dropped with the connection.
-      if (socket->bytesAvailable() < activateMessage.size() && socket->state() == QLocalSocket::ConnectedState)
+      if (socket->bytesAvailable() < activateMessage.size() &&
+          socket->state() == QLocalSocket::ConnectedState)
         return;
       const QByteArray request = socket->read(activateMessage.size());
       socket->disconnect(this);

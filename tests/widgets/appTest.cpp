@@ -40,7 +40,8 @@ TEST(DefaultErrorHandler, ErrorFromSlotIsShownAndActionAbandoned) {
 
   QTest::mouseClick(w.button, Qt::LeftButton);
 
-  EXPECT_EQ(dialogs.Errors(), QStringList{QString::fromUtf8("You must enter the Number of Gallons – ü")});
+  EXPECT_EQ(dialogs.Errors(),
+            QStringList{QString::fromUtf8("You must enter the Number of Gallons – ü")});
   EXPECT_EQ(w.edit->text(), QString::fromUtf8("Müller"));
   EXPECT_EQ(w.completed, 0);
   EXPECT_FALSE(w.button->isDown());
@@ -55,7 +56,8 @@ TEST(DefaultErrorHandler, ErrorFromSlotIsShownAndActionAbandoned) {
 TEST(DefaultErrorHandler, ErrorFromKeyHandlerLeavesTextUnchanged) {
   TScriptedDialogs dialogs;
   TFailingWindow w;
-  QObject::connect(w.edit, &QLineEdit::returnPressed, [] { throw std::logic_error("Invalid date"); });
+  QObject::connect(w.edit, &QLineEdit::returnPressed,
+                   [] { throw std::logic_error("Invalid date"); });
   w.edit->setFocus();
   QTest::keyClick(w.edit, Qt::Key_Return);
   EXPECT_EQ(dialogs.Errors(), QStringList{"Invalid date"});

@@ -38,7 +38,9 @@ struct TDateWindow {
   }
 };
 
-QString Shown(const QDate& d) { return d.toString("MM/dd/yyyy"); }
+QString Shown(const QDate& d) {
+  return d.toString("MM/dd/yyyy");
+}
 
 TEST(DateField, TypedDatesAtBothEpochs) {
   const int thisYear = QDate::currentDate().year();
@@ -47,11 +49,16 @@ TEST(DateField, TypedDatesAtBothEpochs) {
     const char* typed;
     QDate expected; // null: no date
   } cases[] = {
-      {1950, "1/2/49", QDate(2049, 1, 2)},   {1950, "1/2/50", QDate(1950, 1, 2)},
-      {1950, "01/02/99", QDate(1999, 1, 2)}, {1950, "12/31/2004", QDate(2004, 12, 31)},
-      {1950, "2/29/2004", QDate(2004, 2, 29)}, {1950, "7/4/5", QDate(2005, 7, 4)},
-      {1900, "1/2/05", QDate(1905, 1, 2)},   {1900, "1/2/99", QDate(1999, 1, 2)},
-      {1950, "5/6", QDate(thisYear, 5, 6)},  {1950, "5/6/", QDate(thisYear, 5, 6)},
+      {1950, "1/2/49", QDate(2049, 1, 2)},
+      {1950, "1/2/50", QDate(1950, 1, 2)},
+      {1950, "01/02/99", QDate(1999, 1, 2)},
+      {1950, "12/31/2004", QDate(2004, 12, 31)},
+      {1950, "2/29/2004", QDate(2004, 2, 29)},
+      {1950, "7/4/5", QDate(2005, 7, 4)},
+      {1900, "1/2/05", QDate(1905, 1, 2)},
+      {1900, "1/2/99", QDate(1999, 1, 2)},
+      {1950, "5/6", QDate(thisYear, 5, 6)},
+      {1950, "5/6/", QDate(thisYear, 5, 6)},
       {1950, "", QDate()},
   };
   TDateWindow w;
@@ -69,6 +76,14 @@ TEST(DateField, SlashAndEnterGivesTodayAndMovesOn) {
   TDateWindow w;
   w.TypeAndEnter("/");
   EXPECT_EQ(w.field->text(), Shown(QDate::currentDate()));
+  EXPECT_TRUE(w.next->hasFocus());
+
+  // Leaving by Tab takes the typed text the same way.
+  w.field->setFocus(Qt::TabFocusReason);
+  w.field->clear();
+  QTest::keyClicks(w.field, "3/4/5");
+  QTest::keyClick(w.field, Qt::Key_Tab);
+  EXPECT_EQ(w.field->text(), "03/04/2005");
   EXPECT_TRUE(w.next->hasFocus());
 }
 

@@ -24,7 +24,8 @@ struct TForm {
 
   TForm() {
     auto* layout = new QVBoxLayout(&window);
-    for (QWidget* w : std::initializer_list<QWidget*>{first, disabled, noTabStop, hidden, combo, memo, viewBy, last}) {
+    for (QWidget* w : std::initializer_list<QWidget*>{first, disabled, noTabStop, hidden, combo,
+                                                      memo, viewBy, last}) {
       layout->addWidget(w);
       TEnterNavigator::Install(w);
     }

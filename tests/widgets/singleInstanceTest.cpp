@@ -11,7 +11,9 @@
 
 namespace {
 
-QString UniqueKey() { return "singleInstanceTest-" + QUuid::createUuid().toString(QUuid::WithoutBraces); }
+QString UniqueKey() {
+  return "singleInstanceTest-" + QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
 
 TEST(SingleInstance, SecondCopyFindsTheFirstAndAsksItToComeForward) {
   const QString key = UniqueKey();
