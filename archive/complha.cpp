@@ -672,9 +672,13 @@ void TCompLHA::Compress() {
       work = tempArchivePath + NamePart(ArchiveName);
     work = WithExtension(work, ".$$$");
   }
-  for (const auto& f : FilesToProcess)
-    if (LhaNameMatches(work, f))
+  for (const auto& f : FilesToProcess) {
+    std::string pattern = f;
+    if (EndsWithIgnoreCase(pattern, "/S") && pattern.find_first_of("*?") < pattern.size() - 2)
+      pattern.erase(pattern.size() - 2);
+    if (LhaNameMatches(work, pattern))
       throw ECompLHAWriteError("Cannot add " + work + " to itself!");
+  }
 
   std::fstream out;
   const bool update = existed && AllowDuplicates;
@@ -867,6 +871,10 @@ void TCompLHA::ExpandOneEntry(TArchiveReader& reader, const THeader& h, const st
   std::string output = target;
   if (useTempFile) {
     output = MakeTempFile(FolderPart(target), "LHA");
+    // Verifying needs no room beside the target: a missing or closed folder must not turn the
+    // check into a silent skip.
+    if (output.empty() && VerifyMode)
+      output = MakeTempFile(fs::temp_directory_path().string(), "LHA");
     if (output.empty()) {
       if (ExceptionOnFileError)
         throw ECompLHAFileError("Cannot create file " + target);
@@ -890,7 +898,7 @@ void TCompLHA::ExpandOneEntry(TArchiveReader& reader, const THeader& h, const st
   }
 
   bool opened = true;
-  if (useTempFile && IsFile(target)) {
+  if (useTempFile && !VerifyMode && IsFile(target)) {
     std::fstream probe(target, std::ios::in | std::ios::out | std::ios::binary);
     opened = static_cast<bool>(probe);
   }

@@ -81,6 +81,7 @@ TEST_F(ContainerTest, LevelOneKeepsTheFolderInAnExtendedHeaderAndExpandsIt) {
   TCompLHA reader;
   reader.ArchiveName = ArchivePath();
   reader.MakeDirectories = true;
+  reader.CheckSpaceBeforeExpand = true; // no drive letter here: the folder's volume is asked
   reader.SetTargetPath((dir / "out").string());
   reader.Expand();
   EXPECT_EQ(ReadFileBytes(dir / "out/Sub/a.txt"), TextBytes(3000));
@@ -162,6 +163,45 @@ TEST_F(ContainerTest, AddingAFileAgainReplacesItsEntryAndPutsItFirst) {
   lha.Compress();
   ASSERT_TRUE(lha.Scan());
   EXPECT_EQ(lha.FileNames, (std::vector<std::string>{"A.TXT", "B.TXT", "B.TXT"}));
+}
+
+TEST_F(ContainerTest, AFailedCompressLeavesTheArchiveAsItWas) {
+  const std::string a = Put("a.txt", TextBytes(3000));
+  const std::string big = Put("big.dat", TextBytes(100000));
+  for (bool duplicates : {false, true}) {
+    SCOPED_TRACE(duplicates);
+    fs::remove(ArchivePath());
+    TCompLHA writer;
+    writer.ArchiveName = ArchivePath();
+    writer.CompressionMethod = colh5;
+    writer.FilesToProcess = {a};
+    writer.Compress();
+    const std::string before = Archive();
+
+    writer.AllowDuplicates = duplicates;
+    writer.FilesToProcess = {a, big};
+    writer.OnShowProgress = [&](int& percentage) {
+      if (percentage > 0 && writer.ProcessedFiles.size() == 1)
+        percentage = -1; // cancel inside the second file
+    };
+    EXPECT_THROW(writer.Compress(), ECompLHAOperationAborted);
+    EXPECT_EQ(Archive(), before);
+    EXPECT_FALSE(fs::exists(dir / "test.$$$"));
+  }
+}
+
+TEST_F(ContainerTest, VerifyChecksDataEvenWithoutATargetFolder) {
+  lha.ArchiveName = ArchivePath();
+  lha.FilesToProcess = {Put("a.txt", TextBytes(3000))};
+  lha.Compress();
+  std::string damaged = Archive();
+  damaged[40] = static_cast<char>(damaged[40] ^ 0x55); // entry data, not the header
+  WriteFileBytes(ArchivePath(), damaged);
+
+  lha.FilesToProcess.clear();
+  lha.SetTargetPath((dir / "no/such/folder").string());
+  EXPECT_THROW(lha.Verify(), ECompLHABadCRC);
+  EXPECT_FALSE(fs::exists(dir / "no"));
 }
 
 TEST_F(ContainerTest, WildcardsWithSubfoldersAndTheArchiveItself) {
