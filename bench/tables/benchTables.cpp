@@ -1,0 +1,345 @@
+// How fast the table access layer serves the three walks the program leans on most, each beside
+// the same work done directly with SQLite on the same table file in the same run:
+//   FuelList  - walk the whole fuel table in VehicleIndex, load every row, copy it into a list
+//               (what the cached fuel list does at start);
+//   FindFuel  - 10,000 finds of a fuel row by a random id;
+//   LastFill  - for every vehicle, a VehicleDate range over all dates walked from the last row
+//               backwards over the rows of the latest date (the "last fill odometer" lookup).
+// The table (100,000 fuel rows over 100 vehicles) is built once per run in a temporary folder.
+#include "core/auSchema.h"
+#include "core/auTables.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <list>
+#include <map>
+#include <memory>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int Vehicles = 100;
+constexpr int FuelRows = 100000;
+constexpr int Finds = 10000;
+constexpr int32_t FirstDate = 145000; // some day in 1997
+
+// ---------- the data, built once ----------
+
+class TBenchData {
+public:
+  TBenchData() {
+    char pattern[] = "/tmp/rovanta-bench-XXXXXX";
+    if (!mkdtemp(pattern))
+      throw std::runtime_error("cannot create a temporary folder");
+    folder = pattern;
+    CreateDataOnNewInstallation(folder);
+    tables = std::make_unique<TfmTables>(folder.string());
+    tables->OpenDatabase();
+    tables->SetTablesActive(true);
+
+    ff2::TTable& fuel = tables->tblFuel_;
+    fuel.StartTransaction();
+    double odometer[Vehicles + 1] = {};
+    for (int i = 0; i < FuelRows; ++i) {
+      const int vehicle = i % Vehicles + 1;
+      TFuelRecord& r = tables->FuelRec;
+      r.Clear();
+      r.VehicleIntID = vehicle;
+      // About one fill every three days; every seventh fill shares its day with the one before.
+      r.Date = FirstDate + (i / Vehicles) * 3 - ((i / Vehicles) % 7 == 6 ? 3 : 0);
+      r.LastOdom = odometer[vehicle];
+      odometer[vehicle] += 250 + (i % 37);
+      r.ThisOdom = odometer[vehicle];
+      r.StationIntID = i % 13 + 1;
+      r.Gallons = 9.5 + (i % 5);
+      r.Amount = r.Gallons * 1.37;
+      if (i % 10 == 0)
+        r.Comments = "Filled up on the way home";
+      int32_t id = 0;
+      tables->SaveRecord(rkFuel, id);
+      ids.push_back(id);
+    }
+    fuel.Commit();
+    fuelFile = (fs::path(tables->DataFolder()) / "kxtbl102.FF2").string();
+  }
+
+  ~TBenchData() {
+    tables.reset();
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+  }
+
+  fs::path folder;
+  std::unique_ptr<TfmTables> tables;
+  std::vector<int32_t> ids;
+  std::string fuelFile;
+};
+
+TBenchData& Data() {
+  static TBenchData data;
+  return data;
+}
+
+// The same ids for both sides of FindFuel.
+std::vector<int32_t> RandomIds() {
+  std::mt19937 random(20041);
+  std::uniform_int_distribution<size_t> pick(0, Data().ids.size() - 1);
+  std::vector<int32_t> chosen;
+  for (int i = 0; i < Finds; ++i)
+    chosen.push_back(Data().ids[pick(random)]);
+  return chosen;
+}
+
+// ---------- direct SQLite on the same file ----------
+
+class TRawFuel {
+public:
+  TRawFuel() {
+    if (sqlite3_open_v2(Data().fuelFile.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+      throw std::runtime_error("cannot open " + Data().fuelFile);
+  }
+  ~TRawFuel() {
+    for (auto& [sql, stmt] : statements)
+      sqlite3_finalize(stmt);
+    sqlite3_close(db);
+  }
+
+  sqlite3_stmt* Statement(const std::string& sql) {
+    auto found = statements.find(sql);
+    if (found != statements.end()) {
+      sqlite3_reset(found->second);
+      return found->second;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    if (sqlite3_prepare_v3(db, sql.c_str(), -1, SQLITE_PREPARE_PERSISTENT, &stmt, nullptr) !=
+        SQLITE_OK)
+      throw std::runtime_error(sqlite3_errmsg(db));
+    statements[sql] = stmt;
+    return stmt;
+  }
+
+  // The row the statement stands on, as the access layer would load it.
+  static TFuelRecord Row(sqlite3_stmt* s) {
+    TFuelRecord r;
+    r.InternalID = sqlite3_column_int(s, 0);
+    r.VehicleIntID = sqlite3_column_int(s, 1);
+    r.Date = DateTimeToDayNumber(sqlite3_column_double(s, 2));
+    r.LastOdom = sqlite3_column_double(s, 3);
+    r.ThisOdom = sqlite3_column_double(s, 4);
+    r.StationIntID = sqlite3_column_int(s, 5);
+    r.Gallons = sqlite3_column_double(s, 6);
+    r.Amount = sqlite3_column_double(s, 7);
+    if (const unsigned char* text = sqlite3_column_text(s, 8))
+      r.Comments = reinterpret_cast<const char*>(text);
+    return r;
+  }
+
+private:
+  sqlite3* db = nullptr;
+  std::map<std::string, sqlite3_stmt*> statements;
+};
+
+const std::string Columns = "SELECT \"InternalID\", \"VehicleIntID\", \"Date\", \"LastOdom\", "
+                            "\"ThisOdom\", \"StationIntID\", \"Gallons\", \"Amount\", \"Comments\" "
+                            "FROM \"Records\" ";
+
+TRawFuel& Raw() {
+  static TRawFuel raw;
+  return raw;
+}
+
+// ---------- FuelList ----------
+
+void FuelList_Tables(benchmark::State& state) {
+  TfmTables& t = *Data().tables;
+  t.tblFuel_.SetIndexName("VehicleIndex");
+  for (auto _ : state) {
+    std::list<TFuelRecord> list;
+    for (bool ok = t.FirstFuel(); ok; ok = t.NextFuel()) {
+      t.LoadRecord(rkFuel);
+      list.push_back(t.FuelRec);
+    }
+    if (list.size() != FuelRows)
+      state.SkipWithError("wrong row count");
+    benchmark::DoNotOptimize(list);
+  }
+  t.tblFuel_.SetIndexName("InternalID");
+  state.SetItemsProcessed(state.iterations() * FuelRows);
+}
+
+void FuelList_Sqlite(benchmark::State& state) {
+  for (auto _ : state) {
+    std::list<TFuelRecord> list;
+    sqlite3_stmt* s = Raw().Statement(Columns + "ORDER BY \"VehicleIntID\", \"InternalID\"");
+    while (sqlite3_step(s) == SQLITE_ROW)
+      list.push_back(TRawFuel::Row(s));
+    if (list.size() != FuelRows)
+      state.SkipWithError("wrong row count");
+    benchmark::DoNotOptimize(list);
+  }
+  state.SetItemsProcessed(state.iterations() * FuelRows);
+}
+
+// ---------- FindFuel ----------
+
+void FindFuel_Tables(benchmark::State& state) {
+  TfmTables& t = *Data().tables;
+  const std::vector<int32_t> chosen = RandomIds();
+  for (auto _ : state) {
+    double sum = 0;
+    for (int32_t id : chosen) {
+      if (!t.FindFuel(id))
+        state.SkipWithError("id not found");
+      sum += t.FuelRec.ThisOdom;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * Finds);
+}
+
+void FindFuel_Sqlite(benchmark::State& state) {
+  const std::vector<int32_t> chosen = RandomIds();
+  for (auto _ : state) {
+    double sum = 0;
+    for (int32_t id : chosen) {
+      sqlite3_stmt* s = Raw().Statement(Columns + "WHERE \"InternalID\" = ?");
+      sqlite3_bind_int(s, 1, id);
+      if (sqlite3_step(s) != SQLITE_ROW)
+        state.SkipWithError("id not found");
+      sum += TRawFuel::Row(s).ThisOdom;
+    }
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetItemsProcessed(state.iterations() * Finds);
+}
+
+// ---------- LastFill ----------
+
+void LastFill_Tables(benchmark::State& state) {
+  TfmTables& t = *Data().tables;
+  ff2::TTable& fuel = t.tblFuel_;
+  fuel.SetIndexName("VehicleDate");
+  for (auto _ : state) {
+    double total = 0;
+    for (int64_t vehicle = 1; vehicle <= Vehicles; ++vehicle) {
+      fuel.SetRange({vehicle, ff2::TDateValue{DayNumberToDateTime(FirstDayNumber)}},
+                    {vehicle, ff2::TDateValue{DayNumberToDateTime(LastDayNumber)}});
+      double highest = 0;
+      fuel.Last();
+      if (fuel.HasCurrentRow()) {
+        t.LoadFuel();
+        const int32_t latest = t.FuelRec.Date;
+        while (!fuel.Bof() && fuel.HasCurrentRow()) {
+          t.LoadFuel();
+          if (t.FuelRec.Date != latest)
+            break;
+          highest = std::max(highest, t.FuelRec.ThisOdom);
+          fuel.Prior();
+        }
+      }
+      total += highest;
+    }
+    fuel.CancelRange();
+    benchmark::DoNotOptimize(total);
+  }
+  fuel.SetIndexName("InternalID");
+  state.SetItemsProcessed(state.iterations() * Vehicles);
+}
+
+void LastFill_Sqlite(benchmark::State& state) {
+  const double low = DayNumberToDateTime(FirstDayNumber);
+  const double high = DayNumberToDateTime(LastDayNumber);
+  for (auto _ : state) {
+    double total = 0;
+    for (int vehicle = 1; vehicle <= Vehicles; ++vehicle) {
+      sqlite3_stmt* s = Raw().Statement(
+          Columns + "WHERE \"VehicleIntID\" = ? AND \"Date\" BETWEEN ? AND ? "
+                    "ORDER BY \"VehicleIntID\" DESC, \"Date\" DESC, \"InternalID\" DESC");
+      sqlite3_bind_int(s, 1, vehicle);
+      sqlite3_bind_double(s, 2, low);
+      sqlite3_bind_double(s, 3, high);
+      double highest = 0;
+      int32_t latest = NoDate;
+      while (sqlite3_step(s) == SQLITE_ROW) {
+        const TFuelRecord r = TRawFuel::Row(s);
+        if (latest == NoDate)
+          latest = r.Date;
+        if (r.Date != latest)
+          break;
+        highest = std::max(highest, r.ThisOdom);
+      }
+      total += highest;
+    }
+    benchmark::DoNotOptimize(total);
+  }
+  state.SetItemsProcessed(state.iterations() * Vehicles);
+}
+
+// Keeps the time per iteration of every run, for the ratio table printed at the end.
+class TRatioReporter : public benchmark::ConsoleReporter {
+public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs)
+      if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred)
+      {
+        const double n = static_cast<double>(run.iterations);
+        seconds[run.run_name.function_name] = {run.real_accumulated_time / n,
+                                               run.cpu_accumulated_time / n};
+      }
+    ConsoleReporter::ReportRuns(runs);
+  }
+  // Wall-clock and processor seconds per iteration, by benchmark.
+  std::map<std::string, std::pair<double, double>> seconds;
+};
+
+} // namespace
+
+BENCHMARK(FuelList_Tables)->Unit(benchmark::kMillisecond);
+BENCHMARK(FuelList_Sqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(FindFuel_Tables)->Unit(benchmark::kMillisecond);
+BENCHMARK(FindFuel_Sqlite)->Unit(benchmark::kMillisecond);
+BENCHMARK(LastFill_Tables)->Unit(benchmark::kMillisecond);
+BENCHMARK(LastFill_Sqlite)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  std::printf("Building %d fuel rows over %d vehicles...\n", FuelRows, Vehicles);
+  std::fflush(stdout);
+  Data();
+  TRatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+
+  // Both clocks: on a busy machine the wall-clock time also counts the waits for a processor.
+  std::printf("\n%-10s %12s %12s %7s %12s %12s %7s\n", "work", "tables ms", "sqlite ms", "ratio",
+              "tables cpu", "sqlite cpu", "ratio");
+  for (const char* work : {"FuelList", "FindFuel", "LastFill"}) {
+    const auto tables = reporter.seconds.find(std::string(work) + "_Tables");
+    const auto raw = reporter.seconds.find(std::string(work) + "_Sqlite");
+    if (tables == reporter.seconds.end() || raw == reporter.seconds.end())
+      continue;
+    const auto [wall, cpu] = tables->second;
+    const auto [rawWall, rawCpu] = raw->second;
+    std::printf("%-10s %12.2f %12.2f %6.2fx %12.2f %12.2f %6.2fx\n", work, wall * 1e3,
+                rawWall * 1e3, wall / rawWall, cpu * 1e3, rawCpu * 1e3, cpu / rawCpu);
+  }
+  const auto list = reporter.seconds.find("FuelList_Tables");
+  const auto listRaw = reporter.seconds.find("FuelList_Sqlite");
+  if (list != reporter.seconds.end() && listRaw != reporter.seconds.end()) {
+    const double wall = list->second.first, rawWall = listRaw->second.first;
+    std::printf("\nFuelList target (within 3x of SQLite and under 300 ms, wall clock): %s\n",
+                wall <= 3 * rawWall && wall < 0.3 ? "met" : "MISSED");
+  }
+  benchmark::Shutdown();
+  return 0;
+}
