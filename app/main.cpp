@@ -1,52 +1,37 @@
-// Program start: the data folder on a new installation, the tables opened, one main window.
-#include "core/auSchema.h"
-#include "core/auTables.h"
-#include "widgets/dialogService.h"
+// Program start: one running copy, the main window with its data, the event loop.
+#include "app/auMain.h"
+#include "widgets/THelp.h"
+#include "widgets/TRovantaApplication.h"
+#include "widgets/TSingleInstance.h"
 
-#include <QApplication>
-#include <QGuiApplication>
-#include <QMainWindow>
-#include <QScreen>
 #include <exception>
 #include <memory>
 
-namespace {
-
-void CentreOnScreen(QWidget& window) {
-  if (QScreen* screen = QGuiApplication::primaryScreen()) {
-    QRect frame = window.frameGeometry();
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
-  }
-}
-
-} // namespace
-
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  QApplication::setApplicationName("Rovanta");
-  QApplication::setApplicationDisplayName("Rovanta");
+  TRovantaApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Rovanta"));
+  QApplication::setApplicationDisplayName(QStringLiteral("Rovanta"));
+  THelp::SetHelpFile(QString());
 
-  std::unique_ptr<TfmTables> tables;
+  // A second copy hands over to the running one, which comes to the front, and leaves quietly
+  // before it touches any data.
+  TSingleInstance oneInstance;
+  if (oneInstance.AnotherIsRunning())
+    return 0;
+
+  std::unique_ptr<TfmMain> mainWindow;
   try {
-    const std::string programFolder = QCoreApplication::applicationDirPath().toStdString();
-    CreateDataOnNewInstallation(programFolder);
-    tables = std::make_unique<TfmTables>(programFolder);
-    if (!tables->OpenDatabase()) {
-      Dialogs().Error("Data Files not found");
-      return 1;
-    }
-    tables->SetTablesActive(true);
-  } catch (const std::exception& e) {
-    Dialogs().Error(QString::fromStdString(e.what()));
+    mainWindow = std::make_unique<TfmMain>();
+  } catch (const std::exception& error) {
+    // "Data Files not found", or a table that cannot be opened: the message says which.
+    ShowException(error);
     return 1;
   }
+  QObject::connect(&oneInstance, &TSingleInstance::activateRequested, mainWindow.get(),
+                   [window = mainWindow.get()] { TSingleInstance::BringToFront(window); });
 
-  QMainWindow mainWindow;
-  mainWindow.setObjectName("fmMain");
-  mainWindow.setWindowTitle("Rovanta");
-  mainWindow.resize(667, 510);
-  CentreOnScreen(mainWindow);
-  mainWindow.show();
-  return app.exec();
+  mainWindow->show();
+  const int status = app.exec();
+  mainWindow.reset();
+  return status;
 }

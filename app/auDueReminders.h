@@ -1,0 +1,24 @@
+// The check for due reminders that the main window runs when it opens and again when it closes.
+// The main window only needs two things of it: how many reminders are due, and showing them.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+class IDueReminders {
+public:
+  virtual ~IDueReminders() = default;
+  // Works out which reminders are due today and answers how many there are.
+  virtual int CollectDue() = 0;
+  // Shows the reminders collected, modally; the user closes the window.
+  virtual void ShowModal() = 0;
+};
+
+// Makes the check for one opening or closing, owned by the given window.
+using TDueRemindersFactory = std::function<std::unique_ptr<IDueReminders>(QWidget* owner)>;
+
+// The program's own check. Until the reminders window is part of the program nothing is ever
+// due, so nothing is shown.
+std::unique_ptr<IDueReminders> CreateDueReminders(QWidget* owner);

@@ -1,0 +1,524 @@
+#include "app/auMain.h"
+
+#include "app/auAbout.h"
+#include "core/auEditLabels.h"
+#include "core/auLabelList.h"
+#include "core/auSchema.h"
+#include "core/auTables.h"
+#include "widgets/THelp.h"
+#include "widgets/TRovantaApplication.h"
+#include "widgets/TSlideContainer.h"
+#include "widgets/dialogService.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QShowEvent>
+#include <QToolBar>
+#include <filesystem>
+
+TfmMain* fmMain = nullptr;
+
+namespace {
+
+const char* const noVehicleText = "You must enter a Vehicle. Select Vehicle|Add/Edit Vehicle";
+const char* const childEditingText = "Click Undo or Save your changes in order to close";
+const char* const helpFileName = "Rovanta.hlp";
+
+constexpr int kWidth = 667;
+constexpr int kHeight = 510;
+constexpr int kTransitionMs = 600;
+
+// Runs an action when the scope ends, also when an error leaves it.
+template <class F>
+class TAtExit {
+public:
+  explicit TAtExit(F f) : action(std::move(f)) {}
+  ~TAtExit() { action(); }
+  TAtExit(const TAtExit&) = delete;
+  TAtExit& operator=(const TAtExit&) = delete;
+
+private:
+  F action;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Creation and destruction
+
+TfmMain::TfmMain(const QString& folder, QWidget* parent)
+    : QMainWindow(parent),
+      programFolder(folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder),
+      dueReminders(&CreateDueReminders) {
+  setObjectName(QStringLiteral("fmMain"));
+  setWindowTitle(QStringLiteral("Rovanta"));
+
+  ToolBar1 = new QToolBar(this);
+  ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+  ToolBar1->setMovable(false);
+  ToolBar1->setFloatable(false);
+  ToolBar1->setFixedHeight(8);
+  ToolBar1->toggleViewAction()->setVisible(false);
+  addToolBar(Qt::TopToolBarArea, ToolBar1);
+  setContextMenuPolicy(Qt::NoContextMenu);
+
+  fmContainer = new TSlideContainer(this);
+  fmContainer->setObjectName(QStringLiteral("fmContainer"));
+  fmContainer->SetDuration(kTransitionMs);
+  setCentralWidget(fmContainer);
+
+  CreateCommands();
+  CreateMenu();
+  ConnectCommands();
+
+  resize(kWidth, kHeight);
+  if (QScreen* screen = QGuiApplication::primaryScreen()) {
+    QRect frame(QPoint(0, 0), size());
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+
+  fmMain = this;
+  SetMainHost(this);
+  try {
+    FormCreate();
+  } catch (...) {
+    // The window never comes to life: leave nothing open behind it.
+    FreeLabelList();
+    FreeVehicleList();
+    tables.reset();
+    SetMainHost(nullptr);
+    fmMain = nullptr;
+    throw;
+  }
+  MarkActiveCommand(nullptr);
+}
+
+TfmMain::~TfmMain() {
+  // Children go first: they may still use the tables on their way out (the label editor reloads
+  // the label list). A child replaced a moment ago may still be waiting for its deferred delete.
+  const auto children = fmContainer->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  for (QWidget* child : children)
+    delete child;
+  FormDestroy();
+  if (MainHost() == this)
+    SetMainHost(nullptr);
+  if (fmMain == this)
+    fmMain = nullptr;
+}
+
+void TfmMain::FormCreate() {
+  // A new installation has no data folder yet; an existing one is never touched here, so a
+  // missing table file shows up as an error when the tables are opened.
+  CreateDataOnNewInstallation(std::filesystem::path(programFolder.toStdString()));
+  tables = std::make_unique<TfmTables>(programFolder.toStdString());
+  if (!tables->OpenDatabase())
+    throw ERovanta("Data Files not found");
+  tables->SetTablesActive(true);
+  LoadVehicleList();
+  const QFileInfo help(QDir(programFolder), QString::fromLatin1(helpFileName));
+  THelp::SetHelpFile(help.isFile() ? help.absoluteFilePath() : QString());
+  LoadLabelList();
+}
+
+void TfmMain::FormDestroy() {
+  FreeLabelList();
+  FreeVehicleList();
+  tables.reset();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands and menu
+
+void TfmMain::CreateCommands() {
+  struct TDef {
+    QAction* TActionList::*member;
+    const char* name;
+    const char* caption;
+  };
+  static const TDef defs[kCommandCount] = {
+      {&TActionList::actInfoVehicle, "actInfoVehicle", "&Add/Edit Vehicle"},
+      {&TActionList::actWindow, "actWindow", "&Close"},
+      {&TActionList::actPurchase, "actPurchase", "&Purchase Information"},
+      {&TActionList::actInsurance, "actInsurance", "&Insurance Information"},
+      {&TActionList::actFuel, "actFuel", "&Fuel Purchases"},
+      {&TActionList::actService, "actService", "&Service Information"},
+      {&TActionList::actVehicleRpts, "actVehicleRpts", "&Vehicle Information"},
+      {&TActionList::actFuelRpts, "actFuelRpts", "&Fuel"},
+      {&TActionList::actServiceRpts, "actServiceRpts", "&Service"},
+      {&TActionList::actAccessory, "actAccessory", "&Accessory"},
+      {&TActionList::actAbout, "actAbout", "&About"},
+      {&TActionList::actAgent, "actAgent", "A&gent"},
+      {&TActionList::actCarrier, "actCarrier", "&Carrier"},
+      {&TActionList::actDriver, "actDriver", "&Driver"},
+      {&TActionList::actPFrom, "actPFrom", "&Purchased From"},
+      {&TActionList::actItems, "actItems", "&Service Items"},
+      {&TActionList::actStates, "actStates", "&States"},
+      {&TActionList::actStation, "actStation", "S&tation"},
+      {&TActionList::actTech, "actTech", "Tec&hnician"},
+      {&TActionList::actMake, "actMake", "&Vehicle Make"},
+      {&TActionList::actModel, "actModel", "Vehicle M&odel"},
+      {&TActionList::actYears, "actYears", "&Years"},
+      {&TActionList::actReminder, "actReminder", "&Manage"},
+      {&TActionList::actPackTables, "actPackTables", "&Pack Tables"},
+      {&TActionList::actRestore, "actRestore", "&Restore Data"},
+      {&TActionList::actBackup, "actBackup", "&Backup Data"},
+  };
+  for (const TDef& def : defs) {
+    auto* action = new QAction(QString::fromLatin1(def.caption), this);
+    action->setObjectName(QString::fromLatin1(def.name));
+    ActionList1.*def.member = action;
+  }
+}
+
+std::array<QAction*, TfmMain::kCommandCount> TfmMain::Commands() const {
+  const TActionList& a = ActionList1;
+  return {a.actInfoVehicle, a.actWindow,     a.actPurchase,  a.actInsurance,   a.actFuel,
+          a.actService,     a.actVehicleRpts, a.actFuelRpts, a.actServiceRpts, a.actAccessory,
+          a.actAbout,       a.actAgent,      a.actCarrier,   a.actDriver,      a.actPFrom,
+          a.actItems,       a.actStates,     a.actStation,   a.actTech,        a.actMake,
+          a.actModel,       a.actYears,      a.actReminder,  a.actPackTables,  a.actRestore,
+          a.actBackup};
+}
+
+QMenu* TfmMain::AddMenu(const char* name, const QString& caption, int helpContext) {
+  QMenu* menu = MainMenu1->addMenu(caption);
+  menu->setObjectName(QString::fromLatin1(name));
+  if (helpContext > 0) {
+    menu->setProperty("helpContext", helpContext);
+    menu->installEventFilter(this);
+  }
+  return menu;
+}
+
+// A menu entry of its own, bound to a command: it follows the command's caption and enabled state
+// and runs the command when chosen.
+QAction* TfmMain::AddEntry(QMenu* menu, const char* name, QAction* command) {
+  auto* entry = new QAction(command->text(), menu);
+  entry->setObjectName(QString::fromLatin1(name));
+  auto follow = [entry, command] {
+    entry->setText(command->text());
+    entry->setEnabled(command->isEnabled());
+  };
+  follow();
+  connect(command, &QAction::changed, entry, follow);
+  connect(entry, &QAction::triggered, command, [command] { command->trigger(); });
+  menu->addAction(entry);
+  return entry;
+}
+
+void TfmMain::CreateMenu() {
+  MainMenu1 = menuBar();
+  MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
+  const TActionList& a = ActionList1;
+
+  QMenu* file = AddMenu("File1", QStringLiteral("&File"), 0);
+  Exit1 = file->addAction(QStringLiteral("&Exit"));
+  Exit1->setObjectName(QStringLiteral("Exit1"));
+  connect(Exit1, &QAction::triggered, this, &QWidget::close);
+
+  QMenu* vehicle = AddMenu("Vehicle1", QStringLiteral("&Vehicle"), 4);
+  AddEntry(vehicle, "GeneralInfo1", a.actInfoVehicle);
+  AddEntry(vehicle, "GasPurchase1", a.actFuel);
+  AddEntry(vehicle, "Insurance2", a.actInsurance);
+  AddEntry(vehicle, "Purchase1", a.actPurchase);
+  AddEntry(vehicle, "Service1", a.actService);
+
+  QMenu* labels = AddMenu("Labels1", QStringLiteral("&Labels"), 120);
+  AddEntry(labels, "Accessories1", a.actAccessory);
+  AddEntry(labels, "Agent1", a.actAgent);
+  AddEntry(labels, "Carrier1", a.actCarrier);
+  AddEntry(labels, "Driver1", a.actDriver);
+  AddEntry(labels, "PurchasedFrom1", a.actPFrom);
+  AddEntry(labels, "ServiceItems1", a.actItems);
+  AddEntry(labels, "States1", a.actStates);
+  AddEntry(labels, "Station1", a.actStation);
+  AddEntry(labels, "Technician1", a.actTech);
+  AddEntry(labels, "VehicleMake1", a.actMake);
+  AddEntry(labels, "VehicleModel1", a.actModel);
+  AddEntry(labels, "Years1", a.actYears);
+
+  QMenu* reports = AddMenu("Reports1", QStringLiteral("&Reports"), 105);
+  AddEntry(reports, "Fuel1", a.actFuelRpts);
+  AddEntry(reports, "Service2", a.actServiceRpts);
+  AddEntry(reports, "VehicleInformation1", a.actVehicleRpts);
+
+  QMenu* reminders = AddMenu("Reminders1", QStringLiteral("R&eminders"), 0);
+  AddEntry(reminders, "Reminders2", a.actReminder);
+
+  QMenu* tools = AddMenu("Tools1", QStringLiteral("&Tools"), 0);
+  AddEntry(tools, "RebuildData1", a.actPackTables);
+  AddEntry(tools, "BackupData1", a.actBackup);
+  AddEntry(tools, "RestoreData1", a.actRestore);
+
+  QMenu* window = AddMenu("Window1", QStringLiteral("&Window"), 0);
+  AddEntry(window, "Close1", a.actWindow);
+
+  QMenu* help = AddMenu("Help1", QStringLiteral("&Help"), 0);
+  Contents1 = help->addAction(QStringLiteral("&Contents"));
+  Contents1->setObjectName(QStringLiteral("Contents1"));
+  connect(Contents1, &QAction::triggered, this, &TfmMain::ShowHelpContents);
+  AddEntry(help, "About1", a.actAbout);
+}
+
+void TfmMain::ConnectCommands() {
+  const TActionList& a = ActionList1;
+  auto on = [this](QAction* command, void (TfmMain::*handler)()) {
+    connect(command, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+  };
+  on(a.actInfoVehicle, &TfmMain::ShowVehicleInfo);
+  on(a.actWindow, &TfmMain::actWindow);
+  on(a.actPurchase, &TfmMain::ShowPurchase);
+  on(a.actInsurance, &TfmMain::ShowInsurance);
+  on(a.actFuel, &TfmMain::ShowFuel);
+  on(a.actService, &TfmMain::ShowService);
+  on(a.actVehicleRpts, &TfmMain::ShowVehicleReports);
+  on(a.actFuelRpts, &TfmMain::ShowFuelReports);
+  on(a.actServiceRpts, &TfmMain::ShowServiceReports);
+  on(a.actAbout, &TfmMain::ShowAbout);
+  on(a.actReminder, &TfmMain::ShowReminders);
+  on(a.actPackTables, &TfmMain::ShowPackTables);
+  on(a.actRestore, &TfmMain::ShowRestore);
+  on(a.actBackup, &TfmMain::ShowBackup);
+
+  const std::pair<QAction*, TLabelKind> labelCommands[] = {
+      {a.actModel, lkModel},         {a.actMake, lkMake},           {a.actYears, lkYear},
+      {a.actDriver, lkDriver},       {a.actPFrom, lkPurchasedFrom}, {a.actStates, lkState},
+      {a.actAccessory, lkAccessory}, {a.actAgent, lkAgent},         {a.actCarrier, lkCarrier},
+      {a.actStation, lkStation},     {a.actTech, lkTechnician},     {a.actItems, lkServiceItem},
+  };
+  for (const auto& [command, kind] : labelCommands) {
+    connect(command, &QAction::triggered, this,
+            [this, command = command, kind = kind] { ShowLabelEditor(command, kind); });
+  }
+}
+
+void TfmMain::MarkActiveCommand(QAction* command) {
+  const auto commands = Commands();
+  for (size_t i = 0; i < commands.size(); ++i)
+    remembered[i] = commands[i] != command;
+  // "Close" makes sense only while there is something to close; what is remembered for it is
+  // what it is set to here, so that unlocking never offers it with the container empty.
+  remembered[1] = CurrentChild() != nullptr;
+  // While a child edits, its lock stays: the flags wait for SetCommandsEnabled(true), or another
+  // command could replace the child and lose its unsaved changes.
+  if (locked)
+    return;
+  for (size_t i = 0; i < commands.size(); ++i)
+    commands[i]->setEnabled(remembered[i]);
+}
+
+void TfmMain::SetCommandsEnabled(bool enabled) {
+  locked = !enabled;
+  const auto commands = Commands();
+  for (size_t i = 0; i < commands.size(); ++i)
+    commands[i]->setEnabled(enabled && remembered[i]);
+}
+
+QWidget* TfmMain::CurrentChild() const {
+  return fmContainer->CurrentChild();
+}
+
+void TfmMain::actWindow() {
+  if (QWidget* child = CurrentChild()) {
+    auto* window = dynamic_cast<IChildWindow*>(child);
+    if (!window || window->CanClose())
+      fmContainer->CloseChild();
+  }
+  MarkActiveCommand(nullptr);
+}
+
+void TfmMain::ShowHelp(int context) {
+  THelp::ShowContext(context);
+}
+
+void TfmMain::ShowHelpContents() {
+  THelp::ShowContents();
+  MarkActiveCommand(nullptr);
+}
+
+void TfmMain::SetDueRemindersFactory(TDueRemindersFactory factory) {
+  dueReminders = factory ? std::move(factory) : TDueRemindersFactory(&CreateDueReminders);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Child windows
+
+void TfmMain::ShowChildWindow(QAction* command, QWidget* child) {
+  if (!child)
+    return;
+  fmContainer->ShowChild(child);
+  MarkActiveCommand(command);
+}
+
+void TfmMain::CheckVehicleExists() {
+  if (tables->tblVehicles_.RecordCount() == 0)
+    throw ERovanta(noVehicleText);
+}
+
+void TfmMain::ShowLabelEditor(QAction* command, TLabelKind kind) {
+  auto editor = std::make_unique<TfmEditLabels>();
+  editor->SetLabelKind(kind);
+  TfmEditLabels* shown = editor.release();
+  fmContainer->ShowChild(shown);
+  shown->ShowSelectedLabel();
+  MarkActiveCommand(command);
+}
+
+void TfmMain::ShowAbout() {
+  ShowChildWindow(ActionList1.actAbout, new TfmAbout);
+}
+
+// The windows below arrive with the record, report, reminder and maintenance modules. Each plugs
+// in by creating its window where the nullptr stands, with the calls noted beside it.
+
+void TfmMain::ShowVehicleInfo() {
+  QWidget* window = nullptr; // TfmVehicleInfo; after showing: ShowEntry()
+  ShowChildWindow(ActionList1.actInfoVehicle, window);
+}
+
+void TfmMain::ShowFuel() {
+  CheckVehicleExists();
+  // TfmFuel; before showing: ClearEntry(); after: ShowEntry(false), ClearEntry(),
+  // SetEditState(false)
+  QWidget* window = nullptr;
+  ShowChildWindow(ActionList1.actFuel, window);
+}
+
+void TfmMain::ShowService() {
+  CheckVehicleExists();
+  QWidget* window = nullptr; // TfmService; after showing: ShowEntry(false)
+  ShowChildWindow(ActionList1.actService, window);
+}
+
+void TfmMain::ShowInsurance() {
+  CheckVehicleExists();
+  QWidget* window = nullptr; // TfmInsurance; after showing: ShowEntry()
+  ShowChildWindow(ActionList1.actInsurance, window);
+}
+
+void TfmMain::ShowPurchase() {
+  CheckVehicleExists();
+  QWidget* window = nullptr; // TfmPurchase; after showing: ShowEntry()
+  ShowChildWindow(ActionList1.actPurchase, window);
+}
+
+void TfmMain::ShowFuelReports() {
+  QWidget* window = nullptr; // TfmFuelRpts
+  ShowChildWindow(ActionList1.actFuelRpts, window);
+}
+
+void TfmMain::ShowServiceReports() {
+  QWidget* window = nullptr; // TfmServiceRpts
+  ShowChildWindow(ActionList1.actServiceRpts, window);
+}
+
+void TfmMain::ShowVehicleReports() {
+  QWidget* window = nullptr; // TfmVehicleRpts
+  ShowChildWindow(ActionList1.actVehicleRpts, window);
+}
+
+// The reminder list and the maintenance windows start from an empty container. A child that
+// refuses to close keeps its place: replacing it would throw its unsaved changes away.
+
+void TfmMain::ShowReminders() {
+  actWindow();
+  if (CurrentChild())
+    return;
+  QWidget* window = nullptr; // TfmReminders
+  ShowChildWindow(ActionList1.actReminder, window);
+}
+
+void TfmMain::ShowPackTables() {
+  actWindow();
+  if (CurrentChild())
+    return;
+  QWidget* window = nullptr; // TfmPackTables
+  ShowChildWindow(ActionList1.actPackTables, window);
+}
+
+void TfmMain::ShowBackup() {
+  actWindow();
+  if (CurrentChild())
+    return;
+  QWidget* window = nullptr; // TfmBackup
+  ShowChildWindow(ActionList1.actBackup, window);
+}
+
+void TfmMain::ShowRestore() {
+  actWindow();
+  if (CurrentChild())
+    return;
+  QWidget* window = nullptr; // TfmRestore
+  ShowChildWindow(ActionList1.actRestore, window);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Showing and closing the main window
+
+void TfmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (shown || event->spontaneous())
+    return;
+  shown = true;
+  // After the window is on the screen, so that the reminders appear over it.
+  QMetaObject::invokeMethod(this, &TfmMain::FormShow, Qt::QueuedConnection);
+}
+
+void TfmMain::FormShow() {
+  TAtExit markCommands([this] { MarkActiveCommand(nullptr); });
+  RunDueReminders();
+}
+
+void TfmMain::RunDueReminders() {
+  std::unique_ptr<IDueReminders> due = dueReminders(this);
+  if (due && due->CollectDue() > 0)
+    due->ShowModal();
+}
+
+bool TfmMain::FormCloseQuery() {
+  QWidget* child = CurrentChild();
+  auto* window = dynamic_cast<IChildWindow*>(child);
+  if (!window || window->CanClose())
+    return true;
+  Dialogs().Message(QString::fromLatin1(childEditingText));
+  return false;
+}
+
+void TfmMain::FormClose() {
+  actWindow();
+  // The program ends whatever happens here: an error is shown and closing goes on.
+  RunGuarded([this] { RunDueReminders(); });
+  THelp::CloseViewer();
+}
+
+void TfmMain::closeEvent(QCloseEvent* event) {
+  if (!closing) {
+    if (!FormCloseQuery()) {
+      event->ignore();
+      return;
+    }
+    closing = true;
+    FormClose();
+  }
+  event->accept();
+}
+
+bool TfmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+    const QVariant context = watched->property("helpContext");
+    if (context.isValid()) {
+      ShowHelp(context.toInt());
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}

@@ -1,0 +1,144 @@
+// The main window: the menu of every command and the container that shows one child window at a
+// time. It owns the data module for the whole run, decides when a child may be replaced or closed,
+// locks its commands while a child holds unsaved changes, and shows the due reminders when it
+// opens and when it closes.
+#pragma once
+
+#include "app/auDueReminders.h"
+#include "core/IMainHost.h"
+#include "core/auTypes.h"
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <memory>
+
+class QAction;
+class QMenu;
+class QMenuBar;
+class QToolBar;
+class TSlideContainer;
+class TfmTables;
+
+class TfmMain : public QMainWindow, public IMainHost {
+  Q_OBJECT
+
+public:
+  static constexpr int kCommandCount = 26;
+
+  // programFolder holds the "data" folder, "FF2.INI" and the optional help file; empty means the
+  // program's own folder. Creates the data module and opens every table (the data folder with
+  // empty tables is made first on a new installation). An error opening the tables is raised to
+  // the caller and nothing is left open.
+  explicit TfmMain(const QString& programFolder = QString(), QWidget* parent = nullptr);
+  // Frees the current child, the cached lists and the data module, which closes the tables.
+  ~TfmMain() override;
+
+  // Every command is enabled except the given one (nullptr: none); the flags are remembered for
+  // SetCommandsEnabled. "Close" is then enabled only while a child is shown.
+  void MarkActiveCommand(QAction* command);
+  // false disables every command, "Close" included; true puts back what the last
+  // MarkActiveCommand remembered. "Exit" and "Contents" are no commands and stay enabled.
+  void SetCommandsEnabled(bool enabled) override;
+  // The "Close" command: closes the current child if it agrees; the commands are marked afresh
+  // whether or not it did.
+  void actWindow() override;
+  void ShowHelp(int context) override;
+
+  // The check for due reminders run at opening and closing (the program's own by default).
+  void SetDueRemindersFactory(TDueRemindersFactory factory);
+
+  // The current child window, or nullptr.
+  QWidget* CurrentChild() const;
+  // The commands in list order.
+  std::array<QAction*, kCommandCount> Commands() const;
+
+  TSlideContainer* fmContainer = nullptr;
+  QToolBar* ToolBar1 = nullptr;
+  QMenuBar* MainMenu1 = nullptr;
+
+  // The commands, in list order.
+  struct TActionList {
+    QAction* actInfoVehicle = nullptr;
+    QAction* actWindow = nullptr;
+    QAction* actPurchase = nullptr;
+    QAction* actInsurance = nullptr;
+    QAction* actFuel = nullptr;
+    QAction* actService = nullptr;
+    QAction* actVehicleRpts = nullptr;
+    QAction* actFuelRpts = nullptr;
+    QAction* actServiceRpts = nullptr;
+    QAction* actAccessory = nullptr;
+    QAction* actAbout = nullptr;
+    QAction* actAgent = nullptr;
+    QAction* actCarrier = nullptr;
+    QAction* actDriver = nullptr;
+    QAction* actPFrom = nullptr;
+    QAction* actItems = nullptr;
+    QAction* actStates = nullptr;
+    QAction* actStation = nullptr;
+    QAction* actTech = nullptr;
+    QAction* actMake = nullptr;
+    QAction* actModel = nullptr;
+    QAction* actYears = nullptr;
+    QAction* actReminder = nullptr;
+    QAction* actPackTables = nullptr;
+    QAction* actRestore = nullptr;
+    QAction* actBackup = nullptr;
+  } ActionList1;
+
+  // The two menu entries that are not commands.
+  QAction* Exit1 = nullptr;
+  QAction* Contents1 = nullptr;
+
+protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  void CreateCommands();
+  void CreateMenu();
+  QMenu* AddMenu(const char* name, const QString& caption, int helpContext);
+  QAction* AddEntry(QMenu* menu, const char* name, QAction* command);
+  void ConnectCommands();
+
+  void FormCreate();
+  void FormShow();
+  bool FormCloseQuery();
+  void FormClose();
+  void FormDestroy();
+  void RunDueReminders();
+
+  // Shows a new child in the container (freeing the one before) and marks its command.
+  void ShowChildWindow(QAction* command, QWidget* child);
+  void CheckVehicleExists();
+  void ShowLabelEditor(QAction* command, TLabelKind kind);
+  void ShowHelpContents();
+
+  // The commands whose windows are not part of the program yet.
+  void ShowVehicleInfo();
+  void ShowFuel();
+  void ShowService();
+  void ShowInsurance();
+  void ShowPurchase();
+  void ShowFuelReports();
+  void ShowServiceReports();
+  void ShowVehicleReports();
+  void ShowReminders();
+  void ShowPackTables();
+  void ShowBackup();
+  void ShowRestore();
+  void ShowAbout();
+
+  QString programFolder;
+  std::unique_ptr<TfmTables> tables;
+  TDueRemindersFactory dueReminders;
+  std::array<bool, kCommandCount> remembered{};
+  bool locked = false;   // a child is editing: SetCommandsEnabled(false) is in force
+  bool shown = false;    // the show handler has been scheduled
+  bool closing = false;  // the close handler has run
+};
+
+// The main window while it exists; nullptr otherwise.
+extern TfmMain* fmMain;
