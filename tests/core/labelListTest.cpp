@@ -1,0 +1,361 @@
+#include "core/auLabelList.h"
+#include "core/auSchema.h"
+#include "core/auTables.h"
+#include "common/testSupport.h"
+#include "widgets/TLabelCombo.h"
+#include "widgets/TReportListView.h"
+#include "widgets/dialogService.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+using rovanta::test::TTempDir;
+
+namespace {
+
+class PickLists : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(CreateDataOnNewInstallation(dir.path()));
+    tables = std::make_unique<TfmTables>(dir.str());
+    ASSERT_TRUE(tables->OpenDatabase());
+    tables->SetTablesActive(true);
+  }
+  void TearDown() override {
+    FreeLabelList();
+    FreeVehicleList();
+    FreeFuelList();
+    FreeServiceList();
+  }
+
+  int32_t AddLabel(TLabelKind kind, const std::string& text) {
+    tables->LabelRec.Clear();
+    tables->LabelRec.Kind = kind;
+    tables->LabelRec.Label = text;
+    int32_t id = -1;
+    tables->SaveRecord(rkLabel, id);
+    return id;
+  }
+  int32_t AddVehicle(const char* name, int32_t year, int32_t make, int32_t model) {
+    tables->VehicleRec.Clear();
+    tables->VehicleRec.Name = name;
+    tables->VehicleRec.Year = year;
+    tables->VehicleRec.Make = make;
+    tables->VehicleRec.Model = model;
+    int32_t id = -1;
+    tables->SaveRecord(rkVehicle, id);
+    return id;
+  }
+  void AddFuel(int32_t vehicle, double thisOdom) {
+    tables->FuelRec.Clear();
+    tables->FuelRec.VehicleIntID = vehicle;
+    tables->FuelRec.ThisOdom = thisOdom;
+    int32_t id = -1;
+    tables->SaveRecord(rkFuel, id);
+  }
+  void AddService(int32_t vehicle, double cost) {
+    tables->ServiceRec.Clear();
+    tables->ServiceRec.VehicleIntID = vehicle;
+    tables->ServiceRec.Cost = cost;
+    int32_t id = -1;
+    tables->SaveRecord(rkService, id);
+  }
+  // The stored row of a label, read back from the table.
+  TLabelRecord StoredLabel(int32_t id) {
+    EXPECT_TRUE(tables->FindLabel(id));
+    return tables->LabelRec;
+  }
+  static std::vector<QString> Entries(const TLabelCombo& combo) {
+    std::vector<QString> texts;
+    for (int i = 0; i < combo.Count(); ++i)
+      texts.push_back(combo.ItemText(i));
+    return texts;
+  }
+
+  TTempDir dir;
+  std::unique_ptr<TfmTables> tables;
+  TScriptedDialogs dialogs;
+};
+
+// A make combo in a window with somewhere else for the focus to go, wired as the record windows
+// wire their label combos: leaving the combo runs the new-label check.
+struct TMakeForm {
+  QWidget window;
+  TLabelCombo* combo = new TLabelCombo(&window);
+  QLineEdit* next = new QLineEdit(&window);
+
+  TMakeForm() {
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(combo);
+    layout->addWidget(next);
+    FillLabelCombo(lkMake, combo);
+    QObject::connect(combo, &TLabelCombo::exited, combo, [this] { CheckNewLabel(combo, lkMake); });
+    window.show();
+    QApplication::setActiveWindow(&window);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+  // Types into the combo and leaves it with Tab, as a user would.
+  void TypeAndLeave(const QString& text) {
+    combo->setFocus(Qt::TabFocusReason);
+    combo->lineEdit()->selectAll();
+    if (text.isEmpty())
+      QTest::keyClick(combo->lineEdit(), Qt::Key_Delete);
+    else
+      QTest::keyClicks(combo->lineEdit(), text);
+    next->setFocus(Qt::TabFocusReason);
+  }
+};
+
+} // namespace
+
+TEST_F(PickLists, LabelListFollowsTextOrderAndAnswersTextsById) {
+  const int32_t toyota = AddLabel(lkMake, "Toyota");
+  const int32_t year = AddLabel(lkYear, "1998");
+  const int32_t audi = AddLabel(lkMake, "Audi");
+  const int32_t citroen = AddLabel(lkMake, "Citroën");
+  const int32_t skoda = AddLabel(lkMake, "Škoda");
+  tables->tblLabels_.SetIndexName("KindIndex");
+
+  LoadLabelList();
+  ASSERT_EQ(LabelList.size(), 5u);
+  EXPECT_EQ(LabelList.front().Label, "1998");
+  // The table is back on its key index whatever it was on before.
+  EXPECT_EQ(QString::fromStdString(tables->tblLabels_.IndexName()).toLower(), "internalid");
+
+  EXPECT_EQ(LabelText(audi), "Audi");
+  EXPECT_EQ(LabelText(year), "1998");
+  EXPECT_EQ(LabelText(citroen), QString::fromUtf8("Citroën"));
+  EXPECT_EQ(LabelText(skoda), QString::fromUtf8("Škoda"));
+  EXPECT_EQ(LabelText(-1), "");
+  EXPECT_EQ(LabelText(skoda + 100), ""); // a deleted or unknown label shows blank
+
+  // A combo gets the labels of its kind only, in the order of the list.
+  TLabelCombo combo;
+  FillLabelCombo(lkMake, &combo);
+  const std::vector<QString> makes = Entries(combo);
+  ASSERT_EQ(makes.size(), 4u);
+  EXPECT_EQ(makes.front(), "Audi");
+  EXPECT_TRUE(std::find(makes.begin(), makes.end(), QString::fromUtf8("Škoda")) != makes.end());
+  EXPECT_EQ(combo.ItemId(combo.IndexOfText("Toyota")), toyota);
+
+  // Labels added later go to the end; reloading puts them in order again.
+  TLabelRecord extra;
+  extra.InternalID = AddLabel(lkMake, "BMW");
+  extra.Label = "BMW";
+  extra.Kind = lkMake;
+  AddToLabelList(extra);
+  EXPECT_EQ(LabelList.back().Label, "BMW");
+  FreeLabelList();
+  EXPECT_EQ(LabelText(audi), "");
+}
+
+TEST_F(PickLists, LeavingAComboWithAKnownTextInAnyCaseAsksNothing) {
+  const int32_t toyota = AddLabel(lkMake, "Toyota");
+  LoadLabelList();
+  TMakeForm form;
+
+  form.TypeAndLeave("toyota");
+  EXPECT_TRUE(dialogs.asked.empty());
+  EXPECT_EQ(SelectedComboID(form.combo), toyota);
+
+  form.TypeAndLeave("");
+  EXPECT_TRUE(dialogs.asked.empty());
+  EXPECT_EQ(SelectedComboID(form.combo), -1);
+}
+
+TEST_F(PickLists, NewTextAnsweredYesBecomesALabelOfTheKind) {
+  AddLabel(lkMake, "Toyota");
+  LoadLabelList();
+  TMakeForm form;
+  dialogs.QueueAnswer(TDlgResult::Yes);
+
+  form.TypeAndLeave("Honda");
+  ASSERT_EQ(dialogs.Questions(), QStringList{"Add New Make\"Honda\""});
+  EXPECT_TRUE(form.combo->hasFocus()); // back on the combo after the question
+
+  const int32_t id = SelectedComboID(form.combo);
+  ASSERT_NE(id, -1);
+  EXPECT_EQ(form.combo->Text(), "Honda");
+  EXPECT_EQ(LabelText(id), "Honda");
+  EXPECT_EQ(LabelList.back().InternalID, id);
+  const TLabelRecord stored = StoredLabel(id);
+  EXPECT_EQ(stored.Label, "Honda");
+  EXPECT_EQ(stored.Kind, lkMake);
+  EXPECT_EQ(tables->tblLabels_.RecordCount(), 2);
+
+  // The new label is an entry now: leaving with it again asks nothing more.
+  form.TypeAndLeave("honda");
+  EXPECT_EQ(dialogs.Questions().size(), 1);
+}
+
+TEST_F(PickLists, NewTextAnsweredNoStaysTypedWithoutALabel) {
+  LoadLabelList();
+  TMakeForm form;
+  dialogs.QueueAnswer(TDlgResult::No);
+
+  form.TypeAndLeave("Honda");
+  EXPECT_EQ(dialogs.Questions(), QStringList{"Add New Make\"Honda\""});
+  EXPECT_TRUE(form.combo->hasFocus());
+  EXPECT_EQ(form.combo->Text(), "Honda");
+  EXPECT_EQ(SelectedComboID(form.combo), -1);
+  EXPECT_EQ(tables->tblLabels_.RecordCount(), 0);
+  EXPECT_TRUE(LabelList.empty());
+}
+
+TEST_F(PickLists, NewLabelTextsAreCutToTheColumnAndKeepEveryCharacter) {
+  LoadLabelList();
+  struct TCase {
+    TLabelKind kind;
+    QString typed;
+    QString question;
+    QString stored;
+  };
+  const QString longText = QString(200, QLatin1Char('x'));
+  const TCase cases[] = {
+      {lkServiceItem, longText, "Add New Service Item\"" + longText + "\"", QString(50, 'x')},
+      {lkMake, QString::fromUtf8("Citroën"), QString::fromUtf8("Add New Make\"Citroën\""),
+       QString::fromUtf8("Citroën")},
+      {lkPurchasedFrom, QString::fromUtf8("Škoda Brno"),
+       QString::fromUtf8("Add New Purchased From\"Škoda Brno\""), QString::fromUtf8("Škoda Brno")},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.typed.left(20).toStdString());
+    TLabelCombo combo;
+    FillLabelCombo(c.kind, &combo);
+    combo.SetText(c.typed);
+    dialogs.asked.clear();
+    dialogs.QueueAnswer(TDlgResult::Yes);
+    ConfirmNewLabel(&combo, c.kind);
+    EXPECT_EQ(dialogs.Questions(), QStringList{c.question});
+
+    const int32_t id = SelectedComboID(&combo);
+    ASSERT_NE(id, -1);
+    EXPECT_EQ(StoredLabel(id).Label.ToQString(), c.stored);
+    // The combo shows what was stored, so the selection holds.
+    EXPECT_EQ(combo.Text(), c.stored);
+    EXPECT_EQ(LabelText(id), c.stored);
+  }
+  // And they come back unchanged from the table.
+  LoadLabelList();
+  TLabelCombo makes;
+  FillLabelCombo(lkMake, &makes);
+  EXPECT_EQ(Entries(makes), std::vector<QString>{QString::fromUtf8("Citroën")});
+}
+
+TEST_F(PickLists, SelectingByIdFindsOnlyCarriedIds) {
+  const int32_t audi = AddLabel(lkMake, "Audi");
+  const int32_t bmw = AddLabel(lkMake, "BMW");
+  LoadLabelList();
+  TLabelCombo combo;
+  FillLabelCombo(lkMake, &combo);
+
+  SelectComboID(&combo, bmw);
+  EXPECT_EQ(combo.Text(), "BMW");
+  EXPECT_EQ(SelectedComboID(&combo), bmw);
+
+  SelectComboID(&combo, bmw + 50);
+  EXPECT_EQ(combo.SelectedIndex(), -1);
+  EXPECT_EQ(SelectedComboID(&combo), -1);
+
+  SelectComboID(&combo, audi);
+  SelectComboID(&combo, -1);
+  EXPECT_EQ(combo.Text(), "");
+  EXPECT_EQ(SelectedComboID(&combo), -1);
+
+  // A typed text that is no entry is no selection, even while Qt keeps its current item.
+  SelectComboID(&combo, audi);
+  combo.SetText("Aud");
+  EXPECT_EQ(SelectedComboID(&combo), -1);
+}
+
+TEST_F(PickLists, VehicleCombosListYearMakeAndModelWithBlanksForMissingLabels) {
+  const int32_t year = AddLabel(lkYear, "1998");
+  const int32_t ford = AddLabel(lkMake, "Ford");
+  const int32_t focus = AddLabel(lkModel, "Focus");
+  const int32_t withAll = AddVehicle("Blue", year, ford, focus);
+  const int32_t noYear = AddVehicle("Red", -1, ford, focus);
+  LoadLabelList();
+  LoadVehicleList();
+  ASSERT_EQ(VehicleList.size(), 2u);
+
+  TLabelCombo labelCombo;
+  FillVehicleCombo(&labelCombo);
+  ASSERT_EQ(labelCombo.Count(), 2);
+  EXPECT_EQ(labelCombo.ItemText(0), "1998 Ford Focus");
+  EXPECT_EQ(labelCombo.ItemText(1), " Ford Focus");
+  EXPECT_EQ(labelCombo.ItemId(1), noYear);
+
+  // The reports use plain combos: the same texts, the ids as item data.
+  QComboBox plain;
+  FillVehicleCombo(&plain);
+  ASSERT_EQ(plain.count(), 2);
+  EXPECT_EQ(plain.itemText(1), " Ford Focus");
+  SelectComboID(&plain, noYear);
+  EXPECT_EQ(plain.currentIndex(), 1);
+  EXPECT_EQ(SelectedComboID(&plain), noYear);
+  SelectComboID(&plain, withAll + noYear + 1);
+  EXPECT_EQ(SelectedComboID(&plain), -1);
+
+  // A label combo handed over as a plain combo is still read through its own list.
+  SelectComboID(static_cast<QComboBox*>(&labelCombo), withAll);
+  EXPECT_EQ(SelectedComboID(static_cast<QComboBox*>(&labelCombo)), withAll);
+}
+
+TEST_F(PickLists, ViewsShowTheCachedRecordsOfOneVehicle) {
+  const int32_t first = AddVehicle("First", -1, -1, -1);
+  const int32_t second = AddVehicle("Second", -1, -1, -1);
+  const int32_t bare = AddVehicle("Bare", -1, -1, -1);
+  AddFuel(second, 300);
+  AddFuel(first, 100);
+  AddFuel(first, 200);
+  AddService(second, 40);
+  AddService(first, 10);
+  tables->tblFuel_.SetIndexName("StationIndex");
+
+  LoadVehicleList();
+  LoadFuelList();
+  LoadServiceList();
+  EXPECT_EQ(FuelList.size(), 3u);
+  EXPECT_EQ(FuelList.front().VehicleIntID, first); // VehicleIndex order
+  EXPECT_EQ(QString::fromStdString(tables->tblFuel_.IndexName()).toLower(), "internalid");
+  EXPECT_EQ(QString::fromStdString(tables->tblService_.IndexName()).toLower(), "internalid");
+
+  TReportListView view;
+  view.AddField(0, "Name");
+  view.AddView("v", "v", {0});
+  FillVehicleView(&view);
+  ASSERT_EQ(view.RowCount(), 3);
+  // Rows are the cached records themselves, so a change in place shows in the view.
+  EXPECT_GE(view.IndexOfRow(&VehicleList.front()), 0);
+  EXPECT_GE(view.IndexOfRow(&VehicleList.back()), 0);
+
+  FillFuelView(&view, first);
+  ASSERT_EQ(view.RowCount(), 2);
+  for (int i = 0; i < view.RowCount(); ++i)
+    EXPECT_EQ(static_cast<TFuelRecord*>(view.RowAt(i))->VehicleIntID, first);
+  EXPECT_GE(view.IndexOfRow(&FuelList.front()), 0);
+
+  FillFuelView(&view, bare);
+  EXPECT_EQ(view.RowCount(), 0);
+
+  FillServiceView(&view, second);
+  ASSERT_EQ(view.RowCount(), 1);
+  EXPECT_EQ(static_cast<TServiceRecord*>(view.RowAt(0))->Cost, 40);
+
+  // A reload starts afresh rather than adding to the old rows.
+  LoadFuelList();
+  EXPECT_EQ(FuelList.size(), 3u);
+}
+
+TEST(Tools, StripDashesRemovesEveryDash) {
+  EXPECT_EQ(StripDashes(QString("555-123-4567")), "5551234567");
+  EXPECT_EQ(StripDashes(QString("12345-")), "12345");
+  EXPECT_EQ(StripDashes(std::string_view("--")), "");
+  EXPECT_EQ(StripDashes(std::string_view("Ülm-Straße")), "ÜlmStraße");
+}
