@@ -121,8 +121,11 @@ for name in text.txt binary.elf fuel.db; do
   rm -rf xo xl && mkdir xo xl
   "$ours" x -d xo ours.lzh > /dev/null
   (cd xl && lhasa xq ../ours.lzh)
-  cmp -s "xo/$name" "$path" || { echo "our expansion of $name differs" >&2; overall=FAIL; }
-  cmp -s "xl/$name" "$path" || { echo "lhasa's expansion of $name differs" >&2; overall=FAIL; }
+  # (The entry name may have been upper-cased: the one file written is compared.)
+  cmp -s "$(find xo -type f | head -n 1)" "$path" ||
+    { echo "our expansion of $name differs" >&2; overall=FAIL; }
+  cmp -s "$(find xl -type f | head -n 1)" "$path" ||
+    { echo "lhasa's expansion of $name differs" >&2; overall=FAIL; }
 
   read -r size_ratio speed x_ratio result < <(python3 - "$p_ours" "$p_jlha" "$c_ours" "$c_jlha" \
     "$x_ours" "$x_lhasa" << 'EOF'

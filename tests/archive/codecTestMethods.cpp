@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 using namespace rovanta::test;
@@ -152,6 +153,40 @@ TEST(CodecLz, ExpandsLh5DataOfAnotherArchiver) {
                   0xEE8A, colh5};
   EXPECT_EQ(LhaCrc16(0, input.data(), input.size()), 0xEE8A);
   EXPECT_EQ(Expand(p, static_cast<uint32_t>(input.size())), input);
+}
+
+// Inputs found by the decoder fuzz targets, in their format: two bytes giving the original size in
+// units of 16 bytes, then the packed data. Each must end in a codec error or in at most the asked
+// size (under the sanitizer build this is the memory check as well).
+TEST(CodecLz, FuzzCorpusFailsCleanlyOrStopsAtTheSize) {
+  const std::pair<const char*, int> folders[] = {
+      {"fuzzLh1", colh1}, {"fuzzLh5", colh5}, {"fuzzRle", coTCR}};
+  int seen = 0;
+  for (const auto& [folder, method] : folders) {
+    const auto dir = SourceDir() / "tests/fixtures/archive-corpus" / folder;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+      SCOPED_TRACE(entry.path().string());
+      const std::string bytes = ReadFileBytes(entry.path());
+      if (bytes.size() < 2)
+        continue;
+      ++seen;
+      const uint32_t originalSize =
+          ((static_cast<uint32_t>(static_cast<uint8_t>(bytes[0])) << 8) |
+           static_cast<uint8_t>(bytes[1])) * 16u;
+      std::istringstream src(bytes.substr(2));
+      std::ostringstream dest;
+      TLhaCodec codec;
+      uint16_t check = 0;
+      try {
+        codec.RunCodec(dest, src, false, true, method, originalSize,
+                       static_cast<uint32_t>(bytes.size() - 2), check);
+      } catch (const ECompLHA&) {
+        continue;
+      }
+      EXPECT_LE(dest.str().size(), originalSize);
+    }
+  }
+  EXPECT_GT(seen, 10);
 }
 
 // Decoding tables whose code lengths do not form a complete code.
