@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -411,14 +412,29 @@ TEST_F(TablesTest, PackAllTablesEndsAt100AndCleansUp) {
   EXPECT_TRUE(tables->FindVehicle(kept));
 }
 
-TEST_F(TablesTest, PackFailureStillClosesAndFreesEverything) {
+TEST_F(TablesTest, PackFailureIsRaisedAndStillClosesAndFreesEverything) {
   tables->SetTablesActive(false);
-  fs::remove(dir / "data" / "kxtbl107.FF2");
-  tables->kxdbnDataBase.Open();
-  EXPECT_THROW(tables->PackAllTables(), ff2::EEngineError);
-  EXPECT_FALSE(ProgressWindowExists());
-  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
-  EXPECT_FALSE(tables->kxdbnDataBase.Active());
+  // A missing file is refused when its pack starts; a damaged one fails inside the pack and must
+  // not pass for a packed table.
+  const std::pair<const char*, std::function<void(const fs::path&)>> cases[] = {
+      {"missing", [](const fs::path& file) { fs::remove(file); }},
+      {"damaged", [](const fs::path& file) {
+         rovanta::test::WriteFileBytes(file, std::string(8192, '\x5A'));
+       }}};
+  for (const auto& [what, spoil] : cases) {
+    SCOPED_TRACE(what);
+    spoil(dir / "data" / "kxtbl107.FF2");
+    tables->kxdbnDataBase.Open();
+    try {
+      tables->PackAllTables();
+      ADD_FAILURE() << "expected an engine error";
+    } catch (const ff2::EEngineError& e) {
+      EXPECT_NE(std::string(e.what()).find("kxtbl107"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(ProgressWindowExists());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_FALSE(tables->kxdbnDataBase.Active());
+  }
 }
 
 } // namespace
