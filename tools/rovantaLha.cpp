@@ -121,6 +121,20 @@ public:
   std::string path;
 };
 
+// No one to ask at a command line: the folder stays as given and every warning is printed and
+// answered with Cancel.
+class TConsolePrompter : public ISegPrompter {
+public:
+  bool AskSegmentDir(const std::string&, const std::string&, std::string&) override { return true; }
+  bool Warn(const std::string& text) override {
+    std::string shown = text;
+    for (auto pos = shown.find("\n\r"); pos != std::string::npos; pos = shown.find("\n\r"))
+      shown.replace(pos, 2, "\n");
+    std::cerr << shown << '\n';
+    return false;
+  }
+};
+
 void RequireArgs(const TOptions& o, std::size_t count) {
   if (o.args.size() < count)
     throw EUsage("missing arguments");
@@ -174,6 +188,8 @@ int Run(int argc, char** argv) {
       throw EUsage("-b BASE is required");
     TWorkFolder work;
     TSegLHA seg;
+    TConsolePrompter prompter;
+    seg.Prompter = &prompter;
     seg.SetSegBaseName(o.base);
     seg.SetSegDir(o.args[0]);
     seg.SetTempArchivePath(work.path);
