@@ -143,26 +143,26 @@ TEST_F(ContainerTest, AddingAFileAgainReplacesItsEntryAndPutsItFirst) {
   lha.ArchiveName = ArchivePath();
   lha.FilesToProcess = {a, b};
   lha.Compress();
-  Put("a.txt", "second, longer version of a");
-  lha.FilesToProcess = {a};
+  Put("b.txt", "second, longer version of b");
+  lha.FilesToProcess = {b};
   lha.Compress();
 
   ASSERT_TRUE(lha.Scan());
-  EXPECT_EQ(lha.FileNames, (std::vector<std::string>{"A.TXT", "B.TXT"}));
+  EXPECT_EQ(lha.FileNames, (std::vector<std::string>{"B.TXT", "A.TXT"}));
   EXPECT_FALSE(fs::exists(dir / "test.$$$"));
   lha.SetTargetPath((dir / "out").string());
   lha.MakeDirectories = true;
   lha.FilesToProcess.clear();
   lha.Expand();
-  EXPECT_EQ(ReadFileBytes(dir / "out/A.TXT"), "second, longer version of a");
-  EXPECT_EQ(ReadFileBytes(dir / "out/B.TXT"), "bee");
+  EXPECT_EQ(ReadFileBytes(dir / "out/A.TXT"), "first version of a");
+  EXPECT_EQ(ReadFileBytes(dir / "out/B.TXT"), "second, longer version of b");
 
   // With duplicates allowed the new entry is appended after the old ones.
   lha.AllowDuplicates = true;
-  lha.FilesToProcess = {b};
+  lha.FilesToProcess = {a};
   lha.Compress();
   ASSERT_TRUE(lha.Scan());
-  EXPECT_EQ(lha.FileNames, (std::vector<std::string>{"A.TXT", "B.TXT", "B.TXT"}));
+  EXPECT_EQ(lha.FileNames, (std::vector<std::string>{"B.TXT", "A.TXT", "A.TXT"}));
 }
 
 TEST_F(ContainerTest, AFailedCompressLeavesTheArchiveAsItWas) {
