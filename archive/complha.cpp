@@ -626,9 +626,7 @@ void TCompLHA::WriteEntry(std::fstream& out, std::ifstream& src, const std::stri
   CheckWritten(out, ArchiveName);
 }
 
-void TCompLHA::AddFiles(std::ostream& outStream, const std::string& workArchive) {
-  auto& out = static_cast<std::fstream&>(outStream);
-  (void)workArchive;
+void TCompLHA::AddFiles(std::fstream& out) {
   for (std::size_t i = 0; i < FilesToProcess.size();) {
     const std::string source = FilesToProcess[i];
     uint32_t dateTime = 0;
@@ -661,6 +659,7 @@ void TCompLHA::AddFiles(std::ostream& outStream, const std::string& workArchive)
 
 void TCompLHA::Compress() {
   ProcessedFiles.clear();
+  IsForeignArchive = false;
   const bool existed = IsFile(ArchiveName);
   std::string work = ArchiveName;
   if (existed && !AllowDuplicates) {
@@ -671,6 +670,9 @@ void TCompLHA::Compress() {
             LowerCase(WithSeparator(archiveFolder.empty() ? std::string("./") : archiveFolder)))
       work = tempArchivePath + NamePart(ArchiveName);
     work = WithExtension(work, ".$$$");
+    // An archive that already carries that extension must not be overwritten as its own copy.
+    if (LowerCase(work) == LowerCase(ArchiveName))
+      work = ArchiveName + ".$$$";
   }
   for (const auto& f : FilesToProcess) {
     std::string pattern = f;
@@ -715,7 +717,7 @@ void TCompLHA::Compress() {
   try {
     AbortRequested = false;
     ExpandWildcards(FilesToProcess);
-    AddFiles(out, work);
+    AddFiles(out);
     out.put('\0');
     out.flush();
     CheckWritten(out, work);

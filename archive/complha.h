@@ -127,7 +127,7 @@ private:
   void PrepareCodec();
   std::string StoredName(const std::string& source, uint32_t& dateTime);
   void NormaliseStoredName(std::string& name) const;
-  void AddFiles(std::ostream& out, const std::string& workArchive);
+  void AddFiles(std::fstream& out);
   void WriteEntry(std::fstream& out, std::ifstream& src, const std::string& storedName,
                   const std::string& sourcePath);
   void ExpandEntries();
