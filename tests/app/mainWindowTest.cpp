@@ -1,0 +1,434 @@
+// The main window: its commands and menu, which commands are enabled when, the child container,
+// the vehicle check, the close query and the due-reminders hook, start-up errors and help.
+#include "app/auAbout.h"
+#include "app/auMain.h"
+#include "common/testSupport.h"
+#include "core/auEditLabels.h"
+#include "core/auSchema.h"
+#include "core/auTables.h"
+#include "widgets/THelp.h"
+#include "widgets/THelpViewer.h"
+#include "widgets/TRovantaApplication.h"
+#include "widgets/TSlideContainer.h"
+#include "widgets/dialogService.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+
+using rovanta::test::TTempDir;
+using rovanta::test::WriteFileBytes;
+
+namespace {
+
+const QString kNoVehicle = "You must enter a Vehicle. Select Vehicle|Add/Edit Vehicle";
+const QString kChildEditing = "Click Undo or Save your changes in order to close";
+
+// Counts what the main window asks of the due-reminders check.
+struct TDueLog {
+  int due = 0;
+  int collected = 0;
+  int shown = 0;
+};
+
+class TFakeDueReminders : public IDueReminders {
+public:
+  explicit TFakeDueReminders(TDueLog& log) : log(log) {}
+  int CollectDue() override {
+    ++log.collected;
+    return log.due;
+  }
+  void ShowModal() override { ++log.shown; }
+
+private:
+  TDueLog& log;
+};
+
+void FlushDeferredDeletes() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+class MainWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override { Open(); }
+
+  void TearDown() override {
+    main.reset();
+    THelp::CloseViewer();
+    THelp::SetHelpFile(QString());
+  }
+
+  void Open() {
+    main = std::make_unique<TfmMain>(QString::fromStdString(folder.str()));
+    main->fmContainer->SetAnimationEnabled(false);
+    main->SetDueRemindersFactory(
+        [this](QWidget*) { return std::make_unique<TFakeDueReminders>(dueLog); });
+  }
+
+  // The window as the user gets it: shown, with its show handler run.
+  void ShowWindow() {
+    main->show();
+    QCoreApplication::processEvents();
+  }
+
+  void AddLabel(TLabelKind kind, const char* text) {
+    fmTables->LabelRec.Clear();
+    fmTables->LabelRec.Kind = kind;
+    fmTables->LabelRec.Label = text;
+    int32_t id = -1;
+    fmTables->SaveRecord(rkLabel, id);
+  }
+
+  void AddVehicle(const char* name) {
+    fmTables->VehicleRec.Clear();
+    fmTables->VehicleRec.Name = name;
+    int32_t id = -1;
+    fmTables->SaveRecord(rkVehicle, id);
+  }
+
+  // Runs a command as the menu does, errors shown the way the application shows them.
+  void Run(QAction* command) {
+    RunGuarded([command] { command->trigger(); });
+    FlushDeferredDeletes();
+  }
+
+  TfmEditLabels* Editor() const { return qobject_cast<TfmEditLabels*>(main->CurrentChild()); }
+
+  // The names of the enabled commands.
+  QStringList Enabled() const {
+    QStringList names;
+    for (QAction* command : main->Commands())
+      if (command->isEnabled())
+        names << command->objectName();
+    return names;
+  }
+  QStringList AllBut(std::initializer_list<const char*> excluded) const {
+    QStringList names;
+    for (QAction* command : main->Commands())
+      if (std::find_if(excluded.begin(), excluded.end(), [&](const char* name) {
+            return command->objectName() == QLatin1String(name);
+          }) == excluded.end())
+        names << command->objectName();
+    return names;
+  }
+
+  TTempDir folder;
+  TScriptedDialogs dialogs;
+  TDueLog dueLog;
+  std::unique_ptr<TfmMain> main;
+};
+
+TEST_F(MainWindowTest, CommandsAndMenuEntriesAreListedInOrderWithTheirCaptions) {
+  const std::vector<std::pair<QString, QString>> commands = {
+      {"actInfoVehicle", "&Add/Edit Vehicle"}, {"actWindow", "&Close"},
+      {"actPurchase", "&Purchase Information"}, {"actInsurance", "&Insurance Information"},
+      {"actFuel", "&Fuel Purchases"},          {"actService", "&Service Information"},
+      {"actVehicleRpts", "&Vehicle Information"}, {"actFuelRpts", "&Fuel"},
+      {"actServiceRpts", "&Service"},          {"actAccessory", "&Accessory"},
+      {"actAbout", "&About"},                  {"actAgent", "A&gent"},
+      {"actCarrier", "&Carrier"},              {"actDriver", "&Driver"},
+      {"actPFrom", "&Purchased From"},         {"actItems", "&Service Items"},
+      {"actStates", "&States"},                {"actStation", "S&tation"},
+      {"actTech", "Tec&hnician"},              {"actMake", "&Vehicle Make"},
+      {"actModel", "Vehicle M&odel"},          {"actYears", "&Years"},
+      {"actReminder", "&Manage"},              {"actPackTables", "&Pack Tables"},
+      {"actRestore", "&Restore Data"},         {"actBackup", "&Backup Data"},
+  };
+  const auto actual = main->Commands();
+  ASSERT_EQ(actual.size(), commands.size());
+  for (size_t i = 0; i < commands.size(); ++i) {
+    EXPECT_EQ(actual[i]->objectName(), commands[i].first) << "position " << i;
+    EXPECT_EQ(actual[i]->text(), commands[i].second) << commands[i].first.toStdString();
+  }
+
+  // Menu, then its entries (name and caption) top to bottom.
+  const std::vector<std::pair<QString, std::vector<std::pair<QString, QString>>>> menus = {
+      {"&File", {{"Exit1", "&Exit"}}},
+      {"&Vehicle",
+       {{"GeneralInfo1", "&Add/Edit Vehicle"}, {"GasPurchase1", "&Fuel Purchases"},
+        {"Insurance2", "&Insurance Information"}, {"Purchase1", "&Purchase Information"},
+        {"Service1", "&Service Information"}}},
+      {"&Labels",
+       {{"Accessories1", "&Accessory"}, {"Agent1", "A&gent"}, {"Carrier1", "&Carrier"},
+        {"Driver1", "&Driver"}, {"PurchasedFrom1", "&Purchased From"},
+        {"ServiceItems1", "&Service Items"}, {"States1", "&States"}, {"Station1", "S&tation"},
+        {"Technician1", "Tec&hnician"}, {"VehicleMake1", "&Vehicle Make"},
+        {"VehicleModel1", "Vehicle M&odel"}, {"Years1", "&Years"}}},
+      {"&Reports",
+       {{"Fuel1", "&Fuel"}, {"Service2", "&Service"}, {"VehicleInformation1", "&Vehicle Information"}}},
+      {"R&eminders", {{"Reminders2", "&Manage"}}},
+      {"&Tools",
+       {{"RebuildData1", "&Pack Tables"}, {"BackupData1", "&Backup Data"},
+        {"RestoreData1", "&Restore Data"}}},
+      {"&Window", {{"Close1", "&Close"}}},
+      {"&Help", {{"Contents1", "&Contents"}, {"About1", "&About"}}},
+  };
+  const QList<QAction*> bar = main->MainMenu1->actions();
+  ASSERT_EQ(bar.size(), qsizetype(menus.size()));
+  for (size_t m = 0; m < menus.size(); ++m) {
+    EXPECT_EQ(bar[m]->text(), menus[m].first);
+    QMenu* menu = bar[m]->menu();
+    ASSERT_NE(menu, nullptr);
+    const QList<QAction*> entries = menu->actions();
+    ASSERT_EQ(entries.size(), qsizetype(menus[m].second.size())) << menus[m].first.toStdString();
+    for (qsizetype e = 0; e < entries.size(); ++e) {
+      EXPECT_EQ(entries[e]->objectName(), menus[m].second[e].first);
+      EXPECT_EQ(entries[e]->text(), menus[m].second[e].second);
+    }
+  }
+}
+
+TEST_F(MainWindowTest, MenuEntriesRunTheirCommandsAndFollowTheirEnabledState) {
+  AddLabel(lkMake, "Honda");
+  auto* entry = main->findChild<QAction*>("VehicleMake1");
+  ASSERT_NE(entry, nullptr);
+  entry->trigger();
+  ASSERT_NE(Editor(), nullptr);
+  EXPECT_EQ(Editor()->LabelKind(), lkMake);
+  EXPECT_FALSE(entry->isEnabled());
+  EXPECT_TRUE(main->findChild<QAction*>("Close1")->isEnabled());
+
+  main->findChild<QAction*>("Close1")->trigger();
+  EXPECT_EQ(main->CurrentChild(), nullptr);
+  EXPECT_TRUE(entry->isEnabled());
+  EXPECT_FALSE(main->findChild<QAction*>("Close1")->isEnabled());
+}
+
+TEST_F(MainWindowTest, CommandEnablingFollowsTheChildWindowAndItsEditing) {
+  AddLabel(lkModel, "Civic");
+  ShowWindow();
+  EXPECT_EQ(Enabled(), AllBut({"actWindow"})) << "idle";
+
+  Run(main->ActionList1.actModel);
+  ASSERT_NE(Editor(), nullptr);
+  EXPECT_EQ(Enabled(), AllBut({"actModel"})) << "showing the model editor";
+
+  // The editor starts editing at the first change and locks every command, Close included.
+  QTest::keyClicks(Editor()->osmpEdit, "x");
+  EXPECT_TRUE(Enabled().isEmpty()) << Enabled().join(' ').toStdString();
+  EXPECT_TRUE(main->Exit1->isEnabled());
+  EXPECT_TRUE(main->Contents1->isEnabled());
+  EXPECT_FALSE(main->findChild<QAction*>("GeneralInfo1")->isEnabled());
+
+  // Help contents while editing must not lift the lock: another command would throw the
+  // unsaved change away.
+  main->Contents1->trigger();
+  EXPECT_TRUE(Enabled().isEmpty());
+
+  // Undo unlocks with what Contents marked last: every command, Close because a child is shown.
+  QTest::mouseClick(Editor()->btnUndo, Qt::LeftButton);
+  EXPECT_EQ(Enabled(), AllBut({}));
+
+  Run(main->ActionList1.actWindow);
+  EXPECT_EQ(main->CurrentChild(), nullptr);
+  EXPECT_EQ(Enabled(), AllBut({"actWindow"})) << "idle again";
+  main->Contents1->trigger();
+  EXPECT_EQ(Enabled(), AllBut({"actWindow"})) << "contents with no child";
+
+  // Unlocking with nothing shown keeps Close disabled.
+  main->SetCommandsEnabled(false);
+  main->SetCommandsEnabled(true);
+  EXPECT_EQ(Enabled(), AllBut({"actWindow"}));
+}
+
+TEST_F(MainWindowTest, VehicleCommandsNeedAVehicleAndLeaveTheCurrentChildWhenThereIsNone) {
+  AddLabel(lkModel, "Civic");
+  Run(main->ActionList1.actModel);
+  QPointer<QWidget> editor = main->CurrentChild();
+  ASSERT_NE(editor, nullptr);
+
+  for (QAction* command : {main->ActionList1.actFuel, main->ActionList1.actService,
+                           main->ActionList1.actInsurance, main->ActionList1.actPurchase}) {
+    dialogs.asked.clear();
+    Run(command);
+    EXPECT_EQ(dialogs.Errors(), QStringList{kNoVehicle}) << command->objectName().toStdString();
+    EXPECT_EQ(main->CurrentChild(), editor.data());
+    EXPECT_EQ(Enabled(), AllBut({"actModel"}));
+  }
+
+  dialogs.asked.clear();
+  for (QAction* command : {main->ActionList1.actInfoVehicle, main->ActionList1.actFuelRpts,
+                           main->ActionList1.actServiceRpts, main->ActionList1.actVehicleRpts})
+    Run(command);
+  EXPECT_TRUE(dialogs.asked.empty());
+
+  AddVehicle("Blue car");
+  for (QAction* command : {main->ActionList1.actFuel, main->ActionList1.actService,
+                           main->ActionList1.actInsurance, main->ActionList1.actPurchase})
+    Run(command);
+  EXPECT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
+}
+
+TEST_F(MainWindowTest, ALabelCommandReplacesTheShownEditorWithOneForItsKind) {
+  AddLabel(lkModel, "Civic");
+  AddLabel(lkMake, "Toyota");
+  AddLabel(lkMake, "honda");
+  ShowWindow();
+
+  Run(main->ActionList1.actModel);
+  QPointer<TfmEditLabels> models = Editor();
+  ASSERT_NE(models, nullptr);
+  EXPECT_EQ(models->osmpEdit->text(), "Civic");
+
+  Run(main->ActionList1.actMake);
+  TfmEditLabels* makes = Editor();
+  ASSERT_NE(makes, nullptr);
+  EXPECT_TRUE(models.isNull()) << "the model editor is freed";
+  EXPECT_EQ(makes->LabelKind(), lkMake);
+  EXPECT_EQ(makes->osmpEdit->text(), "honda");
+  EXPECT_EQ(Enabled(), AllBut({"actMake"}));
+
+  // Every label command opens the editor with its own kind.
+  const std::vector<std::pair<QAction*, TLabelKind>> kinds = {
+      {main->ActionList1.actModel, lkModel},         {main->ActionList1.actMake, lkMake},
+      {main->ActionList1.actYears, lkYear},          {main->ActionList1.actDriver, lkDriver},
+      {main->ActionList1.actPFrom, lkPurchasedFrom}, {main->ActionList1.actStates, lkState},
+      {main->ActionList1.actAccessory, lkAccessory}, {main->ActionList1.actAgent, lkAgent},
+      {main->ActionList1.actCarrier, lkCarrier},     {main->ActionList1.actStation, lkStation},
+      {main->ActionList1.actTech, lkTechnician},     {main->ActionList1.actItems, lkServiceItem},
+  };
+  for (const auto& [command, kind] : kinds) {
+    Run(command);
+    ASSERT_NE(Editor(), nullptr) << command->objectName().toStdString();
+    EXPECT_EQ(Editor()->LabelKind(), kind) << command->objectName().toStdString();
+    EXPECT_FALSE(command->isEnabled());
+  }
+  EXPECT_TRUE(dialogs.asked.empty());
+}
+
+TEST_F(MainWindowTest, ClosingIsRefusedWhileAChildEdits) {
+  AddLabel(lkModel, "Civic");
+  ShowWindow();
+  EXPECT_EQ(dueLog.collected, 1) << "the show handler checks the reminders";
+
+  Run(main->ActionList1.actModel);
+  QTest::keyClicks(Editor()->osmpEdit, "x");
+
+  EXPECT_FALSE(main->close());
+  EXPECT_TRUE(main->isVisible());
+  EXPECT_EQ(dialogs.Messages(), QStringList{kChildEditing});
+  ASSERT_NE(Editor(), nullptr);
+  EXPECT_EQ(Editor()->osmpEdit->text(), "Civicx") << "the change is kept";
+  EXPECT_EQ(dueLog.collected, 1) << "no reminders while the window stays";
+
+  QTest::mouseClick(Editor()->btnUndo, Qt::LeftButton);
+  EXPECT_TRUE(main->close());
+  FlushDeferredDeletes();
+  EXPECT_EQ(main->CurrentChild(), nullptr) << "the close handler closed the child";
+  EXPECT_EQ(dueLog.collected, 2);
+  EXPECT_EQ(dueLog.shown, 0) << "nothing due, nothing shown";
+}
+
+TEST_F(MainWindowTest, DueRemindersAreShownAtOpeningAndAgainAtClosing) {
+  dueLog.due = 2;
+  ShowWindow();
+  EXPECT_EQ(dueLog.shown, 1);
+  EXPECT_EQ(Enabled(), AllBut({"actWindow"}));
+  Run(main->ActionList1.actAbout);
+  EXPECT_TRUE(main->close());
+  EXPECT_EQ(dueLog.collected, 2);
+  EXPECT_EQ(dueLog.shown, 2);
+}
+
+TEST_F(MainWindowTest, AboutWindowShowsTheProductAndClosesFromItsButton) {
+  ShowWindow();
+  Run(main->ActionList1.actAbout);
+  auto* about = qobject_cast<TfmAbout*>(main->CurrentChild());
+  ASSERT_NE(about, nullptr);
+  EXPECT_EQ(about->windowTitle(), "About Rovanta");
+  EXPECT_EQ(about->lblProduct->text(), "Rovanta");
+  EXPECT_TRUE(about->lblProduct->font().bold());
+  EXPECT_EQ(about->lblVersion->text(), "Version 2.0");
+  EXPECT_EQ(about->lblWebSite->toolTip(), "Click to go to your favorite website");
+  EXPECT_TRUE(about->lblEmail->text().contains("mailto:"));
+  EXPECT_EQ(about->lblLegal->text().count('\n'), 4) << "five lines";
+  EXPECT_FALSE(about->imgLogo->pixmap().isNull());
+  EXPECT_EQ(Enabled(), AllBut({"actAbout"}));
+
+  QTest::mouseClick(about->btnClose, Qt::LeftButton);
+  FlushDeferredDeletes();
+  EXPECT_EQ(main->CurrentChild(), nullptr);
+  EXPECT_EQ(Enabled(), AllBut({"actWindow"}));
+}
+
+TEST_F(MainWindowTest, MaintenanceCommandsCloseTheCurrentChildFirst) {
+  for (QAction* command : {main->ActionList1.actReminder, main->ActionList1.actPackTables,
+                           main->ActionList1.actBackup, main->ActionList1.actRestore}) {
+    Run(main->ActionList1.actAbout);
+    ASSERT_NE(main->CurrentChild(), nullptr);
+    Run(command);
+    EXPECT_EQ(main->CurrentChild(), nullptr) << command->objectName().toStdString();
+  }
+  EXPECT_TRUE(dialogs.asked.empty());
+}
+
+TEST_F(MainWindowTest, HelpFileBesideTheProgramIsUsedWhenItExists) {
+  EXPECT_TRUE(THelp::HelpFile().isEmpty());
+  main->Contents1->trigger();
+  EXPECT_EQ(THelp::Viewer(), nullptr) << "no help file, no help window";
+
+  main.reset();
+  const auto helpPath = folder / "Rovanta.hlp";
+  WriteFileBytes(helpPath, "@contents Rovanta Help\nWelcome.\n@context 120 Labels\nPick lists.\n");
+  Open();
+  EXPECT_EQ(THelp::HelpFile(), QString::fromStdString(helpPath.string()));
+  main->Contents1->trigger();
+  ASSERT_NE(THelp::Viewer(), nullptr);
+  EXPECT_EQ(THelp::Viewer()->CurrentContext(), -1);
+
+  // F1 on an open menu opens its help context.
+  QMenu* labels = main->findChild<QMenu*>("Labels1");
+  ASSERT_NE(labels, nullptr);
+  QTest::keyClick(labels, Qt::Key_F1);
+  EXPECT_EQ(THelp::Viewer()->CurrentContext(), 120);
+}
+
+// Opening the tables fails when a table file of an existing data folder is gone: the error names
+// the engine's problem, nothing is created in its place and nothing stays open.
+TEST(MainWindowStartTest, AMissingTableFileStopsTheStartAndIsNotRecreated) {
+  TTempDir folder;
+  ASSERT_TRUE(CreateDataOnNewInstallation(folder.path()));
+  const auto lost = folder / "data" / "kxtbl108.FF2";
+  std::filesystem::remove(lost);
+
+  std::string message;
+  try {
+    TfmMain window(QString::fromStdString(folder.str()));
+    ADD_FAILURE() << "the main window opened without its vehicles table";
+  } catch (const std::exception& e) {
+    message = e.what();
+  }
+  EXPECT_NE(message.find("kxtbl108"), std::string::npos) << message;
+  EXPECT_FALSE(std::filesystem::exists(lost));
+  EXPECT_EQ(fmTables, nullptr);
+  EXPECT_EQ(fmMain, nullptr);
+  EXPECT_EQ(MainHost(), nullptr);
+}
+
+// A new installation: the data folder and its empty tables are made on the first start.
+TEST(MainWindowStartTest, FirstStartCreatesTheDataFolder) {
+  TTempDir folder;
+  {
+    TfmMain window(QString::fromStdString(folder.str()));
+    EXPECT_EQ(fmMain, &window);
+    EXPECT_EQ(MainHost(), &window);
+    ASSERT_NE(fmTables, nullptr);
+    EXPECT_EQ(fmTables->tblVehicles_.RecordCount(), 0);
+    EXPECT_EQ(window.size(), QSize(667, 510));
+    EXPECT_EQ(window.windowTitle(), "Rovanta");
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder / "data" / "kxtbl101.FF2"));
+  EXPECT_EQ(fmTables, nullptr);
+}
+
+} // namespace

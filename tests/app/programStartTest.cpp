@@ -1,0 +1,79 @@
+// The real program, started twice from its own folder: the second copy hands over to the first and
+// ends by itself without a word, the first keeps running.
+#include "common/testSupport.h"
+
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using rovanta::test::BinDir;
+using rovanta::test::TTempDir;
+
+namespace {
+
+// Kills a started copy on every exit of the test.
+struct TProcessGuard {
+  QProcess& process;
+  ~TProcessGuard() {
+    if (process.state() != QProcess::NotRunning) {
+      process.kill();
+      process.waitForFinished(5000);
+    }
+  }
+};
+
+bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
+  QElapsedTimer timer;
+  timer.start();
+  while (!condition()) {
+    if (timer.elapsed() > milliseconds)
+      return false;
+    QThread::msleep(50);
+  }
+  return true;
+}
+
+TEST(ProgramStartTest, ASecondCopyEndsQuietlyAndLeavesTheFirstRunning) {
+  const std::filesystem::path built = BinDir() / "rovanta";
+  ASSERT_TRUE(std::filesystem::exists(built)) << built;
+  // A copy of its own: a fresh data folder beside it, and a guard of its own (the guard is keyed
+  // on the program's path), so nothing else running on the machine interferes.
+  TTempDir folder;
+  const std::filesystem::path program = folder / "rovanta";
+  std::filesystem::copy_file(built, program);
+
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  const QString programPath = QString::fromStdString(program.string());
+
+  QProcess first;
+  first.setProcessEnvironment(env);
+  first.setProcessChannelMode(QProcess::ForwardedChannels);
+  TProcessGuard firstGuard{first};
+  first.start(programPath, {});
+  ASSERT_TRUE(first.waitForStarted(10000));
+  // The engine's settings file is written after the guard has started listening.
+  ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(folder / "FF2.INI"); }, 30000))
+      << "the first copy did not come up";
+  ASSERT_TRUE(std::filesystem::exists(folder / "data" / "kxtbl101.FF2"));
+
+  QProcess second;
+  second.setProcessEnvironment(env);
+  second.setProcessChannelMode(QProcess::ForwardedChannels);
+  TProcessGuard secondGuard{second};
+  second.start(programPath, {});
+  ASSERT_TRUE(second.waitForStarted(10000));
+  // A message box would keep it waiting for a click, so ending by itself means it said nothing.
+  ASSERT_TRUE(second.waitForFinished(15000)) << "the second copy is still running";
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 0);
+
+  EXPECT_FALSE(first.waitForFinished(500));
+  EXPECT_EQ(first.state(), QProcess::Running);
+}
+
+} // namespace
