@@ -24,7 +24,11 @@ using namespace detail;
 
 namespace {
 
-constexpr size_t kFirstWindow = 16; // a seek that may be followed by no step at all stays cheap
+// Every row fetched costs a lookup of the row from its index entry, so a seek that may be
+// followed by no step at all (a search, a range for its last row) reads very few; windows then
+// grow four times with each further fetch in a walk.
+constexpr size_t kFirstWindow = 2;
+constexpr size_t kSecondWindow = 8;
 constexpr size_t kMaxWindow = 256;
 
 struct TValue {
@@ -175,7 +179,7 @@ struct TTable::TImpl {
   std::unique_ptr<TFileLock> lock;
   TSqlDb db;
   TSchema schema;
-  std::string selectSql;
+  std::string selectSql, readByIdSql, insertSql, updateSql, deleteSql;
   size_t columnCount = 0;
   int indexPos = 0;
 
@@ -189,7 +193,7 @@ struct TTable::TImpl {
   bool windowAtEnd = false;   // nothing in the range after window.back()
   bool eof = true, bof = true;
   uint64_t seenGeneration = 0;
-  size_t nextFetch = kFirstWindow;
+  size_t nextFetch = kSecondWindow;
 
   enum class TMode { Browse, Append, Edit };
   TMode mode = TMode::Browse;
@@ -203,6 +207,7 @@ struct TTable::TImpl {
   std::unordered_map<std::string, std::unique_ptr<TSqlStmt>> statements;
 
   ~TImpl() {
+    selects.clear();
     statements.clear();
     db.Close();
     lock.reset();
@@ -259,20 +264,35 @@ struct TTable::TImpl {
     where += where.empty() ? " WHERE " : " AND ";
     where += term;
   }
-  // (c1, ..., cn) op (v1, ..., vn) over the leading n of `cols`.
-  void AddCompare(std::string& where, std::vector<TValue>& params, const std::vector<int>& cols,
-                  const std::vector<TValue>& values, const char* op) const {
-    And(where, Tuple(cols, values.size()) + " " + op + " " + Marks(values.size()));
-    params.insert(params.end(), values.begin(), values.end());
+  // (c1, ..., cn) op (?, ..., ?) over the leading n of `cols`.
+  void AddCompare(std::string& where, const std::vector<int>& cols, size_t n, const char* op) const {
+    And(where, Tuple(cols, n) + " " + op + " " + Marks(n));
   }
-  void AddFarBound(std::string& where, std::vector<TValue>& params, bool forward) const {
+  void AddEqualities(std::string& where, size_t n) const {
+    for (size_t i = 0; i < n; ++i)
+      And(where, ColumnSql(Index().keyColumns[i]) + " = ?");
+  }
+  void AddFarBound(std::string& where, bool forward) const {
     if (hasRange)
-      AddCompare(where, params, Index().keyColumns, forward ? high : low, forward ? "<=" : ">=");
+      AddCompare(where, Index().keyColumns, forward ? high.size() : low.size(),
+                 forward ? "<=" : ">=");
   }
-  void AddBothBounds(std::string& where, std::vector<TValue>& params) const {
+  void AddBothBounds(std::string& where) const {
     if (hasRange) {
-      AddCompare(where, params, Index().keyColumns, low, ">=");
-      AddCompare(where, params, Index().keyColumns, high, "<=");
+      AddCompare(where, Index().keyColumns, low.size(), ">=");
+      AddCompare(where, Index().keyColumns, high.size(), "<=");
+    }
+  }
+  void PushFarBound(std::vector<TValue>& params, bool forward) const {
+    if (hasRange) {
+      const auto& bound = forward ? high : low;
+      params.insert(params.end(), bound.begin(), bound.end());
+    }
+  }
+  void PushBothBounds(std::vector<TValue>& params) const {
+    if (hasRange) {
+      params.insert(params.end(), low.begin(), low.end());
+      params.insert(params.end(), high.begin(), high.end());
     }
   }
   std::string OrderBy(bool forward) const {
@@ -288,10 +308,29 @@ struct TTable::TImpl {
     return out;
   }
 
-  // Runs one select and appends its rows to `out` in the order fetched.
-  size_t Query(const std::string& where, const std::vector<TValue>& params, bool forward,
+  // The selects of the cursor, prepared once per shape: what their text depends on is the index,
+  // the direction, the kind of seek, how many key values it compares and the shape of the range.
+  enum class TSeek : uint64_t { FromEnd, Beyond, BeyondInGroup, BeyondGroup, Find };
+  uint64_t ShapeOf(TSeek seek, bool forward, size_t values) const {
+    return static_cast<uint64_t>(seek) | static_cast<uint64_t>(forward) << 4 |
+           static_cast<uint64_t>(values) << 5 | static_cast<uint64_t>(hasRange) << 10 |
+           static_cast<uint64_t>(low.size()) << 11 | static_cast<uint64_t>(high.size()) << 15 |
+           static_cast<uint64_t>(indexPos) << 20;
+  }
+  std::unordered_map<uint64_t, std::unique_ptr<TSqlStmt>> selects;
+
+  // Runs one select (its WHERE text built only the first time) and appends its rows to `out` in
+  // the order fetched.
+  template <class TWhere>
+  size_t Query(uint64_t shape, TWhere&& where, const std::vector<TValue>& params, bool forward,
                size_t limit, std::vector<TRow>& out) {
-    TSqlStmt& s = Statement(selectSql + where + OrderBy(forward) + " LIMIT ?");
+    auto it = selects.find(shape);
+    if (it == selects.end()) {
+      std::string sql = selectSql + where() + OrderBy(forward) + " LIMIT ?";
+      it = selects.emplace(shape, std::make_unique<TSqlStmt>(db.get(), sql)).first;
+    }
+    TSqlStmt& s = *it->second;
+    s.Reset();
     int i = 1;
     for (const auto& p : params)
       BindValue(s, i++, p);
@@ -313,11 +352,17 @@ struct TTable::TImpl {
 
   // Rows from the start (forward) or the end (backward) of the range.
   std::vector<TRow> FetchFromEnd(bool forward, size_t limit) {
-    std::string where;
     std::vector<TValue> params;
-    AddBothBounds(where, params);
+    PushBothBounds(params);
     std::vector<TRow> rows;
-    Query(where, params, forward, limit, rows);
+    Query(
+        ShapeOf(TSeek::FromEnd, forward, 0),
+        [&] {
+          std::string where;
+          AddBothBounds(where);
+          return where;
+        },
+        params, forward, limit, rows);
     return rows;
   }
 
@@ -328,43 +373,94 @@ struct TTable::TImpl {
     const TIndexInfo& ix = Index();
     const char* op = forward ? ">" : "<";
     std::vector<TRow> rows;
+    std::vector<TValue> params;
     if (!ix.idTieBreak) {
-      std::string where;
-      std::vector<TValue> params, key;
       for (int c : ix.orderColumns)
-        key.push_back(from[static_cast<size_t>(c)]);
-      AddCompare(where, params, ix.orderColumns, key, op);
-      AddFarBound(where, params, forward);
-      Query(where, params, forward, limit, rows);
+        params.push_back(from[static_cast<size_t>(c)]);
+      PushFarBound(params, forward);
+      Query(
+          ShapeOf(TSeek::Beyond, forward, ix.orderColumns.size()),
+          [&] {
+            std::string where;
+            AddCompare(where, ix.orderColumns, ix.orderColumns.size(), op);
+            AddFarBound(where, forward);
+            return where;
+          },
+          params, forward, limit, rows);
       return rows;
     }
-    std::vector<TValue> key;
+    const size_t keys = ix.keyColumns.size();
     for (int c : ix.keyColumns)
-      key.push_back(from[static_cast<size_t>(c)]);
-    {
-      std::string where;
-      std::vector<TValue> params;
-      for (size_t i = 0; i < key.size(); ++i) {
-        And(where, ColumnSql(ix.keyColumns[i]) + " = ?");
-        params.push_back(key[i]);
-      }
-      And(where, ColumnSql(0) + " " + op + " ?");
-      params.push_back(from[0]);
-      AddBothBounds(where, params);
-      Query(where, params, forward, limit, rows);
-    }
+      params.push_back(from[static_cast<size_t>(c)]);
+    params.push_back(from[0]);
+    PushBothBounds(params);
+    Query(
+        ShapeOf(TSeek::BeyondInGroup, forward, keys),
+        [&] {
+          std::string where;
+          AddEqualities(where, keys);
+          And(where, ColumnSql(0) + " " + op + " ?");
+          AddBothBounds(where);
+          return where;
+        },
+        params, forward, limit, rows);
     if (rows.size() < limit) {
-      std::string where;
-      std::vector<TValue> params;
-      AddCompare(where, params, ix.keyColumns, key, op);
-      AddFarBound(where, params, forward);
-      Query(where, params, forward, limit - rows.size(), rows);
+      params.resize(keys);
+      PushFarBound(params, forward);
+      Query(
+          ShapeOf(TSeek::BeyondGroup, forward, keys),
+          [&] {
+            std::string where;
+            AddCompare(where, ix.keyColumns, keys, op);
+            AddFarBound(where, forward);
+            return where;
+          },
+          params, forward, limit - rows.size(), rows);
     }
     return rows;
   }
 
+  // Rows whose leading key columns equal `key`, from the first.
+  std::vector<TRow> FetchEqual(const std::vector<TValue>& key, size_t limit) {
+    std::vector<TValue> params = key;
+    PushBothBounds(params);
+    std::vector<TRow> rows;
+    Query(
+        ShapeOf(TSeek::Find, true, key.size()),
+        [&] {
+          std::string where;
+          AddEqualities(where, key.size());
+          AddBothBounds(where);
+          return where;
+        },
+        params, true, limit, rows);
+    return rows;
+  }
+
+  // The texts of the statements that read, write and delete one row by its id.
+  void PrepareRowStatements() {
+    const std::string id = ColumnSql(0);
+    readByIdSql = selectSql + " WHERE " + id + " = ?";
+    deleteSql = std::string("DELETE FROM ") + kRowsTable + " WHERE " + id + " = ?";
+    if (columnCount == 1) {
+      insertSql = std::string("INSERT INTO ") + kRowsTable + " DEFAULT VALUES";
+      updateSql = std::string("UPDATE ") + kRowsTable + " SET " + id + " = " + id + " WHERE " + id +
+                  " = ?";
+      return;
+    }
+    std::string names, marks, sets;
+    for (size_t c = 1; c < columnCount; ++c) {
+      const std::string col = ColumnSql(static_cast<int>(c));
+      names += (c > 1 ? ", " : "") + col;
+      marks += c > 1 ? ", ?" : "?";
+      sets += (c > 1 ? ", " : "") + col + " = ?";
+    }
+    insertSql = std::string("INSERT INTO ") + kRowsTable + " (" + names + ") VALUES (" + marks + ")";
+    updateSql = std::string("UPDATE ") + kRowsTable + " SET " + sets + " WHERE " + id + " = ?";
+  }
+
   bool ReadById(int64_t id, TRow& row) {
-    TSqlStmt& s = Statement(selectSql + " WHERE " + ColumnSql(0) + " = ?");
+    TSqlStmt& s = Statement(readByIdSql);
     s.Bind(1, id);
     bool found = s.Step();
     if (found)
@@ -395,9 +491,9 @@ struct TTable::TImpl {
     windowPos = 0;
     windowAtStart = windowAtEnd = false;
     eof = bof = false;
-    nextFetch = kFirstWindow;
+    nextFetch = kSecondWindow;
   }
-  void GrowFetch() { nextFetch = std::min(kMaxWindow, nextFetch * 2); }
+  void GrowFetch() { nextFetch = std::min(kMaxWindow, nextFetch * 4); }
 
   // Another cursor of this process changed the file: the window may be stale. The current row is
   // read again (it may have been edited); a row deleted meanwhile still marks the position.
@@ -429,7 +525,7 @@ struct TTable::TImpl {
     windowPos = 0;
     windowAtStart = true;
     eof = bof = false;
-    nextFetch = kFirstWindow * 2;
+    nextFetch = kSecondWindow;
   }
   void Last() {
     seenGeneration = lock->Generation().load(std::memory_order_relaxed);
@@ -442,7 +538,7 @@ struct TTable::TImpl {
     windowPos = window.size() - 1;
     windowAtEnd = true;
     eof = bof = false;
-    nextFetch = kFirstWindow * 2;
+    nextFetch = kSecondWindow;
   }
   void Next() {
     if (bof)
@@ -631,6 +727,7 @@ void TTable::Open() {
   for (size_t c = 0; c < fresh->columnCount; ++c)
     fresh->selectSql += (c ? ", " : "") + fresh->ColumnSql(static_cast<int>(c));
   fresh->selectSql += std::string(" FROM ") + kRowsTable;
+  fresh->PrepareRowStatements();
   auto ix = fresh->schema.indexByName.find(std::string_view(indexName));
   if (ix == fresh->schema.indexByName.end())
     throw EEngineError("Table " + name + ": unknown index " + indexName);
@@ -757,16 +854,7 @@ bool TTable::FindKey(const std::vector<TKeyValue>& values) {
   impl->RequireBrowse("search");
   auto key = impl->KeyValues(values, "a key search");
   try {
-    const TIndexInfo& ix = impl->Index();
-    std::string where;
-    std::vector<TValue> params;
-    for (size_t i = 0; i < key.size(); ++i) {
-      TImpl::And(where, impl->ColumnSql(ix.keyColumns[i]) + " = ?");
-      params.push_back(key[i]);
-    }
-    impl->AddBothBounds(where, params);
-    std::vector<TRow> rows;
-    impl->Query(where, params, true, kFirstWindow, rows);
+    auto rows = impl->FetchEqual(key, kFirstWindow);
     if (rows.empty())
       return false;
     impl->seenGeneration = impl->lock->Generation().load(std::memory_order_relaxed);
@@ -775,7 +863,7 @@ bool TTable::FindKey(const std::vector<TKeyValue>& values) {
     impl->windowPos = 0;
     impl->windowAtStart = impl->windowAtEnd = false;
     impl->eof = impl->bof = false;
-    impl->nextFetch = kFirstWindow * 2;
+    impl->nextFetch = kSecondWindow;
     return true;
   } catch (const ESqlError& e) {
     impl->FailSql("search index " + impl->Index().def.name, e);
@@ -1030,24 +1118,7 @@ void TTable::Post() {
   bool appending = impl->mode == TImpl::TMode::Append;
   int64_t id = 0;
   try {
-    std::string sql;
-    if (appending) {
-      sql = std::string("INSERT INTO ") + kRowsTable + " (";
-      for (size_t c = 1; c < columns.size(); ++c)
-        sql += (c > 1 ? ", " : "") + impl->ColumnSql(static_cast<int>(c));
-      sql += ") VALUES (";
-      for (size_t c = 1; c < columns.size(); ++c)
-        sql += c > 1 ? ", ?" : "?";
-      sql += ")";
-    } else {
-      sql = std::string("UPDATE ") + kRowsTable + " SET ";
-      for (size_t c = 1; c < columns.size(); ++c)
-        sql += (c > 1 ? ", " : "") + impl->ColumnSql(static_cast<int>(c)) + " = ?";
-      sql += " WHERE " + impl->ColumnSql(0) + " = ?";
-    }
-    if (columns.size() == 1)
-      sql = std::string("INSERT INTO ") + kRowsTable + " DEFAULT VALUES";
-    TSqlStmt& s = impl->Statement(sql);
+    TSqlStmt& s = impl->Statement(appending ? impl->insertSql : impl->updateSql);
     for (size_t c = 1; c < columns.size(); ++c) {
       const TValue& v = impl->pending[c];
       bool emptyKey = v.kind == TValue::TKind::Null && impl->schema.keyColumn[c];
@@ -1094,8 +1165,7 @@ void TTable::Delete() {
     impl->Fail("cannot delete: there is no current row");
   TRow anchor = impl->window[impl->windowPos];
   try {
-    TSqlStmt& s = impl->Statement(std::string("DELETE FROM ") + kRowsTable + " WHERE " +
-                                  impl->ColumnSql(0) + " = ?");
+    TSqlStmt& s = impl->Statement(impl->deleteSql);
     s.Bind(1, anchor[0].i);
     s.Step();
     s.Reset();
@@ -1110,7 +1180,7 @@ void TTable::Delete() {
       impl->windowPos = 0;
       impl->windowAtStart = false;
       impl->eof = impl->bof = false;
-      impl->nextFetch = kFirstWindow * 2;
+      impl->nextFetch = kSecondWindow;
       return;
     }
     auto before = impl->FetchBeyond(anchor, false, 1);
