@@ -26,9 +26,13 @@ TfmProgress::TfmProgress(QWidget* parent)
   setFixedSize(320, 90);
 }
 
-void TfmProgress::SetPosition(int percent) { ProgressBar1->setValue(std::clamp(percent, 0, 100)); }
+void TfmProgress::SetPosition(int percent) {
+  ProgressBar1->setValue(std::clamp(percent, 0, 100));
+}
 
-int TfmProgress::Position() const { return ProgressBar1->value(); }
+int TfmProgress::Position() const {
+  return ProgressBar1->value();
+}
 
 void TfmProgress::showEvent(QShowEvent* event) {
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -39,4 +43,6 @@ void TfmProgress::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
-void TfmProgress::closeEvent(QCloseEvent* event) { event->ignore(); }
+void TfmProgress::closeEvent(QCloseEvent* event) {
+  event->ignore();
+}

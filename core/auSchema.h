@@ -1,10 +1,116 @@
 // The columns and indexes of the eight tables, and the first-run step that creates them.
+//
+// Each record type's columns are listed once, in VisitColumns: the table definitions, loading a
+// row into a buffer and writing a buffer as a row are all driven from that one list, so the three
+// can never disagree about a column's name, kind or width.
 #pragma once
 
 #include "core/auTypes.h"
 #include "engine/ffEngine.h"
 
 #include <filesystem>
+
+// ---------- the columns of each record, in field order ----------
+// A visitor offers Id, Integer, Kind (the one-byte label kind), Text, Memo, Real and Date, each
+// taking the column name and the record field.
+
+template <class V> void VisitColumns(TVehicleRecord& r, V&& v) {
+  v.Id("InternalID", r.InternalID);
+  v.Text("Name", r.Name);
+  v.Id("Make", r.Make);
+  v.Id("Model", r.Model);
+  v.Id("Year", r.Year);
+  v.Text("IDNr", r.IDNr);
+  v.Text("LicenseNr", r.LicenseNr);
+  v.Date("RegDate", r.RegDate);
+  v.Real("RegFee", r.RegFee);
+  v.Memo("Comments", r.Comments);
+  v.Id("Driver", r.Driver);
+}
+
+template <class V> void VisitColumns(TPurchaseRecord& r, V&& v) {
+  v.Id("InternalID", r.InternalID);
+  v.Id("VehicleIntID", r.VehicleIntID);
+  v.Id("FromIntID", r.FromIntID);
+  v.Text("Address", r.Address);
+  v.Text("City", r.City);
+  v.Id("State", r.State);
+  v.Text("Zip", r.Zip);
+  v.Text("Telephone", r.Telephone);
+  v.Date("PurchaseDate", r.PurchaseDate);
+  v.Text("Person", r.Person);
+  v.Text("Email", r.Email);
+  v.Text("URL", r.URL);
+  v.Memo("Comments", r.Comments);
+  v.Real("Price", r.Price);
+  v.Real("Tax", r.Tax);
+}
+
+template <class V> void VisitColumns(TAccessoryRecord& r, V&& v) {
+  v.Id("InternalID", r.InternalID);
+  v.Id("VehicleIntID", r.VehicleIntID);
+  v.Id("ACCIntID", r.ACCIntID);
+  v.Real("Price", r.Price);
+}
+
+template <class V> void VisitColumns(TInsuranceRecord& r, V&& v) {
+  v.Id("InternalID", r.InternalID);
+  v.Id("VehicleIntID", r.VehicleIntID);
+  v.Id("AgentIntID", r.AgentIntID);
+  v.Text("Address", r.Address);
+  v.Text("City", r.City);
+  v.Id("State", r.State);
+  v.Text("Zip", r.Zip);
+  v.Text("Telephone", r.Telephone);
+  v.Text("Fax", r.Fax);
+  v.Date("ExpireDate", r.ExpireDate);
+  v.Text("Email", r.Email);
+  v.Text("URL", r.URL);
+  v.Memo("Comments", r.Comments);
+  v.Id("CarrierIntID", r.CarrierIntID);
+}
+
+template <class V> void VisitColumns(TFuelRecord& r, V&& v) {
+  v.Id("InternalID", r.InternalID);
+  v.Id("VehicleIntID", r.VehicleIntID);
+  v.Date("Date", r.Date);
+  v.Real("LastOdom", r.LastOdom);
+  v.Real("ThisOdom", r.ThisOdom);
+  v.Id("StationIntID", r.StationIntID);
+  v.Real("Gallons", r.Gallons);
+  v.Real("Amount", r.Amount);
+  v.Memo("Comments", r.Comments);
+}
+
+template <class V> void VisitColumns(TServiceRecord& r, V&& v) {
+  v.Id("InternalID", r.InternalID);
+  v.Id("VehicleIntID", r.VehicleIntID);
+  v.Date("Date", r.Date);
+  v.Text("Invoice", r.Invoice);
+  v.Real("Odom", r.Odom);
+  v.Id("StationIntID", r.StationIntID);
+  v.Id("TechIntID", r.TechIntID);
+  v.Id("ItemIntId", r.ItemIntId);
+  v.Real("Cost", r.Cost);
+  v.Memo("Comments", r.Comments);
+}
+
+template <class V> void VisitColumns(TLabelRecord& r, V&& v) {
+  v.Id("InternalID", r.InternalID);
+  v.Text("Label", r.Label);
+  v.Kind("Kind", r.Kind);
+}
+
+template <class V> void VisitColumns(TReminderRecord& r, V&& v) {
+  v.Id("InternalID", r.InternalID);
+  v.Id("VehicleIntID", r.VehicleIntID);
+  v.Text("VehicleName", r.VehicleName);
+  v.Memo("RemindText", r.RemindText);
+  v.Date("ShowDate", r.ShowDate);
+  v.Integer("Mileage", r.Mileage);
+}
+
+// ---------- tables ----------
 
 // The definition of a table: every column in record field order, the unique "InternalID" index
 // and the table's other indexes.

@@ -1,12 +1,14 @@
 #include "core/auTables.h"
 
 #include "core/auProgress.h"
+#include "core/auSchema.h"
 #include "widgets/busyCursor.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <chrono>
 #include <memory>
+#include <string_view>
 #include <thread>
 
 TfmTables* fmTables = nullptr;
@@ -21,48 +23,71 @@ void ProcessPendingEvents() {
     QCoreApplication::processEvents();
 }
 
-int32_t DateOf(ff2::TTable& t, const char* column) {
-  return DateTimeToDayNumber(t.AsDateTime(column));
-}
-
-void SetDate(ff2::TTable& t, const char* column, int32_t day) {
-  t.SetDateTime(column, DayNumberToDateTime(day));
-}
-
-// Writes one buffer as a row: a new row for a buffer not stored yet (InternalID -1), otherwise the
-// table's current row. A failed post leaves no half-written row pending on the cursor.
-class TRowWriter {
-public:
-  TRowWriter(ff2::TTable& table, int32_t internalId) : t(table) {
-    if (internalId == -1)
-      t.Append();
-    else
-      t.Edit();
+// Copies the current row, column by column, into a record: texts cut to their fields, dates to
+// day numbers (an empty date reads as 30 December 1899).
+struct TRowReader {
+  ff2::TTable& t;
+  void Id(const char* column, int32_t& field) { field = t.AsInteger(column); }
+  void Integer(const char* column, int32_t& field) { field = t.AsInteger(column); }
+  void Kind(const char* column, uint8_t& field) {
+    field = static_cast<uint8_t>(t.AsInteger(column));
   }
-  ~TRowWriter() {
-    if (t.Editing()) {
-      try {
-        t.Cancel();
-      } catch (...) {
+  template <int N> void Text(const char* column, TText<N>& field) { field = t.AsString(column); }
+  void Memo(const char* column, std::string& field) { field = t.AsString(column); }
+  void Real(const char* column, double& field) { field = t.AsFloat(column); }
+  void Date(const char* column, int32_t& field) {
+    field = DateTimeToDayNumber(t.AsDateTime(column));
+  }
+};
+
+// Sets every column of the pending row but InternalID, which is the engine's: -1 ids stay -1, a
+// missing date is written as 30 December 1899.
+struct TRowFiller {
+  ff2::TTable& t;
+  void Id(const char* column, int32_t& field) {
+    if (std::string_view(column) != KeyIndex)
+      t.SetInteger(column, field);
+  }
+  void Integer(const char* column, int32_t& field) { t.SetInteger(column, field); }
+  void Kind(const char* column, uint8_t& field) { t.SetInteger(column, field); }
+  template <int N> void Text(const char* column, TText<N>& field) {
+    t.SetString(column, field.str());
+  }
+  void Memo(const char* column, std::string& field) { t.SetString(column, field); }
+  void Real(const char* column, double& field) { t.SetFloat(column, field); }
+  void Date(const char* column, int32_t& field) {
+    t.SetDateTime(column, DayNumberToDateTime(field));
+  }
+};
+
+template <class R> void LoadRow(ff2::TTable& t, R& record) {
+  VisitColumns(record, TRowReader{t});
+}
+
+// Writes a buffer as a row: a new row for a buffer not stored yet (InternalID -1), otherwise the
+// table's current row. The posted row's id goes into the buffer and newId. A failed post leaves
+// no half-written row pending on the cursor.
+template <class R> void SaveRow(ff2::TTable& t, R& record, int32_t& newId) {
+  struct TPending {
+    ff2::TTable& t;
+    ~TPending() {
+      if (t.Editing()) {
+        try {
+          t.Cancel();
+        } catch (...) {
+        }
       }
     }
-  }
-  TRowWriter(const TRowWriter&) = delete;
-  TRowWriter& operator=(const TRowWriter&) = delete;
-
-  ff2::TTable& operator*() { return t; }
-  ff2::TTable* operator->() { return &t; }
-
-  // Posts the row; its InternalID goes into the buffer and newId.
-  void Post(int32_t& bufferId, int32_t& newId) {
-    t.Post();
-    newId = t.AsInteger(KeyIndex);
-    bufferId = newId;
-  }
-
-private:
-  ff2::TTable& t;
-};
+  } pending{t};
+  if (record.InternalID == -1)
+    t.Append();
+  else
+    t.Edit();
+  VisitColumns(record, TRowFiller{t});
+  t.Post();
+  newId = t.AsInteger(KeyIndex);
+  record.InternalID = newId;
+}
 
 // Switches a table to an index for the length of a scope and back to InternalID on every exit.
 // Switching keeps the current row, so a row found under the other index stays current.
@@ -141,8 +166,7 @@ TfmTables::TfmTables(const std::string& folder)
       tblVehicles_(kxdbnDataBase, TableName(rkVehicle)),
       tblReminder_(kxdbnDataBase, TableName(rkReminder)),
       tblAcc_(kxdbnDataBase, TableName(rkAccessory)),
-      tblService_(kxdbnDataBase, TableName(rkService)),
-      tblFuel_(kxdbnDataBase, TableName(rkFuel)),
+      tblService_(kxdbnDataBase, TableName(rkService)), tblFuel_(kxdbnDataBase, TableName(rkFuel)),
       tblPurchase_(kxdbnDataBase, TableName(rkPurchase)),
       tblInsurance_(kxdbnDataBase, TableName(rkInsurance)) {
   programFolder = folder.empty() ? QCoreApplication::applicationDirPath().toStdString() : folder;
@@ -165,7 +189,9 @@ TfmTables::~TfmTables() {
     fmTables = nullptr;
 }
 
-std::string TfmTables::DataFolder() const { return programFolder + "/data"; }
+std::string TfmTables::DataFolder() const {
+  return programFolder + "/data";
+}
 
 ff2::TTable& TfmTables::Table(TRecordKind kind) {
   switch (kind) {
@@ -190,7 +216,7 @@ ff2::TTable& TfmTables::Table(TRecordKind kind) {
 }
 
 std::array<ff2::TTable*, 8> TfmTables::TableList() {
-  return {&tblLabels_, &tblVehicles_, &tblReminder_, &tblAcc_,
+  return {&tblLabels_,  &tblVehicles_, &tblReminder_, &tblAcc_,
           &tblService_, &tblFuel_,     &tblPurchase_, &tblInsurance_};
 }
 
@@ -230,115 +256,35 @@ void TfmTables::LoadRecord(TRecordKind kind) {
 }
 
 void TfmTables::LoadVehicle() {
-  ff2::TTable& t = tblVehicles_;
-  TVehicleRecord& r = VehicleRec;
-  r.InternalID = t.AsInteger("InternalID");
-  r.Name = t.AsString("Name");
-  r.Make = t.AsInteger("Make");
-  r.Model = t.AsInteger("Model");
-  r.Year = t.AsInteger("Year");
-  r.IDNr = t.AsString("IDNr");
-  r.LicenseNr = t.AsString("LicenseNr");
-  r.RegDate = DateOf(t, "RegDate");
-  r.RegFee = t.AsFloat("RegFee");
-  r.Comments = t.AsString("Comments");
-  r.Driver = t.AsInteger("Driver");
+  LoadRow(tblVehicles_, VehicleRec);
 }
 
 void TfmTables::LoadLabel() {
-  ff2::TTable& t = tblLabels_;
-  TLabelRecord& r = LabelRec;
-  r.InternalID = t.AsInteger("InternalID");
-  r.Label = t.AsString("Label");
-  r.Kind = static_cast<uint8_t>(t.AsInteger("Kind"));
+  LoadRow(tblLabels_, LabelRec);
 }
 
 void TfmTables::LoadPurchase() {
-  ff2::TTable& t = tblPurchase_;
-  TPurchaseRecord& r = PurchaseRec;
-  r.InternalID = t.AsInteger("InternalID");
-  r.VehicleIntID = t.AsInteger("VehicleIntID");
-  r.FromIntID = t.AsInteger("FromIntID");
-  r.Address = t.AsString("Address");
-  r.City = t.AsString("City");
-  r.State = t.AsInteger("State");
-  r.Zip = t.AsString("Zip");
-  r.Telephone = t.AsString("Telephone");
-  r.PurchaseDate = DateOf(t, "PurchaseDate");
-  r.Person = t.AsString("Person");
-  r.Email = t.AsString("Email");
-  r.URL = t.AsString("URL");
-  r.Comments = t.AsString("Comments");
-  r.Price = t.AsFloat("Price");
-  r.Tax = t.AsFloat("Tax");
+  LoadRow(tblPurchase_, PurchaseRec);
 }
 
 void TfmTables::LoadAccessory() {
-  ff2::TTable& t = tblAcc_;
-  TAccessoryRecord& r = AccessoryRec;
-  r.InternalID = t.AsInteger("InternalID");
-  r.VehicleIntID = t.AsInteger("VehicleIntID");
-  r.ACCIntID = t.AsInteger("ACCIntID");
-  r.Price = t.AsFloat("Price");
+  LoadRow(tblAcc_, AccessoryRec);
 }
 
 void TfmTables::LoadInsurance() {
-  ff2::TTable& t = tblInsurance_;
-  TInsuranceRecord& r = InsuranceRec;
-  r.InternalID = t.AsInteger("InternalID");
-  r.VehicleIntID = t.AsInteger("VehicleIntID");
-  r.AgentIntID = t.AsInteger("AgentIntID");
-  r.Address = t.AsString("Address");
-  r.City = t.AsString("City");
-  r.State = t.AsInteger("State");
-  r.Zip = t.AsString("Zip");
-  r.Telephone = t.AsString("Telephone");
-  r.Fax = t.AsString("Fax");
-  r.ExpireDate = DateOf(t, "ExpireDate");
-  r.Email = t.AsString("Email");
-  r.URL = t.AsString("URL");
-  r.Comments = t.AsString("Comments");
-  r.CarrierIntID = t.AsInteger("CarrierIntID");
+  LoadRow(tblInsurance_, InsuranceRec);
 }
 
 void TfmTables::LoadFuel() {
-  ff2::TTable& t = tblFuel_;
-  TFuelRecord& r = FuelRec;
-  r.InternalID = t.AsInteger("InternalID");
-  r.VehicleIntID = t.AsInteger("VehicleIntID");
-  r.Date = DateOf(t, "Date");
-  r.LastOdom = t.AsFloat("LastOdom");
-  r.ThisOdom = t.AsFloat("ThisOdom");
-  r.StationIntID = t.AsInteger("StationIntID");
-  r.Gallons = t.AsFloat("Gallons");
-  r.Amount = t.AsFloat("Amount");
-  r.Comments = t.AsString("Comments");
+  LoadRow(tblFuel_, FuelRec);
 }
 
 void TfmTables::LoadService() {
-  ff2::TTable& t = tblService_;
-  TServiceRecord& r = ServiceRec;
-  r.InternalID = t.AsInteger("InternalID");
-  r.VehicleIntID = t.AsInteger("VehicleIntID");
-  r.Date = DateOf(t, "Date");
-  r.Invoice = t.AsString("Invoice");
-  r.Odom = t.AsFloat("Odom");
-  r.StationIntID = t.AsInteger("StationIntID");
-  r.TechIntID = t.AsInteger("TechIntID");
-  r.ItemIntId = t.AsInteger("ItemIntId");
-  r.Cost = t.AsFloat("Cost");
-  r.Comments = t.AsString("Comments");
+  LoadRow(tblService_, ServiceRec);
 }
 
 void TfmTables::LoadReminder() {
-  ff2::TTable& t = tblReminder_;
-  TReminderRecord& r = ReminderRec;
-  r.InternalID = t.AsInteger("InternalID");
-  r.VehicleIntID = t.AsInteger("VehicleIntID");
-  r.VehicleName = t.AsString("VehicleName");
-  r.RemindText = t.AsString("RemindText");
-  r.ShowDate = DateOf(t, "ShowDate");
-  r.Mileage = t.AsInteger("Mileage");
+  LoadRow(tblReminder_, ReminderRec);
 }
 
 // ---------- saving ----------
@@ -366,115 +312,35 @@ void TfmTables::SaveRecord(TRecordKind kind, int32_t& newId) {
 }
 
 void TfmTables::SaveVehicle(int32_t& newId) {
-  TVehicleRecord& r = VehicleRec;
-  TRowWriter w(tblVehicles_, r.InternalID);
-  w->SetString("Name", r.Name.str());
-  w->SetInteger("Make", r.Make);
-  w->SetInteger("Model", r.Model);
-  w->SetInteger("Year", r.Year);
-  w->SetString("IDNr", r.IDNr.str());
-  w->SetString("LicenseNr", r.LicenseNr.str());
-  SetDate(*w, "RegDate", r.RegDate);
-  w->SetFloat("RegFee", r.RegFee);
-  w->SetString("Comments", r.Comments);
-  w->SetInteger("Driver", r.Driver);
-  w.Post(r.InternalID, newId);
+  SaveRow(tblVehicles_, VehicleRec, newId);
 }
 
 void TfmTables::SaveLabel(int32_t& newId) {
-  TLabelRecord& r = LabelRec;
-  TRowWriter w(tblLabels_, r.InternalID);
-  w->SetString("Label", r.Label.str());
-  w->SetInteger("Kind", r.Kind);
-  w.Post(r.InternalID, newId);
+  SaveRow(tblLabels_, LabelRec, newId);
 }
 
 void TfmTables::SavePurchase(int32_t& newId) {
-  TPurchaseRecord& r = PurchaseRec;
-  TRowWriter w(tblPurchase_, r.InternalID);
-  w->SetInteger("VehicleIntID", r.VehicleIntID);
-  w->SetInteger("FromIntID", r.FromIntID);
-  w->SetString("Address", r.Address.str());
-  w->SetString("City", r.City.str());
-  w->SetInteger("State", r.State);
-  w->SetString("Zip", r.Zip.str());
-  w->SetString("Telephone", r.Telephone.str());
-  SetDate(*w, "PurchaseDate", r.PurchaseDate);
-  w->SetString("Person", r.Person.str());
-  w->SetString("Email", r.Email.str());
-  w->SetString("URL", r.URL.str());
-  w->SetString("Comments", r.Comments);
-  w->SetFloat("Price", r.Price);
-  w->SetFloat("Tax", r.Tax);
-  w.Post(r.InternalID, newId);
+  SaveRow(tblPurchase_, PurchaseRec, newId);
 }
 
 void TfmTables::SaveAccessory(int32_t& newId) {
-  TAccessoryRecord& r = AccessoryRec;
-  TRowWriter w(tblAcc_, r.InternalID);
-  w->SetInteger("VehicleIntID", r.VehicleIntID);
-  w->SetInteger("ACCIntID", r.ACCIntID);
-  w->SetFloat("Price", r.Price);
-  w.Post(r.InternalID, newId);
+  SaveRow(tblAcc_, AccessoryRec, newId);
 }
 
 void TfmTables::SaveInsurance(int32_t& newId) {
-  TInsuranceRecord& r = InsuranceRec;
-  TRowWriter w(tblInsurance_, r.InternalID);
-  w->SetInteger("VehicleIntID", r.VehicleIntID);
-  w->SetInteger("AgentIntID", r.AgentIntID);
-  w->SetString("Address", r.Address.str());
-  w->SetString("City", r.City.str());
-  w->SetInteger("State", r.State);
-  w->SetString("Zip", r.Zip.str());
-  w->SetString("Telephone", r.Telephone.str());
-  w->SetString("Fax", r.Fax.str());
-  SetDate(*w, "ExpireDate", r.ExpireDate);
-  w->SetString("Email", r.Email.str());
-  w->SetString("URL", r.URL.str());
-  w->SetString("Comments", r.Comments);
-  w->SetInteger("CarrierIntID", r.CarrierIntID);
-  w.Post(r.InternalID, newId);
+  SaveRow(tblInsurance_, InsuranceRec, newId);
 }
 
 void TfmTables::SaveFuel(int32_t& newId) {
-  TFuelRecord& r = FuelRec;
-  TRowWriter w(tblFuel_, r.InternalID);
-  w->SetInteger("VehicleIntID", r.VehicleIntID);
-  SetDate(*w, "Date", r.Date);
-  w->SetFloat("LastOdom", r.LastOdom);
-  w->SetFloat("ThisOdom", r.ThisOdom);
-  w->SetInteger("StationIntID", r.StationIntID);
-  w->SetFloat("Gallons", r.Gallons);
-  w->SetFloat("Amount", r.Amount);
-  w->SetString("Comments", r.Comments);
-  w.Post(r.InternalID, newId);
+  SaveRow(tblFuel_, FuelRec, newId);
 }
 
 void TfmTables::SaveService(int32_t& newId) {
-  TServiceRecord& r = ServiceRec;
-  TRowWriter w(tblService_, r.InternalID);
-  w->SetInteger("VehicleIntID", r.VehicleIntID);
-  SetDate(*w, "Date", r.Date);
-  w->SetString("Invoice", r.Invoice.str());
-  w->SetFloat("Odom", r.Odom);
-  w->SetInteger("StationIntID", r.StationIntID);
-  w->SetInteger("TechIntID", r.TechIntID);
-  w->SetInteger("ItemIntId", r.ItemIntId);
-  w->SetFloat("Cost", r.Cost);
-  w->SetString("Comments", r.Comments);
-  w.Post(r.InternalID, newId);
+  SaveRow(tblService_, ServiceRec, newId);
 }
 
 void TfmTables::SaveReminder(int32_t& newId) {
-  TReminderRecord& r = ReminderRec;
-  TRowWriter w(tblReminder_, r.InternalID);
-  w->SetInteger("VehicleIntID", r.VehicleIntID);
-  w->SetString("VehicleName", r.VehicleName.str());
-  w->SetString("RemindText", r.RemindText);
-  SetDate(*w, "ShowDate", r.ShowDate);
-  w->SetInteger("Mileage", r.Mileage);
-  w.Post(r.InternalID, newId);
+  SaveRow(tblReminder_, ReminderRec, newId);
 }
 
 // ---------- finding ----------
@@ -565,10 +431,18 @@ bool TfmTables::FindInsuranceOfVehicle(int32_t vehicleId) {
 
 // ---------- deleting ----------
 
-bool TfmTables::DeleteVehicle(int32_t id) { return DeleteById(tblVehicles_, id); }
-bool TfmTables::DeleteFuel(int32_t id) { return DeleteById(tblFuel_, id); }
-bool TfmTables::DeleteService(int32_t id) { return DeleteById(tblService_, id); }
-bool TfmTables::DeleteReminder(int32_t id) { return DeleteById(tblReminder_, id); }
+bool TfmTables::DeleteVehicle(int32_t id) {
+  return DeleteById(tblVehicles_, id);
+}
+bool TfmTables::DeleteFuel(int32_t id) {
+  return DeleteById(tblFuel_, id);
+}
+bool TfmTables::DeleteService(int32_t id) {
+  return DeleteById(tblService_, id);
+}
+bool TfmTables::DeleteReminder(int32_t id) {
+  return DeleteById(tblReminder_, id);
+}
 
 bool TfmTables::DeletePurchaseOfVehicle(int32_t vehicleId) {
   return DeleteFirstOfVehicle(tblPurchase_, vehicleId);
@@ -577,7 +451,9 @@ bool TfmTables::DeleteInsuranceOfVehicle(int32_t vehicleId) {
   return DeleteFirstOfVehicle(tblInsurance_, vehicleId);
 }
 
-void TfmTables::DeleteFuelOfVehicle(int32_t vehicleId) { DeleteAllOfVehicle(tblFuel_, vehicleId); }
+void TfmTables::DeleteFuelOfVehicle(int32_t vehicleId) {
+  DeleteAllOfVehicle(tblFuel_, vehicleId);
+}
 void TfmTables::DeleteServiceOfVehicle(int32_t vehicleId) {
   DeleteAllOfVehicle(tblService_, vehicleId);
 }
@@ -587,22 +463,54 @@ void TfmTables::DeleteAccessoriesOfVehicle(int32_t vehicleId) {
 
 // ---------- walking ----------
 
-bool TfmTables::FirstVehicle() { return First(tblVehicles_); }
-bool TfmTables::NextVehicle() { return Next(tblVehicles_); }
-bool TfmTables::FirstLabel() { return First(tblLabels_); }
-bool TfmTables::NextLabel() { return Next(tblLabels_); }
-bool TfmTables::FirstAccessory() { return First(tblAcc_); }
-bool TfmTables::NextAccessory() { return Next(tblAcc_); }
-bool TfmTables::FirstFuel() { return First(tblFuel_); }
-bool TfmTables::NextFuel() { return Next(tblFuel_); }
-bool TfmTables::FirstService() { return First(tblService_); }
-bool TfmTables::NextService() { return Next(tblService_); }
-bool TfmTables::LastService() { return Last(tblService_); }
-bool TfmTables::PriorService() { return Prior(tblService_); }
-bool TfmTables::FirstReminder() { return First(tblReminder_); }
-bool TfmTables::NextReminder() { return Next(tblReminder_); }
-bool TfmTables::LastReminder() { return Last(tblReminder_); }
-bool TfmTables::PriorReminder() { return Prior(tblReminder_); }
+bool TfmTables::FirstVehicle() {
+  return First(tblVehicles_);
+}
+bool TfmTables::NextVehicle() {
+  return Next(tblVehicles_);
+}
+bool TfmTables::FirstLabel() {
+  return First(tblLabels_);
+}
+bool TfmTables::NextLabel() {
+  return Next(tblLabels_);
+}
+bool TfmTables::FirstAccessory() {
+  return First(tblAcc_);
+}
+bool TfmTables::NextAccessory() {
+  return Next(tblAcc_);
+}
+bool TfmTables::FirstFuel() {
+  return First(tblFuel_);
+}
+bool TfmTables::NextFuel() {
+  return Next(tblFuel_);
+}
+bool TfmTables::FirstService() {
+  return First(tblService_);
+}
+bool TfmTables::NextService() {
+  return Next(tblService_);
+}
+bool TfmTables::LastService() {
+  return Last(tblService_);
+}
+bool TfmTables::PriorService() {
+  return Prior(tblService_);
+}
+bool TfmTables::FirstReminder() {
+  return First(tblReminder_);
+}
+bool TfmTables::NextReminder() {
+  return Next(tblReminder_);
+}
+bool TfmTables::LastReminder() {
+  return Last(tblReminder_);
+}
+bool TfmTables::PriorReminder() {
+  return Prior(tblReminder_);
+}
 
 // ---------- database ----------
 

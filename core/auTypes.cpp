@@ -66,9 +66,9 @@ int Utf8Length(std::string_view text) {
 // ---------- kinds ----------
 
 const char* LabelKindCaption(TLabelKind kind) {
-  static constexpr const char* captions[] = {"Model",     "Make",      "Year",    "Driver",
-                                             "Purchased From", "State", "Accessory", "Agent",
-                                             "Carrier",   "Station",   "Technician", "Service Item"};
+  static constexpr const char* captions[] = {
+      "Model",     "Make",  "Year",    "Driver",  "Purchased From", "State",
+      "Accessory", "Agent", "Carrier", "Station", "Technician",     "Service Item"};
   return kind < lkNone ? captions[kind] : "";
 }
 
@@ -114,7 +114,9 @@ int32_t DayNumberOf(const year_month_day& ymd) {
   return days < FirstDayNumber || days > LastDayNumber ? NoDate : static_cast<int32_t>(days);
 }
 
-bool ValidDay(int32_t day) { return day >= FirstDayNumber && day <= LastDayNumber; }
+bool ValidDay(int32_t day) {
+  return day >= FirstDayNumber && day <= LastDayNumber;
+}
 
 } // namespace
 

@@ -33,19 +33,18 @@ std::string Utf8Left(std::string_view text, int maxChars);
 int Utf8Length(std::string_view text);
 
 // A text of at most N characters.
-template <int N>
-class TText {
+template <int N> class TText {
 public:
   static constexpr int Capacity = N;
 
   TText() = default;
   TText(std::string_view text) : value(Utf8Left(text, N)) {}
-  TText(const char* text) : value(Utf8Left(text ? std::string_view(text) : std::string_view(), N)) {}
+  TText(const char* text)
+      : value(Utf8Left(text ? std::string_view(text) : std::string_view(), N)) {}
   TText(const std::string& text) : value(Utf8Left(text, N)) {}
   TText(const QString& text) : TText(text.toStdString()) {}
   // The texts of another capacity, cut again to this one.
-  template <int M>
-  TText(const TText<M>& other) : value(Utf8Left(other.str(), N)) {}
+  template <int M> TText(const TText<M>& other) : value(Utf8Left(other.str(), N)) {}
 
   TText& operator=(std::string_view text) {
     value = Utf8Left(text, N);
@@ -54,10 +53,7 @@ public:
   TText& operator=(const char* text) { return *this = std::string_view(text ? text : ""); }
   TText& operator=(const std::string& text) { return *this = std::string_view(text); }
   TText& operator=(const QString& text) { return *this = text.toStdString(); }
-  template <int M>
-  TText& operator=(const TText<M>& other) {
-    return *this = other.str();
-  }
+  template <int M> TText& operator=(const TText<M>& other) { return *this = other.str(); }
 
   const std::string& str() const { return value; }
   const char* c_str() const { return value.c_str(); }
@@ -246,9 +242,10 @@ struct TReminderRecord {
 // A date-time is a double of days since 30 December 1899 whose whole part is the date.
 
 inline constexpr int32_t NoDate = -1;
-inline constexpr int32_t FirstDayNumber = 0;       // 1 January 1600
-inline constexpr int32_t DateTimeZeroDay = 109571; // 30 December 1899: how a stored "no date" reads back
-inline constexpr int32_t LastDayNumber = 876581;   // 31 December 3999
+inline constexpr int32_t FirstDayNumber = 0; // 1 January 1600
+inline constexpr int32_t DateTimeZeroDay =
+    109571; // 30 December 1899: how a stored "no date" reads back
+inline constexpr int32_t LastDayNumber = 876581; // 31 December 3999
 
 // The day number of the date part of a date-time; -1 before 1 January 1600, after 31 December
 // 3999, or for a value that is not a number.

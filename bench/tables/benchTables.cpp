@@ -289,8 +289,7 @@ class TRatioReporter : public benchmark::ConsoleReporter {
 public:
   void ReportRuns(const std::vector<Run>& runs) override {
     for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred)
-      {
+      if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred) {
         const double n = static_cast<double>(run.iterations);
         seconds[run.run_name.function_name] = {run.real_accumulated_time / n,
                                                run.cpu_accumulated_time / n};

@@ -152,44 +152,63 @@ TEST_F(TablesTest, SaveNewThenSaveAgainEditsTheSameRow) {
   EXPECT_EQ(tables->VehicleRec.Comments.size(), 5000u);
 }
 
-TEST_F(TablesTest, EveryRecordRoundTripsAndNoDateReadsBackAs109571) {
-  // A cleared record is stored as it is; only its dates come back as 30 December 1899.
+TEST_F(TablesTest, ClearedVehicleReadsBackWithRegDate109571) {
   int32_t id = 0;
   tables->ClearBuffers();
   tables->SaveRecord(rkVehicle, id);
+  tables->ClearBuffers();
   ASSERT_TRUE(tables->FindVehicle(id));
-  EXPECT_EQ(tables->VehicleRec.RegDate, 109571);
-  EXPECT_EQ(tables->VehicleRec.Make, -1);
-  EXPECT_EQ(tables->VehicleRec.Driver, -1);
+  TVehicleRecord expected;
+  expected.InternalID = id;
+  expected.RegDate = 109571; // a stored "no date" is 30 December 1899
+  EXPECT_EQ(tables->VehicleRec, expected);
+}
 
-  tables->ClearBuffers();
-  tables->ReminderRec.VehicleIntID = id;
-  tables->ReminderRec.VehicleName = "1998 Škoda Octavia";
-  tables->ReminderRec.RemindText = "Oil change\nand filter";
-  tables->ReminderRec.Mileage = 120000;
-  tables->SaveRecord(rkReminder, id);
-  TReminderRecord expected = tables->ReminderRec;
-  expected.ShowDate = 109571;
-  tables->ClearBuffers();
-  ASSERT_TRUE(tables->FindRecord(rkReminder, id));
-  EXPECT_EQ(tables->ReminderRec, expected);
+// Saves a record with every field set through its buffer, clears the buffers, finds it again and
+// compares field by field.
+template <class R>
+void ExpectRoundTrip(TfmTables& t, TRecordKind kind, R& buffer, const R& filled, bool byVehicle) {
+  buffer = filled;
+  int32_t id = 0;
+  t.SaveRecord(kind, id);
+  R expected = filled;
+  expected.InternalID = id;
+  t.ClearBuffers();
+  if constexpr (requires { filled.VehicleIntID; })
+    ASSERT_TRUE(t.FindRecord(kind, byVehicle ? filled.VehicleIntID : id));
+  else
+    ASSERT_TRUE(t.FindRecord(kind, id));
+  EXPECT_EQ(buffer, expected);
+}
 
-  tables->ServiceRec = TServiceRecord{-1, 3, 147572, "INV-1", 12345.6, 7, 8, 9, 99.95, "tyres"};
-  tables->SaveRecord(rkService, id);
-  const TServiceRecord service = tables->ServiceRec;
-  tables->ClearBuffers();
-  ASSERT_TRUE(tables->FindRecord(rkService, id));
-  EXPECT_EQ(tables->ServiceRec, service);
-
-  tables->InsuranceRec.VehicleIntID = 3;
-  tables->InsuranceRec.Fax = "555-0100";
-  tables->InsuranceRec.ExpireDate = 876581;
-  tables->InsuranceRec.CarrierIntID = 4;
-  tables->SaveRecord(rkInsurance, id);
-  const TInsuranceRecord insurance = tables->InsuranceRec;
-  tables->ClearBuffers();
-  ASSERT_TRUE(tables->FindRecord(rkInsurance, 3)); // by vehicle
-  EXPECT_EQ(tables->InsuranceRec, insurance);
+TEST_F(TablesTest, EveryRecordTypeRoundTripsWithEveryField) {
+  TfmTables& t = *tables;
+  ExpectRoundTrip(t, rkVehicle, t.VehicleRec,
+                  TVehicleRecord{-1, "Škoda", 1, 2, 3, "TMBJJ7NE8G0123456", "B-XY 123", 147572,
+                                 48.25, "bought used\nsecond owner", 4},
+                  false);
+  ExpectRoundTrip(t, rkPurchase, t.PurchaseRec,
+                  TPurchaseRecord{-1, 7, 11, "1 Main St", "Springfield", 12, "12345-6789",
+                                  "555-0100", 147000, "Pat Seller", "pat@example.com",
+                                  "https://example.com/cars", "cash", 15000.5, 900.25},
+                  true);
+  ExpectRoundTrip(t, rkAccessory, t.AccessoryRec, TAccessoryRecord{-1, 7, 13, 199.99}, false);
+  ExpectRoundTrip(t, rkInsurance, t.InsuranceRec,
+                  TInsuranceRecord{-1, 7, 14, "2 Oak Ave", "Shelbyville", 12, "54321", "555-0101",
+                                   "555-0102", 876581, "agent@example.com",
+                                   "https://example.com/ins", "renews yearly", 15},
+                  true);
+  ExpectRoundTrip(t, rkFuel, t.FuelRec,
+                  TFuelRecord{-1, 7, 0, 12000.5, 12301.7, 16, 11.25, 41.9, "highway"}, false);
+  ExpectRoundTrip(t, rkService, t.ServiceRec,
+                  TServiceRecord{-1, 7, 147572, "INV-1", 12345.6, 16, 17, 18, 99.95, "tyres"},
+                  false);
+  ExpectRoundTrip(t, rkLabel, t.LabelRec, TLabelRecord{-1, "Service Station Nº 1", lkStation},
+                  false);
+  ExpectRoundTrip(
+      t, rkReminder, t.ReminderRec,
+      TReminderRecord{-1, 7, "1998 Škoda Octavia", "Oil change\nand filter", 147600, 120000},
+      false);
 }
 
 TEST_F(TablesTest, LongerTextInTheTableIsCutWhenLoaded) {

@@ -31,8 +31,16 @@ TEST(TextCut, KeepsTheFirstCharactersNeverPartOfOne) {
       {"a😀b", 2, "a😀"},
       // A byte that starts no character is one character of its own; a cut never swallows the
       // rest of the text because of it.
-      {"a\xFF" "bc", 3, "a\xFF" "b"},
-      {"\xC5" "bc", 2, "\xC5" "b"},
+      {"a\xFF"
+       "bc",
+       3,
+       "a\xFF"
+       "b"},
+      {"\xC5"
+       "bc",
+       2,
+       "\xC5"
+       "b"},
       {"ab\xE2\x82", 3, "ab\xE2"},
   };
   for (const auto& c : cases) {
@@ -117,9 +125,9 @@ struct TDayCase {
 
 TEST(DayNumbers, CalendarDates) {
   const TDayCase cases[] = {
-      {1600, 1, 1, 0},          {1600, 2, 29, 59},        {1600, 3, 1, 60},
-      {1601, 1, 1, 366},        {1700, 3, 1, 36584},      {1899, 12, 30, 109571},
-      {1899, 12, 31, 109572},   {2004, 1, 15, 147572},    {3999, 12, 31, 876581},
+      {1600, 1, 1, 0},        {1600, 2, 29, 59},     {1600, 3, 1, 60},
+      {1601, 1, 1, 366},      {1700, 3, 1, 36584},   {1899, 12, 30, 109571},
+      {1899, 12, 31, 109572}, {2004, 1, 15, 147572}, {3999, 12, 31, 876581},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.y << "-" << c.m << "-" << c.d);
@@ -150,8 +158,8 @@ TEST(DayNumbers, OutsideTheValidDaysIsNoDate) {
 }
 
 TEST(DayNumbers, TimeOfDayIsDropped) {
-  EXPECT_EQ(DateTimeToDayNumber(1.75), 109572);   // 31 December 1899, 6 p.m.
-  EXPECT_EQ(DateTimeToDayNumber(-1.25), 109570);  // 29 December 1899, 6 a.m.
+  EXPECT_EQ(DateTimeToDayNumber(1.75), 109572);  // 31 December 1899, 6 p.m.
+  EXPECT_EQ(DateTimeToDayNumber(-1.25), 109570); // 29 December 1899, 6 a.m.
   EXPECT_EQ(DateTimeToDayNumber(0.999), 109571);
 }
 
