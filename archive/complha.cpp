@@ -17,7 +17,9 @@ namespace {
 const char* const kDamagedExtended = "Unexpected end of extended header section in archive";
 const char* const kForeignReadOnly = "Cannot alter TVolmar archives!";
 
-uint16_t Le16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | (p[1] << 8)); }
+uint16_t Le16(const unsigned char* p) {
+  return static_cast<uint16_t>(p[0] | (p[1] << 8));
+}
 uint32_t Le32(const unsigned char* p) {
   return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
          (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
@@ -141,14 +143,14 @@ bool LhaNameMatches(const std::string& name, const std::string& pattern) {
 
 struct TCompLHA::THeader {
   char id[5] = {'-', 'l', 'h', '0', '-'};
-  int method = 0;           // -1 for an identifier we do not know
-  uint32_t packed = 0;      // data size, extended headers not counted
+  int method = 0;      // -1 for an identifier we do not know
+  uint32_t packed = 0; // data size, extended headers not counted
   uint32_t original = 0;
   uint32_t dateTime = 0;
   uint8_t attribute = 0;
   int level = 0;
   bool encrypted = false;
-  std::string name;         // stored name, "\" between folders
+  std::string name; // stored name, "\" between folders
   uint16_t crc = 0;
   uint64_t dataOffset = 0;
 
@@ -450,7 +452,9 @@ TCompLHA::TCompLHA()
 
 TCompLHA::~TCompLHA() = default;
 
-void TCompLHA::SetTargetPath(const std::string& value) { targetPath = WithSeparator(value); }
+void TCompLHA::SetTargetPath(const std::string& value) {
+  targetPath = WithSeparator(value);
+}
 
 void TCompLHA::SetTempArchivePath(const std::string& value) {
   tempArchivePath = WithSeparator(value);
@@ -892,8 +896,8 @@ void TCompLHA::ExpandOneEntry(TArchiveReader& reader, const THeader& h, const st
   if (CheckSpaceBeforeExpand) {
     uint64_t free = FreeSpace(FolderPart(output));
     int64_t existing = FileSize(output);
-    if (free < 2147483647u && free + static_cast<uint64_t>(std::max<int64_t>(existing, 0)) <
-                                  h.original) {
+    if (free < 2147483647u &&
+        free + static_cast<uint64_t>(std::max<int64_t>(existing, 0)) < h.original) {
       dropTemp();
       throw ECompLHAInsufficientDiskSpace("Not enough disk space to expand " + target);
     }

@@ -23,20 +23,20 @@ enum class TConfirmAnswer { Yes, No, Cancel };
 
 // One entry as read from an archive header.
 struct TCompLHAFileInfo {
-  int Method = 0;            // method number (lhaCodec.h); -1 for an identifier we do not know
-  uint32_t PackedSize = 0;   // size of the entry's data, extended headers not counted
+  int Method = 0;          // method number (lhaCodec.h); -1 for an identifier we do not know
+  uint32_t PackedSize = 0; // size of the entry's data, extended headers not counted
   uint32_t OriginalSize = 0;
-  uint32_t DateTime = 0;     // MS-DOS time stamp: time in the low 16 bits, date in the high 16
-  uint16_t Attribute = 0;    // MS-DOS attribute
-  int Level = 0;             // header level without the cipher bit
+  uint32_t DateTime = 0;  // MS-DOS time stamp: time in the low 16 bits, date in the high 16
+  uint16_t Attribute = 0; // MS-DOS attribute
+  int Level = 0;          // header level without the cipher bit
   uint16_t CRC = 0;
-  uint32_t DataOffset = 0;   // archive offset of the entry's data
+  uint32_t DataOffset = 0; // archive offset of the entry's data
   bool Encrypted = false;
 };
 
-using TCompLHAFilenameCheckEvent = std::function<void(const std::string& originalFilePath,
-                                                      std::string& newFilePath, uint32_t dateTime,
-                                                      TCompLHAProcessMode mode)>;
+using TCompLHAFilenameCheckEvent =
+    std::function<void(const std::string& originalFilePath, std::string& newFilePath,
+                       uint32_t dateTime, TCompLHAProcessMode mode)>;
 using TCompLHAAfterProcessedEvent =
     std::function<void(const std::string& originalFilePath, const std::string& newFilePath,
                        uint32_t dateTime, TCompLHAProcessMode mode)>;

@@ -20,7 +20,7 @@ uint32_t DosTimeFromTime(std::time_t t) {
   std::tm tm{};
   if (!localtime_r(&t, &tm) || tm.tm_year < 80)
     return (1u << 21) | (1u << 16); // 1 January 1980, the first day the format can hold
-  if (tm.tm_year > 207) { // the last day the format can hold
+  if (tm.tm_year > 207) {           // the last day the format can hold
     tm.tm_year = 207;
     tm.tm_mon = 11;
     tm.tm_mday = 31;
@@ -60,17 +60,17 @@ double NowAsDateTime() {
 }
 
 bool IsFile(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool IsFolder(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   return !path.empty() && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 bool FileDosTime(const std::string& path, uint32_t& dosTime) {
-  struct stat st{};
+  struct stat st {};
   if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
     return false;
   dosTime = DosTimeFromTime(st.st_mtime);
@@ -87,14 +87,14 @@ void SetFileDosTime(const std::string& path, uint32_t dosTime) {
 }
 
 uint8_t FileAttribute(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(path.c_str(), &st) != 0)
     return 0;
   return (st.st_mode & S_IWUSR) ? 0 : 1;
 }
 
 void SetFileAttribute(const std::string& path, uint8_t attribute) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(path.c_str(), &st) != 0)
     return;
   mode_t mode = st.st_mode & 07777;
@@ -113,7 +113,7 @@ void SetDefaultFilePermissions(const std::string& path) {
 }
 
 int64_t FileSize(const std::string& path) {
-  struct stat st{};
+  struct stat st {};
   if (::stat(path.c_str(), &st) != 0)
     return -1;
   return static_cast<int64_t>(st.st_size);
@@ -122,7 +122,7 @@ int64_t FileSize(const std::string& path) {
 uint64_t FreeSpace(const std::string& path) {
   fs::path p = path.empty() ? fs::path(".") : fs::path(path);
   for (int guard = 0; guard < 4096; ++guard) {
-    struct statvfs sv{};
+    struct statvfs sv {};
     if (::statvfs(p.c_str(), &sv) == 0)
       return static_cast<uint64_t>(sv.f_bavail) * static_cast<uint64_t>(sv.f_frsize);
     if (p.empty() || p == p.root_path())
@@ -150,7 +150,8 @@ void MakeFolders(const std::string& folder) {
 }
 
 std::string MakeTempFile(const std::string& folder, const std::string& prefix) {
-  std::string pattern = (folder.empty() ? std::string() : WithSeparator(folder)) + prefix + "XXXXXX";
+  std::string pattern =
+      (folder.empty() ? std::string() : WithSeparator(folder)) + prefix + "XXXXXX";
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
   int fd = ::mkstemp(buffer.data());

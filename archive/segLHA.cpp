@@ -78,9 +78,15 @@ TSegLHA::~TSegLHA() = default;
 void TSegLHA::SetSegBaseName(const std::string& value) {
   segBaseName = value.empty() ? "SegData" : value;
 }
-void TSegLHA::SetSegDir(const std::string& value) { segDir = value.empty() ? "a:\\" : value; }
-void TSegLHA::SetSegExt(const std::string& value) { segExt = value.substr(0, 3); }
-void TSegLHA::SetSegSize(int32_t value) { segSize = std::max<int32_t>(value, 8192); }
+void TSegLHA::SetSegDir(const std::string& value) {
+  segDir = value.empty() ? "a:\\" : value;
+}
+void TSegLHA::SetSegExt(const std::string& value) {
+  segExt = value.substr(0, 3);
+}
+void TSegLHA::SetSegSize(int32_t value) {
+  segSize = std::max<int32_t>(value, 8192);
+}
 
 std::string TSegLHA::SegmentFileName(int number) const {
   if (!segExt.empty())
@@ -95,7 +101,9 @@ std::string TSegLHA::Message(std::size_t index) const {
   return index < SegMessages.size() ? SegMessages[index] : std::string();
 }
 
-void TSegLHA::FailCancelled() { throw ECompLHAOperationAborted(Message(4)); }
+void TSegLHA::FailCancelled() {
+  throw ECompLHAOperationAborted(Message(4));
+}
 
 // ---------------------------------------------------------------------------------------------
 // Work files
@@ -541,9 +549,13 @@ void TSegLHA::ReadSet(bool verify) {
   ArchiveName.clear();
 }
 
-void TSegLHA::Expand() { ReadSet(false); }
+void TSegLHA::Expand() {
+  ReadSet(false);
+}
 
-void TSegLHA::Verify() { ReadSet(true); }
+void TSegLHA::Verify() {
+  ReadSet(true);
+}
 
 bool TSegLHA::Scan() {
   AbortRequested = false;

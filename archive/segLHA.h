@@ -25,9 +25,9 @@ public:
 using TSegPromptEvent =
     std::function<void(std::string& segDir, const std::string& segName, int segNumber)>;
 using TSegChangeEvent = std::function<void(const std::string& segPath)>;
-using TSegExpandEvent = std::function<void(const std::string& curTargetPath,
-                                           std::string& newTargetPath,
-                                           std::vector<std::string>& listOfFiles)>;
+using TSegExpandEvent =
+    std::function<void(const std::string& curTargetPath, std::string& newTargetPath,
+                       std::vector<std::string>& listOfFiles)>;
 
 class TSegLHA : public TCompLHA {
 public:

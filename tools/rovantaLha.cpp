@@ -70,9 +70,15 @@ TOptions ParseOptions(int argc, char** argv, const std::string& allowed) {
           throw EUsage("header level must be 0 or 1");
         o.type = v == "0" ? caLHARC : caLHA;
         break;
-      case 'p': o.password = v; break;
-      case 'd': o.dir = v; break;
-      case 'b': o.base = v; break;
+      case 'p':
+        o.password = v;
+        break;
+      case 'd':
+        o.dir = v;
+        break;
+      case 'b':
+        o.base = v;
+        break;
       case 's':
         try {
           o.segSize = std::stoi(v);

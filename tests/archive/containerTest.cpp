@@ -227,8 +227,9 @@ TEST_F(ContainerTest, ConfirmationSkipsAndStops) {
   lha.Confirm = true;
   lha.OnConfirm = [&](const std::string& caption, const std::string& text) {
     asked.push_back(caption + "|" + text);
-    return asked.size() == 1 ? TConfirmAnswer::No
-                             : asked.size() == 2 ? TConfirmAnswer::Yes : TConfirmAnswer::Cancel;
+    return asked.size() == 1   ? TConfirmAnswer::No
+           : asked.size() == 2 ? TConfirmAnswer::Yes
+                               : TConfirmAnswer::Cancel;
   };
   lha.ArchiveName = ArchivePath();
   lha.FilesToProcess = {a, b, c};
@@ -251,7 +252,8 @@ TEST_F(ContainerTest, BadChecksumNamesTheComputedSum) {
     lha.Expand();
     FAIL() << "expected a checksum error";
   } catch (const ECompLHABadChecksum& e) {
-    EXPECT_EQ(std::string(e.what()), "Bad checksum in LHARC archive header: " + std::to_string(computed));
+    EXPECT_EQ(std::string(e.what()),
+              "Bad checksum in LHARC archive header: " + std::to_string(computed));
   }
 }
 
@@ -340,8 +342,9 @@ TEST_F(ContainerTest, PasswordRoundTripAndWrongPassword) {
 }
 
 TEST_F(ContainerTest, NamesThatWouldLeaveTheTargetAreRefused) {
-  const char* names[] = {"..\\evil.txt", "sub\\..\\..\\evil.txt", "\\evil.txt", "/evil.txt",
-                         "C:evil.txt", "../evil.txt"};
+  const char* names[] = {"..\\evil.txt", "sub\\..\\..\\evil.txt",
+                         "\\evil.txt",   "/evil.txt",
+                         "C:evil.txt",   "../evil.txt"};
   fs::create_directories(dir / "root/target");
   for (const char* name : names) {
     SCOPED_TRACE(name);

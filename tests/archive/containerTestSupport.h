@@ -41,7 +41,7 @@ inline std::string StoredEntryLevel0(const std::string& name, const std::string&
   h += "-lh0-";
   AppendLe32(h, static_cast<uint32_t>(data.size()));
   AppendLe32(h, static_cast<uint32_t>(data.size()));
-  AppendLe16(h, 0x6000);                 // 12:00:00
+  AppendLe16(h, 0x6000);                    // 12:00:00
   AppendLe16(h, (24 << 9) | (1 << 5) | 15); // 15 January 2004
   h.push_back('\x20');
   h.push_back(static_cast<char>(levelByte));
@@ -84,8 +84,8 @@ inline std::string RandomBytes(std::size_t n, unsigned seed) {
 }
 
 inline std::string TextBytes(std::size_t n) {
-  static const char* const words[] = {"fuel ", "service ", "odometer ", "gallons ", "invoice ",
-                                      "station ", "12.50 ", "\r\n"};
+  static const char* const words[] = {"fuel ",    "service ", "odometer ", "gallons ",
+                                      "invoice ", "station ", "12.50 ",    "\r\n"};
   std::string s;
   unsigned i = 0;
   while (s.size() < n)

@@ -39,7 +39,9 @@ int RunShell(const std::string& command, std::string* output = nullptr) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-bool HaveLhasa() { return RunShell("command -v lhasa") == 0; }
+bool HaveLhasa() {
+  return RunShell("command -v lhasa") == 0;
+}
 
 // The file of that name in folder, whatever case the extractor gave it.
 fs::path FindIgnoringCase(const fs::path& folder, const std::string& name) {
@@ -68,7 +70,9 @@ TEST_P(OursReadByLhasa, ListsTestsAndExpandsIdenticalBytes) {
   if (lh1)
     std::replace(text.begin(), text.end(), ' ', '_');
   const std::vector<std::pair<std::string, std::string>> files = {
-      {"text.txt", text}, {"noise.bin", RandomBytes(10000, 4)}, {"empty.dat", ""},
+      {"text.txt", text},
+      {"noise.bin", RandomBytes(10000, 4)},
+      {"empty.dat", ""},
       {"mixed.dat", RandomBytes(3000, 8) + std::string(5000, 'z') + text.substr(0, 7000)}};
   std::string names;
   for (const auto& [name, bytes] : files) {
@@ -77,7 +81,8 @@ TEST_P(OursReadByLhasa, ListsTestsAndExpandsIdenticalBytes) {
   }
   const std::string archive = (dir / "ours.lzh").string();
   const std::string tool = Quote((BinDir() / "rovanta-lha").string());
-  ASSERT_EQ(RunShell(tool + " c -m " + w.method + " -l " + w.level + " " + Quote(archive) + names), 0);
+  ASSERT_EQ(RunShell(tool + " c -m " + w.method + " -l " + w.level + " " + Quote(archive) + names),
+            0);
 
   std::string listing;
   ASSERT_EQ(RunShell("lhasa l " + Quote(archive), &listing), 0) << listing;
@@ -88,8 +93,9 @@ TEST_P(OursReadByLhasa, ListsTestsAndExpandsIdenticalBytes) {
 
   fs::create_directories(dir / "out");
   std::string extracted;
-  ASSERT_EQ(RunShell("cd " + Quote((dir / "out").string()) + " && lhasa x " + Quote(archive), &extracted),
-            0)
+  ASSERT_EQ(
+      RunShell("cd " + Quote((dir / "out").string()) + " && lhasa x " + Quote(archive), &extracted),
+      0)
       << extracted;
   for (const auto& [name, bytes] : files)
     EXPECT_EQ(ReadFileBytes(FindIgnoringCase(dir / "out", name)), bytes) << name;

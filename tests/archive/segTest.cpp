@@ -139,7 +139,8 @@ TEST_F(SegTest, ScanVerifyAndSegExpandChangingTargetAndList) {
   EXPECT_FALSE(fs::exists(dir / "out"));
 
   // Emptying the list means every entry.
-  seg.OnSegExpand = [&](const std::string&, std::string& newTarget, std::vector<std::string>& list) {
+  seg.OnSegExpand = [&](const std::string&, std::string& newTarget,
+                        std::vector<std::string>& list) {
     EXPECT_EQ(list.size(), 2u);
     list.clear();
     newTarget = (dir / "restored").string();
@@ -160,9 +161,14 @@ TEST_F(SegTest, WrongOrMissingSegmentWarnsAndCancels) {
     std::function<void()> damage;
     std::string warning;
   } cases[] = {
-      {"segment 2 offered as 1", [&] { fs::copy_file(Segment(2), Segment(1), fs::copy_options::overwrite_existing); },
+      {"segment 2 offered as 1",
+       [&] { fs::copy_file(Segment(2), Segment(1), fs::copy_options::overwrite_existing); },
        "Incorrect segment mounted!\n\rCorrect and press OK or Cancel to Abort."},
-      {"segment 2 missing", [&] { WriteFileBytes(Segment(1), segment1); fs::rename(Segment(2), dir / "away"); },
+      {"segment 2 missing",
+       [&] {
+         WriteFileBytes(Segment(1), segment1);
+         fs::rename(Segment(2), dir / "away");
+       },
        "Unable to locate selected segment file.\n\rCorrect and press OK or Cancel to Abort."},
   };
   for (auto& c : cases) {
@@ -228,10 +234,13 @@ TEST_F(SegTest, BuiltInPromptAsksForEachSegmentAndCancelStops) {
   seg.SetSegSize(8192);
   seg.FilesToProcess = {Put("a.dat", RandomBytes(10000, 9))};
   seg.Compress();
-  EXPECT_EQ(prompter.captions, (std::vector<std::string>{"Mount Segment # 1", "Mount Segment # 2"}));
+  EXPECT_EQ(prompter.captions,
+            (std::vector<std::string>{"Mount Segment # 1", "Mount Segment # 2"}));
 
   struct TCancelling : ISegPrompter {
-    bool AskSegmentDir(const std::string&, const std::string&, std::string&) override { return false; }
+    bool AskSegmentDir(const std::string&, const std::string&, std::string&) override {
+      return false;
+    }
     bool Warn(const std::string&) override { return true; }
   } cancelling;
   seg.Prompter = &cancelling;
