@@ -1,0 +1,447 @@
+#include "core/IMainHost.h"
+#include "core/auEditLabels.h"
+#include "core/auLabelList.h"
+#include "core/auSchema.h"
+#include "core/auTables.h"
+#include "common/testSupport.h"
+#include "widgets/TTabListBox.h"
+#include "widgets/dialogService.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+using rovanta::test::TTempDir;
+
+namespace {
+
+// Stands in for the main window and records what the editor asks of it.
+class TFakeHost : public IMainHost {
+public:
+  void SetCommandsEnabled(bool enabled) override { commands.push_back(enabled); }
+  void actWindow() override { ++closeRuns; }
+  void ShowHelp(int context) override { helpContexts.push_back(context); }
+
+  bool CommandsEnabled() const { return commands.empty() || commands.back(); }
+  std::vector<bool> commands;
+  int closeRuns = 0;
+  std::vector<int> helpContexts;
+};
+
+// The message of the error a handler raises; empty when it raises none.
+std::string ErrorOf(const std::function<void()>& handler) {
+  try {
+    handler();
+  } catch (const ERovanta& e) {
+    return e.what();
+  }
+  return std::string();
+}
+
+bool OnKeyIndex(ff2::TTable& t) {
+  return QString::fromStdString(t.IndexName()).compare("InternalID", Qt::CaseInsensitive) == 0;
+}
+
+class LabelEditor : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(CreateDataOnNewInstallation(dir.path()));
+    tables = std::make_unique<TfmTables>(dir.str());
+    ASSERT_TRUE(tables->OpenDatabase());
+    tables->SetTablesActive(true);
+    SetMainHost(&host);
+  }
+  void TearDown() override {
+    editor.reset();
+    SetMainHost(nullptr);
+    FreeLabelList();
+  }
+
+  int32_t AddLabel(TLabelKind kind, const std::string& text) {
+    tables->LabelRec.Clear();
+    tables->LabelRec.Kind = kind;
+    tables->LabelRec.Label = text;
+    int32_t id = -1;
+    tables->SaveRecord(rkLabel, id);
+    return id;
+  }
+  bool LabelStored(int32_t id) {
+    tables->tblLabels_.SetIndexName("InternalID");
+    return tables->tblLabels_.FindKey(int64_t(id));
+  }
+  std::string StoredText(int32_t id) {
+    EXPECT_TRUE(tables->FindLabel(id));
+    return tables->LabelRec.Label.str();
+  }
+
+  // What a "Labels" command does: a new editor, its kind, shown, the first label shown.
+  void Open(int kind) {
+    editor.reset();
+    editor = std::make_unique<TfmEditLabels>();
+    editor->resize(520, 300);
+    editor->SetLabelKind(kind);
+    editor->show();
+    QApplication::setActiveWindow(editor.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    editor->ShowSelectedLabel();
+    host.commands.clear();
+  }
+  QStringList ListTexts() const {
+    QStringList texts;
+    for (int i = 0; i < editor->lbLabelList->ItemCount(); ++i)
+      texts << editor->lbLabelList->ItemText(i);
+    return texts;
+  }
+  void ClickRow(int row) {
+    TTabListBox* list = editor->lbLabelList;
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+  }
+  // Types over the field's text, one key press per character (letters outside ASCII included).
+  void TypeInEdit(const QString& text) {
+    editor->osmpEdit->setFocus();
+    editor->osmpEdit->selectAll();
+    for (const QChar ch : text) {
+      QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(ch));
+      QApplication::sendEvent(editor->osmpEdit, &press);
+    }
+  }
+
+  TTempDir dir;
+  std::unique_ptr<TfmTables> tables;
+  TScriptedDialogs dialogs;
+  TFakeHost host;
+  std::unique_ptr<TfmEditLabels> editor;
+};
+
+// ---------- deleting: the in-use checks of every kind ----------
+
+struct TInUseCase {
+  const char* name;
+  TLabelKind kind;
+  // Saves rows that refer to the label.
+  std::function<void(TfmTables&, int32_t label)> use;
+  const char* error;
+  const char* question;
+};
+
+void SaveVehicleWith(TfmTables& t, const std::function<void(TVehicleRecord&)>& set) {
+  t.VehicleRec.Clear();
+  t.VehicleRec.Name = "Car";
+  set(t.VehicleRec);
+  int32_t id;
+  t.SaveRecord(rkVehicle, id);
+}
+void SavePurchaseWith(TfmTables& t, const std::function<void(TPurchaseRecord&)>& set) {
+  t.PurchaseRec.Clear();
+  t.PurchaseRec.VehicleIntID = 1;
+  set(t.PurchaseRec);
+  int32_t id;
+  t.SaveRecord(rkPurchase, id);
+}
+void SaveInsuranceWith(TfmTables& t, const std::function<void(TInsuranceRecord&)>& set) {
+  t.InsuranceRec.Clear();
+  t.InsuranceRec.VehicleIntID = 1;
+  set(t.InsuranceRec);
+  int32_t id;
+  t.SaveRecord(rkInsurance, id);
+}
+void SaveServiceWith(TfmTables& t, const std::function<void(TServiceRecord&)>& set) {
+  t.ServiceRec.Clear();
+  t.ServiceRec.VehicleIntID = 1;
+  set(t.ServiceRec);
+  int32_t id;
+  t.SaveRecord(rkService, id);
+}
+
+const TInUseCase kInUseCases[] = {
+    {"Model", lkModel,
+     [](TfmTables& t, int32_t l) { SaveVehicleWith(t, [l](auto& r) { r.Model = l; }); },
+     "Model is being used in a Saved Vehicle", "Are you sure you want to delete this Model?"},
+    {"Make", lkMake,
+     [](TfmTables& t, int32_t l) { SaveVehicleWith(t, [l](auto& r) { r.Make = l; }); },
+     "Make is being used in a Saved Vehicle", "Are you sure you want to delete this Make?"},
+    {"Year", lkYear,
+     [](TfmTables& t, int32_t l) { SaveVehicleWith(t, [l](auto& r) { r.Year = l; }); },
+     "Year is being used in a saved Vehicle", "Are you sure you want to delete this Year?"},
+    {"Driver", lkDriver,
+     [](TfmTables& t, int32_t l) { SaveVehicleWith(t, [l](auto& r) { r.Driver = l; }); },
+     "Driver is a primary driver in a saved Vehicle", "Are you sure you want to delete this Driver?"},
+    {"Seller", lkPurchasedFrom,
+     [](TfmTables& t, int32_t l) { SavePurchaseWith(t, [l](auto& r) { r.FromIntID = l; }); },
+     "You have purchased a vehicle from this Business/Person",
+     "Are you sure you want to delete this Business/Person?"},
+    {"StateOfPurchase", lkState,
+     [](TfmTables& t, int32_t l) { SavePurchaseWith(t, [l](auto& r) { r.State = l; }); },
+     "State is being used in a Purchase Record", "Are you sure you want to delete this State?"},
+    {"StateOfInsuranceOnly", lkState,
+     [](TfmTables& t, int32_t l) { SaveInsuranceWith(t, [l](auto& r) { r.State = l; }); },
+     "This State is being used in an Insurance Purchase",
+     "Are you sure you want to delete this State?"},
+    {"StateOfBoth", lkState,
+     [](TfmTables& t, int32_t l) {
+       SaveInsuranceWith(t, [l](auto& r) { r.State = l; });
+       SavePurchaseWith(t, [l](auto& r) { r.State = l; });
+     },
+     "State is being used in a Purchase Record", "Are you sure you want to delete this State?"},
+    {"Accessory", lkAccessory,
+     [](TfmTables& t, int32_t l) {
+       t.AccessoryRec.Clear();
+       t.AccessoryRec.VehicleIntID = 1;
+       t.AccessoryRec.ACCIntID = l;
+       int32_t id;
+       t.SaveRecord(rkAccessory, id);
+     },
+     "Accessory is being used in a Saved Vehicle", "Are you sure you want to delete this Accessory?"},
+    {"Agent", lkAgent,
+     [](TfmTables& t, int32_t l) { SaveInsuranceWith(t, [l](auto& r) { r.AgentIntID = l; }); },
+     "Agent is being used in a Saved Insurance Purchase",
+     "Are you sure you want to delete this Agent?"},
+    {"Carrier", lkCarrier,
+     [](TfmTables& t, int32_t l) { SaveInsuranceWith(t, [l](auto& r) { r.CarrierIntID = l; }); },
+     "Carrier is being used in a Saved Insurance Purchase",
+     "Are you sure you want to delete this Carrier?"},
+    {"StationOfService", lkStation,
+     [](TfmTables& t, int32_t l) { SaveServiceWith(t, [l](auto& r) { r.StationIntID = l; }); },
+     "Station is being used in a Saved Service Record",
+     "Are you sure you want to delete this Station?"},
+    {"StationOfFuelOnly", lkStation,
+     [](TfmTables& t, int32_t l) {
+       t.FuelRec.Clear();
+       t.FuelRec.VehicleIntID = 1;
+       t.FuelRec.StationIntID = l;
+       int32_t id;
+       t.SaveRecord(rkFuel, id);
+     },
+     "Station is being used in a Saved Service Record",
+     "Are you sure you want to delete this Station?"},
+    {"Technician", lkTechnician,
+     [](TfmTables& t, int32_t l) { SaveServiceWith(t, [l](auto& r) { r.TechIntID = l; }); },
+     "Technician is being used in a Saved Service Record",
+     "Are you sure you want to delete this Technician?"},
+    {"ServiceItem", lkServiceItem,
+     [](TfmTables& t, int32_t l) { SaveServiceWith(t, [l](auto& r) { r.ItemIntId = l; }); },
+     "Item is being used in a Saved Service Record", "Are you sure you want to delete this Item?"},
+};
+
+void PrintTo(const TInUseCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class LabelEditorDelete : public LabelEditor, public ::testing::WithParamInterface<TInUseCase> {};
+
+TEST_P(LabelEditorDelete, ALabelInUseStaysAndAFreeOneGoesOnlyOnYes) {
+  const TInUseCase& c = GetParam();
+  const int32_t used = AddLabel(c.kind, "A used");
+  const int32_t spare = AddLabel(c.kind, "B spare");
+  const int32_t otherKind = AddLabel(c.kind == lkMake ? lkModel : lkMake, "B spare");
+  c.use(*tables, used);
+  // Rows of the other kind's tables that use a different label must not count.
+  SaveServiceWith(*tables, [otherKind](auto& r) { r.StationIntID = otherKind; });
+  Open(c.kind);
+  ASSERT_EQ(ListTexts(), (QStringList{"A used", "B spare"}));
+
+  // The label in use: the error, no question, nothing changed, everything put back.
+  EXPECT_EQ(ErrorOf([&] { editor->btnDeleteClick(); }), c.error);
+  EXPECT_TRUE(dialogs.asked.empty());
+  EXPECT_TRUE(LabelStored(used));
+  EXPECT_TRUE(editor->lbLabelList->isEnabled());
+  for (ff2::TTable* t : tables->TableList())
+    EXPECT_TRUE(OnKeyIndex(*t)) << t->TableName();
+
+  // The free label: No keeps it ...
+  ClickRow(1);
+  ASSERT_EQ(editor->osmpEdit->text(), "B spare");
+  dialogs.QueueAnswer(TDlgResult::No);
+  EXPECT_EQ(ErrorOf([&] { editor->btnDeleteClick(); }), "");
+  EXPECT_EQ(dialogs.Questions(), QStringList{c.question});
+  EXPECT_TRUE(LabelStored(spare));
+  EXPECT_EQ(ListTexts().size(), 2);
+  EXPECT_EQ(editor->lbLabelList->ItemIndex(), 1);
+
+  // ... Yes deletes it and reloads the kind.
+  dialogs.QueueAnswer(TDlgResult::Yes);
+  EXPECT_EQ(ErrorOf([&] { editor->btnDeleteClick(); }), "");
+  EXPECT_FALSE(LabelStored(spare));
+  EXPECT_TRUE(LabelStored(otherKind));
+  EXPECT_EQ(ListTexts(), QStringList{"A used"});
+  EXPECT_EQ(editor->osmpEdit->text(), "A used");
+  EXPECT_TRUE(editor->lbLabelList->isEnabled());
+  for (ff2::TTable* t : tables->TableList())
+    EXPECT_TRUE(OnKeyIndex(*t)) << t->TableName();
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, LabelEditorDelete, ::testing::ValuesIn(kInUseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------- browsing and editing ----------
+
+TEST_F(LabelEditor, AKindWithoutLabelsOffersNothingToEdit) {
+  AddLabel(lkMake, "Ford");
+  tables->LabelRec.Label = "left over";
+  Open(lkAgent);
+
+  EXPECT_EQ(editor->lbLabelList->ItemCount(), 0);
+  EXPECT_FALSE(editor->lbLabelList->isEnabled());
+  EXPECT_EQ(editor->osmpEdit->text(), "");
+  EXPECT_FALSE(editor->osmpEdit->isEnabled());
+  EXPECT_FALSE(editor->btnSave->isEnabled());
+  EXPECT_FALSE(editor->btnUndo->isEnabled());
+  EXPECT_FALSE(editor->btnDelete->isEnabled());
+  EXPECT_TRUE(editor->btnClose->isEnabled());
+  EXPECT_EQ(tables->LabelRec, TLabelRecord()); // all buffers cleared
+  EXPECT_TRUE(editor->CanClose());
+}
+
+TEST_F(LabelEditor, OpensOnTheFirstLabelInTextOrderIgnoringCase) {
+  AddLabel(lkDriver, "charlie");
+  AddLabel(lkDriver, "Bravo");
+  AddLabel(lkDriver, "alpha");
+  AddLabel(lkModel, "Aardvark"); // another kind
+  Open(lkDriver);
+
+  EXPECT_EQ(editor->findChild<QWidget*>("pnlCaption") != nullptr, true);
+  EXPECT_EQ(ListTexts(), (QStringList{"alpha", "Bravo", "charlie"}));
+  EXPECT_EQ(editor->lbLabelList->ItemIndex(), 0);
+  EXPECT_EQ(editor->osmpEdit->text(), "alpha");
+  EXPECT_TRUE(editor->osmpEdit->hasFocus());
+  EXPECT_TRUE(editor->btnDelete->isEnabled());
+  EXPECT_FALSE(editor->btnSave->isEnabled());
+  EXPECT_TRUE(host.commands.empty() || host.CommandsEnabled());
+
+  ClickRow(2);
+  EXPECT_EQ(editor->osmpEdit->text(), "charlie");
+
+  // An unknown kind number means models.
+  Open(42);
+  EXPECT_EQ(editor->LabelKind(), lkModel);
+  EXPECT_EQ(ListTexts(), QStringList{"Aardvark"});
+}
+
+TEST_F(LabelEditor, TypingEntersEditingAndUndoLeavesIt) {
+  AddLabel(lkMake, "Ford");
+  AddLabel(lkMake, "Opel");
+  Open(lkMake);
+
+  QTest::keyClicks(editor->osmpEdit, "x");
+  EXPECT_TRUE(editor->Editing());
+  EXPECT_FALSE(editor->CanClose());
+  EXPECT_TRUE(editor->btnSave->isEnabled());
+  EXPECT_TRUE(editor->btnUndo->isEnabled());
+  EXPECT_FALSE(editor->btnDelete->isEnabled());
+  EXPECT_FALSE(editor->btnClose->isEnabled());
+  EXPECT_FALSE(editor->lbLabelList->isEnabled());
+  ASSERT_FALSE(host.commands.empty());
+  EXPECT_FALSE(host.commands.front());
+
+  QTest::mouseClick(editor->btnUndo, Qt::LeftButton);
+  EXPECT_FALSE(editor->Editing());
+  EXPECT_TRUE(editor->CanClose());
+  EXPECT_EQ(editor->osmpEdit->text(), "Ford");
+  EXPECT_TRUE(editor->btnClose->isEnabled());
+  EXPECT_TRUE(editor->btnDelete->isEnabled());
+  EXPECT_TRUE(editor->lbLabelList->isEnabled());
+  EXPECT_TRUE(host.CommandsEnabled());
+  EXPECT_EQ(StoredText(editor->Labels()[0].InternalID), "Ford");
+}
+
+TEST_F(LabelEditor, RenamingSavesInPlaceAndReachesThePickListsOnClose) {
+  const int32_t alpha = AddLabel(lkStation, "Alpha");
+  AddLabel(lkStation, "Mobil");
+  LoadLabelList();
+  Open(lkStation);
+
+  TypeInEdit("Zeta");
+  QTest::mouseClick(editor->btnSave, Qt::LeftButton);
+  EXPECT_FALSE(editor->Editing());
+  EXPECT_TRUE(host.CommandsEnabled());
+  EXPECT_EQ(StoredText(alpha), "Zeta");
+  // It keeps its place until the kind is loaded again.
+  EXPECT_EQ(ListTexts(), (QStringList{"Zeta", "Mobil"}));
+  EXPECT_EQ(editor->osmpEdit->text(), "Zeta");
+  EXPECT_EQ(tables->tblLabels_.RecordCount(), 2); // edited, not appended
+
+  // The cache still has the old text until the editor goes.
+  EXPECT_EQ(LabelText(alpha), "Alpha");
+  editor.reset();
+  EXPECT_EQ(LabelText(alpha), "Zeta");
+  EXPECT_TRUE(OnKeyIndex(tables->tblLabels_));
+  EXPECT_FALSE(tables->tblLabels_.HasRange());
+
+  Open(lkStation);
+  EXPECT_EQ(ListTexts(), (QStringList{"Mobil", "Zeta"}));
+}
+
+TEST_F(LabelEditor, SavingAnEmptyNameIsRefused) {
+  const int32_t id = AddLabel(lkYear, "1998");
+  Open(lkYear);
+  TypeInEdit("x");
+  QTest::keyClick(editor->osmpEdit, Qt::Key_Backspace);
+  ASSERT_EQ(editor->osmpEdit->text(), "");
+
+  EXPECT_EQ(ErrorOf([&] { editor->btnSaveClick(); }), "You must enter a label name");
+  EXPECT_TRUE(editor->Editing());
+  EXPECT_FALSE(host.CommandsEnabled());
+  EXPECT_EQ(StoredText(id), "1998");
+}
+
+TEST_F(LabelEditor, TheFieldTakesThirtyCharactersAndAnyLetters) {
+  const int32_t id = AddLabel(lkMake, "Ford");
+  Open(lkMake);
+
+  TypeInEdit(QString(40, QLatin1Char('k')));
+  EXPECT_EQ(editor->osmpEdit->text(), QString(30, QLatin1Char('k')));
+
+  for (const char* text : {"Citroën", "Škoda"}) {
+    TypeInEdit(QString::fromUtf8(text));
+    editor->btnSaveClick();
+    EXPECT_EQ(StoredText(id), text);
+    EXPECT_EQ(ListTexts(), QStringList{QString::fromUtf8(text)});
+  }
+}
+
+TEST_F(LabelEditor, ALongerLabelFromAComboIsShownWholeAndNotCutBySavingIt) {
+  const std::string longName(45, 'w');
+  const int32_t id = AddLabel(lkPurchasedFrom, longName);
+  Open(lkPurchasedFrom);
+  EXPECT_EQ(editor->osmpEdit->text().toStdString(), longName);
+
+  // Changing one character keeps the rest.
+  editor->osmpEdit->setFocus();
+  editor->osmpEdit->end(false);
+  QTest::keyClick(editor->osmpEdit, Qt::Key_Backspace);
+  QTest::keyClicks(editor->osmpEdit, "v");
+  editor->btnSaveClick();
+  EXPECT_EQ(StoredText(id), std::string(44, 'w') + "v");
+}
+
+TEST_F(LabelEditor, EnterMovesOnAndTheButtonsReachTheMainWindow) {
+  AddLabel(lkCarrier, "Acme");
+  Open(lkCarrier);
+  ASSERT_TRUE(editor->osmpEdit->hasFocus());
+  QTest::keyClick(editor->osmpEdit, Qt::Key_Return);
+  EXPECT_FALSE(editor->osmpEdit->hasFocus());
+  EXPECT_EQ(editor->osmpEdit->text(), "Acme");
+  EXPECT_FALSE(editor->Editing());
+
+  QTest::mouseClick(editor->btnHelp, Qt::LeftButton);
+  EXPECT_EQ(host.helpContexts, std::vector<int>{120});
+  QTest::mouseClick(editor->btnClose, Qt::LeftButton);
+  EXPECT_EQ(host.closeRuns, 1);
+
+  // The controls carry the names and captions the rest of the program looks for.
+  for (const char* name : {"osmpEdit", "lbLabelList", "btnSave", "btnUndo", "btnDelete", "btnHelp",
+                           "btnClose"})
+    EXPECT_NE(editor->findChild<QWidget*>(name), nullptr) << name;
+  EXPECT_EQ(editor->btnSave->text(), "&Save");
+  EXPECT_EQ(editor->btnClose->text(), "&Close");
+  EXPECT_EQ(editor->lbLabelList->toolTip(), "Click on Inventory to Edit Definitions");
+}
+
+} // namespace
