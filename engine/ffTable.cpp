@@ -192,6 +192,9 @@ struct TTable::TImpl {
   bool windowAtStart = false; // nothing in the range before window.front()
   bool windowAtEnd = false;   // nothing in the range after window.back()
   bool eof = true, bof = true;
+  // Set by a new range: the cursor stands on the first row of the range, read only when someone
+  // looks (a range set to walk from its last row never reads its first).
+  bool firstPending = false;
   uint64_t seenGeneration = 0;
   size_t nextFetch = kSecondWindow;
 
@@ -470,9 +473,23 @@ struct TTable::TImpl {
   }
 
   // ---- window ----
-  bool OnRow() const { return !eof && !bof; }
+  void Resolve() {
+    if (!firstPending)
+      return;
+    firstPending = false;
+    try {
+      First();
+    } catch (const ESqlError& e) {
+      FailSql("read", e);
+    }
+  }
+  bool OnRow() {
+    Resolve();
+    return !eof && !bof;
+  }
 
   void ReplaceWindow(std::vector<TRow>&& rows) {
+    firstPending = false;
     for (auto& r : window)
       pool.push_back(std::move(r));
     window.clear();
@@ -541,6 +558,7 @@ struct TTable::TImpl {
     nextFetch = kSecondWindow;
   }
   void Next() {
+    Resolve();
     if (bof)
       return First();
     if (eof)
@@ -568,6 +586,7 @@ struct TTable::TImpl {
     windowAtStart = false;
   }
   void Prior() {
+    Resolve();
     if (eof)
       return Last();
     if (bof)
@@ -631,7 +650,7 @@ struct TTable::TImpl {
     return out;
   }
 
-  const TRow& Current() const {
+  const TRow& Current() {
     if (mode != TMode::Browse)
       return pending;
     if (!OnRow())
@@ -795,11 +814,7 @@ void TTable::SetRange(const std::vector<TKeyValue>& low, const std::vector<TKeyV
   impl->low = std::move(l);
   impl->high = std::move(h);
   impl->hasRange = true;
-  try {
-    impl->First();
-  } catch (const ESqlError& e) {
-    impl->FailSql("set a range", e);
-  }
+  impl->firstPending = true;
 }
 
 void TTable::CancelRange() {
@@ -910,8 +925,18 @@ void TTable::Prior() {
   }
 }
 
-bool TTable::Eof() const { return !impl || impl->eof; }
-bool TTable::Bof() const { return !impl || impl->bof; }
+bool TTable::Eof() const {
+  if (!impl)
+    return true;
+  impl->Resolve();
+  return impl->eof;
+}
+bool TTable::Bof() const {
+  if (!impl)
+    return true;
+  impl->Resolve();
+  return impl->bof;
+}
 bool TTable::HasCurrentRow() const { return impl && impl->OnRow(); }
 
 // ---------- reading ----------
