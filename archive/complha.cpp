@@ -1,6 +1,7 @@
 #include "archive/complha.h"
 
 #include "archive/lhaFiles.h"
+#include "archive/lhaLittleEndian.h"
 
 #include <algorithm>
 #include <cctype>
@@ -11,27 +12,12 @@
 
 namespace fs = std::filesystem;
 using namespace lhafiles;
+using namespace lhabytes;
 
 namespace {
 
 const char* const kDamagedExtended = "Unexpected end of extended header section in archive";
 const char* const kForeignReadOnly = "Cannot alter TVolmar archives!";
-
-uint16_t Le16(const unsigned char* p) {
-  return static_cast<uint16_t>(p[0] | (p[1] << 8));
-}
-uint32_t Le32(const unsigned char* p) {
-  return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
-         (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
-}
-void PutLe16(std::string& s, uint16_t v) {
-  s.push_back(static_cast<char>(v & 0xFF));
-  s.push_back(static_cast<char>(v >> 8));
-}
-void PutLe32(std::string& s, uint32_t v) {
-  for (int i = 0; i < 4; ++i)
-    s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
 
 bool EndsWithIgnoreCase(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && LowerCase(s.substr(s.size() - tail.size())) == LowerCase(tail);

@@ -1,6 +1,7 @@
 #include "archive/segLHA.h"
 
 #include "archive/lhaFiles.h"
+#include "archive/lhaLittleEndian.h"
 
 #include <algorithm>
 #include <bit>
@@ -9,28 +10,11 @@
 
 namespace fs = std::filesystem;
 using namespace lhafiles;
+using namespace lhabytes;
 
 namespace {
 
 constexpr std::size_t kPiece = 8192;
-
-void PutLe16(std::string& s, uint16_t v) {
-  s.push_back(static_cast<char>(v & 0xFF));
-  s.push_back(static_cast<char>(v >> 8));
-}
-void PutLe32(std::string& s, uint32_t v) {
-  for (int i = 0; i < 4; ++i)
-    s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-}
-uint32_t Le32(const char* p) {
-  auto* b = reinterpret_cast<const unsigned char*>(p);
-  return static_cast<uint32_t>(b[0]) | (static_cast<uint32_t>(b[1]) << 8) |
-         (static_cast<uint32_t>(b[2]) << 16) | (static_cast<uint32_t>(b[3]) << 24);
-}
-uint16_t Le16(const char* p) {
-  auto* b = reinterpret_cast<const unsigned char*>(p);
-  return static_cast<uint16_t>(b[0] | (b[1] << 8));
-}
 
 int Percentage(int64_t done, int64_t total) {
   if (total <= 0)
@@ -51,6 +35,43 @@ public:
 
 private:
   F f_;
+};
+
+// While the listing is compressed or expanded: the caller's events and questions stay out of
+// it, it is really expanded even when the set is only verified, and it lives in the work folder.
+class TListingRun {
+public:
+  explicit TListingRun(TCompLHA& lha)
+      : lha_(lha), checkFile_(std::move(lha.OnCheckFile)),
+        afterProcessed_(std::move(lha.OnAfterProcessed)),
+        showProgress_(std::move(lha.OnShowProgress)), confirm_(lha.Confirm),
+        verify_(lha.VerifyMode), target_(lha.TargetPath()) {
+    lha.OnCheckFile = nullptr;
+    lha.OnAfterProcessed = nullptr;
+    lha.OnShowProgress = nullptr;
+    lha.Confirm = false;
+    lha.VerifyMode = false;
+    lha.SetTargetPath(lha.TempArchivePath());
+  }
+  ~TListingRun() {
+    lha_.OnCheckFile = std::move(checkFile_);
+    lha_.OnAfterProcessed = std::move(afterProcessed_);
+    lha_.OnShowProgress = std::move(showProgress_);
+    lha_.Confirm = confirm_;
+    lha_.VerifyMode = verify_;
+    lha_.SetTargetPath(target_);
+  }
+  TListingRun(const TListingRun&) = delete;
+  TListingRun& operator=(const TListingRun&) = delete;
+
+private:
+  TCompLHA& lha_;
+  TCompLHAFilenameCheckEvent checkFile_;
+  TCompLHAAfterProcessedEvent afterProcessed_;
+  TCompLHAShowProgressEvent showProgress_;
+  bool confirm_;
+  bool verify_;
+  std::string target_;
 };
 
 } // namespace
@@ -271,6 +292,18 @@ void TSegLHA::ReadSpanning(char* data, std::size_t n) {
 // ---------------------------------------------------------------------------------------------
 // Records
 
+// After each piece of the archive record; a cancel from the handler or the flag stops the copy.
+void TSegLHA::ReportRecordProgress(bool showProgress, int64_t done, int64_t total) {
+  if (showProgress && OnShowProgress) {
+    int percentage = Percentage(done, total);
+    OnShowProgress(percentage);
+    if (percentage == -1)
+      AbortRequested = true;
+  }
+  if (AbortRequested)
+    FailCancelled();
+}
+
 void TSegLHA::WriteRecordData(const std::string& path, const char* tag, std::size_t failMessage,
                               bool showProgress) {
   std::ifstream in(path, std::ios::binary);
@@ -291,14 +324,7 @@ void TSegLHA::WriteRecordData(const std::string& path, const char* tag, std::siz
       throw ESegLHAError(Message(failMessage));
     WriteSpanning(buffer.data(), n);
     written += static_cast<int64_t>(n);
-    if (showProgress && OnShowProgress) {
-      int percentage = Percentage(written, size);
-      OnShowProgress(percentage);
-      if (percentage == -1)
-        AbortRequested = true;
-    }
-    if (AbortRequested)
-      FailCancelled();
+    ReportRecordProgress(showProgress, written, size);
   }
 }
 
@@ -315,14 +341,7 @@ void TSegLHA::CopyRecordData(const std::string& path, int64_t size, bool showPro
     if (!out)
       throw ECompLHAWriteError("Cannot write to file " + path);
     done += static_cast<int64_t>(n);
-    if (showProgress && OnShowProgress) {
-      int percentage = Percentage(done, size);
-      OnShowProgress(percentage);
-      if (percentage == -1)
-        AbortRequested = true;
-    }
-    if (AbortRequested)
-      FailCancelled();
+    ReportRecordProgress(showProgress, done, size);
   }
 }
 
@@ -415,28 +434,13 @@ void TSegLHA::Compress() {
   ProcessedFiles.clear();
 
   {
-    // The listing is a work file of ours: the caller's events and questions stay out of it.
-    auto checkFile = std::move(OnCheckFile);
-    auto afterProcessed = std::move(OnAfterProcessed);
-    auto showProgress = std::move(OnShowProgress);
-    OnCheckFile = nullptr;
-    OnAfterProcessed = nullptr;
-    OnShowProgress = nullptr;
-    const bool confirm = Confirm;
-    Confirm = false;
-    const std::string target = targetPath;
+    TListingRun quiet(*this);
     TAtExit restore([&] {
-      targetPath = target;
       FilesToProcess = keptFiles;
       ProcessedFiles = keptProcessed;
-      OnCheckFile = std::move(checkFile);
-      OnAfterProcessed = std::move(afterProcessed);
-      OnShowProgress = std::move(showProgress);
-      Confirm = confirm;
     });
     ArchiveName = packedListingWork;
     FilesToProcess = {listingWork};
-    targetPath = tempArchivePath;
     TCompLHA::Compress();
   }
 
@@ -468,34 +472,17 @@ void TSegLHA::ReadSetAndListing() {
     throw ESegLHAError(Message(12));
   CopyRecordData(archiveWork, scanSize, false);
 
-  auto checkFile = std::move(OnCheckFile);
-  auto afterProcessed = std::move(OnAfterProcessed);
-  auto showProgress = std::move(OnShowProgress);
-  OnCheckFile = nullptr;
-  OnAfterProcessed = nullptr;
-  OnShowProgress = nullptr;
-  const bool confirm = Confirm;
-  const bool verify = VerifyMode;
-  Confirm = false;
-  VerifyMode = false; // the listing itself is needed even when the set is only verified
-  const std::string target = targetPath;
   {
+    TListingRun quiet(*this);
     TAtExit restore([&] {
-      targetPath = target;
       expandedListing = ProcessedFiles.empty() ? std::string() : ProcessedFiles[0];
       FilesToProcess.clear();
       std::error_code ec;
       fs::remove(archiveWork, ec);
-      OnCheckFile = std::move(checkFile);
-      OnAfterProcessed = std::move(afterProcessed);
-      OnShowProgress = std::move(showProgress);
-      Confirm = confirm;
-      VerifyMode = verify;
     });
     ArchiveName = archiveWork;
     // Only the listing comes out of this archive, whatever else a damaged set may hold.
     FilesToProcess = {segBaseName + ".$t$"};
-    targetPath = tempArchivePath;
     TCompLHA::Expand();
   }
   ReadListingFile();

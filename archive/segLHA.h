@@ -92,6 +92,7 @@ private:
   void ReadSpanning(char* data, std::size_t n);
   void WriteRecordData(const std::string& path, const char* tag, std::size_t failMessage,
                        bool showProgress);
+  void ReportRecordProgress(bool showProgress, int64_t done, int64_t total);
   void CopyRecordData(const std::string& path, int64_t size, bool showProgress);
   void WriteListing();
   void ReadSetAndListing();
