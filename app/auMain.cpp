@@ -11,6 +11,7 @@
 #include "widgets/dialogService.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QToolBar>
 #include <filesystem>
@@ -78,6 +80,11 @@ TfmMain::TfmMain(const QString& folder, QWidget* parent)
   CreateCommands();
   CreateMenu();
   ConnectCommands();
+  // F1 opens the help topic of the control that has the focus, or of the nearest control around it
+  // that has one; open menus answer F1 themselves (eventFilter).
+  auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+  help->setContext(Qt::WindowShortcut);
+  connect(help, &QShortcut::activated, this, &TfmMain::ShowFocusHelp);
 
   resize(kWidth, kHeight);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -338,6 +345,17 @@ void TfmMain::actWindow() {
 
 void TfmMain::ShowHelp(int context) {
   THelp::ShowContext(context);
+}
+
+void TfmMain::ShowFocusHelp() {
+  for (QObject* at = QApplication::focusWidget(); at && at != this; at = at->parent()) {
+    const QVariant context = at->property("helpContext");
+    if (context.isValid()) {
+      ShowHelp(context.toInt());
+      return;
+    }
+  }
+  THelp::ShowContents();
 }
 
 void TfmMain::ShowHelpContents() {

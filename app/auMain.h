@@ -115,6 +115,7 @@ private:
   void CheckVehicleExists();
   void ShowLabelEditor(QAction* command, TLabelKind kind);
   void ShowHelpContents();
+  void ShowFocusHelp();
 
   // The commands whose windows are not part of the program yet.
   void ShowVehicleInfo();

@@ -379,7 +379,8 @@ TEST_F(MainWindowTest, HelpFileBesideTheProgramIsUsedWhenItExists) {
 
   main.reset();
   const auto helpPath = folder / "Rovanta.hlp";
-  WriteFileBytes(helpPath, "@contents Rovanta Help\nWelcome.\n@context 120 Labels\nPick lists.\n");
+  WriteFileBytes(helpPath, "@contents Rovanta Help\nWelcome.\n@context 120 Labels\nPick lists.\n"
+                           "@context 121 Label\nThe text.\n");
   Open();
   EXPECT_EQ(THelp::HelpFile(), QString::fromStdString(helpPath.string()));
   main->Contents1->trigger();
@@ -391,6 +392,15 @@ TEST_F(MainWindowTest, HelpFileBesideTheProgramIsUsedWhenItExists) {
   ASSERT_NE(labels, nullptr);
   QTest::keyClick(labels, Qt::Key_F1);
   EXPECT_EQ(THelp::Viewer()->CurrentContext(), 120);
+
+  // F1 in a child window opens the topic of the control with the focus.
+  AddLabel(lkModel, "Civic");
+  ShowWindow();
+  Run(main->ActionList1.actModel);
+  main->activateWindow();
+  Editor()->osmpEdit->setFocus();
+  QTest::keyClick(Editor()->osmpEdit, Qt::Key_F1);
+  EXPECT_EQ(THelp::Viewer()->CurrentContext(), 121);
 }
 
 // Opening the tables fails when a table file of an existing data folder is gone: the error names
