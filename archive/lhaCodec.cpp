@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -30,6 +31,14 @@ struct TCrcTables {
 const TCrcTables& CrcTables() {
   static const TCrcTables tables;
   return tables;
+}
+
+// The pause the codec makes after each buffer: a zero-length sleep, which lets the system switch
+// to other work if it has to but does not give up the processor for a time slice on a busy
+// machine (a plain yield there can cost milliseconds per buffer). The user interface gets its
+// turn through the progress handler.
+void YieldProcessor() {
+  std::this_thread::sleep_for(std::chrono::nanoseconds::zero());
 }
 
 // Integer percentage of done out of total, in the form that cannot overflow for large totals.
@@ -152,7 +161,7 @@ uint8_t TCompLHAThreadSafety::Refill() {
     percentage = Percentage(bytesRead, inputCount);
   }
   Report(percentage);
-  std::this_thread::yield();
+  YieldProcessor();
   endOfInput = false;
 
   // The check value covers the bytes as read, before deciphering.
@@ -206,7 +215,7 @@ void TCompLHAThreadSafety::WriteBlock(const uint8_t* data, std::size_t n) {
 void TCompLHAThreadSafety::FlushOutput() {
   if (outPos == 0)
     return;
-  std::this_thread::yield();
+  YieldProcessor();
   if (encipherOutput)
     Cipher(outBuf.data(), static_cast<std::size_t>(outPos));
   outputCRC = LhaCrc16(outputCRC, outBuf.data(), static_cast<std::size_t>(outPos));
