@@ -148,3 +148,44 @@ TEST(JlhaLevelTwo, IsRefusedByItsLevel) {
 }
 
 } // namespace
+
+namespace {
+
+// The command-line tool: a segmented round trip, and errors on stderr with exit status 1.
+TEST(RovantaLhaTool, SegmentsRoundTripAndErrorsExitWithOne) {
+  TTempDir dir;
+  const std::string tool = Quote((BinDir() / "rovanta-lha").string());
+  const std::string data = RandomBytes(20000, 12);
+  WriteFileBytes(dir / "r.bin", data);
+  const std::string segs = Quote((dir / "segs").string());
+  ASSERT_EQ(
+      RunShell(tool + " sc -b aubackup -s 8192 " + segs + " " + Quote((dir / "r.bin").string())),
+      0);
+  EXPECT_TRUE(fs::exists(dir / "segs/aubackup.003"));
+  std::string listing;
+  ASSERT_EQ(RunShell(tool + " sl -b aubackup " + segs, &listing), 0);
+  EXPECT_EQ(listing.substr(0, 12), "R.BIN -lh0- ");
+  ASSERT_EQ(RunShell(tool + " sx -b aubackup " + segs + " " + Quote((dir / "out").string())), 0);
+  EXPECT_EQ(ReadFileBytes(dir / "out/R.BIN"), data);
+
+  std::string bad = StoredEntryLevel0("A.TXT", "abc") + std::string(1, '\0');
+  bad[15] = 1;
+  WriteFileBytes(dir / "bad.lzh", bad);
+  struct Case {
+    std::string command;
+    std::string message;
+  } cases[] = {
+      {" l " + Quote((dir / "missing.lzh").string()), "Cannot open file "},
+      {" t " + Quote((dir / "bad.lzh").string()), "Bad checksum in LHARC archive header: "},
+      {" sx -b nothing " + segs + " " + Quote((dir / "out").string()),
+       "Unable to locate selected segment file."},
+      {" c -m 7 x.lzh y", "method must be 0, 1 or 5"},
+  };
+  for (const auto& c : cases) {
+    std::string output;
+    EXPECT_EQ(RunShell(tool + c.command, &output), 1) << c.command;
+    EXPECT_NE(output.find(c.message), std::string::npos) << output;
+  }
+}
+
+} // namespace
