@@ -17,6 +17,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <list>
 
 namespace {
 
@@ -40,12 +41,15 @@ const TKindRules& RulesOf(TLabelKind kind) {
   static const TKindRules rules[] = {
       /* lkModel */ {{{rkVehicle, "ModelIndex", "Model is being used in a Saved Vehicle"}},
                      "Are you sure you want to delete this Model?"},
-      /* lkMake */ {{{rkVehicle, "MakeIndex", "Make is being used in a Saved Vehicle"}},
-                    "Are you sure you want to delete this Make?"},
-      /* lkYear */ {{{rkVehicle, "YearIndex", "Year is being used in a saved Vehicle"}},
-                    "Are you sure you want to delete this Year?"},
-      /* lkDriver */ {{{rkVehicle, "DriverIndex", "Driver is a primary driver in a saved Vehicle"}},
-                      "Are you sure you want to delete this Driver?"},
+      /* lkMake */
+      {{{rkVehicle, "MakeIndex", "Make is being used in a Saved Vehicle"}},
+       "Are you sure you want to delete this Make?"},
+      /* lkYear */
+      {{{rkVehicle, "YearIndex", "Year is being used in a saved Vehicle"}},
+       "Are you sure you want to delete this Year?"},
+      /* lkDriver */
+      {{{rkVehicle, "DriverIndex", "Driver is a primary driver in a saved Vehicle"}},
+       "Are you sure you want to delete this Driver?"},
       /* lkPurchasedFrom */
       {{{rkPurchase, "FromIndex", "You have purchased a vehicle from this Business/Person"}},
        "Are you sure you want to delete this Business/Person?"},
@@ -53,8 +57,9 @@ const TKindRules& RulesOf(TLabelKind kind) {
       {{{rkPurchase, "StateIndex", "State is being used in a Purchase Record"},
         {rkInsurance, "StateIndex", "This State is being used in an Insurance Purchase"}},
        "Are you sure you want to delete this State?"},
-      /* lkAccessory */ {{{rkAccessory, "ACCIndex", "Accessory is being used in a Saved Vehicle"}},
-                         "Are you sure you want to delete this Accessory?"},
+      /* lkAccessory */
+      {{{rkAccessory, "ACCIndex", "Accessory is being used in a Saved Vehicle"}},
+       "Are you sure you want to delete this Accessory?"},
       /* lkAgent */
       {{{rkInsurance, "AgentIndex", "Agent is being used in a Saved Insurance Purchase"}},
        "Are you sure you want to delete this Agent?"},
@@ -74,35 +79,6 @@ const TKindRules& RulesOf(TLabelKind kind) {
   };
   return rules[kind <= lkServiceItem ? kind : lkModel];
 }
-
-TfmTables& Tables() {
-  if (!fmTables)
-    throw ERovanta("The data tables are not open");
-  return *fmTables;
-}
-
-// Puts every table an in-use check switched back on InternalID, and the list box back in use, on
-// every exit of a delete.
-class TDeleteScope {
-public:
-  explicit TDeleteScope(std::function<void()> atExit) : done(std::move(atExit)) {}
-  ~TDeleteScope() {
-    for (ff2::TTable* t : searched) {
-      try {
-        t->SetIndexName(KeyIndex);
-      } catch (...) {
-      }
-    }
-    done();
-  }
-  void Searched(ff2::TTable* t) { searched.push_back(t); }
-  TDeleteScope(const TDeleteScope&) = delete;
-  TDeleteScope& operator=(const TDeleteScope&) = delete;
-
-private:
-  std::vector<ff2::TTable*> searched;
-  std::function<void()> done;
-};
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
                         QStyle::StandardPixmap picture) {
@@ -154,15 +130,17 @@ void TfmEditLabels::BuildControls() {
   auto* buttonPanel = new QFrame(this);
   buttonPanel->setObjectName(QStringLiteral("pnlButtons"));
   buttonPanel->setFixedWidth(86);
-  btnSave = MakeButton(buttonPanel, "btnSave", QStringLiteral("&Save"), QStyle::SP_DialogSaveButton);
+  btnSave =
+      MakeButton(buttonPanel, "btnSave", QStringLiteral("&Save"), QStyle::SP_DialogSaveButton);
   btnSave->setProperty("helpContext", 123);
   btnUndo = MakeButton(buttonPanel, "btnUndo", QStringLiteral("&Undo"), QStyle::SP_ArrowBack);
   btnUndo->setProperty("helpContext", 124);
   btnDelete = MakeButton(buttonPanel, "btnDelete", QStringLiteral("&Delete"), QStyle::SP_TrashIcon);
   btnDelete->setProperty("helpContext", 125);
-  btnHelp = MakeButton(buttonPanel, "btnHelp", QStringLiteral("&Help"), QStyle::SP_DialogHelpButton);
-  btnClose = MakeButton(buttonPanel, "btnClose", QStringLiteral("&Close"),
-                        QStyle::SP_DialogCloseButton);
+  btnHelp =
+      MakeButton(buttonPanel, "btnHelp", QStringLiteral("&Help"), QStyle::SP_DialogHelpButton);
+  btnClose =
+      MakeButton(buttonPanel, "btnClose", QStringLiteral("&Close"), QStyle::SP_DialogCloseButton);
 
   auto* buttons = new QVBoxLayout(buttonPanel);
   buttons->setContentsMargins(5, 8, 6, 8);
@@ -226,32 +204,23 @@ TfmEditLabels::~TfmEditLabels() {
 }
 
 void TfmEditLabels::SetLabelKind(int newKind) {
-  kind = (newKind >= lkMake && newKind <= lkServiceItem) ? static_cast<TLabelKind>(newKind) : lkModel;
-  TfmTables& tables = Tables();
+  kind =
+      (newKind >= lkMake && newKind <= lkServiceItem) ? static_cast<TLabelKind>(newKind) : lkModel;
+  TfmTables& tables = RequireTables();
 
+  // The list box is held while the kind loads and comes back with the first label selected,
+  // also when loading fails halfway.
   lbLabelList->BeginUpdate();
-  struct TListReady {
-    TfmEditLabels* self;
-    ~TListReady() {
-      self->lbLabelList->SetItemCount(int(self->labels.size()));
-      self->lbLabelList->SetItemIndex(self->labels.empty() ? -1 : 0);
-      self->lbLabelList->EndUpdate();
-    }
-  } listReady{this};
+  TAtExit listReady([this] {
+    lbLabelList->SetItemCount(int(labels.size()));
+    lbLabelList->SetItemIndex(labels.empty() ? -1 : 0);
+    lbLabelList->EndUpdate();
+  });
   lbLabelList->SetItemCount(0);
   labels.clear();
 
   ff2::TTable& t = tables.tblLabels_;
-  struct TBackToKey {
-    ff2::TTable& t;
-    ~TBackToKey() {
-      try {
-        t.SetIndexName(KeyIndex);
-      } catch (...) {
-      }
-    }
-  } backToKey{t};
-  t.SetIndexName("KindIndex");
+  TIndexScope byKind(t, "KindIndex");
   t.SetRange({int64_t(kind)}, {int64_t(kind)});
   for (bool more = tables.FirstLabel(); more; more = tables.NextLabel()) {
     tables.LoadRecord(rkLabel);
@@ -268,7 +237,7 @@ int TfmEditLabels::SelectedIndex() const {
 }
 
 void TfmEditLabels::ShowSelectedLabel() {
-  TfmTables& tables = Tables();
+  TfmTables& tables = RequireTables();
   const int row = SelectedIndex();
   bool selected = false;
   if (row < 0) {
@@ -328,7 +297,7 @@ void TfmEditLabels::btnSaveClick() {
   const QString text = osmpEdit->text();
   if (text.isEmpty())
     throw ERovanta("You must enter a label name");
-  TfmTables& tables = Tables();
+  TfmTables& tables = RequireTables();
   tables.LabelRec.Label = text;
   int32_t id = -1;
   tables.SaveRecord(rkLabel, id);
@@ -352,18 +321,18 @@ void TfmEditLabels::btnDeleteClick() {
   const int row = SelectedIndex();
   if (row < 0)
     return;
-  TfmTables& tables = Tables();
+  TfmTables& tables = RequireTables();
   const TLabelRecord label = labels[row];
   const TKindRules& rules = RulesOf(kind);
 
   lbLabelList->setEnabled(false);
-  TDeleteScope scope([this] { lbLabelList->setEnabled(!editing && !labels.empty()); });
+  TAtExit listBack([this] { lbLabelList->setEnabled(!editing && !labels.empty()); });
   tables.tblLabels_.SetIndexName(KeyIndex);
+  std::list<TIndexScope> searched; // each table checked is back on InternalID on every exit
 
   for (const TInUseCheck& check : rules.checks) {
     ff2::TTable& t = tables.Table(check.table);
-    scope.Searched(&t);
-    t.SetIndexName(check.index);
+    searched.emplace_back(t, check.index);
     if (t.RecordCount() > 0 && t.FindKey(int64_t(label.InternalID)))
       throw ERovanta(check.message);
   }

@@ -16,67 +16,29 @@ std::list<TServiceRecord> ServiceList;
 
 namespace {
 
-constexpr const char* KeyIndex = "InternalID";
-
-TfmTables& Tables() {
-  if (!fmTables)
-    throw ERovanta("The data tables are not open");
-  return *fmTables;
-}
-
-// Switches a table to an index for the length of a scope; it is back on InternalID on every exit.
-class TIndexSwitch {
-public:
-  TIndexSwitch(ff2::TTable& table, const char* index) : t(table) { t.SetIndexName(index); }
-  ~TIndexSwitch() {
-    try {
-      t.SetIndexName(KeyIndex);
-    } catch (...) {
-      // Nothing sensible to report from here; the next operation on the table will.
-    }
-  }
-  TIndexSwitch(const TIndexSwitch&) = delete;
-  TIndexSwitch& operator=(const TIndexSwitch&) = delete;
-
-private:
-  ff2::TTable& t;
-};
-
-// Lets a list view repaint again on every exit of a fill.
-class TViewUpdate {
-public:
-  explicit TViewUpdate(TReportListView* v) : view(v) { view->BeginUpdate(); }
-  ~TViewUpdate() { view->EndUpdate(); }
-  TViewUpdate(const TViewUpdate&) = delete;
-  TViewUpdate& operator=(const TViewUpdate&) = delete;
-
-private:
-  TReportListView* view;
-};
-
-// Puts the focus back on a combo on every exit, errors included.
-class TFocusBack {
-public:
-  explicit TFocusBack(QWidget* w) : widget(w) {}
-  ~TFocusBack() { widget->setFocus(Qt::OtherFocusReason); }
-  TFocusBack(const TFocusBack&) = delete;
-  TFocusBack& operator=(const TFocusBack&) = delete;
-
-private:
-  QWidget* widget;
-};
-
+// The id a plain combo (one that is no TLabelCombo) carries with each item.
 constexpr int kPlainIdRole = Qt::UserRole;
+
+// Empties a view and adds, in list order, a row for each cached record of the vehicle.
+template <class TRecord>
+void FillRowsOfVehicle(TReportListView* view, std::list<TRecord>& list, int32_t vehicleId) {
+  view->Clear();
+  view->BeginUpdate();
+  TAtExit repaint([view] { view->EndUpdate(); });
+  for (TRecord& record : list)
+    if (record.VehicleIntID == vehicleId)
+      view->AddRow(&record);
+}
 
 } // namespace
 
 // ---------- labels ----------
 
 void LoadLabelList() {
-  TfmTables& tables = Tables();
+  TfmTables& tables = RequireTables();
   TBusyCursor busy;
   LabelList.clear();
-  TIndexSwitch byText(tables.tblLabels_, "LabelIndex");
+  TIndexScope byText(tables.tblLabels_, "LabelIndex");
   for (bool more = tables.FirstLabel(); more; more = tables.NextLabel()) {
     tables.LoadRecord(rkLabel);
     LabelList.push_back(tables.LabelRec);
@@ -113,7 +75,7 @@ void CheckNewLabel(TLabelCombo* combo, TLabelKind kind) {
   const QString text = combo->Text();
   if (text.isEmpty() || combo->IndexOfText(text) >= 0)
     return;
-  TFocusBack focusBack(combo);
+  TAtExit focusBack([combo] { combo->setFocus(Qt::OtherFocusReason); });
   ConfirmNewLabel(combo, kind);
 }
 
@@ -126,7 +88,7 @@ void ConfirmNewLabel(TLabelCombo* combo, TLabelKind kind) {
                          QLatin1Char('"')))
     return;
 
-  TfmTables& tables = Tables();
+  TfmTables& tables = RequireTables();
   tables.LabelRec.Kind = kind;
   tables.LabelRec.Label = typed;
   tables.LabelRec.InternalID = -1;
@@ -185,7 +147,7 @@ int32_t SelectedComboID(QComboBox* combo) {
 // ---------- vehicles ----------
 
 void LoadVehicleList() {
-  TfmTables& tables = Tables();
+  TfmTables& tables = RequireTables();
   VehicleList.clear();
   for (bool more = tables.FirstVehicle(); more; more = tables.NextVehicle()) {
     tables.LoadRecord(rkVehicle);
@@ -216,7 +178,8 @@ void FillVehicleCombo(QComboBox* combo) {
 
 void FillVehicleView(TReportListView* view) {
   view->Clear();
-  TViewUpdate update(view);
+  view->BeginUpdate();
+  TAtExit repaint([view] { view->EndUpdate(); });
   for (TVehicleRecord& vehicle : VehicleList)
     view->AddRow(&vehicle);
 }
@@ -228,9 +191,9 @@ void FreeVehicleList() {
 // ---------- fuel and service rows ----------
 
 void LoadFuelList() {
-  TfmTables& tables = Tables();
+  TfmTables& tables = RequireTables();
   FuelList.clear();
-  TIndexSwitch byVehicle(tables.tblFuel_, "VehicleIndex");
+  TIndexScope byVehicle(tables.tblFuel_, "VehicleIndex");
   for (bool more = tables.FirstFuel(); more; more = tables.NextFuel()) {
     tables.LoadRecord(rkFuel);
     FuelList.push_back(tables.FuelRec);
@@ -238,9 +201,9 @@ void LoadFuelList() {
 }
 
 void LoadServiceList() {
-  TfmTables& tables = Tables();
+  TfmTables& tables = RequireTables();
   ServiceList.clear();
-  TIndexSwitch byVehicle(tables.tblService_, "VehicleIndex");
+  TIndexScope byVehicle(tables.tblService_, "VehicleIndex");
   for (bool more = tables.FirstService(); more; more = tables.NextService()) {
     tables.LoadRecord(rkService);
     ServiceList.push_back(tables.ServiceRec);
@@ -248,19 +211,11 @@ void LoadServiceList() {
 }
 
 void FillFuelView(TReportListView* view, int32_t vehicleId) {
-  view->Clear();
-  TViewUpdate update(view);
-  for (TFuelRecord& fuel : FuelList)
-    if (fuel.VehicleIntID == vehicleId)
-      view->AddRow(&fuel);
+  FillRowsOfVehicle(view, FuelList, vehicleId);
 }
 
 void FillServiceView(TReportListView* view, int32_t vehicleId) {
-  view->Clear();
-  TViewUpdate update(view);
-  for (TServiceRecord& service : ServiceList)
-    if (service.VehicleIntID == vehicleId)
-      view->AddRow(&service);
+  FillRowsOfVehicle(view, ServiceList, vehicleId);
 }
 
 void FreeFuelList() {

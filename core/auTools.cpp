@@ -1,5 +1,7 @@
 #include "core/auTools.h"
 
+#include "core/auTables.h"
+
 #include <algorithm>
 
 QString StripDashes(const QString& text) {
@@ -13,4 +15,30 @@ std::string StripDashes(std::string_view text) {
   // '-' is a single byte that never occurs inside a multi-byte UTF-8 character.
   result.erase(std::remove(result.begin(), result.end(), '-'), result.end());
   return result;
+}
+
+TfmTables& RequireTables() {
+  if (!fmTables)
+    throw ERovanta("The data tables are not open");
+  return *fmTables;
+}
+
+TAtExit::~TAtExit() {
+  try {
+    if (atExit)
+      atExit();
+  } catch (...) {
+  }
+}
+
+TIndexScope::TIndexScope(ff2::TTable& t, const char* index) : table(t) {
+  table.SetIndexName(index);
+}
+
+TIndexScope::~TIndexScope() {
+  try {
+    table.SetIndexName("InternalID");
+  } catch (...) {
+    // The table is closed or broken; the next operation on it reports that.
+  }
 }

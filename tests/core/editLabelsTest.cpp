@@ -1,11 +1,7 @@
 #include "core/IMainHost.h"
 #include "core/auEditLabels.h"
-#include "core/auLabelList.h"
-#include "core/auSchema.h"
-#include "core/auTables.h"
-#include "common/testSupport.h"
+#include "core/labelTestData.h"
 #include "widgets/TTabListBox.h"
-#include "widgets/dialogService.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -16,8 +12,6 @@
 
 #include <functional>
 #include <memory>
-
-using rovanta::test::TTempDir;
 
 namespace {
 
@@ -44,41 +38,19 @@ std::string ErrorOf(const std::function<void()>& handler) {
   return std::string();
 }
 
-bool OnKeyIndex(ff2::TTable& t) {
-  return QString::fromStdString(t.IndexName()).compare("InternalID", Qt::CaseInsensitive) == 0;
-}
-
-class LabelEditor : public ::testing::Test {
+class LabelEditor : public rovanta::test::TLabelDataTest {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(CreateDataOnNewInstallation(dir.path()));
-    tables = std::make_unique<TfmTables>(dir.str());
-    ASSERT_TRUE(tables->OpenDatabase());
-    tables->SetTablesActive(true);
+    TLabelDataTest::SetUp();
     SetMainHost(&host);
   }
   void TearDown() override {
     editor.reset();
     SetMainHost(nullptr);
-    FreeLabelList();
+    TLabelDataTest::TearDown();
   }
 
-  int32_t AddLabel(TLabelKind kind, const std::string& text) {
-    tables->LabelRec.Clear();
-    tables->LabelRec.Kind = kind;
-    tables->LabelRec.Label = text;
-    int32_t id = -1;
-    tables->SaveRecord(rkLabel, id);
-    return id;
-  }
-  bool LabelStored(int32_t id) {
-    tables->tblLabels_.SetIndexName("InternalID");
-    return tables->tblLabels_.FindKey(int64_t(id));
-  }
-  std::string StoredText(int32_t id) {
-    EXPECT_TRUE(tables->FindLabel(id));
-    return tables->LabelRec.Label.str();
-  }
+  std::string StoredText(int32_t id) { return StoredLabel(id).Label.str(); }
 
   // What a "Labels" command does: a new editor, its kind, shown, the first label shown.
   void Open(int kind) {
@@ -113,9 +85,6 @@ protected:
     }
   }
 
-  TTempDir dir;
-  std::unique_ptr<TfmTables> tables;
-  TScriptedDialogs dialogs;
   TFakeHost host;
   std::unique_ptr<TfmEditLabels> editor;
 };
@@ -172,7 +141,8 @@ const TInUseCase kInUseCases[] = {
      "Year is being used in a saved Vehicle", "Are you sure you want to delete this Year?"},
     {"Driver", lkDriver,
      [](TfmTables& t, int32_t l) { SaveVehicleWith(t, [l](auto& r) { r.Driver = l; }); },
-     "Driver is a primary driver in a saved Vehicle", "Are you sure you want to delete this Driver?"},
+     "Driver is a primary driver in a saved Vehicle",
+     "Are you sure you want to delete this Driver?"},
     {"Seller", lkPurchasedFrom,
      [](TfmTables& t, int32_t l) { SavePurchaseWith(t, [l](auto& r) { r.FromIntID = l; }); },
      "You have purchased a vehicle from this Business/Person",
@@ -198,7 +168,8 @@ const TInUseCase kInUseCases[] = {
        int32_t id;
        t.SaveRecord(rkAccessory, id);
      },
-     "Accessory is being used in a Saved Vehicle", "Are you sure you want to delete this Accessory?"},
+     "Accessory is being used in a Saved Vehicle",
+     "Are you sure you want to delete this Accessory?"},
     {"Agent", lkAgent,
      [](TfmTables& t, int32_t l) { SaveInsuranceWith(t, [l](auto& r) { r.AgentIntID = l; }); },
      "Agent is being used in a Saved Insurance Purchase",
@@ -436,8 +407,8 @@ TEST_F(LabelEditor, EnterMovesOnAndTheButtonsReachTheMainWindow) {
   EXPECT_EQ(host.closeRuns, 1);
 
   // The controls carry the names and captions the rest of the program looks for.
-  for (const char* name : {"osmpEdit", "lbLabelList", "btnSave", "btnUndo", "btnDelete", "btnHelp",
-                           "btnClose"})
+  for (const char* name :
+       {"osmpEdit", "lbLabelList", "btnSave", "btnUndo", "btnDelete", "btnHelp", "btnClose"})
     EXPECT_NE(editor->findChild<QWidget*>(name), nullptr) << name;
   EXPECT_EQ(editor->btnSave->text(), "&Save");
   EXPECT_EQ(editor->btnClose->text(), "&Close");

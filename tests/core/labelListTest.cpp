@@ -1,10 +1,6 @@
-#include "core/auLabelList.h"
-#include "core/auSchema.h"
-#include "core/auTables.h"
-#include "common/testSupport.h"
+#include "core/labelTestData.h"
 #include "widgets/TLabelCombo.h"
 #include "widgets/TReportListView.h"
-#include "widgets/dialogService.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,33 +11,10 @@
 
 #include <memory>
 
-using rovanta::test::TTempDir;
-
 namespace {
 
-class PickLists : public ::testing::Test {
+class PickLists : public rovanta::test::TLabelDataTest {
 protected:
-  void SetUp() override {
-    ASSERT_TRUE(CreateDataOnNewInstallation(dir.path()));
-    tables = std::make_unique<TfmTables>(dir.str());
-    ASSERT_TRUE(tables->OpenDatabase());
-    tables->SetTablesActive(true);
-  }
-  void TearDown() override {
-    FreeLabelList();
-    FreeVehicleList();
-    FreeFuelList();
-    FreeServiceList();
-  }
-
-  int32_t AddLabel(TLabelKind kind, const std::string& text) {
-    tables->LabelRec.Clear();
-    tables->LabelRec.Kind = kind;
-    tables->LabelRec.Label = text;
-    int32_t id = -1;
-    tables->SaveRecord(rkLabel, id);
-    return id;
-  }
   int32_t AddVehicle(const char* name, int32_t year, int32_t make, int32_t model) {
     tables->VehicleRec.Clear();
     tables->VehicleRec.Name = name;
@@ -66,21 +39,12 @@ protected:
     int32_t id = -1;
     tables->SaveRecord(rkService, id);
   }
-  // The stored row of a label, read back from the table.
-  TLabelRecord StoredLabel(int32_t id) {
-    EXPECT_TRUE(tables->FindLabel(id));
-    return tables->LabelRec;
-  }
   static std::vector<QString> Entries(const TLabelCombo& combo) {
     std::vector<QString> texts;
     for (int i = 0; i < combo.Count(); ++i)
       texts.push_back(combo.ItemText(i));
     return texts;
   }
-
-  TTempDir dir;
-  std::unique_ptr<TfmTables> tables;
-  TScriptedDialogs dialogs;
 };
 
 // A make combo in a window with somewhere else for the focus to go, wired as the record windows
@@ -126,7 +90,7 @@ TEST_F(PickLists, LabelListFollowsTextOrderAndAnswersTextsById) {
   ASSERT_EQ(LabelList.size(), 5u);
   EXPECT_EQ(LabelList.front().Label, "1998");
   // The table is back on its key index whatever it was on before.
-  EXPECT_EQ(QString::fromStdString(tables->tblLabels_.IndexName()).toLower(), "internalid");
+  EXPECT_TRUE(OnKeyIndex(tables->tblLabels_));
 
   EXPECT_EQ(LabelText(audi), "Audi");
   EXPECT_EQ(LabelText(year), "1998");
@@ -323,8 +287,8 @@ TEST_F(PickLists, ViewsShowTheCachedRecordsOfOneVehicle) {
   LoadServiceList();
   EXPECT_EQ(FuelList.size(), 3u);
   EXPECT_EQ(FuelList.front().VehicleIntID, first); // VehicleIndex order
-  EXPECT_EQ(QString::fromStdString(tables->tblFuel_.IndexName()).toLower(), "internalid");
-  EXPECT_EQ(QString::fromStdString(tables->tblService_.IndexName()).toLower(), "internalid");
+  EXPECT_TRUE(OnKeyIndex(tables->tblFuel_));
+  EXPECT_TRUE(OnKeyIndex(tables->tblService_));
 
   TReportListView view;
   view.AddField(0, "Name");

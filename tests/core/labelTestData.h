@@ -1,0 +1,59 @@
+// A fresh data folder with open tables for the pick-list and label-editor tests, scripted dialogs,
+// and the label rows those tests start from. The cached lists are emptied after each test.
+#pragma once
+
+#include "common/testSupport.h"
+#include "core/auLabelList.h"
+#include "core/auSchema.h"
+#include "core/auTables.h"
+#include "widgets/dialogService.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+
+namespace rovanta::test {
+
+class TLabelDataTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(CreateDataOnNewInstallation(dir.path()));
+    tables = std::make_unique<TfmTables>(dir.str());
+    ASSERT_TRUE(tables->OpenDatabase());
+    tables->SetTablesActive(true);
+  }
+  void TearDown() override {
+    FreeLabelList();
+    FreeVehicleList();
+    FreeFuelList();
+    FreeServiceList();
+  }
+
+  int32_t AddLabel(TLabelKind kind, const std::string& text) {
+    tables->LabelRec.Clear();
+    tables->LabelRec.Kind = kind;
+    tables->LabelRec.Label = text;
+    int32_t id = -1;
+    tables->SaveRecord(rkLabel, id);
+    return id;
+  }
+  // The stored row of a label, read back from the table.
+  TLabelRecord StoredLabel(int32_t id) {
+    EXPECT_TRUE(tables->FindLabel(id));
+    return tables->LabelRec;
+  }
+  bool LabelStored(int32_t id) {
+    tables->tblLabels_.SetIndexName("InternalID");
+    return tables->tblLabels_.FindKey(int64_t(id));
+  }
+  static bool OnKeyIndex(ff2::TTable& t) {
+    return QString::fromStdString(t.IndexName()).compare("InternalID", Qt::CaseInsensitive) == 0;
+  }
+
+  TTempDir dir;
+  std::unique_ptr<TfmTables> tables;
+  TScriptedDialogs dialogs;
+};
+
+} // namespace rovanta::test
