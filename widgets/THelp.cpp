@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <functional>
 
 namespace {
 QString helpFile;
@@ -48,33 +49,27 @@ THelpViewer* THelp::Open() {
   return viewer.data();
 }
 
-bool THelp::ShowContext(int context) {
+// Opens the help window and lets show pick the topic. Help is a convenience: whatever goes wrong
+// here must not disturb the user's work, so nothing leaves this function.
+static bool ShowHelp(THelpViewer* (*open)(), const std::function<void(THelpViewer*)>& show) {
   try {
-    THelpViewer* help = Open();
+    THelpViewer* help = open();
     if (!help)
       return false;
-    help->ShowContext(context);
+    show(help);
     help->show();
     help->raise();
     help->activateWindow();
     return true;
   } catch (...) {
-    // Help is a convenience: whatever goes wrong here must not disturb the user's work.
     return false;
   }
 }
 
+bool THelp::ShowContext(int context) {
+  return ShowHelp(&THelp::Open, [context](THelpViewer* help) { help->ShowContext(context); });
+}
+
 bool THelp::ShowContents() {
-  try {
-    THelpViewer* help = Open();
-    if (!help)
-      return false;
-    help->ShowContents();
-    help->show();
-    help->raise();
-    help->activateWindow();
-    return true;
-  } catch (...) {
-    return false;
-  }
+  return ShowHelp(&THelp::Open, [](THelpViewer* help) { help->ShowContents(); });
 }

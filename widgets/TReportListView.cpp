@@ -111,8 +111,7 @@ public:
     after.reserve(before.size());
     for (qsizetype i = 0; i < before.size(); ++i) {
       auto it = place.find(beforeRows[i]);
-      after.push_back(it == place.end() ? QModelIndex()
-                                        : index(it->second, before[i].column()));
+      after.push_back(it == place.end() ? QModelIndex() : index(it->second, before[i].column()));
     }
     changePersistentIndexList(before, after);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
@@ -173,7 +172,8 @@ void TReportListView::AddField(int id, const QString& caption, int defaultWidth)
   ApplyColumns();
 }
 
-void TReportListView::AddView(const QString& name, const QString& title, std::vector<int> fieldIds) {
+void TReportListView::AddView(const QString& name, const QString& title,
+                              std::vector<int> fieldIds) {
   views.push_back({name, title, std::move(fieldIds)});
   emit viewsChanged();
   if (activeView < 0)
@@ -188,7 +188,8 @@ void TReportListView::SetActiveView(int index) {
   if (index < 0 || index >= int(views.size()) || index == activeView)
     return;
   void* current = CurrentRow();
-  // The columns change, so the model is reset; the rows are sorted for the new view at the same time.
+  // The columns change, so the model is reset; the rows are sorted for the new view at the same
+  // time.
   listModel->Reset([&] {
     activeView = index;
     SortRows();
@@ -233,8 +234,8 @@ void TReportListView::ApplyColumns() {
   const int columns = listModel->columnCount();
   for (int c = 0; c < columns; ++c) {
     const auto* field = FindField(ColumnField(c));
-    const int width = (field && field->defaultWidth > 0) ? field->defaultWidth
-                                                         : header()->defaultSectionSize();
+    const int width =
+        (field && field->defaultWidth > 0) ? field->defaultWidth : header()->defaultSectionSize();
     header()->setSectionResizeMode(c, resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
     header()->resizeSection(c, width);
   }
@@ -311,9 +312,8 @@ void TReportListView::AddRow(void* row) {
   }
   const auto& rows = listModel->rows;
   // After the last equal row, so that rows added one by one keep their order among equals.
-  const auto at = std::upper_bound(rows.begin(), rows.end(), row, [this](void* a, void* b) {
-    return CompareRows(a, b) < 0;
-  });
+  const auto at = std::upper_bound(rows.begin(), rows.end(), row,
+                                   [this](void* a, void* b) { return CompareRows(a, b) < 0; });
   listModel->Insert(int(at - rows.begin()), row);
 }
 

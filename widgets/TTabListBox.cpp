@@ -68,9 +68,9 @@ public:
     style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
     painter->save();
     const bool selected = opt.state & QStyle::State_Selected;
-    painter->setPen(opt.palette.color(opt.state & QStyle::State_Enabled ? QPalette::Normal
-                                                                         : QPalette::Disabled,
-                                      selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setPen(
+        opt.palette.color(opt.state & QStyle::State_Enabled ? QPalette::Normal : QPalette::Disabled,
+                          selected ? QPalette::HighlightedText : QPalette::Text));
     DrawTabbedText(painter, opt.rect, text, box);
     painter->restore();
   }
@@ -221,28 +221,18 @@ void TTabListBox::EndUpdate() {
   Repaint();
 }
 
-void TTabListBox::mousePressEvent(QMouseEvent* event) {
-  if (updateDepth > 0) {
-    event->ignore();
-    return;
+bool TTabListBox::viewportEvent(QEvent* event) {
+  switch (event->type()) {
+  case QEvent::MouseButtonPress:
+  case QEvent::MouseButtonRelease:
+  case QEvent::MouseButtonDblClick:
+    if (updateDepth > 0)
+      return true; // swallowed: the rows under the mouse are being replaced
+    break;
+  default:
+    break;
   }
-  QListView::mousePressEvent(event);
-}
-
-void TTabListBox::mouseReleaseEvent(QMouseEvent* event) {
-  if (updateDepth > 0) {
-    event->ignore();
-    return;
-  }
-  QListView::mouseReleaseEvent(event);
-}
-
-void TTabListBox::mouseDoubleClickEvent(QMouseEvent* event) {
-  if (updateDepth > 0) {
-    event->ignore();
-    return;
-  }
-  QListView::mouseDoubleClickEvent(event);
+  return QListView::viewportEvent(event);
 }
 
 void TTabListBox::keyPressEvent(QKeyEvent* event) {

@@ -31,10 +31,14 @@ protected:
     view.SetCellText([](void* row, int field) {
       const auto* car = static_cast<TCar*>(row);
       switch (field) {
-      case fName: return car->name;
-      case fModel: return car->model;
-      case fYear: return car->year;
-      case fMake: return car->make;
+      case fName:
+        return car->name;
+      case fModel:
+        return car->model;
+      case fYear:
+        return car->year;
+      case fMake:
+        return car->make;
       }
       return QString();
     });
@@ -184,8 +188,8 @@ TEST(CompareTextAsciiNoCase, OrdersLikeTheVehicleList) {
     int sign;
   };
   const TCase cases[] = {
-      {"1999", "2003", -1}, {"99", "2003", 1},   {"ford", "FORD", 0},  {"Ford", "Fords", -1},
-      {"", "a", -1},        {"abc", "abd", -1}, {"É", "é", -1},       {"E", "é", -1},
+      {"1999", "2003", -1}, {"99", "2003", 1},  {"ford", "FORD", 0}, {"Ford", "Fords", -1},
+      {"", "a", -1},        {"abc", "abd", -1}, {"É", "é", -1},      {"E", "é", -1},
   };
   for (const auto& c : cases) {
     const int r = CompareTextAsciiNoCase(QString::fromUtf8(c.a), QString::fromUtf8(c.b));
