@@ -4,6 +4,7 @@
 #include "core/auEditLabels.h"
 #include "core/auLabelList.h"
 #include "core/auSchema.h"
+#include "core/auTools.h"
 #include "core/auTables.h"
 #include "widgets/THelp.h"
 #include "widgets/TRovantaApplication.h"
@@ -37,19 +38,6 @@ const char* const helpFileName = "Rovanta.hlp";
 constexpr int kWidth = 667;
 constexpr int kHeight = 510;
 constexpr int kTransitionMs = 600;
-
-// Runs an action when the scope ends, also when an error leaves it.
-template <class F>
-class TAtExit {
-public:
-  explicit TAtExit(F f) : action(std::move(f)) {}
-  ~TAtExit() { action(); }
-  TAtExit(const TAtExit&) = delete;
-  TAtExit& operator=(const TAtExit&) = delete;
-
-private:
-  F action;
-};
 
 } // namespace
 
@@ -272,14 +260,17 @@ void TfmMain::CreateMenu() {
   QMenu* help = AddMenu("Help1", QStringLiteral("&Help"), 0);
   Contents1 = help->addAction(QStringLiteral("&Contents"));
   Contents1->setObjectName(QStringLiteral("Contents1"));
-  connect(Contents1, &QAction::triggered, this, &TfmMain::ShowHelpContents);
+  connect(Contents1, &QAction::triggered, this, [this] { RunGuarded([this] { ShowHelpContents(); }); });
   AddEntry(help, "About1", a.actAbout);
 }
 
 void TfmMain::ConnectCommands() {
   const TActionList& a = ActionList1;
+  // An error ends the command here and is shown as the application shows every error; it must
+  // not travel back through the menu that ran the command.
   auto on = [this](QAction* command, void (TfmMain::*handler)()) {
-    connect(command, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+    connect(command, &QAction::triggered, this,
+            [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
   };
   on(a.actInfoVehicle, &TfmMain::ShowVehicleInfo);
   on(a.actWindow, &TfmMain::actWindow);
@@ -303,8 +294,9 @@ void TfmMain::ConnectCommands() {
       {a.actStation, lkStation},     {a.actTech, lkTechnician},     {a.actItems, lkServiceItem},
   };
   for (const auto& [command, kind] : labelCommands) {
-    connect(command, &QAction::triggered, this,
-            [this, command = command, kind = kind] { ShowLabelEditor(command, kind); });
+    connect(command, &QAction::triggered, this, [this, command = command, kind = kind] {
+      RunGuarded([&] { ShowLabelEditor(command, kind); });
+    });
   }
 }
 
