@@ -20,6 +20,7 @@ struct TFileLockEntry {
   bool exclusive = false;
   std::pair<dev_t, ino_t> key;
   std::atomic<uint64_t> generation{0};
+  int64_t rowCount = -1;
 };
 
 namespace {
@@ -61,17 +62,14 @@ TFileLock::TFileLock(const std::string& tableName, const std::string& path, TMod
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0)
     Refuse(tableName, path, std::strerror(errno));
-  int op = (mode == TMode::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB;
+  int op = LOCK_EX | LOCK_NB;
   if (::flock(fd, op) != 0) {
     int err = errno;
     // No SQLite connection of this process has the file open (the registry has no entry), so
     // closing this descriptor drops nobody's lock.
     ::close(fd);
     if (err == EWOULDBLOCK)
-      Refuse(tableName, path,
-             mode == TMode::Exclusive
-                 ? "the table is in use by another program and cannot be opened exclusively"
-                 : "the table is open exclusively by another program");
+      Refuse(tableName, path, "the table is in use by another program");
     Refuse(tableName, path, std::strerror(err));
   }
   auto fresh = std::make_shared<TFileLockEntry>();
@@ -92,5 +90,6 @@ TFileLock::~TFileLock() {
 }
 
 std::atomic<uint64_t>& TFileLock::Generation() { return entry->generation; }
+int64_t& TFileLock::RowCount() { return entry->rowCount; }
 
 } // namespace ff2::detail

@@ -1,5 +1,6 @@
-// Who holds a table file. Inside this process a registry decides; between processes an advisory
-// whole-file lock (shared for a normal open, exclusive for an exclusive open or a pack) does.
+// Who holds a table file. Inside this process a registry decides who may share it; between
+// processes an advisory whole-file lock keeps every table to one program at a time (the engine
+// serves one user inside one program), so nothing outside this process changes an open file.
 //
 // The lock descriptor of a file is opened once for all its users in this process and closed only
 // after the last of them has closed its SQLite connection: closing any descriptor of a file drops
@@ -28,6 +29,8 @@ public:
   // Counts the changes made through any user of the file in this process, so cursors can tell
   // when their read-ahead is stale.
   std::atomic<uint64_t>& Generation();
+  // The number of rows, kept by every user of the file in this process; -1 when unknown.
+  int64_t& RowCount();
 
 private:
   std::shared_ptr<TFileLockEntry> entry;

@@ -27,8 +27,8 @@ namespace {
 // Every row fetched costs a lookup of the row from its index entry, so a seek that may be
 // followed by no step at all (a search, a range for its last row) reads very few; windows then
 // grow four times with each further fetch in a walk.
-constexpr size_t kFirstWindow = 2;
-constexpr size_t kSecondWindow = 8;
+constexpr size_t kFirstWindow = 4;
+constexpr size_t kSecondWindow = 16;
 constexpr size_t kMaxWindow = 256;
 
 struct TValue {
@@ -202,8 +202,6 @@ struct TTable::TImpl {
   TMode mode = TMode::Browse;
   TRow pending;
 
-  int64_t cachedCount = -1;
-  int64_t cachedDataVersion = -1;
   bool inTransaction = false;
 
   // Statements by their text: the text is the shape (index, direction, bounds, limit kind).
@@ -732,6 +730,9 @@ void TTable::Open() {
     fresh->db.Exec("PRAGMA synchronous=FULL");
     fresh->db.Exec("PRAGMA busy_timeout=2000");
     fresh->db.Exec("PRAGMA cell_size_check=ON");
+    // Pages stay cached between statements while the file is unchanged; a table of the program
+    // (100,000 rows at the most) then fits, and walks are not served from the file each time.
+    fresh->db.Exec("PRAGMA cache_size=-32768");
     if (fresh->db.QueryInt("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
                            "('Records', 'TableInfo', 'ColumnInfo', 'IndexInfo')") != 4)
       throw ESqlError(SQLITE_NOTADB, "the file holds no table");
@@ -845,20 +846,16 @@ TTable::TImpl& TTable::Opened() const {
 int64_t TTable::RecordCount() {
   Opened();
   try {
-    // The count is kept between calls; data_version tells when another connection has changed
-    // the file since.
-    TSqlStmt& v = impl->Statement("PRAGMA data_version");
-    v.Step();
-    int64_t version = v.Int(0);
-    v.Reset();
-    if (impl->cachedCount < 0 || version != impl->cachedDataVersion) {
+    // Every change to the file goes through a cursor of this process (see ffFileLock.h), and
+    // each keeps the shared count, so the table is counted once per open.
+    int64_t& count = impl->lock->RowCount();
+    if (count < 0) {
       TSqlStmt& c = impl->Statement(std::string("SELECT count(*) FROM ") + kRowsTable);
       c.Step();
-      impl->cachedCount = c.Int(0);
+      count = c.Int(0);
       c.Reset();
-      impl->cachedDataVersion = version;
     }
-    return impl->cachedCount;
+    return count;
   } catch (const ESqlError& e) {
     impl->FailSql("count the rows", e);
   }
@@ -1155,8 +1152,8 @@ void TTable::Post() {
     s.Reset();
     if (appending) {
       id = sqlite3_last_insert_rowid(impl->db.get());
-      if (impl->cachedCount >= 0)
-        ++impl->cachedCount;
+      if (impl->lock->RowCount() >= 0)
+        ++impl->lock->RowCount();
     } else {
       id = impl->pending[0].i;
       if (sqlite3_changes(impl->db.get()) == 0)
@@ -1194,8 +1191,8 @@ void TTable::Delete() {
     s.Bind(1, anchor[0].i);
     s.Step();
     s.Reset();
-    if (sqlite3_changes(impl->db.get()) > 0 && impl->cachedCount > 0)
-      --impl->cachedCount;
+    if (sqlite3_changes(impl->db.get()) > 0 && impl->lock->RowCount() > 0)
+      --impl->lock->RowCount();
     impl->NoteOwnChange();
     // The row that followed becomes current; after the last one the cursor is past the end.
     auto rows = impl->FetchBeyond(anchor, true, kFirstWindow);
@@ -1253,7 +1250,7 @@ void TTable::Rollback() {
   if (!impl->inTransaction)
     impl->Fail("no transaction to roll back");
   impl->inTransaction = false;
-  impl->cachedCount = -1;
+  impl->lock->RowCount() = -1;
   // Other cursors, and this one at its next step, read their rows again: the window may hold
   // rows that the rollback took away.
   ++impl->lock->Generation();

@@ -130,7 +130,9 @@ private:
   int readFd = -1, writeFd = -1;
 };
 
-TEST_F(EngineFiles, ExclusiveOpenRefusesOthersAcrossProcesses) {
+// Inside one program tables are shared unless opened exclusively; a table open in one program is
+// never opened by another, which also makes every exclusive open exclusive across programs.
+TEST_F(EngineFiles, TableOpenInAnotherProgramIsRefused) {
   Create()->Close();
   std::string folder = dir.str();
   auto holdIn = [folder](bool exclusive) {
@@ -163,9 +165,9 @@ TEST_F(EngineFiles, ExclusiveOpenRefusesOthersAcrossProcesses) {
     ASSERT_TRUE(child.childOk);
     ff2::TTable t(db, "trips");
     t.SetExclusive(true);
-    EXPECT_NE(OpenError(t).find("another program"), std::string::npos);
+    EXPECT_NE(OpenError(t).find("in use by another program"), std::string::npos);
     t.SetExclusive(false);
-    EXPECT_EQ(OpenError(t), "opened");
+    EXPECT_NE(OpenError(t).find("in use by another program"), std::string::npos);
   }
   auto t = OpenTable("trips", true);
   EXPECT_TRUE(t->Active());
