@@ -1,4 +1,5 @@
-// Damaged and truncated archives: every file of the corpus goes through Scan, Verify and Expand.
+// Damaged and truncated archives: every file of the corpus (decoder inputs in its subfolders too)
+// goes through Scan, Verify and Expand.
 // Each run either succeeds or fails with an archive error; nothing is written outside the target
 // folder and nothing hangs.
 #include "archive/complha.h"
@@ -14,7 +15,7 @@ namespace {
 std::vector<fs::path> CorpusFiles() {
   std::vector<fs::path> files;
   const fs::path corpus = SourceDir() / "tests/fixtures/archive-corpus";
-  for (const auto& e : fs::directory_iterator(corpus))
+  for (const auto& e : fs::recursive_directory_iterator(corpus))
     if (e.is_regular_file() && e.path().filename().string()[0] != '.' &&
         e.path().extension() != ".md")
       files.push_back(e.path());
