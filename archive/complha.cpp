@@ -166,11 +166,15 @@ public:
   bool foreign = false;
 
   void Open(const std::string& path) {
-    in.open(path, std::ios::binary);
-    if (!in)
+    if (IsFile(path))
+      in.open(path, std::ios::binary);
+    if (!in.is_open())
       throw ECompLHAFileError("Cannot open file " + path);
     in.seekg(0, std::ios::end);
-    size = static_cast<uint64_t>(in.tellg());
+    const auto end = in.tellg();
+    if (end < 0)
+      throw ECompLHAFileError("Cannot open file " + path);
+    size = static_cast<uint64_t>(end);
     next = SkipSelfExtractingPrefix(path);
     unsigned char volm[21];
     if (size - next >= 21 && ReadAt(next, volm, 21) && std::memcmp(volm, "VOLM\x1a", 5) == 0) {
