@@ -383,6 +383,7 @@ public:
   ~TProgressWatch() override { qApp->removeEventFilter(this); }
 
   QString title, text;
+  Qt::WindowFlags flags;
   std::vector<int> values;
   bool shown = false;
 
@@ -392,6 +393,7 @@ protected:
       shown = true;
       auto* w = static_cast<QWidget*>(watched);
       title = w->windowTitle();
+      flags = w->windowFlags();
       text = w->findChild<QLabel*>()->text();
       connect(w->findChild<QProgressBar*>(), &QProgressBar::valueChanged, this,
               [this](int v) { values.push_back(v); });
@@ -420,6 +422,9 @@ TEST_F(TablesTest, PackAllTablesEndsAt100AndCleansUp) {
   EXPECT_TRUE(watch.shown);
   EXPECT_EQ(watch.title, "Packing Tables");
   EXPECT_EQ(watch.text, "Please Wait.....");
+  EXPECT_TRUE(watch.flags.testFlag(Qt::WindowStaysOnTopHint));
+  EXPECT_TRUE(watch.flags.testFlag(Qt::CustomizeWindowHint));
+  EXPECT_FALSE(watch.flags.testFlag(Qt::WindowCloseButtonHint));
   ASSERT_FALSE(watch.values.empty());
   EXPECT_EQ(watch.values.back(), 100);
   EXPECT_FALSE(ProgressWindowExists());
