@@ -21,6 +21,7 @@ public:
   static constexpr int HashSize = 1 << HashBits;
   static constexpr int Capacity = 2 * DicSize + MaxMatch;
   static constexpr int Padding = 16; // lets the comparison read whole words near the end
+  static constexpr int MaxRounds = 4;  // further chains tried after a cut one
 
   TLzMatcher(TCompLHAThreadSafety& io, int maxChain)
       : io(io), maxChain(maxChain), text(Capacity + Padding, 0), head(HashSize, -1),
@@ -52,7 +53,13 @@ public:
     head[h] = i;
   }
 
-  // The longest match for the string at i among earlier positions (at most maxChain tried).
+  // The longest match for the string at i among earlier positions (at most maxChain tried per
+  // chain). Of equally long matches the nearest is kept.
+  //
+  // Where a chain is too long to walk to its end (inside long runs of one byte, say, where every
+  // position has the same three-byte prefix), the search goes on in the chain of the three bytes
+  // that end one past the best match so far: any longer match must agree there too, and that chain
+  // is usually far shorter.
   TLzMatch Find(int i) const {
     TLzMatch best;
     const int avail = end - i;
@@ -60,24 +67,13 @@ public:
     if (maxLen < 3)
       return best;
     int bestLen = 2;
-    const uint8_t* const cur = text.data() + i;
-    int cand = head[Hash(i)];
-    for (int chain = maxChain; cand >= 0 && chain > 0; --chain) {
-      const int distance = i - cand;
-      if (distance > MaxDistance)
+    bool cut = Search(i, 0, head[Hash(i)], maxLen, bestLen, best);
+    for (int round = 0; cut && best.length > 0 && bestLen < maxLen && round < MaxRounds; ++round) {
+      const int before = bestLen;
+      const int offset = bestLen - 2;
+      cut = Search(i, offset, head[Hash(i + offset)], maxLen, bestLen, best);
+      if (bestLen == before)
         break;
-      const uint8_t* const old = text.data() + cand;
-      if (old[bestLen] == cur[bestLen] && old[0] == cur[0] && old[1] == cur[1]) {
-        const int len = MatchLength(old, cur, maxLen);
-        if (len > bestLen) {
-          bestLen = len;
-          best.length = len;
-          best.distance = distance;
-          if (len == maxLen)
-            break;
-        }
-      }
-      cand = prev[cand & (DicSize - 1)];
     }
     return best;
   }
@@ -91,6 +87,34 @@ private:
     const uint8_t* p = text.data() + i;
     const uint32_t v = (uint32_t{p[0]} << 16) | (uint32_t{p[1]} << 8) | p[2];
     return (v * 2654435761u) >> (32 - HashBits);
+  }
+
+  // Walks one chain whose entries are offset bytes into their candidate strings; returns whether
+  // the walk was cut short by the chain limit.
+  bool Search(int i, int offset, int p, int maxLen, int& bestLen, TLzMatch& best) const {
+    const uint8_t* const cur = text.data() + i;
+    for (int chain = maxChain; p >= 0; p = prev[p & (DicSize - 1)]) {
+      const int cand = p - offset;
+      const int distance = i - cand;
+      if (distance > MaxDistance)
+        return false;
+      if (chain-- == 0)
+        return true;
+      if (cand < 0)
+        return false;
+      const uint8_t* const old = text.data() + cand;
+      if (old[bestLen] != cur[bestLen] || old[0] != cur[0] || old[1] != cur[1])
+        continue;
+      const int len = MatchLength(old, cur, maxLen);
+      if (len > bestLen) {
+        bestLen = len;
+        best.length = len;
+        best.distance = distance;
+        if (len == maxLen)
+          return false;
+      }
+    }
+    return false;
   }
 
   static int MatchLength(const uint8_t* a, const uint8_t* b, int maxLen) {
