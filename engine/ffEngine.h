@@ -139,9 +139,9 @@ public:
   TTable& operator=(const TTable&) = delete;
 
   const std::string& TableName() const { return name; }
-  // Takes effect at the next Open: while this table is open exclusively, no other TTable (in this
-  // process or another) can open the same file, and it cannot be opened exclusively while another
-  // holds it.
+  // Takes effect at the next Open: while this table is open exclusively, no other TTable can open
+  // the same file, and it cannot be opened exclusively while another holds it. Between programs
+  // every open is exclusive: a table open in one program is refused to any other.
   void SetExclusive(bool exclusive);
   bool Exclusive() const;
   // Opens "<database folder>/<name>.FF2"; a missing, empty or damaged file is an EEngineError
@@ -171,6 +171,8 @@ public:
   bool FindKey(int64_t value) { return FindKey(std::vector<TKeyValue>{value}); }
   void First();
   void Last();
+  // Eof and Bof mean past an end: Next on the last row sets Eof and leaves no current row; Prior
+  // from there goes to the last row (and Next after Bof to the first).
   void Next();  // sets Eof when it moves past the last row
   void Prior(); // sets Bof when it moves past the first row
   bool Eof() const;
@@ -185,6 +187,8 @@ public:
   bool IsNull(const std::string& column);
 
   // ---- changing ----
+  // Text is cut to the column's size in characters. A key column of an index never holds null:
+  // left empty it is stored as 0 (or empty text), so every row has its place in every index.
   void Append(); // starts a new row (all columns empty)
   void Edit();   // starts editing the current row; EEngineError when there is none
   void SetInteger(const std::string& column, int64_t value);
@@ -202,7 +206,7 @@ public:
 
   // ---- grouping many posts (loading data) ----
   // Posts between StartTransaction and Commit are written together; Rollback drops them all.
-  // Without a transaction every Post is its own.
+  // Without a transaction every Post is its own. Closing the table rolls back an open one.
   void StartTransaction();
   void Commit();
   void Rollback();
