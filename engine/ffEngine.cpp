@@ -168,7 +168,7 @@ int TEngine::StartPack(const std::string& folder, const std::string& tableName) 
       TSqlDb db;
       db.Open(path, false);
       db.Exec("PRAGMA journal_mode=DELETE");
-      db.Exec("PRAGMA synchronous=FULL");
+      db.Exec("PRAGMA synchronous=EXTRA");
       int64_t pages = std::max<int64_t>(1, db.QueryInt("PRAGMA page_count"));
       // The rebuild gives no progress of its own; the work grows with the pages it copies, so
       // the virtual machine steps against a per-page estimate give a fair percentage.

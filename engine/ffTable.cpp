@@ -721,14 +721,16 @@ void TTable::Open() {
     fail("the file is empty");
   try {
     fresh->db.Open(path, false);
-    // A rollback journal with full syncs: a Post that returned is on disk even after a power
-    // loss, and a process killed at any moment leaves either the old or the new file (the hot
-    // journal is rolled back at the next open). A write-ahead log would be faster, but it keeps
-    // committed rows in a second file beside the table, and the table files are copied as
-    // single files by backup, restore and pack.
+    // A rollback journal, synced in full and with the folder synced after the journal is removed
+    // at commit: a Post that returned is on disk even after a power loss, and a process killed at
+    // any moment leaves the old or the new file (the hot journal is rolled back at the next open).
+    // A write-ahead log would be faster, but it keeps committed rows in a second file beside the
+    // table, and backup, restore and pack treat each table as its one ".FF2" file.
     fresh->db.Exec("PRAGMA journal_mode=DELETE");
-    fresh->db.Exec("PRAGMA synchronous=FULL");
-    fresh->db.Exec("PRAGMA busy_timeout=2000");
+    fresh->db.Exec("PRAGMA synchronous=EXTRA");
+    // Only another cursor of this program can hold the file, on this same thread: waiting long
+    // would not help.
+    fresh->db.Exec("PRAGMA busy_timeout=250");
     fresh->db.Exec("PRAGMA cell_size_check=ON");
     // Pages stay cached between statements while the file is unchanged; a table of the program
     // (100,000 rows at the most) then fits, and walks are not served from the file each time.
