@@ -204,7 +204,7 @@ struct TTable::TImpl {
 
   bool inTransaction = false;
 
-  // Statements by their text: the text is the shape (index, direction, bounds, limit kind).
+  // The fixed statements (one row by id, insert, update, delete, count) by their text.
   std::unordered_map<std::string, std::unique_ptr<TSqlStmt>> statements;
 
   ~TImpl() {
