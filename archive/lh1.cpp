@@ -28,8 +28,8 @@ constexpr std::array<uint8_t, 64> PositionLen = {
     7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8, 8};
 
 struct TPositionCode {
-  std::array<uint8_t, 64> code{};    // right-aligned, PositionLen bits
-  std::array<uint8_t, 256> upper{};  // by the next 8 bits: the upper six bits
+  std::array<uint8_t, 64> code{};   // right-aligned, PositionLen bits
+  std::array<uint8_t, 256> upper{}; // by the next 8 bits: the upper six bits
   TPositionCode() {
     unsigned c = 0;
     int len = PositionLen[0];

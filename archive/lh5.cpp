@@ -84,8 +84,7 @@ int MakeLengths(int n, const uint16_t* freq, uint8_t* len, int* single) {
   *single = m == 1 ? syms[0] : 0;
   if (m < 2)
     return m;
-  std::stable_sort(syms.begin(), syms.begin() + m,
-                   [&](int a, int b) { return freq[a] < freq[b]; });
+  std::stable_sort(syms.begin(), syms.begin() + m, [&](int a, int b) { return freq[a] < freq[b]; });
 
   // Two-queue construction: leaves in ascending order, merged nodes appear in ascending order.
   std::array<uint32_t, 2 * NC> weight{};
@@ -142,8 +141,7 @@ int MakeLengths(int n, const uint16_t* freq, uint8_t* len, int* single) {
 
 // A direct table of tableBits bits; longer codes continue in a binary tree whose nodes are
 // numbered from n upwards.
-template <int N, int TableBits>
-struct TDecodeTable {
+template <int N, int TableBits> struct TDecodeTable {
   std::array<uint16_t, 1 << TableBits> table{};
   std::array<uint16_t, 2 * N> left{};
   std::array<uint16_t, 2 * N> right{};
@@ -309,8 +307,9 @@ private:
     while (i < n) {
       const int c = tTable.Decode(in, NT);
       if (c <= 2) {
-        int zeros = c == 0 ? 1 : c == 1 ? static_cast<int>(in.Get(4)) + 3
-                                        : static_cast<int>(in.Get(CBit)) + 20;
+        int zeros = c == 0   ? 1
+                    : c == 1 ? static_cast<int>(in.Get(4)) + 3
+                             : static_cast<int>(in.Get(CBit)) + 20;
         if (zeros > NC - i)
           BadTable();
         while (zeros-- > 0)

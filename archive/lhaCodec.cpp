@@ -183,7 +183,8 @@ std::size_t TCompLHAThreadSafety::ReadBlock(uint8_t* dst, std::size_t n) {
       dst[done++] = first;
       continue;
     }
-    const std::size_t take = std::min<std::size_t>(n - done, static_cast<std::size_t>(inEnd - inPos));
+    const std::size_t take =
+        std::min<std::size_t>(n - done, static_cast<std::size_t>(inEnd - inPos));
     std::memcpy(dst + done, inBuf.data() + inPos, take);
     inPos += static_cast<int>(take);
     done += take;
@@ -280,10 +281,18 @@ int64_t TLhaCodec::RunCodec(std::ostream& dest, std::istream& src, bool encrypte
 
   if (expanding) {
     switch (method) {
-    case colh0: LhaCopy(io); break;
-    case colh1: Lh1Decode(io, originalSize); break;
-    case colh5: Lh5Decode(io, originalSize); break;
-    case coTCR: RleDecode(io, originalSize); break;
+    case colh0:
+      LhaCopy(io);
+      break;
+    case colh1:
+      Lh1Decode(io, originalSize);
+      break;
+    case colh5:
+      Lh5Decode(io, originalSize);
+      break;
+    case coTCR:
+      RleDecode(io, originalSize);
+      break;
     default:
       throw ECompLHAUnrecognizedCompressionMethod("Unrecognized compression method: \"" +
                                                   std::to_string(method) + "\" in header");
@@ -292,9 +301,15 @@ int64_t TLhaCodec::RunCodec(std::ostream& dest, std::istream& src, bool encrypte
     switch (method) {
     // There is no encoder for the run-length method; storing keeps the entry readable.
     case colh0:
-    case coTCR: LhaCopy(io); break;
-    case colh1: Lh1Encode(io); break;
-    case colh5: Lh5Encode(io); break;
+    case coTCR:
+      LhaCopy(io);
+      break;
+    case colh1:
+      Lh1Encode(io);
+      break;
+    case colh5:
+      Lh5Encode(io);
+      break;
     default:
       throw ECompLHAUnrecognizedCompressionMethod("Unrecognized compression method: \"" +
                                                   std::to_string(method) + "\" in header");

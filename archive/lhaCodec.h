@@ -38,10 +38,10 @@ public:
   TLhaCodec& operator=(const TLhaCodec&) = delete;
 
   // Hooks of the owning archive component.
-  TLhaProgress progress;                 // may be empty
-  const bool* abortRequested = nullptr;  // the component's cancel flag, read at each refill
-  std::string password;                  // non-empty: compressed output is enciphered
-  bool foreignArchive = false;           // expanding reports the byte sum instead of the CRC
+  TLhaProgress progress;                // may be empty
+  const bool* abortRequested = nullptr; // the component's cancel flag, read at each refill
+  std::string password;                 // non-empty: compressed output is enciphered
+  bool foreignArchive = false;          // expanding reports the byte sum instead of the CRC
 
   // The key used when the product of a password's character codes is 0 modulo 2^32 (enough even
   // codes among them), so that such a password still enciphers.
@@ -55,8 +55,8 @@ public:
   // current position. Compressing: check receives the CRC of the bytes read; the result is the
   // packed size. Expanding: produces originalSize bytes; check receives the CRC (or byte sum) of
   // the bytes written.
-  int64_t RunCodec(std::ostream& dest, std::istream& src, bool encrypted, bool expanding, int method,
-                   uint32_t originalSize, uint32_t inputCount, uint16_t& check);
+  int64_t RunCodec(std::ostream& dest, std::istream& src, bool encrypted, bool expanding,
+                   int method, uint32_t originalSize, uint32_t inputCount, uint16_t& check);
 
   // Compresses src from its current position to its end. method is in and out: method 3 (which
   // has no encoder) is stored with method 0 and comes back as 0. Raises EUnableToCompress as soon

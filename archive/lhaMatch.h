@@ -14,14 +14,13 @@ struct TLzMatch {
   int distance = 0; // 1 = the byte just before
 };
 
-template <int DicSize, int MaxMatch, int MaxDistance>
-class TLzMatcher {
+template <int DicSize, int MaxMatch, int MaxDistance> class TLzMatcher {
 public:
   static constexpr int HashBits = 15;
   static constexpr int HashSize = 1 << HashBits;
   static constexpr int Capacity = 2 * DicSize + MaxMatch;
-  static constexpr int Padding = 16; // lets the comparison read whole words near the end
-  static constexpr int MaxRounds = 4;  // further chains tried after a cut one
+  static constexpr int Padding = 16;  // lets the comparison read whole words near the end
+  static constexpr int MaxRounds = 4; // further chains tried after a cut one
 
   TLzMatcher(TCompLHAThreadSafety& io, int maxChain)
       : io(io), maxChain(maxChain), text(Capacity + Padding, 0), head(HashSize, -1),

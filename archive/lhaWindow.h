@@ -7,8 +7,7 @@
 #include <array>
 #include <cstdint>
 
-template <int Size, int MaxMatch>
-class TLzWindow {
+template <int Size, int MaxMatch> class TLzWindow {
 public:
   TLzWindow(TCompLHAThreadSafety& io, uint32_t start) : io(io), pos(start), flushed(start) {
     bytes.fill(' ');

@@ -38,8 +38,8 @@ std::string ExpandRle(const std::string& packed, uint32_t originalSize, uint16_t
   TLhaCodec codec;
   codec.foreignArchive = true;
   uint16_t check = 0;
-  codec.RunCodec(dest, src, false, true, coTCR, originalSize,
-                 static_cast<uint32_t>(packed.size()), check);
+  codec.RunCodec(dest, src, false, true, coTCR, originalSize, static_cast<uint32_t>(packed.size()),
+                 check);
   if (sum)
     *sum = check;
   return dest.str();
@@ -237,7 +237,8 @@ TEST(CodecProgress, CancelFlagOrLaterAnswerStopsTheRun) {
   TLhaCodec quiet;
   abort = true;
   quiet.abortRequested = &abort;
-  EXPECT_THROW(Expand(quiet, packed, static_cast<uint32_t>(input.size())), ECompLHAOperationAborted);
+  EXPECT_THROW(Expand(quiet, packed, static_cast<uint32_t>(input.size())),
+               ECompLHAOperationAborted);
 
   TLhaCodec answering;
   int calls = 0;

@@ -22,8 +22,8 @@ std::vector<TInput> RoundTripInputs() {
   std::string runs;
   for (int i = 0; i < 40; ++i)
     runs += std::string(static_cast<std::size_t>(1000 + i * 37), static_cast<char>('a' + i % 3));
-  std::string mixed = SampleText(30000) + RandomBytes(3000) + std::string(5000, '\0') +
-                      SampleText(30000, 3);
+  std::string mixed =
+      SampleText(30000) + RandomBytes(3000) + std::string(5000, '\0') + SampleText(30000, 3);
   return {
       {"OneByte", "x"},
       {"TwoBytes", "ab"},
@@ -112,7 +112,9 @@ TEST_P(CodecRoundTrip, DamagedOrTruncatedDataFailsWithoutCrashing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Methods, CodecRoundTrip, ::testing::Values(colh0, colh1, colh5),
-                         [](const auto& info) { return std::string(LhaMethodId(info.param) + 1, 3); });
+                         [](const auto& info) {
+                           return std::string(LhaMethodId(info.param) + 1, 3);
+                         });
 
 TEST(CodecLz, DecodersStopAtTheOriginalSize) {
   const std::string input = SampleText(10000);
@@ -132,8 +134,8 @@ TEST(CodecLz, Lh5DecoderStartsWithAWindowOfSpaces) {
   // One block of one symbol: every code has a single symbol (sent as a count of 0 and the
   // symbol, taking no bits per use); the symbol is a match of 10 bytes 100 bytes back, before the
   // first byte of the file.
-  const TPacked p{std::string("\x00\x01\x00\x00\x10\x70\x78\xC0", 8),
-                  LhaCrc16(0, "          ", 10), colh5};
+  const TPacked p{std::string("\x00\x01\x00\x00\x10\x70\x78\xC0", 8), LhaCrc16(0, "          ", 10),
+                  colh5};
   EXPECT_EQ(Expand(p, 10), std::string(10, ' '));
 }
 
@@ -147,8 +149,8 @@ TEST(CodecLz, Lh1EncoderUsesTheInitialSpaces) {
 
 TEST(CodecLz, ExpandsLh5DataOfAnotherArchiver) {
   // Packed data cut out of an archive made by an independent archiver from this input.
-  const std::string input = SampleText(40000, 21) + RandomBytes(3000, 4) + std::string(700, 'z') +
-                            SampleText(10000, 22);
+  const std::string input =
+      SampleText(40000, 21) + RandomBytes(3000, 4) + std::string(700, 'z') + SampleText(10000, 22);
   const TPacked p{ReadFileBytes(SourceDir() / "tests/fixtures/archive-codec/jlhaSample.lh5"),
                   0xEE8A, colh5};
   EXPECT_EQ(LhaCrc16(0, input.data(), input.size()), 0xEE8A);
@@ -170,9 +172,9 @@ TEST(CodecLz, FuzzCorpusFailsCleanlyOrStopsAtTheSize) {
       if (bytes.size() < 2)
         continue;
       ++seen;
-      const uint32_t originalSize =
-          ((static_cast<uint32_t>(static_cast<uint8_t>(bytes[0])) << 8) |
-           static_cast<uint8_t>(bytes[1])) * 16u;
+      const uint32_t originalSize = ((static_cast<uint32_t>(static_cast<uint8_t>(bytes[0])) << 8) |
+                                     static_cast<uint8_t>(bytes[1])) *
+                                    16u;
       std::istringstream src(bytes.substr(2));
       std::ostringstream dest;
       TLhaCodec codec;

@@ -12,9 +12,9 @@ namespace rovanta::test {
 
 // Word salad with the repetition of ordinary text.
 inline std::string SampleText(std::size_t size, unsigned seed = 7) {
-  static const char* const words[] = {"fuel",  "service", "odometer", "station", "gallons",
-                                      "the",   "vehicle", "insurance", "oil",    "change",
-                                      "tires", "and",     "of",        "12.50",  "2004\n"};
+  static const char* const words[] = {"fuel",  "service", "odometer",  "station", "gallons",
+                                      "the",   "vehicle", "insurance", "oil",     "change",
+                                      "tires", "and",     "of",        "12.50",   "2004\n"};
   std::mt19937 rng(seed);
   std::string s;
   while (s.size() < size) {
@@ -65,8 +65,8 @@ inline TPacked CompressUnbounded(const std::string& input, int method) {
   TLhaCodec codec;
   TPacked p;
   p.method = method;
-  codec.RunCodec(dest, src, false, false, method, 0,
-                 static_cast<uint32_t>(input.size() * 2 + 64), p.crc);
+  codec.RunCodec(dest, src, false, false, method, 0, static_cast<uint32_t>(input.size() * 2 + 64),
+                 p.crc);
   p.data = dest.str();
   return p;
 }
