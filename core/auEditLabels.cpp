@@ -184,9 +184,11 @@ void TfmEditLabels::BuildControls() {
   connect(btnHelp, &QPushButton::clicked, this, &TfmEditLabels::btnHelpClick);
   connect(btnClose, &QPushButton::clicked, this, &TfmEditLabels::btnCloseClick);
 
-  // Until a kind is loaded there is nothing to edit.
-  osmpEdit->setEnabled(false);
-  SetEditState(false);
+  // Until a kind is loaded there is nothing to edit. The main window's commands are left alone
+  // here: it sets them itself when it shows this window.
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{osmpEdit, lbLabelList, btnSave, btnUndo, btnDelete})
+    w->setEnabled(false);
 }
 
 TfmEditLabels::~TfmEditLabels() {
