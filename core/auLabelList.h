@@ -4,7 +4,8 @@
 // texts with the label's InternalID attached, and the vehicle, fuel and service lists are drawn
 // from in-memory copies of their tables. The lists below own their records; a list view row points
 // at the cached record itself, so std::list is used for the addresses that stay put while the list
-// grows. A cached list is only as fresh as its last load: saving or deleting rows does not touch it.
+// grows. A cached list is only as fresh as its last load: saving or deleting rows leaves it as
+// it was.
 //
 // Everything works on fmTables and runs on the user-interface thread.
 #pragma once
