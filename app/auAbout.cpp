@@ -29,7 +29,8 @@ QLabel* MakeLink(QWidget* parent, const char* name, const QString& target, const
   auto* link = new QLabel(parent);
   link->setObjectName(QString::fromLatin1(name));
   link->setTextFormat(Qt::RichText);
-  link->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(target.toHtmlEscaped(), text.toHtmlEscaped()));
+  link->setText(
+      QStringLiteral("<a href=\"%1\">%2</a>").arg(target.toHtmlEscaped(), text.toHtmlEscaped()));
   link->setTextInteractionFlags(Qt::TextBrowserInteraction);
   link->setOpenExternalLinks(true);
   link->setToolTip(linkHint);
@@ -154,25 +155,20 @@ QPixmap TfmAbout::Picture(int size) {
   p.setBrush(QColor(176, 36, 36));
   p.drawPath(body);
 
-  // Windows, split by the door pillar.
+  // The glass, then the door pillar across it in the body's colour.
+  QPainterPath glass;
+  glass.moveTo(19, 28);
+  glass.lineTo(23, 23);
+  glass.quadTo(24, 21, 26, 21);
+  glass.lineTo(42, 21);
+  glass.quadTo(44, 21, 45, 23);
+  glass.lineTo(48, 28);
+  glass.closeSubpath();
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(200, 228, 245));
-  QPainterPath front;
-  front.moveTo(34, 21);
-  front.lineTo(42, 21);
-  front.quadTo(44, 21, 45, 23);
-  front.lineTo(48, 28);
-  front.lineTo(34, 28);
-  front.closeSubpath();
-  QPainterPath back;
-  back.moveTo(31, 21);
-  back.lineTo(26, 21);
-  back.quadTo(24, 21, 23, 23);
-  back.lineTo(19, 28);
-  back.lineTo(31, 28);
-  back.closeSubpath();
-  p.drawPath(front);
-  p.drawPath(back);
+  p.drawPath(glass);
+  p.setPen(QPen(QColor(176, 36, 36), 3));
+  p.drawLine(QPointF(32.5, 20), QPointF(32.5, 29));
 
   // Wheels.
   p.setPen(QPen(QColor(30, 30, 30), 2));

@@ -39,6 +39,11 @@ constexpr int kWidth = 667;
 constexpr int kHeight = 510;
 constexpr int kTransitionMs = 600;
 
+// Stands where a window that is not part of the program yet will be created: nothing is shown.
+QWidget* NotYet(const char* /*windowClass*/) {
+  return nullptr;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -176,11 +181,11 @@ void TfmMain::CreateCommands() {
 
 std::array<QAction*, TfmMain::kCommandCount> TfmMain::Commands() const {
   const TActionList& a = ActionList1;
-  return {a.actInfoVehicle, a.actWindow,     a.actPurchase,  a.actInsurance,   a.actFuel,
+  return {a.actInfoVehicle, a.actWindow,      a.actPurchase, a.actInsurance,   a.actFuel,
           a.actService,     a.actVehicleRpts, a.actFuelRpts, a.actServiceRpts, a.actAccessory,
-          a.actAbout,       a.actAgent,      a.actCarrier,   a.actDriver,      a.actPFrom,
-          a.actItems,       a.actStates,     a.actStation,   a.actTech,        a.actMake,
-          a.actModel,       a.actYears,      a.actReminder,  a.actPackTables,  a.actRestore,
+          a.actAbout,       a.actAgent,       a.actCarrier,  a.actDriver,      a.actPFrom,
+          a.actItems,       a.actStates,      a.actStation,  a.actTech,        a.actMake,
+          a.actModel,       a.actYears,       a.actReminder, a.actPackTables,  a.actRestore,
           a.actBackup};
 }
 
@@ -260,7 +265,8 @@ void TfmMain::CreateMenu() {
   QMenu* help = AddMenu("Help1", QStringLiteral("&Help"), 0);
   Contents1 = help->addAction(QStringLiteral("&Contents"));
   Contents1->setObjectName(QStringLiteral("Contents1"));
-  connect(Contents1, &QAction::triggered, this, [this] { RunGuarded([this] { ShowHelpContents(); }); });
+  connect(Contents1, &QAction::triggered, this,
+          [this] { RunGuarded([this] { ShowHelpContents(); }); });
   AddEntry(help, "About1", a.actAbout);
 }
 
@@ -388,87 +394,74 @@ void TfmMain::ShowAbout() {
 }
 
 // The windows below arrive with the record, report, reminder and maintenance modules. Each plugs
-// in by creating its window where the nullptr stands, with the calls noted beside it.
+// in where NotYet stands: create the window, show it, make the calls noted, then mark the command
+// (as ShowLabelEditor does).
 
 void TfmMain::ShowVehicleInfo() {
-  QWidget* window = nullptr; // TfmVehicleInfo; after showing: ShowEntry()
-  ShowChildWindow(ActionList1.actInfoVehicle, window);
+  // after showing: ShowEntry()
+  ShowChildWindow(ActionList1.actInfoVehicle, NotYet("TfmVehicleInfo"));
 }
 
 void TfmMain::ShowFuel() {
   CheckVehicleExists();
-  // TfmFuel; before showing: ClearEntry(); after: ShowEntry(false), ClearEntry(),
-  // SetEditState(false)
-  QWidget* window = nullptr;
-  ShowChildWindow(ActionList1.actFuel, window);
+  // before showing: ClearEntry(); after: ShowEntry(false), ClearEntry(), SetEditState(false)
+  ShowChildWindow(ActionList1.actFuel, NotYet("TfmFuel"));
 }
 
 void TfmMain::ShowService() {
   CheckVehicleExists();
-  QWidget* window = nullptr; // TfmService; after showing: ShowEntry(false)
-  ShowChildWindow(ActionList1.actService, window);
+  // after showing: ShowEntry(false)
+  ShowChildWindow(ActionList1.actService, NotYet("TfmService"));
 }
 
 void TfmMain::ShowInsurance() {
   CheckVehicleExists();
-  QWidget* window = nullptr; // TfmInsurance; after showing: ShowEntry()
-  ShowChildWindow(ActionList1.actInsurance, window);
+  // after showing: ShowEntry()
+  ShowChildWindow(ActionList1.actInsurance, NotYet("TfmInsurance"));
 }
 
 void TfmMain::ShowPurchase() {
   CheckVehicleExists();
-  QWidget* window = nullptr; // TfmPurchase; after showing: ShowEntry()
-  ShowChildWindow(ActionList1.actPurchase, window);
+  // after showing: ShowEntry()
+  ShowChildWindow(ActionList1.actPurchase, NotYet("TfmPurchase"));
 }
 
 void TfmMain::ShowFuelReports() {
-  QWidget* window = nullptr; // TfmFuelRpts
-  ShowChildWindow(ActionList1.actFuelRpts, window);
+  ShowChildWindow(ActionList1.actFuelRpts, NotYet("TfmFuelRpts"));
 }
 
 void TfmMain::ShowServiceReports() {
-  QWidget* window = nullptr; // TfmServiceRpts
-  ShowChildWindow(ActionList1.actServiceRpts, window);
+  ShowChildWindow(ActionList1.actServiceRpts, NotYet("TfmServiceRpts"));
 }
 
 void TfmMain::ShowVehicleReports() {
-  QWidget* window = nullptr; // TfmVehicleRpts
-  ShowChildWindow(ActionList1.actVehicleRpts, window);
+  ShowChildWindow(ActionList1.actVehicleRpts, NotYet("TfmVehicleRpts"));
 }
 
-// The reminder list and the maintenance windows start from an empty container. A child that
-// refuses to close keeps its place: replacing it would throw its unsaved changes away.
-
-void TfmMain::ShowReminders() {
+// The reminder list and the maintenance windows start from an empty container: the current child
+// is closed before the window is made. A child that refuses to close keeps its place, since
+// replacing it would throw its unsaved changes away.
+void TfmMain::ShowInEmptyContainer(QAction* command, const std::function<QWidget*()>& create) {
   actWindow();
   if (CurrentChild())
     return;
-  QWidget* window = nullptr; // TfmReminders
-  ShowChildWindow(ActionList1.actReminder, window);
+  ShowChildWindow(command, create());
+}
+
+void TfmMain::ShowReminders() {
+  ShowInEmptyContainer(ActionList1.actReminder, [] { return NotYet("TfmReminders"); });
 }
 
 void TfmMain::ShowPackTables() {
-  actWindow();
-  if (CurrentChild())
-    return;
-  QWidget* window = nullptr; // TfmPackTables
-  ShowChildWindow(ActionList1.actPackTables, window);
+  ShowInEmptyContainer(ActionList1.actPackTables, [] { return NotYet("TfmPackTables"); });
 }
 
 void TfmMain::ShowBackup() {
-  actWindow();
-  if (CurrentChild())
-    return;
-  QWidget* window = nullptr; // TfmBackup
-  ShowChildWindow(ActionList1.actBackup, window);
+  ShowInEmptyContainer(ActionList1.actBackup, [] { return NotYet("TfmBackup"); });
 }
 
 void TfmMain::ShowRestore() {
-  actWindow();
-  if (CurrentChild())
-    return;
-  QWidget* window = nullptr; // TfmRestore
-  ShowChildWindow(ActionList1.actRestore, window);
+  ShowInEmptyContainer(ActionList1.actRestore, [] { return NotYet("TfmRestore"); });
 }
 
 // ---------------------------------------------------------------------------------------------

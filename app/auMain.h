@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -112,6 +113,7 @@ private:
 
   // Shows a new child in the container (freeing the one before) and marks its command.
   void ShowChildWindow(QAction* command, QWidget* child);
+  void ShowInEmptyContainer(QAction* command, const std::function<QWidget*()>& create);
   void CheckVehicleExists();
   void ShowLabelEditor(QAction* command, TLabelKind kind);
   void ShowHelpContents();
@@ -136,9 +138,9 @@ private:
   std::unique_ptr<TfmTables> tables;
   TDueRemindersFactory dueReminders;
   std::array<bool, kCommandCount> remembered{};
-  bool locked = false;   // a child is editing: SetCommandsEnabled(false) is in force
-  bool shown = false;    // the show handler has been scheduled
-  bool closing = false;  // the close handler has run
+  bool locked = false;  // a child is editing: SetCommandsEnabled(false) is in force
+  bool shown = false;   // the show handler has been scheduled
+  bool closing = false; // the close handler has run
 };
 
 // The main window while it exists; nullptr otherwise.

@@ -37,6 +37,15 @@ bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
   return true;
 }
 
+// Starts a copy in the offscreen platform, its output passed through to the test's.
+void Start(QProcess& process, const QString& program) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("QT_QPA_PLATFORM", "offscreen");
+  process.setProcessEnvironment(env);
+  process.setProcessChannelMode(QProcess::ForwardedChannels);
+  process.start(program, {});
+}
+
 TEST(ProgramStartTest, ASecondCopyEndsQuietlyAndLeavesTheFirstRunning) {
   const std::filesystem::path built = BinDir() / "rovanta";
   ASSERT_TRUE(std::filesystem::exists(built)) << built;
@@ -46,15 +55,11 @@ TEST(ProgramStartTest, ASecondCopyEndsQuietlyAndLeavesTheFirstRunning) {
   const std::filesystem::path program = folder / "rovanta";
   std::filesystem::copy_file(built, program);
 
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("QT_QPA_PLATFORM", "offscreen");
   const QString programPath = QString::fromStdString(program.string());
 
   QProcess first;
-  first.setProcessEnvironment(env);
-  first.setProcessChannelMode(QProcess::ForwardedChannels);
   TProcessGuard firstGuard{first};
-  first.start(programPath, {});
+  Start(first, programPath);
   ASSERT_TRUE(first.waitForStarted(10000));
   // The engine's settings file is written after the guard has started listening.
   ASSERT_TRUE(WaitFor([&] { return std::filesystem::exists(folder / "FF2.INI"); }, 30000))
@@ -62,10 +67,8 @@ TEST(ProgramStartTest, ASecondCopyEndsQuietlyAndLeavesTheFirstRunning) {
   ASSERT_TRUE(std::filesystem::exists(folder / "data" / "kxtbl101.FF2"));
 
   QProcess second;
-  second.setProcessEnvironment(env);
-  second.setProcessChannelMode(QProcess::ForwardedChannels);
   TProcessGuard secondGuard{second};
-  second.start(programPath, {});
+  Start(second, programPath);
   ASSERT_TRUE(second.waitForStarted(10000));
   // A message box would keep it waiting for a click, so ending by itself means it said nothing.
   ASSERT_TRUE(second.waitForFinished(15000)) << "the second copy is still running";
