@@ -190,16 +190,13 @@ public:
   explicit TLh1Encoder(TCompLHAThreadSafety& io) : out(io), matcher(io, MaxChain) {}
 
   void Run() {
-    // The decoder's window starts with spaces; the last LookAhead of them are offered as matches.
-    std::array<uint8_t, LookAhead> spaces;
-    spaces.fill(' ');
+    // Our decoder starts with a window of spaces, but other -lh1- decoders do not all agree on
+    // what the window holds before the first byte. Matches therefore only ever refer to bytes of
+    // this file, so that every decoder expands our data alike.
     auto& mt = matcher;
-    mt.Preload(spaces.data(), LookAhead);
     mt.Fill();
-    if (mt.End() == LookAhead)
+    if (mt.End() == 0)
       return;
-    for (int i = 0; i < LookAhead; ++i)
-      mt.Insert(i);
     const auto& pc = PositionCode();
     while (mt.pos < mt.End()) {
       const TLzMatch m = mt.Find(mt.pos);

@@ -26,13 +26,6 @@ public:
       : io(io), maxChain(maxChain), text(Capacity + Padding, 0), head(HashSize, -1),
         prev(DicSize, -1) {}
 
-  // Puts bytes in front of the input that the decoder also starts with (its pre-filled window).
-  void Preload(const uint8_t* bytes, int n) {
-    std::memcpy(text.data(), bytes, static_cast<std::size_t>(n));
-    end = n;
-    pos = n;
-  }
-
   // Makes sure at least MaxMatch bytes follow pos, or everything that is left of the input.
   void Fill() {
     if (inputDone || end - pos >= MaxMatch)

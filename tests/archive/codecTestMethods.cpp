@@ -139,14 +139,6 @@ TEST(CodecLz, Lh5DecoderStartsWithAWindowOfSpaces) {
   EXPECT_EQ(Expand(p, 10), std::string(10, ' '));
 }
 
-TEST(CodecLz, Lh1EncoderUsesTheInitialSpaces) {
-  // Spaces at the start are one match into the window the decoder starts with.
-  const std::string input = std::string(60, ' ') + "x";
-  const TPacked p = Compress(input, colh1);
-  EXPECT_LE(p.data.size(), 4u);
-  EXPECT_EQ(Expand(p, static_cast<uint32_t>(input.size())), input);
-}
-
 TEST(CodecLz, ExpandsLh5DataOfAnotherArchiver) {
   // Packed data cut out of an archive made by an independent archiver from this input.
   const std::string input =

@@ -63,14 +63,12 @@ TEST_P(OursReadByLhasa, ListsTestsAndExpandsIdenticalBytes) {
     GTEST_SKIP() << "lhasa is not installed";
   const TWritten w = GetParam();
   TTempDir dir;
-  // lhasa starts its -lh1- window with zero bytes where ours starts with spaces, so a match that
-  // reaches back into the initial window expands differently there; keep byte 32 out of -lh1- text.
-  const bool lh1 = std::string(w.method) == "1";
-  std::string text = TextBytes(40000);
-  if (lh1)
-    std::replace(text.begin(), text.end(), ' ', '_');
+  // A file that starts with spaces is where decoders that disagree on the initial window would
+  // part ways; ours must expand alike in any of them.
+  const std::string text = TextBytes(40000);
   const std::vector<std::pair<std::string, std::string>> files = {
       {"text.txt", text},
+      {"spaces.txt", std::string(300, ' ') + "hello hello hello" + std::string(100, ' ')},
       {"noise.bin", RandomBytes(10000, 4)},
       {"empty.dat", ""},
       {"mixed.dat", RandomBytes(3000, 8) + std::string(5000, 'z') + text.substr(0, 7000)}};
@@ -135,6 +133,28 @@ TEST_P(JlhaReadByOurs, ListsVerifiesAndExpandsIdenticalBytes) {
 
 INSTANTIATE_TEST_SUITE_P(Levels, JlhaReadByOurs,
                          ::testing::Values("jlha-lh5-level0.lzh", "jlha-lh5-level1.lzh"));
+
+// Decoders differ in what their -lh1- window holds before the first byte; the independent archiver's
+// does not start with spaces. Our -lh1- data never refers there, so it expands alike.
+TEST(OursReadByJlha, Lh1DataStartingWithSpaces) {
+  if (RunShell("command -v jlha") != 0)
+    GTEST_SKIP() << "jlha is not installed";
+  TTempDir dir;
+  const std::string bytes =
+      std::string(300, ' ') + "hello hello   hello" + std::string(100, ' ') + TextBytes(5000);
+  WriteFileBytes(dir / "spaces.txt", bytes);
+  const std::string archive = (dir / "ours.lzh").string();
+  const std::string tool = Quote((BinDir() / "rovanta-lha").string());
+  ASSERT_EQ(RunShell(tool + " c -m 1 -l 1 " + Quote(archive) + " " +
+                     Quote((dir / "spaces.txt").string())),
+            0);
+  fs::create_directories(dir / "out");
+  std::string output;
+  ASSERT_EQ(RunShell("cd " + Quote((dir / "out").string()) + " && jlha x " + Quote(archive), &output),
+            0)
+      << output;
+  EXPECT_EQ(ReadFileBytes(FindIgnoringCase(dir / "out", "spaces.txt")), bytes);
+}
 
 TEST(JlhaLevelTwo, IsRefusedByItsLevel) {
   TCompLHA lha;
