@@ -171,8 +171,8 @@ bool TScriptedDialogs::InputBox(const QString& caption, const QString& prompt, Q
   return ok;
 }
 
-QString TScriptedDialogs::OpenFileName(const QString& caption, const QString&, const QString&) {
-  Record("open", QString(), caption);
+QString TScriptedDialogs::NextFileName(const QString& kind, const QString& caption) {
+  Record(kind, QString(), caption);
   if (fileNames.empty()) {
     ++unanswered;
     return QString();
@@ -180,28 +180,18 @@ QString TScriptedDialogs::OpenFileName(const QString& caption, const QString&, c
   QString n = fileNames.front();
   fileNames.pop_front();
   return n;
+}
+
+QString TScriptedDialogs::OpenFileName(const QString& caption, const QString&, const QString&) {
+  return NextFileName("open", caption);
 }
 
 QString TScriptedDialogs::SaveFileName(const QString& caption, const QString&, const QString&) {
-  Record("save", QString(), caption);
-  if (fileNames.empty()) {
-    ++unanswered;
-    return QString();
-  }
-  QString n = fileNames.front();
-  fileNames.pop_front();
-  return n;
+  return NextFileName("save", caption);
 }
 
 QString TScriptedDialogs::BrowseFolder(const QString& caption, const QString&) {
-  Record("folder", QString(), caption);
-  if (fileNames.empty()) {
-    ++unanswered;
-    return QString();
-  }
-  QString n = fileNames.front();
-  fileNames.pop_front();
-  return n;
+  return NextFileName("folder", caption);
 }
 
 bool TScriptedDialogs::PrintDialog(QPrinter*) {

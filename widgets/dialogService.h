@@ -104,6 +104,7 @@ public:
 
 private:
   void Record(const QString& kind, const QString& text, const QString& caption);
+  QString NextFileName(const QString& kind, const QString& caption);
   std::deque<TDlgResult> answers;
   std::deque<std::pair<QString, bool>> inputs;
   std::deque<QString> fileNames;

@@ -1,29 +1,6 @@
-// Expands arbitrary bytes with the decoder of one method: it must end with an error or with at
-// most the asked size, never crash, hang or touch memory outside its work areas.
-#include "archive/lhaCodec.h"
-
-#include <cstddef>
-#include <cstdint>
-#include <sstream>
-#include <string>
+// Fuzz target of the -rle- decoder.
+#include "archive/fuzz/fuzzDecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
-  if (size < 2)
-    return 0;
-  // The first two bytes choose the original size, up to 1 MiB.
-  const uint32_t originalSize = ((uint32_t{data[0]} << 8) | data[1]) * 16u;
-  const std::string packed(reinterpret_cast<const char*>(data + 2), size - 2);
-  std::istringstream src(packed);
-  std::ostringstream dest;
-  TLhaCodec codec;
-  uint16_t check = 0;
-  try {
-    codec.RunCodec(dest, src, false, true, coTCR, originalSize,
-                   static_cast<uint32_t>(packed.size()), check);
-  } catch (const ECompLHA&) {
-    return 0;
-  }
-  if (dest.str().size() > originalSize)
-    __builtin_trap();
-  return 0;
+  return FuzzDecoder(coTCR, data, size);
 }
