@@ -18,7 +18,11 @@ template <int DicSize, int MaxMatch, int MaxDistance> class TLzMatcher {
 public:
   static constexpr int HashBits = 15;
   static constexpr int HashSize = 1 << HashBits;
-  static constexpr int Capacity = 2 * DicSize + MaxMatch;
+  // The buffer holds one window, room to read ahead, and one longest match. Reading ahead in large
+  // steps means the text and the chains are moved down rarely (moving them costs as much for a
+  // small step as for a large one).
+  static constexpr int SlideSize = DicSize >= 65536 ? DicSize : 65536 / DicSize * DicSize;
+  static constexpr int Capacity = DicSize + SlideSize + MaxMatch;
   static constexpr int Padding = 16;  // lets the comparison read whole words near the end
   static constexpr int MaxRounds = 4; // further chains tried after a cut one
 
@@ -124,15 +128,17 @@ private:
     return n;
   }
 
-  // Drops the older window: the text moves down by DicSize and so do all remembered positions.
+  // Drops what lies beyond the window: the text moves down by SlideSize and so do all remembered
+  // positions. The caller keeps at least DicSize bytes before pos, so nothing a match may still
+  // refer to is lost.
   void Slide() {
-    std::memmove(text.data(), text.data() + DicSize, static_cast<std::size_t>(end - DicSize));
-    end -= DicSize;
-    pos -= DicSize;
+    std::memmove(text.data(), text.data() + SlideSize, static_cast<std::size_t>(end - SlideSize));
+    end -= SlideSize;
+    pos -= SlideSize;
     for (int& h : head)
-      h = h >= DicSize ? h - DicSize : -1;
+      h = h >= SlideSize ? h - SlideSize : -1;
     for (int& p : prev)
-      p = p >= DicSize ? p - DicSize : -1;
+      p = p >= SlideSize ? p - SlideSize : -1;
   }
 
   TCompLHAThreadSafety& io;

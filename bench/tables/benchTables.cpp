@@ -106,6 +106,8 @@ public:
   TRawFuel() {
     if (sqlite3_open_v2(Data().fuelFile.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
       throw std::runtime_error("cannot open " + Data().fuelFile);
+    // The same page cache as the engine gives each table, so both sides read the file alike.
+    sqlite3_exec(db, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
   }
   ~TRawFuel() {
     for (auto& [sql, stmt] : statements)
