@@ -31,7 +31,7 @@ constexpr int PTTableBits = 8;
 
 constexpr int SymbolBufferSize = 16384;
 constexpr int BlockFlushAt = SymbolBufferSize - 3 * 8; // room for one more group of matches
-constexpr int MaxChain = 256;
+constexpr int MaxChain = 64;
 // Matches up to this length are checked against the price of their bytes as literals.
 constexpr int PricedMatchMax = 4;
 // Assumed code lengths of symbols the previous block did not use.

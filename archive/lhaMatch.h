@@ -89,28 +89,36 @@ private:
   // the walk was cut short by the chain limit.
   bool Search(int i, int offset, int p, int maxLen, int& bestLen, TLzMatch& best) const {
     const uint8_t* const cur = text.data() + i;
-    for (int chain = maxChain; p >= 0; p = prev[p & (DicSize - 1)]) {
-      const int cand = p - offset;
-      const int distance = i - cand;
-      if (distance > MaxDistance)
-        return false;
+    // A candidate can only be longer than the best so far if it agrees at both ends of it; two
+    // bytes at a time are compared there before the whole string.
+    const uint16_t curStart = Load16(cur);
+    uint16_t curEnd = Load16(cur + bestLen - 1);
+    // Entries below this lie beyond the window or before the text.
+    const int lowest = (i > MaxDistance ? i - MaxDistance : 0) + offset;
+    for (int chain = maxChain; p >= lowest; p = prev[p & (DicSize - 1)]) {
       if (chain-- == 0)
         return true;
-      if (cand < 0)
-        return false;
+      const int cand = p - offset;
       const uint8_t* const old = text.data() + cand;
-      if (old[bestLen] != cur[bestLen] || old[0] != cur[0] || old[1] != cur[1])
+      if (Load16(old + bestLen - 1) != curEnd || Load16(old) != curStart)
         continue;
       const int len = MatchLength(old, cur, maxLen);
       if (len > bestLen) {
         bestLen = len;
         best.length = len;
-        best.distance = distance;
+        best.distance = i - cand;
         if (len == maxLen)
           return false;
+        curEnd = Load16(cur + bestLen - 1);
       }
     }
     return false;
+  }
+
+  static uint16_t Load16(const uint8_t* p) {
+    uint16_t v;
+    std::memcpy(&v, p, 2);
+    return v;
   }
 
   static int MatchLength(const uint8_t* a, const uint8_t* b, int maxLen) {
