@@ -524,13 +524,13 @@ void ExpandWildcards(std::vector<std::string>& files) {
       result.push_back(entry);
       continue;
     }
-    std::string spec = entry;
+    std::string pattern = entry;
     bool subfolders = false;
-    if (EndsWithIgnoreCase(spec, "/S") && spec.find_first_of("*?") < spec.size() - 2) {
+    if (EndsWithIgnoreCase(pattern, "/S") && pattern.find_first_of("*?") < pattern.size() - 2) {
       subfolders = true;
-      spec.erase(spec.size() - 2);
+      pattern.erase(pattern.size() - 2);
     }
-    ExpandFolder(FolderPart(spec), NamePart(spec), subfolders, result);
+    ExpandFolder(FolderPart(pattern), NamePart(pattern), subfolders, result);
   }
   files.swap(result);
 }
