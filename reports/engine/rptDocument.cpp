@@ -1,0 +1,111 @@
+// The report document in memory and how its pages are painted on any Qt paint device.
+#include "reports/engine/rptDocument.h"
+
+#include "core/auTypes.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontDatabase>
+#include <QHash>
+#include <QPainter>
+#include <QPen>
+#include <QRectF>
+
+QString ResolveReportFont(const QString& name) {
+  static QHash<QString, QString> resolved;
+  const auto known = resolved.constFind(name);
+  if (known != resolved.constEnd())
+    return *known;
+  QString family = name;
+  if (name.compare(QLatin1String("Arial"), Qt::CaseInsensitive) == 0 &&
+      !QFontDatabase::hasFamily(name) &&
+      QFontDatabase::hasFamily(QStringLiteral("Liberation Sans")))
+    family = QStringLiteral("Liberation Sans");
+  resolved.insert(name, family);
+  return family;
+}
+
+uint16_t TReportDocument::FontIndex(const QString& name) {
+  const qsizetype at = fonts.indexOf(name);
+  if (at >= 0)
+    return static_cast<uint16_t>(at);
+  if (fonts.size() >= 0xFFFF)
+    throw ERovanta("The report uses too many fonts.");
+  fonts.append(name);
+  return static_cast<uint16_t>(fonts.size() - 1);
+}
+
+int TReportDocument::PageCount() const {
+  return static_cast<int>(pages.size());
+}
+
+const TReportPage& TReportDocument::Page(int page) const {
+  if (page < 0 || page >= PageCount())
+    throw ERovanta(QStringLiteral("The report has no page %1.").arg(page + 1));
+  return pages[static_cast<std::size_t>(page)];
+}
+
+QSizeF TReportDocument::PageSizeInches(int page) const {
+  const TReportPage& p = Page(page);
+  return QSizeF(double(p.width) / kReportUnitsPerInch, double(p.height) / kReportUnitsPerInch);
+}
+
+void TReportDocument::PaintPage(QPainter& painter, int page, const QRectF& target) const {
+  Page(page);
+  painter.fillRect(target, Qt::white);
+  PaintPageContent(painter, page, target);
+}
+
+void TReportDocument::PaintPageContent(QPainter& painter, int page, const QRectF& target) const {
+  const TReportPage& p = Page(page);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  painter.translate(target.topLeft());
+  painter.scale(target.width() / p.width, target.height() / p.height);
+  painter.setClipRect(QRectF(0, 0, p.width, p.height), Qt::IntersectClip);
+
+  // One QFont per font and size, made the same way the engine measured it.
+  QHash<quint32, QFont> fontCache;
+  for (const TReportItem& item : p.items) {
+    switch (item.kind) {
+    case TReportItemKind::Shade: {
+      const int grey = 255 - (255 * item.shade + 50) / 100;
+      painter.fillRect(QRectF(QPointF(item.x, item.y), QPointF(item.x2, item.y2)),
+                       QColor(grey, grey, grey));
+      break;
+    }
+    case TReportItemKind::Line: {
+      QPen pen(Qt::black);
+      pen.setWidthF(item.size);
+      pen.setCapStyle(Qt::SquareCap);
+      painter.setPen(pen);
+      painter.drawLine(QPointF(item.x, item.y), QPointF(item.x2, item.y2));
+      break;
+    }
+    case TReportItemKind::Text: {
+      const quint32 key = (quint32(item.font) << 17) | (quint32(item.size) << 1) |
+                          (item.flags & kReportTextUnderline);
+      auto cached = fontCache.find(key);
+      if (cached == fontCache.end()) {
+        QFont font = ReportFont(fonts.value(item.font), item.size);
+        font.setUnderline(item.flags & kReportTextUnderline);
+        cached = fontCache.insert(key, font);
+      }
+      painter.setFont(*cached);
+      painter.setPen(Qt::black);
+      painter.drawText(QPointF(item.x, item.y), item.text);
+      break;
+    }
+    }
+  }
+  painter.restore();
+}
+
+QFont ReportFont(const QString& name, int sizeUnits) {
+  QFont font(ResolveReportFont(name));
+  font.setPixelSize(std::max(1, sizeUnits));
+  font.setHintingPreference(QFont::PreferNoHinting);
+  font.setStyleStrategy(QFont::PreferOutline);
+  return font;
+}

@@ -1,0 +1,92 @@
+// The pages of a finished report: what the report file holds, what the preview shows and what the
+// printer and the PDF writer put on paper. A page is a list of items in drawing order (cell
+// shading, text, lines) at positions in units of 1/7200 inch from the top left corner of the
+// sheet, so 100 units make one point and every position stays exact across saving and loading.
+#pragma once
+
+#include <QByteArray>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <vector>
+
+class QFont;
+class QPainter;
+class QRectF;
+
+// Units per inch of every position in a report document.
+constexpr int kReportUnitsPerInch = 7200;
+
+enum class TReportItemKind : uint8_t { Text = 1, Line = 2, Shade = 3 };
+
+// Text item flags.
+constexpr uint8_t kReportTextUnderline = 1;
+
+struct TReportItem {
+  TReportItemKind kind = TReportItemKind::Text;
+  int32_t x = 0, y = 0;   // text: start of its baseline; line: one end; shade: top left
+  int32_t x2 = 0, y2 = 0; // line: the other end; shade: bottom right
+  uint16_t font = 0;      // text: index into Fonts()
+  uint16_t size = 0;      // text: size in 1/100 point (= units); line: pen width in units
+  uint8_t flags = 0;      // text: kReportText... flags
+  uint8_t shade = 0;      // shade: 0 (none) to 100 (black)
+  QString text;
+
+  bool operator==(const TReportItem&) const = default;
+};
+
+struct TReportPage {
+  int32_t width = 0, height = 0; // units
+  std::vector<TReportItem> items;
+
+  bool operator==(const TReportPage&) const = default;
+};
+
+// The pages of a finished report, as a report file holds them.
+// Page arguments count from 0 (page 0 is the first page); a page outside 0..PageCount()-1 is an
+// ERovanta.
+class TReportDocument {
+public:
+  // ERovanta with a clear message on a damaged, truncated or foreign file.
+  static TReportDocument Load(const QString& path);
+  // Writes atomically (no partial file on failure).
+  void Save(const QString& path) const;
+  int PageCount() const;
+  QSizeF PageSizeInches(int page) const;
+  // Draws page `page` scaled into `target` (device pixels of the painter); text stays sharp at
+  // every scale. The paper itself is filled white first.
+  void PaintPage(QPainter& painter, int page, const QRectF& target) const;
+
+  // The same, without filling the paper: for printers and PDF, whose paper is already white.
+  void PaintPageContent(QPainter& painter, int page, const QRectF& target) const;
+
+  // The file image of the document, and a document read from such an image (the checks of Load).
+  QByteArray ToBytes() const;
+  static TReportDocument FromBytes(const QByteArray& bytes);
+
+  // Building and reading the pages.
+  const QString& Title() const { return title; }
+  void SetTitle(const QString& value) { title = value; }
+  const QStringList& Fonts() const { return fonts; }
+  // Index of a font name in Fonts(), added when new.
+  uint16_t FontIndex(const QString& name);
+  const std::vector<TReportPage>& Pages() const { return pages; }
+  std::vector<TReportPage>& Pages() { return pages; }
+  const TReportPage& Page(int page) const;
+
+  bool operator==(const TReportDocument&) const = default;
+
+private:
+  QString title;
+  QStringList fonts;
+  std::vector<TReportPage> pages;
+};
+
+// The installed font that stands for a report font name: "Arial" is drawn and measured in a
+// metric-compatible face (Liberation Sans) where Arial itself is not installed.
+QString ResolveReportFont(const QString& name);
+
+// The font a report font name and size (in units, 1/100 point) is measured and drawn in: sized in
+// units, without hinting, so that text is laid out alike on every device and at every scale.
+QFont ReportFont(const QString& name, int sizeUnits);
