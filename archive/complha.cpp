@@ -111,6 +111,12 @@ void CheckWritten(std::ostream& out, const std::string& path) {
     throw ECompLHAWriteError("Cannot write to file " + path);
 }
 
+// Closing flushes what the stream still buffers; a failure there is a write error like any other.
+template <typename Stream> void CloseWritten(Stream& out, const std::string& path) {
+  out.close();
+  CheckWritten(out, path);
+}
+
 } // namespace
 
 bool LhaNameMatches(const std::string& name, const std::string& pattern) {
@@ -678,6 +684,7 @@ void TCompLHA::Compress() {
 
   std::fstream out;
   const bool update = existed && AllowDuplicates;
+  const bool copyPass = existed && !AllowDuplicates;
   uint64_t oldLength = 0;
   uint64_t writePos = 0;
   if (update) {
@@ -715,6 +722,8 @@ void TCompLHA::Compress() {
     out.put('\0');
     out.flush();
     CheckWritten(out, work);
+    if (!copyPass)
+      CloseWritten(out, work);
   } catch (const std::exception& e) {
     out.close();
     std::error_code ec;
@@ -733,14 +742,12 @@ void TCompLHA::Compress() {
     throw;
   }
 
-  if (existed && !AllowDuplicates) {
+  if (copyPass) {
     try {
       // The copy pass continues over the end byte just written.
       out.seekp(-1, std::ios::end);
       CopyPass(out, ArchiveName, FilesToProcess, false);
-      out.flush();
-      CheckWritten(out, work);
-      out.close();
+      CloseWritten(out, work);
     } catch (const std::exception& e) {
       out.close();
       std::error_code ec;
@@ -751,8 +758,6 @@ void TCompLHA::Compress() {
     }
     if (!ReplaceFile(work, ArchiveName))
       throw ECompLHACouldNotRenameFile("Could not replace " + ArchiveName + " with " + work);
-  } else {
-    out.close();
   }
 }
 
@@ -913,9 +918,7 @@ void TCompLHA::ExpandOneEntry(TArchiveReader& reader, const THeader& h, const st
   try {
     PrepareCodec();
     codec.ExpandStream(out, reader.in, h.encrypted, h.method, h.crc, h.original, h.packed);
-    out.flush();
-    CheckWritten(out, output);
-    out.close();
+    CloseWritten(out, output);
     SetFileDosTime(output, h.dateTime);
     if (VerifyMode) {
       std::error_code ec;

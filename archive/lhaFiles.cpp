@@ -161,6 +161,24 @@ std::string MakeTempFile(const std::string& folder, const std::string& prefix) {
   return std::string(buffer.data());
 }
 
+namespace {
+bool SyncPath(const std::string& path, int flags) {
+  const int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+  if (fd < 0)
+    return false;
+  const bool synced = ::fsync(fd) == 0;
+  return ::close(fd) == 0 && synced;
+}
+} // namespace
+
+bool SyncFile(const std::string& path) {
+  return SyncPath(path, O_RDONLY);
+}
+
+bool SyncFolder(const std::string& folder) {
+  return SyncPath(folder.empty() ? std::string(".") : folder, O_RDONLY | O_DIRECTORY);
+}
+
 bool ReplaceFile(const std::string& source, const std::string& target) {
   std::error_code ec;
   fs::rename(source, target, ec);

@@ -39,6 +39,11 @@ void MakeFolders(const std::string& folder);
 // and returns its path; empty when it cannot be made.
 std::string MakeTempFile(const std::string& folder, const std::string& prefix);
 
+// Forces a file's bytes (SyncFile) or a folder's entries (SyncFolder) to the disk; false when the
+// system reports that it could not.
+bool SyncFile(const std::string& path);
+bool SyncFolder(const std::string& folder);
+
 // Replaces target by source (rename, or copy and delete across volumes); false on failure.
 bool ReplaceFile(const std::string& source, const std::string& target);
 

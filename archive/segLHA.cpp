@@ -16,6 +16,17 @@ namespace {
 
 constexpr std::size_t kPiece = 8192;
 
+// Raised when bytes of a segment or work file cannot be written or flushed to the disk.
+const char* const kWriteError = "Write error -- the disk may be full or protected";
+
+// A buffered stream keeps the last bytes until it is closed: only a checked close (and the
+// data on the disk, for a segment) tells that everything was written.
+template <typename Stream> void CloseWritten(Stream& out) {
+  out.close();
+  if (!out)
+    throw ECompLHAWriteError(kWriteError);
+}
+
 int Percentage(int64_t done, int64_t total) {
   if (total <= 0)
     return 100;
@@ -255,17 +266,27 @@ void TSegLHA::CloseSegment() {
   segment.clear();
 }
 
+// A segment written in full: every byte flushed and on the disk, or the operation fails.
+void TSegLHA::FinishSegment() {
+  if (!segment.is_open())
+    return;
+  CloseWritten(segment);
+  segment.clear();
+  if (!SyncFile(segPath))
+    throw ECompLHAWriteError(kWriteError);
+}
+
 void TSegLHA::WriteSpanning(const char* data, std::size_t n) {
   while (n > 0) {
     if (room <= 0) {
-      CloseSegment();
+      FinishSegment();
       ++segNumber;
       OpenSegmentForWriting();
     }
     const std::size_t chunk = std::min<std::size_t>({n, kPiece, static_cast<std::size_t>(room)});
     segment.write(data, static_cast<std::streamsize>(chunk));
     if (!segment)
-      throw ECompLHAWriteError("Cannot write to file " + segPath);
+      throw ECompLHAWriteError(kWriteError);
     room -= static_cast<int64_t>(chunk);
     data += chunk;
     n -= chunk;
@@ -339,10 +360,11 @@ void TSegLHA::CopyRecordData(const std::string& path, int64_t size, bool showPro
     ReadSpanning(buffer.data(), n);
     out.write(buffer.data(), static_cast<std::streamsize>(n));
     if (!out)
-      throw ECompLHAWriteError("Cannot write to file " + path);
+      throw ECompLHAWriteError(kWriteError);
     done += static_cast<int64_t>(n);
     ReportRecordProgress(showProgress, done, size);
   }
+  CloseWritten(out);
 }
 
 // One record per entry: name length, name, 0, method, packed and original size, time stamp,
@@ -368,7 +390,8 @@ void TSegLHA::WriteListing() {
     PutLe32(record, info.DataOffset);
     out.write(record.data(), static_cast<std::streamsize>(record.size()));
   }
-  if (!out.flush())
+  out.close();
+  if (!out)
     throw ESegLHAError(Message(6));
 }
 
@@ -454,7 +477,7 @@ void TSegLHA::Compress() {
   WriteSpanning(set.data(), set.size());
   WriteRecordData(packedListingWork, "SSCN", 6, false);
   WriteRecordData(archiveWork, "SARC", 7, true);
-  CloseSegment();
+  FinishSegment();
 }
 
 // Segment 1, the set record and the listing: FileNames and FileInfos hold the entries afterwards.

@@ -88,6 +88,7 @@ private:
   void OpenSegmentForWriting();
   void OpenSegmentForReading();
   void CloseSegment();
+  void FinishSegment();
   void WriteSpanning(const char* data, std::size_t n);
   void ReadSpanning(char* data, std::size_t n);
   void WriteRecordData(const std::string& path, const char* tag, std::size_t failMessage,

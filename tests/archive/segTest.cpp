@@ -1,9 +1,15 @@
 // The segmented archive: properties, segment sizes, the records across segments, prompts and
 // warnings, damaged records, and the work files.
 #include "archive/containerTestSupport.h"
+#include "archive/lhaLittleEndian.h"
 #include "archive/segLHA.h"
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace rovanta::test;
 namespace fs = std::filesystem;
@@ -248,6 +254,52 @@ TEST_F(SegTest, BuiltInPromptAsksForEachSegmentAndCancelStops) {
   EXPECT_THROW(seg.Compress(), ECompLHAOperationAborted);
   EXPECT_TRUE(seg.AbortRequested);
   EXPECT_TRUE(WorkFolderEmpty());
+}
+
+// A full disk seen through a file-size limit: the segment's last bytes are refused when the
+// stream is closed. Compress must fail with the write error, and what is left on the disk must not
+// pass for a complete set.
+TEST_F(SegTest, SegmentCutShortByAFullDiskFailsCompress) {
+  // Stored as it is, the archive ends 100 bytes after a multiple of the 8,192-byte pieces: those
+  // last bytes stay in the stream's buffer until the segment is closed.
+  const std::vector<std::string> files = {Put("a.dat", RandomBytes(3 * 8192 + 70, 3))};
+  WriteSet(files, 1440000, colh0);
+  const std::string segment = ReadFileBytes(Segment(1));
+  const auto sarc = segment.find("SARC");
+  ASSERT_NE(sarc, std::string::npos);
+  ASSERT_EQ(lhabytes::Le32(segment.data() + sarc + 4) % 8192, 100u);
+  const auto whole = static_cast<rlim_t>(segment.size());
+  fs::remove(Segment(1));
+
+  // The limit lets every work file through (each is smaller than the segment around the
+  // archive) but cuts the segment short.
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{whole - 20, whole - 20};
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+      _exit(3);
+    int code = 0;
+    try {
+      WriteSet(files, 1440000, colh0);
+    } catch (const ECompLHAWriteError& e) {
+      code = std::string(e.what()) == "Write error -- the disk may be full or protected" ? 1 : 4;
+    } catch (...) {
+      code = 2;
+    }
+    _exit(code);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 1) << "0: Compress reported success; 2, 4: another error";
+  EXPECT_TRUE(WorkFolderEmpty());
+
+  TSegLHA seg;
+  Configure(seg);
+  seg.SetTargetPath((dir / "out").string());
+  EXPECT_ANY_THROW(seg.Verify());
 }
 
 } // namespace
