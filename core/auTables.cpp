@@ -2,6 +2,7 @@
 
 #include "core/auProgress.h"
 #include "core/auSchema.h"
+#include "core/auTools.h"
 #include "widgets/busyCursor.h"
 
 #include <QApplication>
@@ -64,48 +65,46 @@ template <class R> void LoadRow(ff2::TTable& t, R& record) {
   VisitColumns(record, TRowReader{t});
 }
 
+// Puts the cursor on the row a stored buffer came from. The cursor may have been walked since the
+// buffer was loaded (a list reloaded, another window's find), so a save never trusts it: the row is
+// looked up by its InternalID. The table keeps its index; a range set on it is given up when the
+// row has to be searched for. A row that is gone is an error and nothing is written.
+void LocateRowOfBuffer(ff2::TTable& t, int32_t id) {
+  if (t.HasCurrentRow() && t.AsInteger(KeyIndex) == id)
+    return;
+  const std::string index = t.IndexName();
+  bool found = false;
+  {
+    TAtExit backToIndex([&] { t.SetIndexName(index); });
+    t.SetIndexName(KeyIndex);
+    if (t.HasRange())
+      t.CancelRange();
+    found = t.RecordCount() > 0 && t.FindKey(static_cast<int64_t>(id));
+  }
+  if (!found)
+    throw ERovanta("The record could not be saved: it is no longer in the table (it may have "
+                   "been deleted). Nothing was stored.");
+}
+
 // Writes a buffer as a row: a new row for a buffer not stored yet (InternalID -1), otherwise the
-// table's current row. The posted row's id goes into the buffer and newId. A failed post leaves
-// no half-written row pending on the cursor.
+// row with the buffer's InternalID. The posted row's id goes into the buffer and newId. A failed
+// post leaves no half-written row pending on the cursor.
 template <class R> void SaveRow(ff2::TTable& t, R& record, int32_t& newId) {
-  struct TPending {
-    ff2::TTable& t;
-    ~TPending() {
-      if (t.Editing()) {
-        try {
-          t.Cancel();
-        } catch (...) {
-        }
-      }
-    }
-  } pending{t};
-  if (record.InternalID == -1)
+  TAtExit cancelPending([&t] {
+    if (t.Editing())
+      t.Cancel();
+  });
+  if (record.InternalID == -1) {
     t.Append();
-  else
+  } else {
+    LocateRowOfBuffer(t, record.InternalID);
     t.Edit();
+  }
   VisitColumns(record, TRowFiller{t});
   t.Post();
   newId = t.AsInteger(KeyIndex);
   record.InternalID = newId;
 }
-
-// Switches a table to an index for the length of a scope and back to InternalID on every exit.
-// Switching keeps the current row, so a row found under the other index stays current.
-class TIndexScope {
-public:
-  TIndexScope(ff2::TTable& table, const char* index) : t(table) { t.SetIndexName(index); }
-  ~TIndexScope() {
-    try {
-      t.SetIndexName(KeyIndex);
-    } catch (...) {
-    }
-  }
-  TIndexScope(const TIndexScope&) = delete;
-  TIndexScope& operator=(const TIndexScope&) = delete;
-
-private:
-  ff2::TTable& t;
-};
 
 // The common part of every find and delete: an empty table is answered without a search.
 bool Locate(ff2::TTable& t, int32_t key) {

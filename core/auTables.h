@@ -68,9 +68,10 @@ public:
   void LoadReminder();
 
   // ---- saving: the buffer as a row ----
-  // A buffer whose InternalID is -1 is appended as a new row; otherwise the table's current row is
-  // edited, so the caller must have positioned the table on that row (the matching find does) and
-  // not moved it since. The row's InternalID is put into the buffer and into newId.
+  // A buffer whose InternalID is -1 is appended as a new row; otherwise the row with that
+  // InternalID is edited, wherever the table's cursor stands. That row becomes current (a range on
+  // the table is given up when the cursor had moved off it). A row that is no longer there raises
+  // ERovanta and nothing is stored. The row's InternalID is put into the buffer and into newId.
   void SaveRecord(TRecordKind kind, int32_t& newId);
   void SaveVehicle(int32_t& newId);
   void SaveLabel(int32_t& newId);

@@ -152,6 +152,52 @@ TEST_F(TablesTest, SaveNewThenSaveAgainEditsTheSameRow) {
   EXPECT_EQ(tables->VehicleRec.Comments.size(), 5000u);
 }
 
+// A buffer knows its row by id: whatever walked the table after the buffer was loaded, a save edits
+// the buffer's own row, and a row deleted meanwhile is reported instead of written elsewhere.
+TEST_F(TablesTest, SaveEditsTheBuffersOwnRowWhereverTheCursorStands) {
+  const int32_t make = AddLabel("Zephyr", lkMake);
+  const int32_t model = AddLabel("Breeze", lkModel);
+  const int32_t other = AddLabel("Gale", lkModel);
+  auto labelText = [&](int32_t id) {
+    EXPECT_TRUE(tables->FindLabel(id));
+    return tables->LabelRec.Label.str();
+  };
+
+  // Walked away with a plain walk, and with a range on another index.
+  ASSERT_TRUE(tables->FindLabel(model));
+  ASSERT_TRUE(tables->FirstLabel());
+  tables->LabelRec.Label = "Breeze X";
+  int32_t saved = 0;
+  tables->SaveRecord(rkLabel, saved);
+  EXPECT_EQ(saved, model);
+
+  ASSERT_TRUE(tables->FindLabel(make));
+  tables->tblLabels_.SetIndexName("KindIndex");
+  tables->tblLabels_.SetRange({int64_t(lkModel)}, {int64_t(lkModel)});
+  tables->LabelRec.Label = "Zephyr II";
+  tables->SaveRecord(rkLabel, saved);
+  EXPECT_EQ(saved, make);
+  EXPECT_EQ(tables->tblLabels_.IndexName(), "KindIndex");
+  tables->tblLabels_.SetIndexName("InternalID");
+
+  EXPECT_EQ(labelText(make), "Zephyr II");
+  EXPECT_EQ(labelText(model), "Breeze X");
+  EXPECT_EQ(labelText(other), "Gale");
+  EXPECT_EQ(tables->tblLabels_.RecordCount(), 3);
+
+  // Gone since it was loaded: an error, and no row is changed or added.
+  ASSERT_TRUE(tables->FindLabel(model));
+  tables->tblLabels_.Delete();
+  tables->LabelRec.Label = "lost";
+  saved = 0;
+  EXPECT_THROW(tables->SaveRecord(rkLabel, saved), ERovanta);
+  EXPECT_EQ(saved, 0);
+  EXPECT_FALSE(tables->tblLabels_.Editing());
+  EXPECT_EQ(tables->tblLabels_.RecordCount(), 2);
+  EXPECT_EQ(labelText(make), "Zephyr II");
+  EXPECT_EQ(labelText(other), "Gale");
+}
+
 TEST_F(TablesTest, ClearedVehicleReadsBackWithRegDate109571) {
   int32_t id = 0;
   tables->ClearBuffers();
