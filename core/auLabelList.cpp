@@ -8,6 +8,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPointer>
+#include <vector>
 
 std::list<TLabelRecord> LabelList;
 std::list<TVehicleRecord> VehicleList;
@@ -19,9 +21,42 @@ namespace {
 // The id a plain combo (one that is no TLabelCombo) carries with each item.
 constexpr int kPlainIdRole = Qt::UserRole;
 
+// The views whose rows point into a cached list, each with the list it was last filled from. A
+// loader or a free empties those views in the same step as it lets go of the records, so that no
+// view is ever left holding a row that is gone: a view painted before its window refills it shows
+// no rows rather than freed memory.
+struct TViewOfList {
+  QPointer<TReportListView> view;
+  const void* list;
+};
+std::vector<TViewOfList> viewsOfLists;
+
+void NoteViewOfList(TReportListView* view, const void* list) {
+  std::erase_if(viewsOfLists, [view](const TViewOfList& v) { return !v.view || v.view == view; });
+  viewsOfLists.push_back({view, list});
+}
+
+// Empties every view filled from the list; called before the list's records go.
+void ReleaseViewsOf(const void* list) {
+  std::vector<QPointer<TReportListView>> showing;
+  std::erase_if(viewsOfLists, [&](const TViewOfList& v) {
+    if (v.list != list && v.view)
+      return false;
+    if (v.view)
+      showing.push_back(v.view);
+    return true;
+  });
+  // Emptying a view tells its window the current row is gone; the window may react by filling
+  // another view, so the registry is settled before any view is touched.
+  for (const QPointer<TReportListView>& view : showing)
+    if (view)
+      view->Clear();
+}
+
 // Empties a view and adds, in list order, a row for each cached record of the vehicle.
 template <class TRecord>
 void FillRowsOfVehicle(TReportListView* view, std::list<TRecord>& list, int32_t vehicleId) {
+  NoteViewOfList(view, &list);
   view->Clear();
   view->BeginUpdate();
   TAtExit repaint([view] { view->EndUpdate(); });
@@ -148,6 +183,7 @@ int32_t SelectedComboID(QComboBox* combo) {
 
 void LoadVehicleList() {
   TfmTables& tables = RequireTables();
+  ReleaseViewsOf(&VehicleList);
   VehicleList.clear();
   for (bool more = tables.FirstVehicle(); more; more = tables.NextVehicle()) {
     tables.LoadRecord(rkVehicle);
@@ -177,6 +213,7 @@ void FillVehicleCombo(QComboBox* combo) {
 }
 
 void FillVehicleView(TReportListView* view) {
+  NoteViewOfList(view, &VehicleList);
   view->Clear();
   view->BeginUpdate();
   TAtExit repaint([view] { view->EndUpdate(); });
@@ -185,6 +222,7 @@ void FillVehicleView(TReportListView* view) {
 }
 
 void FreeVehicleList() {
+  ReleaseViewsOf(&VehicleList);
   VehicleList.clear();
 }
 
@@ -192,6 +230,7 @@ void FreeVehicleList() {
 
 void LoadFuelList() {
   TfmTables& tables = RequireTables();
+  ReleaseViewsOf(&FuelList);
   FuelList.clear();
   TIndexScope byVehicle(tables.tblFuel_, "VehicleIndex");
   for (bool more = tables.FirstFuel(); more; more = tables.NextFuel()) {
@@ -202,6 +241,7 @@ void LoadFuelList() {
 
 void LoadServiceList() {
   TfmTables& tables = RequireTables();
+  ReleaseViewsOf(&ServiceList);
   ServiceList.clear();
   TIndexScope byVehicle(tables.tblService_, "VehicleIndex");
   for (bool more = tables.FirstService(); more; more = tables.NextService()) {
@@ -219,9 +259,11 @@ void FillServiceView(TReportListView* view, int32_t vehicleId) {
 }
 
 void FreeFuelList() {
+  ReleaseViewsOf(&FuelList);
   FuelList.clear();
 }
 
 void FreeServiceList() {
+  ReleaseViewsOf(&ServiceList);
   ServiceList.clear();
 }

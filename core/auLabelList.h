@@ -7,6 +7,11 @@
 // grows. A cached list is only as fresh as its last load: saving or deleting rows leaves it as
 // it was.
 //
+// A view filled by FillVehicleView, FillFuelView or FillServiceView is emptied by the next load or
+// free of that list, in the same step, before the records go: a view is never left pointing at a
+// record that no longer exists. Rows a window adds itself (AddRow of a record it appended to the
+// list) belong to the same view and go with it.
+//
 // Everything works on fmTables and runs on the user-interface thread.
 #pragma once
 
@@ -76,14 +81,15 @@ QString VehicleComboText(const TVehicleRecord& vehicle);
 // Empties the combo and adds every cached vehicle, in list order, with its InternalID attached.
 void FillVehicleCombo(TLabelCombo* combo);
 void FillVehicleCombo(QComboBox* combo);
-// Empties the view and adds one row per cached vehicle; each row points at the cached record.
+// Empties the view and adds one row per cached vehicle; each row points at the cached record. The
+// view is emptied again when VehicleList is loaded or freed.
 void FillVehicleView(TReportListView* view);
 void FreeVehicleList();
 
 // ---------- fuel and service rows ----------
 
 // Rebuild the lists from their tables (VehicleIndex order); the table is back on InternalID on
-// every exit. Rows of views filled from the previous list must be refilled.
+// every exit. Views filled from the previous list are emptied first; their windows refill them.
 void LoadFuelList();
 void LoadServiceList();
 // Empty the view and add, in list order, a row for each cached record of the vehicle.

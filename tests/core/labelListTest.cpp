@@ -9,7 +9,10 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
+#include <string_view>
 
 namespace {
 
@@ -315,6 +318,87 @@ TEST_F(PickLists, ViewsShowTheCachedRecordsOfOneVehicle) {
   // A reload starts afresh rather than adding to the old rows.
   LoadFuelList();
   EXPECT_EQ(FuelList.size(), 3u);
+}
+
+// A view shows rows that point into a cached list. Loading or freeing that list empties the view in
+// the same step, so a paint before the window refills it never reads a record that is gone (the
+// sanitizer build checks the paints); views filled from other lists keep their rows.
+TEST_F(PickLists, LoadingOrFreeingAListEmptiesTheViewsShowingIt) {
+  const int32_t car = AddVehicle("Car", -1, -1, -1);
+  AddFuel(car, 100);
+  AddFuel(car, 200);
+  AddService(car, 40);
+
+  struct TCase {
+    const char* name;
+    std::function<void(TReportListView*)> fill;
+    std::function<void()> letGo;
+  };
+  auto vehicleId = [](void* row) { return static_cast<const TVehicleRecord*>(row)->InternalID; };
+  auto fuelId = [](void* row) { return static_cast<const TFuelRecord*>(row)->InternalID; };
+  auto serviceId = [](void* row) { return static_cast<const TServiceRecord*>(row)->InternalID; };
+  const std::map<std::string_view, int32_t (*)(void*)> idOf = {
+      {"vehicles", vehicleId}, {"fuel", fuelId}, {"service", serviceId}};
+  const TCase cases[] = {
+      {"vehicles reloaded", [](TReportListView* v) { FillVehicleView(v); }, LoadVehicleList},
+      {"vehicles freed", [](TReportListView* v) { FillVehicleView(v); }, FreeVehicleList},
+      {"fuel reloaded", [car](TReportListView* v) { FillFuelView(v, car); }, LoadFuelList},
+      {"fuel freed", [car](TReportListView* v) { FillFuelView(v, car); }, FreeFuelList},
+      {"service reloaded", [car](TReportListView* v) { FillServiceView(v, car); }, LoadServiceList},
+      {"service freed", [car](TReportListView* v) { FillServiceView(v, car); }, FreeServiceList},
+  };
+  // Each cell reads the record the row points at, as the record windows' cells do.
+  auto makeView = [](QWidget* parent, int32_t (*id)(void*)) {
+    auto* view = new TReportListView(parent);
+    view->AddField(0, "Id");
+    view->AddView("v", "v", {0});
+    view->SetCellText([id](void* row, int) { return QString::number(id(row)); });
+    return view;
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadVehicleList();
+    LoadFuelList();
+    LoadServiceList();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    const std::string_view list =
+        std::string_view(c.name).substr(0, std::string_view(c.name).find(' '));
+    const bool fuelCase = list == "fuel";
+    TReportListView* shown = makeView(&window, idOf.at(list));
+    TReportListView* bystander = makeView(&window, fuelCase ? serviceId : fuelId);
+    layout->addWidget(shown);
+    layout->addWidget(bystander);
+    c.fill(shown);
+    if (fuelCase)
+      FillServiceView(bystander, car);
+    else
+      FillFuelView(bystander, car);
+    window.show();
+    ASSERT_GT(shown->RowCount(), 0);
+    const int bystanderRows = bystander->RowCount();
+    ASSERT_GT(bystanderRows, 0);
+
+    c.letGo();
+    EXPECT_EQ(shown->RowCount(), 0);
+    EXPECT_EQ(shown->CurrentRow(), nullptr);
+    EXPECT_EQ(bystander->RowCount(), bystanderRows);
+    window.grab(); // paints both views
+
+    // Refilled after a reload it shows the fresh records.
+    LoadVehicleList();
+    LoadFuelList();
+    LoadServiceList();
+    c.fill(shown);
+    EXPECT_GT(shown->RowCount(), 0);
+    window.grab();
+  }
+  // A view that is gone is simply forgotten.
+  {
+    TReportListView view;
+    FillFuelView(&view, car);
+  }
+  LoadFuelList();
 }
 
 TEST(Tools, StripDashesRemovesEveryDash) {
