@@ -1,0 +1,236 @@
+// The sample-data tool as a user runs it: what it writes, that a seed gives the same data again,
+// and the folders and options it refuses.
+#include "common/testSupport.h"
+#include "core/auSchema.h"
+#include "core/auTables.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+using rovanta::test::TTempDir;
+
+namespace {
+
+struct TRun {
+  int status = -1;
+  std::string output; // standard output and error together
+};
+
+TRun RunTool(const std::string& arguments) {
+  const std::string command =
+      "\"" + (rovanta::test::BinDir() / "rovanta-sample").string() + "\" " + arguments + " 2>&1";
+  TRun run;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe)
+    return run;
+  char buffer[4096];
+  size_t n = 0;
+  while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0)
+    run.output.append(buffer, n);
+  const int status = pclose(pipe);
+  run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return run;
+}
+
+std::string Quoted(const fs::path& p) {
+  return "\"" + p.string() + "\"";
+}
+
+// Every row of every table, read back through the access layer; the program folder holds "data".
+struct TDump {
+  std::vector<TLabelRecord> labels;
+  std::vector<TVehicleRecord> vehicles;
+  std::vector<TFuelRecord> fuel;
+  std::vector<TServiceRecord> service;
+  std::vector<TInsuranceRecord> insurance;
+  std::vector<TPurchaseRecord> purchases;
+  std::vector<TAccessoryRecord> accessories;
+  std::vector<TReminderRecord> reminders;
+  bool operator==(const TDump&) const = default;
+};
+
+template <class R> void ReadAll(TfmTables& t, TRecordKind kind, R& buffer, std::vector<R>& rows) {
+  ff2::TTable& table = t.Table(kind);
+  for (table.First(); table.HasCurrentRow(); table.Next()) {
+    t.LoadRecord(kind);
+    rows.push_back(buffer);
+  }
+}
+
+TDump ReadFolder(const fs::path& programFolder) {
+  TfmTables t(programFolder.string());
+  t.OpenDatabase();
+  t.SetTablesActive(true);
+  TDump d;
+  ReadAll(t, rkLabel, t.LabelRec, d.labels);
+  ReadAll(t, rkVehicle, t.VehicleRec, d.vehicles);
+  ReadAll(t, rkFuel, t.FuelRec, d.fuel);
+  ReadAll(t, rkService, t.ServiceRec, d.service);
+  ReadAll(t, rkInsurance, t.InsuranceRec, d.insurance);
+  ReadAll(t, rkPurchase, t.PurchaseRec, d.purchases);
+  ReadAll(t, rkAccessory, t.AccessoryRec, d.accessories);
+  ReadAll(t, rkReminder, t.ReminderRec, d.reminders);
+  return d;
+}
+
+const char* const kToday = "2024-03-15";
+const int32_t kTodayDay = QDateToDayNumber(QDate(2024, 3, 15));
+
+std::string SmallSample(const fs::path& data, int seed) {
+  return "--data " + Quoted(data) +
+         " --vehicles 3 --fuel 40 --fuel-first-vehicle 30 --service 9 --today " + kToday +
+         " --seed " + std::to_string(seed);
+}
+
+} // namespace
+
+TEST(SampleTool, WritesRealisticConnectedData) {
+  TTempDir dir;
+  const TRun run = RunTool(SmallSample(dir / "data", 7));
+  ASSERT_EQ(run.status, 0) << run.output;
+  const TDump d = ReadFolder(dir.path());
+
+  // Counts as asked, 30 fill-ups on the first vehicle and the other 10 shared by the rest.
+  ASSERT_EQ(d.vehicles.size(), 3u);
+  EXPECT_EQ(d.fuel.size(), 40u);
+  EXPECT_EQ(d.service.size(), 9u);
+  std::map<int32_t, std::vector<TFuelRecord>> fuelOf;
+  for (const auto& f : d.fuel)
+    fuelOf[f.VehicleIntID].push_back(f);
+  EXPECT_EQ(fuelOf[d.vehicles[0].InternalID].size(), 30u);
+  EXPECT_EQ(fuelOf[d.vehicles[1].InternalID].size(), 5u);
+  EXPECT_EQ(fuelOf[d.vehicles[2].InternalID].size(), 5u);
+
+  // Labels of every kind; every id a record holds names a label of the right kind.
+  std::map<int32_t, int> kindOf;
+  std::set<int> kinds;
+  for (const auto& l : d.labels) {
+    kindOf[l.InternalID] = l.Kind;
+    kinds.insert(l.Kind);
+  }
+  EXPECT_EQ(kinds.size(), 12u);
+  auto isLabel = [&](int32_t id, TLabelKind kind) {
+    return kindOf.count(id) && kindOf[id] == kind;
+  };
+  for (const auto& v : d.vehicles) {
+    EXPECT_FALSE(v.Name.empty());
+    EXPECT_TRUE(isLabel(v.Make, lkMake) && isLabel(v.Model, lkModel) && isLabel(v.Year, lkYear) &&
+                isLabel(v.Driver, lkDriver));
+  }
+
+  // Per vehicle, fill-ups chained: dates never go back, each last reading is the previous
+  // reading, the odometer rises, gallons and price per gallon are plausible.
+  for (const auto& [vehicle, fills] : fuelOf) {
+    for (size_t i = 0; i < fills.size(); ++i) {
+      const auto& f = fills[i];
+      EXPECT_GT(f.ThisOdom, f.LastOdom);
+      EXPECT_GT(f.Gallons, 3.0);
+      EXPECT_LT(f.Gallons, 30.0);
+      EXPECT_GT(f.Amount / f.Gallons, 0.9);
+      EXPECT_LT(f.Amount / f.Gallons, 5.0);
+      EXPECT_LE(f.Date, kTodayDay);
+      EXPECT_TRUE(isLabel(f.StationIntID, lkStation));
+      if (i > 0) {
+        EXPECT_EQ(f.LastOdom, fills[i - 1].ThisOdom);
+        EXPECT_GE(f.Date, fills[i - 1].Date);
+      }
+    }
+  }
+  for (const auto& s : d.service)
+    EXPECT_TRUE(isLabel(s.ItemIntId, lkServiceItem) && isLabel(s.TechIntID, lkTechnician) &&
+                s.Cost > 0 && s.Date <= kTodayDay);
+
+  // Insurance and purchase: at most one row per vehicle, the first vehicle has both; accessories
+  // belong to vehicles with a purchase row.
+  std::set<int32_t> insured, bought;
+  for (const auto& i : d.insurance)
+    EXPECT_TRUE(insured.insert(i.VehicleIntID).second);
+  for (const auto& p : d.purchases)
+    EXPECT_TRUE(bought.insert(p.VehicleIntID).second);
+  EXPECT_TRUE(insured.count(d.vehicles[0].InternalID));
+  EXPECT_TRUE(bought.count(d.vehicles[0].InternalID));
+  for (const auto& a : d.accessories)
+    EXPECT_TRUE(bought.count(a.VehicleIntID) && isLabel(a.ACCIntID, lkAccessory));
+
+  // Reminders: some dated today, and mileage reminders both reached and still ahead of the
+  // vehicle's last reading.
+  int dueToday = 0, reached = 0, ahead = 0;
+  for (const auto& r : d.reminders) {
+    if (r.Mileage == 0) {
+      dueToday += r.ShowDate == kTodayDay;
+      continue;
+    }
+    const double latest = fuelOf[r.VehicleIntID].back().ThisOdom;
+    (r.Mileage <= latest ? reached : ahead)++;
+  }
+  EXPECT_GE(dueToday, 2);
+  EXPECT_GE(reached, 1);
+  EXPECT_GE(ahead, 1);
+}
+
+TEST(SampleTool, SameSeedSameDataOtherSeedOtherData) {
+  TTempDir dir;
+  ASSERT_EQ(RunTool(SmallSample(dir / "a" / "data", 11)).status, 0);
+  ASSERT_EQ(RunTool(SmallSample(dir / "b" / "data", 11)).status, 0);
+  ASSERT_EQ(RunTool(SmallSample(dir / "c" / "data", 12)).status, 0);
+  const TDump a = ReadFolder(dir / "a");
+  EXPECT_TRUE(a == ReadFolder(dir / "b"));
+  EXPECT_FALSE(a == ReadFolder(dir / "c"));
+}
+
+TEST(SampleTool, RefusesFoldersItMustNotTouchAndBadOptions) {
+  TTempDir dir;
+  // A folder with records: refused, and left as it was.
+  const fs::path data = dir / "data";
+  ASSERT_EQ(RunTool(SmallSample(data, 1)).status, 0);
+  const std::string before = rovanta::test::ReadFileBytes(data / "kxtbl102.FF2");
+  TRun again = RunTool(SmallSample(data, 2));
+  EXPECT_EQ(again.status, 1);
+  EXPECT_NE(again.output.find("already holds records"), std::string::npos) << again.output;
+  EXPECT_EQ(rovanta::test::ReadFileBytes(data / "kxtbl102.FF2"), before);
+
+  // A folder holding something else.
+  fs::create_directory(dir / "other");
+  rovanta::test::WriteFileBytes(dir / "other" / "notes.txt", "mine");
+  TRun other = RunTool(SmallSample(dir / "other", 1));
+  EXPECT_EQ(other.status, 1);
+  EXPECT_NE(other.output.find("holds other files"), std::string::npos) << other.output;
+  EXPECT_EQ(fs::directory_iterator(dir / "other")->path().filename(), "notes.txt");
+
+  // Bad options: a message and exit status 1, no folder made.
+  for (const std::string& args :
+       {std::string("--vehicles 3"), "--data " + Quoted(dir / "x") + " --vehicles 0",
+        "--data " + Quoted(dir / "x") + " --fuel ten",
+        "--data " + Quoted(dir / "x") + " --fuel 5 --fuel-first-vehicle 6",
+        "--data " + Quoted(dir / "x") + " --vehicles 1 --fuel 5 --fuel-first-vehicle 2",
+        "--data " + Quoted(dir / "x") + " --today 2024-13-01",
+        "--data " + Quoted(dir / "x") + " --colour red"}) {
+    const TRun bad = RunTool(args);
+    EXPECT_EQ(bad.status, 1) << args;
+    EXPECT_NE(bad.output.find("rovanta-sample: "), std::string::npos) << args << bad.output;
+    EXPECT_FALSE(fs::exists(dir / "x")) << args;
+  }
+  const TRun help = RunTool("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_NE(help.output.find("--fuel-first-vehicle"), std::string::npos);
+}
+
+TEST(SampleTool, FillsAnEmptyFolderOrTheEmptyTablesOfANewInstallation) {
+  TTempDir empty, installed;
+  fs::create_directory(empty / "data");
+  ASSERT_TRUE(
+      CreateDataOnNewInstallation(installed.path())); // what the program's first start makes
+  for (const TTempDir* dir : {&empty, &installed}) {
+    const TRun run = RunTool(SmallSample(*dir / "data", 3));
+    ASSERT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(ReadFolder(dir->path()).vehicles.size(), 3u);
+  }
+}

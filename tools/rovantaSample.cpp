@@ -1,0 +1,113 @@
+// rovanta-sample: fills a new or empty data folder with realistic sample data, for trying the
+// program, for screenshots and for benchmarks. See --help.
+#include "core/auTypes.h"
+#include "tools/sampleData.h"
+
+#include <QDate>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <exception>
+#include <limits>
+#include <string>
+
+namespace {
+
+const char* const kUsage =
+    "usage: rovanta-sample --data DIR [--vehicles N] [--fuel M] [--service K] [--seed S]\n"
+    "                      [--fuel-first-vehicle M1] [--today YYYY-MM-DD]\n"
+    "\n"
+    "Fills the data folder DIR (created when missing; it must be empty or hold only empty\n"
+    "tables) with N vehicles (default 5), M fuel purchases (default 250) and K service records\n"
+    "(default 60) in all, spread evenly over the vehicles, plus labels of every kind, insurance,\n"
+    "purchase information with accessories and a few reminders, some due today and some by\n"
+    "mileage reached.\n"
+    "\n"
+    "  --fuel-first-vehicle M1  of the M fuel purchases, M1 go to the first vehicle and the rest\n"
+    "                           are spread over the others\n"
+    "  --seed S                 the same seed (default 1) and the same today give the same data\n"
+    "  --today YYYY-MM-DD       the day the history runs up to (default: today)\n"
+    "\n"
+    "The program reads the folder \"data\" beside itself: write into build/bin/data (when it\n"
+    "does not exist yet) and start build/bin/rovanta.\n";
+
+class EUsage : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
+
+int64_t Number(const std::string& option, const char* text, int64_t low, int64_t high) {
+  char* end = nullptr;
+  errno = 0;
+  const long long v = std::strtoll(text, &end, 10);
+  if (errno != 0 || end == text || *end != '\0' || v < low || v > high)
+    throw EUsage(option + " needs a whole number from " + std::to_string(low) + " to " +
+                 std::to_string(high) + ", not \"" + text + "\"");
+  return v;
+}
+
+TSampleOptions Parse(int argc, char** argv) {
+  TSampleOptions o;
+  constexpr int64_t kMaxRows = 10'000'000;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a == "--help" || a == "-h")
+      throw EUsage("");
+    if (i + 1 >= argc)
+      throw EUsage("unknown option or missing value: " + a);
+    const char* v = argv[++i];
+    if (a == "--data")
+      o.dataFolder = v;
+    else if (a == "--vehicles")
+      o.vehicles = static_cast<int>(Number(a, v, 1, 100'000));
+    else if (a == "--fuel")
+      o.fuel = static_cast<int>(Number(a, v, 0, kMaxRows));
+    else if (a == "--service")
+      o.service = static_cast<int>(Number(a, v, 0, kMaxRows));
+    else if (a == "--fuel-first-vehicle")
+      o.fuelFirst = static_cast<int>(Number(a, v, 0, kMaxRows));
+    else if (a == "--seed")
+      o.seed = static_cast<uint64_t>(Number(a, v, 0, std::numeric_limits<int64_t>::max()));
+    else if (a == "--today") {
+      const QDate d = QDate::fromString(QString::fromLocal8Bit(v), Qt::ISODate);
+      if (!d.isValid())
+        throw EUsage("--today needs a date written YYYY-MM-DD, not \"" + std::string(v) + "\"");
+      o.today = QDateToDayNumber(d);
+    } else
+      throw EUsage("unknown option " + a);
+  }
+  if (o.dataFolder.empty())
+    throw EUsage("--data DIR is required");
+  return o;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  TSampleOptions options;
+  try {
+    options = Parse(argc, argv);
+  } catch (const EUsage& e) {
+    const bool help = std::strlen(e.what()) == 0;
+    if (!help)
+      std::fprintf(stderr, "rovanta-sample: %s\n\n", e.what());
+    std::fputs(kUsage, help ? stdout : stderr);
+    return help ? 0 : 1;
+  }
+  try {
+    const auto start = std::chrono::steady_clock::now();
+    const TSampleCounts c = WriteSampleData(options);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::printf("%s: %d vehicles, %d fuel purchases, %d service records, %d insurance, "
+                "%d purchase, %d accessory rows, %d labels, %d reminders (%.1f s)\n",
+                options.dataFolder.c_str(), c.vehicles, c.fuel, c.service, c.insurance, c.purchases,
+                c.accessories, c.labels, c.reminders, seconds);
+    return 0;
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "rovanta-sample: %s\n", e.what());
+    return 1;
+  }
+}
