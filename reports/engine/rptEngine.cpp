@@ -1,0 +1,331 @@
+#include "reports/engine/rptEngine.h"
+
+#include "core/auTypes.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <cmath>
+#include <exception>
+
+namespace {
+
+// Pen width of box lines: 1/100 inch.
+constexpr int32_t kBoxLineWidth = kReportUnitsPerInch / 100;
+
+int32_t Units(double inches) {
+  const double u = std::round(inches * kReportUnitsPerInch);
+  if (!std::isfinite(u) || std::fabs(u) > 1000.0 * kReportUnitsPerInch)
+    throw ERovanta("A report position lies far outside the page.");
+  return static_cast<int32_t>(u);
+}
+
+QSizeF Portrait(QSizeF size) { return size.width() > size.height() ? size.transposed() : size; }
+
+} // namespace
+
+QSizeF DefaultPaperSize() {
+  const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+  if (printer.isNull())
+    return QSizeF(8.5, 11.0);
+  const QSizeF size = printer.defaultPageSize().size(QPageSize::Inch);
+  return size.isValid() && !size.isEmpty() ? Portrait(size) : QSizeF(8.5, 11.0);
+}
+
+QSizeF PrinterPaperSize(const QPrinter& printer) {
+  const QSizeF size = printer.pageLayout().pageSize().size(QPageSize::Inch);
+  return size.isValid() && !size.isEmpty() ? Portrait(size) : QSizeF(8.5, 11.0);
+}
+
+TBaseReport::TBaseReport(const TReportSetup& setup, TReportMeasure measure)
+    : setup(setup), measure(measure), marginTop(setup.marginTop),
+      marginBottom(setup.marginBottom) {
+  if (!(setup.paper.width() > 0 && setup.paper.height() > 0 && setup.paper.width() <= 200 &&
+        setup.paper.height() <= 200))
+    throw ERovanta("The paper size of the report is not usable.");
+  document.SetTitle(setup.title);
+}
+
+TBaseReport::~TBaseReport() = default;
+
+// ----- fonts and measures -----
+
+void TBaseReport::SelectFont(const QString& name, double points) {
+  if (name.isEmpty() || !(points > 0 && points < 600))
+    throw ERovanta(QStringLiteral("The report font \"%1\" %2 cannot be used.").arg(name).arg(points));
+  if (name != fontName || points != fontPoints)
+    metrics.reset();
+  fontName = name;
+  fontPoints = points;
+}
+
+void TBaseReport::SetUnderline(bool on) { underline = on; }
+
+const QFontMetricsF& TBaseReport::Metrics() const {
+  if (!metrics)
+    metrics = std::make_unique<QFontMetricsF>(
+        ReportFont(fontName, static_cast<int>(std::lround(fontPoints * 100))));
+  return *metrics;
+}
+
+double TBaseReport::LineHeight() const {
+  if (measure == TReportMeasure::CharacterGrid)
+    return 1.0 / kGridLinesPerInch;
+  return Metrics().lineSpacing() / kReportUnitsPerInch;
+}
+
+double TBaseReport::Ascent() const {
+  // On the grid a text's position is its line's top, which names the text line it goes to.
+  if (measure == TReportMeasure::CharacterGrid)
+    return 0;
+  return Metrics().ascent() / kReportUnitsPerInch;
+}
+
+double TBaseReport::TextWidth(const QString& text) const {
+  if (measure == TReportMeasure::CharacterGrid)
+    return static_cast<double>(text.toUcs4().size()) / kGridCharsPerInch;
+  return Metrics().horizontalAdvance(text) / kReportUnitsPerInch;
+}
+
+// ----- cursor and pages -----
+
+void TBaseReport::MarginTop(double inches) { marginTop = inches; }
+void TBaseReport::MarginBottom(double inches) { marginBottom = inches; }
+
+void TBaseReport::GoToFirstLine() {
+  lineTop = marginTop;
+  nextTab = 0;
+}
+
+void TBaseReport::NextLine() {
+  lineTop += LineHeight();
+  nextTab = 0;
+}
+
+int TBaseReport::RemainingLines() const {
+  const double room = PaperHeight() - marginBottom - lineTop;
+  if (room <= 0)
+    return 0;
+  return static_cast<int>(std::floor(room / LineHeight() + 1e-9));
+}
+
+TReportPage& TBaseReport::CurrentPage() {
+  if (!pageOpen)
+    throw ERovanta("The report draws outside of a page.");
+  return document.Pages().back();
+}
+
+void TBaseReport::StartPage() {
+  TReportPage page;
+  page.width = Units(PaperWidth());
+  page.height = Units(PaperHeight());
+  document.Pages().push_back(std::move(page));
+  pageOpen = true;
+  ++pageNumber;
+  lineTop = marginTop;
+  nextTab = 0;
+  events->PrintHeader(*this);
+}
+
+void TBaseReport::EndPage() {
+  inFooter = true;
+  try {
+    events->PrintFooter(*this);
+  } catch (...) {
+    inFooter = false;
+    pageOpen = false;
+    throw;
+  }
+  inFooter = false;
+  pageOpen = false;
+}
+
+void TBaseReport::NextPage() {
+  if (!events || inFooter)
+    throw ERovanta("A new page cannot be started here.");
+  EndPage();
+  StartPage();
+}
+
+// ----- text -----
+
+void TBaseReport::AddText(const QString& text, double x) {
+  if (text.isEmpty())
+    return;
+  TReportPage& page = CurrentPage();
+  TReportItem item;
+  item.kind = TReportItemKind::Text;
+  item.x = Units(x);
+  item.y = Units(lineTop + Ascent());
+  item.font = document.FontIndex(fontName);
+  item.size = static_cast<uint16_t>(std::lround(fontPoints * 100));
+  item.flags = underline ? kReportTextUnderline : 0;
+  item.text = text;
+  page.items.push_back(std::move(item));
+}
+
+void TBaseReport::PrintLeftAt(const QString& text, double x) { AddText(text, x); }
+
+void TBaseReport::PrintRightAt(const QString& text, double x) { AddText(text, x - TextWidth(text)); }
+
+void TBaseReport::PrintCentred(const QString& text, double x) {
+  AddText(text, x - TextWidth(text) / 2);
+}
+
+void TBaseReport::PrintFooterText(const QString& text) {
+  const double saved = lineTop;
+  lineTop = PaperHeight() - marginBottom - LineHeight();
+  const double middle = (MarginLeft() + PaperWidth() - MarginRight()) / 2;
+  try {
+    PrintCentred(text, middle);
+  } catch (...) {
+    lineTop = saved;
+    throw;
+  }
+  lineTop = saved;
+}
+
+// ----- tab stops -----
+
+void TBaseReport::SetTabStop(double position, TPrintJustify justify, double width, int margin,
+                             int boxLines, int shade) {
+  TTabStop stop;
+  if (position == kTabAfterPrevious)
+    position = tabs.empty() ? MarginLeft() : tabs.back().position + tabs.back().width;
+  stop.position = position;
+  stop.justify = justify;
+  stop.width = std::max(0.0, width);
+  stop.margin = margin;
+  stop.boxLines = boxLines & blAll;
+  stop.shade = std::clamp(shade, 0, 100);
+  tabs.push_back(stop);
+}
+
+void TBaseReport::ClearTabStops() {
+  tabs.clear();
+  nextTab = 0;
+}
+
+static std::size_t TabListIndex(int list) {
+  if (list < 1 || list > 10)
+    throw ERovanta(QStringLiteral("There is no tab stop list %1 (lists are 1 to 10).").arg(list));
+  return static_cast<std::size_t>(list - 1);
+}
+
+void TBaseReport::SaveTabStops(int list) {
+  const std::size_t at = TabListIndex(list);
+  if (!tabs.empty())
+    savedTabs[at] = tabs;
+}
+
+void TBaseReport::RestoreTabStops(int list) {
+  tabs = savedTabs[TabListIndex(list)];
+  nextTab = 0;
+}
+
+void TBaseReport::PrintInTab(const QString& text) {
+  if (nextTab >= tabs.size())
+    return; // more cells than stops: the text has nowhere to go
+  const TTabStop stop = tabs[nextTab++];
+  const double left = stop.position, right = stop.position + stop.width;
+  const double top = lineTop, bottom = lineTop + LineHeight();
+  if (stop.shade > 0)
+    AddShade(left, top, right, bottom, stop.shade);
+  const double margin = stop.margin / 100.0;
+  switch (stop.justify) {
+  case pjLeft:
+    PrintLeftAt(text, left + margin);
+    break;
+  case pjRight:
+    PrintRightAt(text, right - margin);
+    break;
+  case pjCenter:
+    PrintCentred(text, (left + right) / 2);
+    break;
+  }
+  if (stop.boxLines & blLeft)
+    AddLine(left, top, left, bottom);
+  if (stop.boxLines & blRight)
+    AddLine(right, top, right, bottom);
+  if (stop.boxLines & blTop)
+    AddLine(left, top, right, top);
+  if (stop.boxLines & blBottom)
+    AddLine(left, bottom, right, bottom);
+}
+
+void TBaseReport::AddLine(double x1, double y1, double x2, double y2) {
+  TReportItem item;
+  item.kind = TReportItemKind::Line;
+  item.x = Units(x1);
+  item.y = Units(y1);
+  item.x2 = Units(x2);
+  item.y2 = Units(y2);
+  item.size = kBoxLineWidth;
+  CurrentPage().items.push_back(std::move(item));
+}
+
+void TBaseReport::AddShade(double x1, double y1, double x2, double y2, int shade) {
+  TReportItem item;
+  item.kind = TReportItemKind::Shade;
+  item.x = Units(x1);
+  item.y = Units(y1);
+  item.x2 = Units(x2);
+  item.y2 = Units(y2);
+  item.shade = static_cast<uint8_t>(shade);
+  CurrentPage().items.push_back(std::move(item));
+}
+
+// ----- the run -----
+
+void TBaseReport::Run(TReportEvents& reportEvents,
+                      const std::function<void(const TReportDocument&)>& output) {
+  if (events)
+    throw ERovanta("The report is already running.");
+  events = &reportEvents;
+  document.Pages().clear();
+  pageNumber = 0;
+  pageOpen = false;
+  marginTop = setup.marginTop;
+  marginBottom = setup.marginBottom;
+
+  std::exception_ptr failure;
+  auto keepFirst = [&failure] {
+    if (!failure)
+      failure = std::current_exception();
+  };
+  try {
+    events->BeforePrint(*this);
+    StartPage();
+    events->Print(*this);
+    EndPage();
+  } catch (...) {
+    keepFirst();
+    // The page in hand still gets its footer, unless the footer itself failed.
+    if (pageOpen && !inFooter) {
+      try {
+        EndPage();
+      } catch (...) {
+      }
+    }
+    pageOpen = false;
+    inFooter = false;
+  }
+  // A run that failed before its first page has nothing to write.
+  if (!document.Pages().empty()) {
+    try {
+      output(document);
+    } catch (...) {
+      keepFirst();
+    }
+  }
+  try {
+    events->AfterPrint(*this);
+  } catch (...) {
+    keepFirst();
+  }
+  events = nullptr;
+  if (failure)
+    std::rethrow_exception(failure);
+}

@@ -1,0 +1,56 @@
+// The writers of a report run. Each runs the report's events on the engine and puts the pages
+// somewhere: a report file (TReportFiler), a text file on a character grid (TTextFiler), a PDF file
+// (TPdfFiler). TFilePrinter prints a report file on a printer. Every file is written whole or not
+// at all: a file that cannot be created is an error before the report runs, and a failure later
+// leaves the file as it was.
+#pragma once
+
+#include "reports/engine/rptEngine.h"
+
+#include <QByteArray>
+#include <QString>
+
+class QPrinter;
+
+class TReportFiler {
+public:
+  QString FileName;
+  TReportSetup Setup;
+  // Runs the report and writes its pages to FileName (after an error, the pages drawn so far).
+  void Execute(TReportEvents& events);
+  // The pages of the last run.
+  const TReportDocument& Document() const { return document; }
+
+private:
+  TReportDocument document;
+};
+
+class TTextFiler {
+public:
+  QString FileName;
+  TReportSetup Setup;
+  // Runs the report on the character grid and writes the text file.
+  void Execute(TReportEvents& events);
+  // The text of pages laid out on the character grid (10 characters, 6 lines per inch): every line
+  // ends with CR LF and every page with a form feed; a piece that starts left of the end of the one
+  // before it on its line starts the line over after a lone CR.
+  static QByteArray GridText(const TReportDocument& document);
+};
+
+class TPdfFiler {
+public:
+  QString FileName;
+  TReportSetup Setup;
+  // Runs the report and writes its pages as a PDF file.
+  void Execute(TReportEvents& events);
+  // Writes finished pages as a PDF file.
+  static void Write(const TReportDocument& document, const QString& fileName);
+};
+
+class TFilePrinter {
+public:
+  QString FileName;
+  // Prints the report file on the printer, with the printer's page range and copies.
+  void Execute(QPrinter& printer) const;
+  static void Print(const TReportDocument& document, QPrinter& printer);
+};

@@ -1,0 +1,371 @@
+// The report engine against a small report of known layout: line counting and page breaks, tab
+// stops, saved lists, header and footer on every page, the order of the events (also after an
+// error), and the writers: report file, text file byte for byte, PDF.
+#include "reportFixture.h"
+
+#include "common/testSupport.h"
+#include "reports/engine/rptFilers.h"
+
+#include <QFontInfo>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <functional>
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+using rovanta::test::ReadFileBytes;
+using rovanta::test::SourceDir;
+using rovanta::test::TTempDir;
+using rovanta::test::WriteFileBytes;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+QString Q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+double Inches(int32_t units) { return double(units) / kReportUnitsPerInch; }
+
+// A report whose body is a lambda, run without output; gives back the pages.
+class TBodyReport : public TReportEvents {
+public:
+  explicit TBodyReport(std::function<void(TBaseReport&)> body) : body(std::move(body)) {}
+  void Print(TBaseReport& r) override { body(r); }
+  std::function<void(TBaseReport&)> body;
+};
+
+TReportDocument RunBody(std::function<void(TBaseReport&)> body,
+                        TReportMeasure measure = TReportMeasure::FontMetrics) {
+  TBodyReport events(std::move(body));
+  TBaseReport report(TReportSetup(), measure);
+  TReportDocument pages;
+  report.Run(events, [&](const TReportDocument& d) { pages = d; });
+  return pages;
+}
+
+std::vector<TReportItem> ItemsOf(const TReportPage& page, TReportItemKind kind) {
+  std::vector<TReportItem> out;
+  for (const TReportItem& item : page.items)
+    if (item.kind == kind)
+      out.push_back(item);
+  return out;
+}
+
+const TReportItem* FindText(const TReportPage& page, const QString& text) {
+  for (const TReportItem& item : page.items)
+    if (item.kind == TReportItemKind::Text && item.text == text)
+      return &item;
+  return nullptr;
+}
+
+std::string Shell(const std::string& command) {
+  std::string out;
+  FILE* pipe = ::popen(command.c_str(), "r");
+  if (!pipe)
+    return out;
+  char buf[4096];
+  while (std::size_t n = std::fread(buf, 1, sizeof buf, pipe))
+    out.append(buf, n);
+  ::pclose(pipe);
+  return out;
+}
+
+} // namespace
+
+TEST(ReportEngine, ArialIsMeasuredInAMetricCompatibleFace) {
+  const QString family = ResolveReportFont("Arial");
+  EXPECT_TRUE(family == "Arial" || family == "Liberation Sans") << family.toStdString();
+  EXPECT_EQ(QFontInfo(ReportFont("Arial", 1000)).family(), family);
+  TBaseReport report;
+  report.SelectFont("Arial", 10);
+  // Ascent, descent and gap of the face: 1.149 of the size, 0.1596 inch at 10 points.
+  EXPECT_NEAR(report.LineHeight(), 0.1596, 0.002);
+  report.SelectFont("Arial", 12);
+  EXPECT_NEAR(report.LineHeight(), 0.1915, 0.002);
+}
+
+TEST(ReportEngine, RemainingLinesCountsWholeLinesAboveTheBottomMargin) {
+  std::vector<int> grid, metric;
+  double lineHeight = 0;
+  RunBody(
+      [&](TBaseReport& r) {
+        r.GoToFirstLine(); // top margin 1 inch, bottom margin 1 inch: 9 inches of 1/6 inch lines
+        grid.push_back(r.RemainingLines());
+        for (int i = 0; i < 53; ++i)
+          r.NextLine();
+        grid.push_back(r.RemainingLines());
+        r.NextLine();
+        grid.push_back(r.RemainingLines());
+        r.NextLine();
+        grid.push_back(r.RemainingLines());
+        r.MarginBottom(0.5);
+        grid.push_back(r.RemainingLines());
+      },
+      TReportMeasure::CharacterGrid);
+  EXPECT_EQ(grid, (std::vector<int>{54, 1, 0, 0, 2}));
+
+  RunBody([&](TBaseReport& r) {
+    r.SelectFont("Arial", 10);
+    lineHeight = r.LineHeight();
+    r.GoToFirstLine();
+    metric.push_back(r.RemainingLines());
+    r.MarginTop(0.5);
+    r.GoToFirstLine();
+    metric.push_back(r.RemainingLines());
+  });
+  EXPECT_EQ(metric, (std::vector<int>{int(9 / lineHeight), int(9.5 / lineHeight)}));
+}
+
+TEST(ReportEngine, TabStopsAfterPreviousJustifiedWithMarginsBoxesAndShade) {
+  double lh = 0, top = 0;
+  std::vector<double> positions;
+  std::map<QString, double> widths;
+  const TReportDocument doc = RunBody([&](TBaseReport& r) {
+    r.SelectFont("Arial", 10);
+    lh = r.LineHeight();
+    r.GoToFirstLine();
+    top = r.LineTop();
+    r.SetTabStop(0.5, pjCenter, 0.8, 0, blAll, 3);
+    r.SetTabStop(kTabAfterPrevious, pjLeft, 2.0, 3, blLeft | blTop, 0);
+    r.SetTabStop(kTabAfterPrevious, pjRight, 0.75, 3, blNone, 0);
+    for (const TTabStop& s : r.TabStops())
+      positions.push_back(s.position);
+    for (const char* t : {"Date", "Shell", "12.50", "again"})
+      widths[t] = r.TextWidth(t);
+    r.PrintInTab("Date");
+    r.PrintInTab("Shell");
+    r.PrintInTab("12.50");
+    r.PrintInTab("no stop left"); // more cells than stops: nothing
+    r.NextLine();
+    r.PrintInTab("again"); // a new line starts at the first stop again
+  });
+  EXPECT_THAT(positions, ElementsAre(0.5, 1.3, 3.3));
+  const TReportPage& page = doc.Pages().at(0);
+  const double tolerance = 1.5 / kReportUnitsPerInch;
+
+  const TReportItem* date = FindText(page, "Date");
+  const TReportItem* shell = FindText(page, "Shell");
+  const TReportItem* amount = FindText(page, "12.50");
+  const TReportItem* again = FindText(page, "again");
+  ASSERT_TRUE(date && shell && amount && again);
+  EXPECT_EQ(FindText(page, "no stop left"), nullptr);
+  EXPECT_NEAR(Inches(date->x) + widths["Date"] / 2, 0.9, tolerance);     // centred, no margin
+  EXPECT_NEAR(Inches(shell->x), 1.33, tolerance);                         // left + 0.03
+  EXPECT_NEAR(Inches(amount->x) + widths["12.50"], 4.02, tolerance);      // right - 0.03
+  EXPECT_NEAR(Inches(again->x) + widths["again"] / 2, 0.9, tolerance);
+  EXPECT_NEAR(Inches(again->y) - Inches(date->y), lh, tolerance);
+
+  const auto shades = ItemsOf(page, TReportItemKind::Shade);
+  ASSERT_EQ(shades.size(), 2u); // the first cell, on both lines
+  EXPECT_EQ(shades[0].shade, 3);
+  EXPECT_NEAR(Inches(shades[0].x), 0.5, tolerance);
+  EXPECT_NEAR(Inches(shades[0].x2), 1.3, tolerance);
+  EXPECT_NEAR(Inches(shades[0].y), top, tolerance);
+  EXPECT_NEAR(Inches(shades[0].y2), top + lh, tolerance);
+
+  // Full box around the first cell, left and top edges of the second, none on the third; the
+  // first cell again on the next line.
+  std::vector<std::array<double, 4>> lines;
+  for (const TReportItem& l : ItemsOf(page, TReportItemKind::Line))
+    lines.push_back({std::round(Inches(l.x) * 100) / 100, std::round((Inches(l.y) - top) * 1000),
+                     std::round(Inches(l.x2) * 100) / 100,
+                     std::round((Inches(l.y2) - top) * 1000)});
+  const double b = std::round(lh * 1000), b2 = std::round(2 * lh * 1000);
+  EXPECT_THAT(lines, ElementsAre(std::array<double, 4>{0.5, 0, 0.5, b},
+                                 std::array<double, 4>{1.3, 0, 1.3, b},
+                                 std::array<double, 4>{0.5, 0, 1.3, 0},
+                                 std::array<double, 4>{0.5, b, 1.3, b},
+                                 std::array<double, 4>{1.3, 0, 1.3, b},
+                                 std::array<double, 4>{1.3, 0, 3.3, 0},
+                                 std::array<double, 4>{0.5, b, 0.5, b2},
+                                 std::array<double, 4>{1.3, b, 1.3, b2},
+                                 std::array<double, 4>{0.5, b, 1.3, b},
+                                 std::array<double, 4>{0.5, b2, 1.3, b2}));
+}
+
+TEST(ReportEngine, SavedTabListsAreCopiesAndSavingAnEmptyListDoesNothing) {
+  std::vector<std::vector<double>> seen;
+  auto positions = [&](TBaseReport& r) {
+    std::vector<double> p;
+    for (const TTabStop& s : r.TabStops())
+      p.push_back(s.position);
+    seen.push_back(p);
+  };
+  RunBody([&](TBaseReport& r) {
+    r.SetTabStop(0.5, pjLeft, 1, 3, blNone, 0);
+    r.SetTabStop(kTabAfterPrevious, pjLeft, 1, 3, blNone, 0);
+    r.SaveTabStops(1);
+    r.ClearTabStops();
+    r.SaveTabStops(1); // empty: list 1 stays
+    r.SetTabStop(4, pjRight, 1, 3, blNone, 0);
+    r.SaveTabStops(10);
+    r.RestoreTabStops(1);
+    positions(r);
+    r.SetTabStop(kTabAfterPrevious, pjLeft, 1, 3, blNone, 0); // changes the current list only
+    r.RestoreTabStops(1);
+    positions(r);
+    r.RestoreTabStops(10);
+    positions(r);
+    r.RestoreTabStops(5); // never saved
+    positions(r);
+    EXPECT_THROW(r.SaveTabStops(0), ERovanta);
+    EXPECT_THROW(r.RestoreTabStops(11), ERovanta);
+  });
+  EXPECT_THAT(seen, ElementsAre(std::vector<double>{0.5, 1.5}, std::vector<double>{0.5, 1.5},
+                                std::vector<double>{4}, std::vector<double>{}));
+}
+
+TEST(ReportEngine, HeaderOnEveryPageAndFooterCentredAboveTheBottomMargin) {
+  TTempDir dir;
+  TSampleReport sample;
+  sample.rows = 50;
+  TReportFiler filer;
+  filer.FileName = Q(dir / "fuel.rpt");
+  filer.Execute(sample);
+  const TReportDocument& doc = filer.Document();
+  ASSERT_EQ(doc.PageCount(), 3);
+  EXPECT_THAT(sample.log, ElementsAre("before", "header 1", "footer 1", "header 2", "footer 2",
+                                      "header 3", "footer 3", "after"));
+
+  TBaseReport measure;
+  measure.SelectFont("Arial", 10);
+  const double lh = measure.LineHeight();
+  int rowsSeen = 0;
+  for (int p = 0; p < doc.PageCount(); ++p) {
+    const TReportPage& page = doc.Pages()[std::size_t(p)];
+    EXPECT_NE(FindText(page, "Sample Report"), nullptr) << p;
+    EXPECT_NE(FindText(page, "Station"), nullptr) << p;
+    const QString number = QStringLiteral("Page %1").arg(p + 1);
+    const TReportItem* footer = FindText(page, number);
+    ASSERT_NE(footer, nullptr) << p;
+    // Centred between the side margins, on the line that ends half an inch above the bottom edge.
+    EXPECT_NEAR(Inches(footer->x) + measure.TextWidth(number) / 2, 4.25, 0.001);
+    const double baseline = Inches(footer->y);
+    EXPECT_LT(baseline, 10.5);
+    EXPECT_GT(baseline, 10.5 - lh);
+    // Each page's rows leave at least ten lines above the bottom margin before the break.
+    double lowest = 0;
+    for (const TReportItem& item : page.items)
+      if (item.text.startsWith("Station "))
+        lowest = std::max(lowest, Inches(item.y)), ++rowsSeen;
+    EXPECT_GT(10.0 - lowest, 9 * lh) << p;
+  }
+  EXPECT_EQ(rowsSeen, 50);
+  // The report file holds the same pages.
+  EXPECT_EQ(TReportDocument::Load(filer.FileName), doc);
+}
+
+TEST(ReportEngine, AfterAnErrorTheFooterIsDrawnThePagesWrittenAndAfterPrintRuns) {
+  TTempDir dir;
+  TSampleReport sample;
+  sample.rows = 50;
+  sample.failAtRow = 30; // on page 2
+  TReportFiler filer;
+  filer.FileName = Q(dir / "fuel.rpt");
+  WriteFileBytes(dir / "fuel.rpt", "the previous run");
+  try {
+    filer.Execute(sample);
+    FAIL() << "the error was swallowed";
+  } catch (const ERovanta& e) {
+    EXPECT_STREQ(e.what(), "The fuel table cannot be read.");
+  }
+  EXPECT_THAT(sample.log,
+              ElementsAre("before", "header 1", "footer 1", "header 2", "footer 2", "after"));
+  const TReportDocument written = TReportDocument::Load(filer.FileName);
+  ASSERT_EQ(written.PageCount(), 2);
+  EXPECT_NE(FindText(written.Pages()[1], "Station 30"), nullptr);
+  EXPECT_NE(FindText(written.Pages()[1], "Page 2"), nullptr);
+
+  // An error in before-print: nothing drawn, nothing written, after-print still runs.
+  struct TFailsEarly : TSampleReport {
+    void BeforePrint(TBaseReport& r) override {
+      TSampleReport::BeforePrint(r);
+      throw ERovanta("no table");
+    }
+  } early;
+  TTextFiler text;
+  text.FileName = Q(dir / "early.txt");
+  EXPECT_THROW(text.Execute(early), ERovanta);
+  EXPECT_THAT(early.log, ElementsAre("before", "after"));
+  EXPECT_FALSE(std::filesystem::exists(dir / "early.txt"));
+}
+
+TEST(ReportEngine, TextFileMatchesTheExpectedFileByteForByte) {
+  TTempDir dir;
+  TSampleReport sample;
+  sample.rows = 50;
+  TTextFiler filer;
+  filer.FileName = Q(dir / "sample.txt");
+  WriteFileBytes(dir / "sample.txt", std::string(100000, 'x')); // an existing file is replaced
+  filer.Execute(sample);
+  const std::string text = ReadFileBytes(dir / "sample.txt");
+  const auto expectedPath = SourceDir() / "tests/fixtures/reports/sampleReport.txt";
+  ASSERT_TRUE(std::filesystem::exists(expectedPath))
+      << expectedPath << " is missing; scripts/update-report-expected.sh makes it";
+  EXPECT_EQ(text, ReadFileBytes(expectedPath));
+  // What the expected file must show: one form feed after every page, the last included; CR LF
+  // line ends; the overwritten notes line (a lone CR, then the line again up to the new piece).
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 3);
+  EXPECT_EQ(text.back(), '\f');
+  EXPECT_THAT(text, HasSubstr("     Notes: ..........\r            changed\r\n"));
+  EXPECT_THAT(text, HasSubstr("Page 1\r\n\f"));
+  for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
+    ASSERT_TRUE(at > 0 && text[at - 1] == '\r') << "a line feed without carriage return at " << at;
+}
+
+TEST(ReportEngine, PdfHasThePagesOfTheReportFile) {
+  TTempDir dir;
+  TSampleReport sample;
+  sample.rows = 50;
+  TReportFiler filer;
+  filer.FileName = Q(dir / "fuel.rpt");
+  filer.Execute(sample);
+  TPdfFiler::Write(TReportDocument::Load(filer.FileName), Q(dir / "fuel.pdf"));
+  const std::string info = Shell("pdfinfo '" + (dir / "fuel.pdf").string() + "' 2>&1");
+  EXPECT_THAT(info, testing::ContainsRegex("Pages: +3\n"));
+  EXPECT_THAT(info, testing::ContainsRegex("Title: +Rovanta Report\n"));
+  EXPECT_THAT(info, testing::AnyOf(HasSubstr("8.5 x 11 in"), HasSubstr("612 x 792 pts")));
+  const std::string text = Shell("pdftotext -layout '" + (dir / "fuel.pdf").string() + "' - 2>&1");
+  for (const char* expected : {"Sample Report", "Station 50", "5025.00", "Page 1", "Page 3"})
+    EXPECT_THAT(text, HasSubstr(expected));
+
+  // The PDF writer runs the report itself as well.
+  TSampleReport again;
+  again.rows = 50;
+  TPdfFiler pdf;
+  pdf.FileName = Q(dir / "direct.pdf");
+  pdf.Execute(again);
+  EXPECT_THAT(Shell("pdfinfo '" + (dir / "direct.pdf").string() + "' 2>&1"),
+              testing::ContainsRegex("Pages: +3\n"));
+}
+
+TEST(ReportEngine, UnwritableTextOrPdfPathIsAnErrorAndLeavesNoFile) {
+  TTempDir dir;
+  WriteFileBytes(dir / "plain", "a file, not a folder");
+  for (const auto& target : {dir / "missing" / "out", dir / "plain" / "out"}) {
+    TSampleReport textRun, pdfRun;
+    TTextFiler text;
+    text.FileName = Q(target) + ".txt";
+    EXPECT_THROW(text.Execute(textRun), ERovanta);
+    TPdfFiler pdf;
+    pdf.FileName = Q(target) + ".pdf";
+    EXPECT_THROW(pdf.Execute(pdfRun), ERovanta);
+    // Refused before the report ran: nothing selected, nothing drawn.
+    EXPECT_TRUE(textRun.log.isEmpty());
+    EXPECT_TRUE(pdfRun.log.isEmpty());
+  }
+  std::vector<std::string> left;
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    left.push_back(entry.path().filename().string());
+  EXPECT_THAT(left, ElementsAre("plain"));
+  try {
+    TSampleReport run;
+    TTextFiler text;
+    text.FileName = Q(dir / "missing" / "out.txt");
+    text.Execute(run);
+  } catch (const ERovanta& e) {
+    EXPECT_THAT(e.what(), HasSubstr("Cannot write the text file"));
+    EXPECT_THAT(e.what(), HasSubstr("out.txt"));
+  }
+}
