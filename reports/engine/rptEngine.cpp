@@ -22,7 +22,9 @@ int32_t Units(double inches) {
   return static_cast<int32_t>(u);
 }
 
-QSizeF Portrait(QSizeF size) { return size.width() > size.height() ? size.transposed() : size; }
+QSizeF Portrait(QSizeF size) {
+  return size.width() > size.height() ? size.transposed() : size;
+}
 
 } // namespace
 
@@ -40,8 +42,7 @@ QSizeF PrinterPaperSize(const QPrinter& printer) {
 }
 
 TBaseReport::TBaseReport(const TReportSetup& setup, TReportMeasure measure)
-    : setup(setup), measure(measure), marginTop(setup.marginTop),
-      marginBottom(setup.marginBottom) {
+    : setup(setup), measure(measure), marginTop(setup.marginTop), marginBottom(setup.marginBottom) {
   if (!(setup.paper.width() > 0 && setup.paper.height() > 0 && setup.paper.width() <= 200 &&
         setup.paper.height() <= 200))
     throw ERovanta("The paper size of the report is not usable.");
@@ -54,14 +55,17 @@ TBaseReport::~TBaseReport() = default;
 
 void TBaseReport::SelectFont(const QString& name, double points) {
   if (name.isEmpty() || !(points > 0 && points < 600))
-    throw ERovanta(QStringLiteral("The report font \"%1\" %2 cannot be used.").arg(name).arg(points));
+    throw ERovanta(
+        QStringLiteral("The report font \"%1\" %2 cannot be used.").arg(name).arg(points));
   if (name != fontName || points != fontPoints)
     metrics.reset();
   fontName = name;
   fontPoints = points;
 }
 
-void TBaseReport::SetUnderline(bool on) { underline = on; }
+void TBaseReport::SetUnderline(bool on) {
+  underline = on;
+}
 
 const QFontMetricsF& TBaseReport::Metrics() const {
   if (!metrics)
@@ -91,8 +95,12 @@ double TBaseReport::TextWidth(const QString& text) const {
 
 // ----- cursor and pages -----
 
-void TBaseReport::MarginTop(double inches) { marginTop = inches; }
-void TBaseReport::MarginBottom(double inches) { marginBottom = inches; }
+void TBaseReport::MarginTop(double inches) {
+  marginTop = inches;
+}
+void TBaseReport::MarginBottom(double inches) {
+  marginBottom = inches;
+}
 
 void TBaseReport::GoToFirstLine() {
   lineTop = marginTop;
@@ -166,9 +174,13 @@ void TBaseReport::AddText(const QString& text, double x) {
   page.items.push_back(std::move(item));
 }
 
-void TBaseReport::PrintLeftAt(const QString& text, double x) { AddText(text, x); }
+void TBaseReport::PrintLeftAt(const QString& text, double x) {
+  AddText(text, x);
+}
 
-void TBaseReport::PrintRightAt(const QString& text, double x) { AddText(text, x - TextWidth(text)); }
+void TBaseReport::PrintRightAt(const QString& text, double x) {
+  AddText(text, x - TextWidth(text));
+}
 
 void TBaseReport::PrintCentred(const QString& text, double x) {
   AddText(text, x - TextWidth(text) / 2);

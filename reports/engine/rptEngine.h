@@ -29,9 +29,9 @@ struct TTabStop {
   double position = 0;            // inches from the left edge of the paper
   TPrintJustify justify = pjLeft; //
   double width = 0;               // inches
-  int margin = 0;                 // distance of left or right justified text from the edge, 1/100 inch
-  int boxLines = blNone;          // TBoxLines combined
-  int shade = 0;                  // cell fill, 0 (none) to 100 (black)
+  int margin = 0;        // distance of left or right justified text from the edge, 1/100 inch
+  int boxLines = blNone; // TBoxLines combined
+  int shade = 0;         // cell fill, 0 (none) to 100 (black)
 };
 
 // Page size and margins of a run (inches), and the title the pages carry.

@@ -46,7 +46,8 @@ private:
 };
 
 QSizeF PageInches(const TReportPage& page) {
-  return QSizeF(double(page.width) / kReportUnitsPerInch, double(page.height) / kReportUnitsPerInch);
+  return QSizeF(double(page.width) / kReportUnitsPerInch,
+                double(page.height) / kReportUnitsPerInch);
 }
 
 } // namespace

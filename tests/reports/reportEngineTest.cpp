@@ -23,9 +23,13 @@ using testing::HasSubstr;
 
 namespace {
 
-QString Q(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+QString Q(const std::filesystem::path& p) {
+  return QString::fromStdString(p.string());
+}
 
-double Inches(int32_t units) { return double(units) / kReportUnitsPerInch; }
+double Inches(int32_t units) {
+  return double(units) / kReportUnitsPerInch;
+}
 
 // A report whose body is a lambda, run without output; gives back the pages.
 class TBodyReport : public TReportEvents {
@@ -150,9 +154,9 @@ TEST(ReportEngine, TabStopsAfterPreviousJustifiedWithMarginsBoxesAndShade) {
   const TReportItem* again = FindText(page, "again");
   ASSERT_TRUE(date && shell && amount && again);
   EXPECT_EQ(FindText(page, "no stop left"), nullptr);
-  EXPECT_NEAR(Inches(date->x) + widths["Date"] / 2, 0.9, tolerance);     // centred, no margin
-  EXPECT_NEAR(Inches(shell->x), 1.33, tolerance);                         // left + 0.03
-  EXPECT_NEAR(Inches(amount->x) + widths["12.50"], 4.02, tolerance);      // right - 0.03
+  EXPECT_NEAR(Inches(date->x) + widths["Date"] / 2, 0.9, tolerance); // centred, no margin
+  EXPECT_NEAR(Inches(shell->x), 1.33, tolerance);                    // left + 0.03
+  EXPECT_NEAR(Inches(amount->x) + widths["12.50"], 4.02, tolerance); // right - 0.03
   EXPECT_NEAR(Inches(again->x) + widths["again"] / 2, 0.9, tolerance);
   EXPECT_NEAR(Inches(again->y) - Inches(date->y), lh, tolerance);
 
@@ -172,16 +176,13 @@ TEST(ReportEngine, TabStopsAfterPreviousJustifiedWithMarginsBoxesAndShade) {
                      std::round(Inches(l.x2) * 100) / 100,
                      std::round((Inches(l.y2) - top) * 1000)});
   const double b = std::round(lh * 1000), b2 = std::round(2 * lh * 1000);
-  EXPECT_THAT(lines, ElementsAre(std::array<double, 4>{0.5, 0, 0.5, b},
-                                 std::array<double, 4>{1.3, 0, 1.3, b},
-                                 std::array<double, 4>{0.5, 0, 1.3, 0},
-                                 std::array<double, 4>{0.5, b, 1.3, b},
-                                 std::array<double, 4>{1.3, 0, 1.3, b},
-                                 std::array<double, 4>{1.3, 0, 3.3, 0},
-                                 std::array<double, 4>{0.5, b, 0.5, b2},
-                                 std::array<double, 4>{1.3, b, 1.3, b2},
-                                 std::array<double, 4>{0.5, b, 1.3, b},
-                                 std::array<double, 4>{0.5, b2, 1.3, b2}));
+  EXPECT_THAT(
+      lines,
+      ElementsAre(std::array<double, 4>{0.5, 0, 0.5, b}, std::array<double, 4>{1.3, 0, 1.3, b},
+                  std::array<double, 4>{0.5, 0, 1.3, 0}, std::array<double, 4>{0.5, b, 1.3, b},
+                  std::array<double, 4>{1.3, 0, 1.3, b}, std::array<double, 4>{1.3, 0, 3.3, 0},
+                  std::array<double, 4>{0.5, b, 0.5, b2}, std::array<double, 4>{1.3, b, 1.3, b2},
+                  std::array<double, 4>{0.5, b, 1.3, b}, std::array<double, 4>{0.5, b2, 1.3, b2}));
 }
 
 TEST(ReportEngine, SavedTabListsAreCopiesAndSavingAnEmptyListDoesNothing) {

@@ -12,9 +12,9 @@
 class TSampleReport : public TReportEvents {
 public:
   int rows = 5;
-  int failAtRow = -1;     // the body raises an error after drawing this row
-  int overwriteRow = 2;   // this row's notes line is written over in the text file
-  QStringList log;        // events in the order they ran, with the page number where it matters
+  int failAtRow = -1;   // the body raises an error after drawing this row
+  int overwriteRow = 2; // this row's notes line is written over in the text file
+  QStringList log;      // events in the order they ran, with the page number where it matters
 
   void BeforePrint(TBaseReport&) override { log << "before"; }
 
