@@ -1,7 +1,7 @@
 #include "app/auMain.h"
 
 #include "app/auAbout.h"
-#include "core/auEditLabels.h"
+#include "labels/auEditLabels.h"
 #include "core/auLabelList.h"
 #include "core/auSchema.h"
 #include "core/auTools.h"
@@ -103,8 +103,13 @@ TfmMain::TfmMain(const QString& folder, QWidget* parent)
 }
 
 TfmMain::~TfmMain() {
-  // Children go first: they may still use the tables on their way out (the label editor reloads
-  // the label list). A child replaced a moment ago may still be waiting for its deferred delete.
+  // The child's close step may still use the tables, so it runs, and the children go, while they
+  // are open. A child replaced a moment ago may still be waiting for its deferred delete.
+  try {
+    CloseStepOfChild();
+  } catch (...) {
+    // Nothing is left to show the error in; the cached lists go with the tables anyway.
+  }
   const auto children = fmContainer->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
   for (QWidget* child : children)
     delete child;
@@ -335,8 +340,10 @@ QWidget* TfmMain::CurrentChild() const {
 void TfmMain::actWindow() {
   if (QWidget* child = CurrentChild()) {
     auto* window = dynamic_cast<IChildWindow*>(child);
-    if (!window || window->CanClose())
+    if (!window || window->CanClose()) {
+      CloseStepOfChild();
       fmContainer->CloseChild();
+    }
   }
   MarkActiveCommand(nullptr);
 }
@@ -371,8 +378,19 @@ void TfmMain::SetDueRemindersFactory(TDueRemindersFactory factory) {
 void TfmMain::ShowChildWindow(QAction* command, QWidget* child) {
   if (!child)
     return;
-  fmContainer->ShowChild(child);
+  std::unique_ptr<QWidget> incoming(child); // freed if the old child's close step fails
+  CloseStepOfChild();
+  fmContainer->ShowChild(incoming.release());
   MarkActiveCommand(command);
+}
+
+void TfmMain::CloseStepOfChild() {
+  QWidget* child = CurrentChild();
+  if (!child || child == closedChild)
+    return;
+  if (auto* window = dynamic_cast<IChildWindow*>(child))
+    window->FormClose();
+  closedChild = child;
 }
 
 void TfmMain::CheckVehicleExists() {
@@ -381,6 +399,8 @@ void TfmMain::CheckVehicleExists() {
 }
 
 void TfmMain::ShowLabelEditor(QAction* command, TLabelKind kind) {
+  // The editor shown now saves what it renamed before the new one reads the labels.
+  CloseStepOfChild();
   auto editor = std::make_unique<TfmEditLabels>();
   editor->SetLabelKind(kind);
   TfmEditLabels* shown = editor.release();

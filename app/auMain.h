@@ -9,6 +9,7 @@
 #include "core/auTypes.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <array>
 #include <functional>
@@ -111,8 +112,11 @@ private:
   void FormDestroy();
   void RunDueReminders();
 
-  // Shows a new child in the container (freeing the one before) and marks its command.
+  // Shows a new child in the container (freeing the one before, after its close step) and marks
+  // its command.
   void ShowChildWindow(QAction* command, QWidget* child);
+  // Runs the current child's close step (IChildWindow::FormClose) unless it ran already.
+  void CloseStepOfChild();
   void ShowInEmptyContainer(QAction* command, const std::function<QWidget*()>& create);
   void CheckVehicleExists();
   void ShowLabelEditor(QAction* command, TLabelKind kind);
@@ -136,6 +140,7 @@ private:
 
   QString programFolder;
   std::unique_ptr<TfmTables> tables;
+  QPointer<QWidget> closedChild; // the child whose close step has run
   TDueRemindersFactory dueReminders;
   std::array<bool, kCommandCount> remembered{};
   bool locked = false;  // a child is editing: SetCommandsEnabled(false) is in force

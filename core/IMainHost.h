@@ -20,9 +20,15 @@ public:
 IMainHost* MainHost();
 void SetMainHost(IMainHost* host);
 
-// A child window shown in the main window's container answers whether it may close now.
+// A child window shown in the main window's container answers whether it may close now, and does
+// its closing work when it goes.
 class IChildWindow {
 public:
   virtual ~IChildWindow() = default;
   virtual bool CanClose() = 0;
+  // The close step: the main window calls it once when the child leaves the container (closed,
+  // replaced by another child, or the program ending), before the next child is made. Work that
+  // reloads shared data (the cached lists) goes here, never into the destructor: the widget is
+  // freed later, after the next child has loaded what it shows.
+  virtual void FormClose() {}
 };

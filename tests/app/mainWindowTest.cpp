@@ -3,9 +3,10 @@
 #include "app/auAbout.h"
 #include "app/auMain.h"
 #include "common/testSupport.h"
-#include "core/auEditLabels.h"
+#include "core/auLabelList.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
+#include "labels/auEditLabels.h"
 #include "widgets/THelp.h"
 #include "widgets/THelpViewer.h"
 #include "widgets/TRovantaApplication.h"
@@ -329,6 +330,48 @@ TEST_F(MainWindowTest, ALabelCommandReplacesTheShownEditorWithOneForItsKind) {
     EXPECT_FALSE(command->isEnabled());
   }
   EXPECT_TRUE(dialogs.asked.empty());
+}
+
+// Switching label editors and renaming without touching the list must rename the label shown, not
+// whichever row the editor that went last left the table on.
+TEST_F(MainWindowTest, RenamingInALabelEditorThatReplacedAnotherChangesOnlyItsOwnLabel) {
+  AddLabel(lkMake, "Zephyr");
+  AddLabel(lkModel, "Breeze");
+  ShowWindow();
+  QMenu* labels = main->findChild<QMenu*>("Labels1");
+  ASSERT_NE(labels, nullptr);
+  auto choose = [&](const char* entry) {
+    QAction* action = labels->findChild<QAction*>(entry);
+    ASSERT_NE(action, nullptr) << entry;
+    RunGuarded([action] { action->trigger(); });
+    FlushDeferredDeletes();
+  };
+
+  choose("VehicleMake1");
+  choose("VehicleModel1");
+  TfmEditLabels* editor = Editor();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_EQ(editor->osmpEdit->text(), "Breeze");
+  QTest::mouseClick(editor->osmpEdit, Qt::LeftButton);
+  QTest::keyClick(editor->osmpEdit, Qt::Key_End);
+  QTest::keyClicks(editor->osmpEdit, " X");
+  QTest::mouseClick(editor->btnSave, Qt::LeftButton);
+  EXPECT_FALSE(editor->Editing());
+  EXPECT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join('\n').toStdString();
+
+  std::map<int, std::string> stored;
+  ff2::TTable& t = fmTables->tblLabels_;
+  for (t.First(); t.HasCurrentRow(); t.Next())
+    stored[t.AsInteger("Kind")] = t.AsString("Label");
+  EXPECT_EQ(stored, (std::map<int, std::string>{{lkModel, "Breeze X"}, {lkMake, "Zephyr"}}));
+
+  // The rename reaches the pick lists once the editor closes.
+  Run(main->ActionList1.actWindow);
+  EXPECT_EQ(main->CurrentChild(), nullptr);
+  std::vector<std::string> cached;
+  for (const TLabelRecord& label : LabelList)
+    cached.push_back(label.Label.str());
+  EXPECT_EQ(cached, (std::vector<std::string>{"Breeze X", "Zephyr"}));
 }
 
 TEST_F(MainWindowTest, ClosingIsRefusedWhileAChildEdits) {

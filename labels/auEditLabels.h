@@ -21,8 +21,6 @@ class TfmEditLabels : public QWidget, public IChildWindow {
 
 public:
   explicit TfmEditLabels(QWidget* parent = nullptr);
-  // Rebuilds the label cache so that renamed and deleted labels reach the pick lists opened later.
-  ~TfmEditLabels() override;
 
   // Loads the labels of a kind, sorted by text ignoring case, and selects the first. Any value
   // outside 1 to 11 means kind 0 (models).
@@ -36,6 +34,8 @@ public:
   bool Editing() const;
   // The window may close only while not editing.
   bool CanClose() override;
+  // Rebuilds the label cache so that renamed and deleted labels reach the pick lists opened later.
+  void FormClose() override;
 
   // The labels shown, in list order.
   const std::vector<TLabelRecord>& Labels() const { return labels; }

@@ -1,4 +1,4 @@
-#include "core/auEditLabels.h"
+#include "labels/auEditLabels.h"
 
 #include "core/auLabelList.h"
 #include "core/auTables.h"
@@ -191,20 +191,6 @@ void TfmEditLabels::BuildControls() {
     w->setEnabled(false);
 }
 
-TfmEditLabels::~TfmEditLabels() {
-  labels.clear();
-  // Renamed and deleted labels must reach the pick lists of the windows opened after this one.
-  try {
-    if (fmTables && fmTables->tblLabels_.Active()) {
-      fmTables->tblLabels_.SetIndexName(KeyIndex);
-      fmTables->tblLabels_.CancelRange();
-      LoadLabelList();
-    }
-  } catch (...) {
-    // A destructor cannot report; the cache keeps its last contents and the next load mends it.
-  }
-}
-
 void TfmEditLabels::SetLabelKind(int newKind) {
   kind =
       (newKind >= lkMake && newKind <= lkServiceItem) ? static_cast<TLabelKind>(newKind) : lkModel;
@@ -272,6 +258,15 @@ bool TfmEditLabels::Editing() const {
 
 bool TfmEditLabels::CanClose() {
   return !Editing();
+}
+
+void TfmEditLabels::FormClose() {
+  TfmTables& tables = RequireTables();
+  if (!tables.tblLabels_.Active())
+    return;
+  tables.tblLabels_.SetIndexName(KeyIndex);
+  tables.tblLabels_.CancelRange();
+  LoadLabelList();
 }
 
 void TfmEditLabels::SetEditState(bool nowEditing) {

@@ -1,5 +1,5 @@
 #include "core/IMainHost.h"
-#include "core/auEditLabels.h"
+#include "labels/auEditLabels.h"
 #include "core/labelTestData.h"
 #include "widgets/TTabListBox.h"
 
@@ -338,9 +338,9 @@ TEST_F(LabelEditor, RenamingSavesInPlaceAndReachesThePickListsOnClose) {
   EXPECT_EQ(editor->osmpEdit->text(), "Zeta");
   EXPECT_EQ(tables->tblLabels_.RecordCount(), 2); // edited, not appended
 
-  // The cache still has the old text until the editor goes.
+  // The cache still has the old text until the editor's close step.
   EXPECT_EQ(LabelText(alpha), "Alpha");
-  editor.reset();
+  editor->FormClose();
   EXPECT_EQ(LabelText(alpha), "Zeta");
   EXPECT_TRUE(OnKeyIndex(tables->tblLabels_));
   EXPECT_FALSE(tables->tblLabels_.HasRange());
