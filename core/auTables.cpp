@@ -1,11 +1,8 @@
 #include "core/auTables.h"
 
-#include "core/auProgress.h"
 #include "core/auSchema.h"
 #include "core/auTools.h"
-#include "widgets/busyCursor.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <chrono>
 #include <memory>
@@ -546,12 +543,25 @@ void TfmTables::SetTablesExclusive(bool exclusive) {
     t->SetExclusive(exclusive);
 }
 
-void TfmTables::PackAllTables() {
+void TfmTables::PackAllTables(ITableProgress* progress) {
   using namespace std::chrono_literals;
-  // Released in reverse order on every exit: the database is closed, the window freed, the
-  // cursor restored.
-  TBusyCursor busy;
-  auto progress = std::make_unique<TfmProgress>();
+  // Released in reverse order on every exit: the database is closed, then the progress is told
+  // that the work has ended.
+  struct TFinish {
+    ITableProgress* progress;
+    ~TFinish() {
+      if (progress) {
+        try {
+          progress->Finished();
+        } catch (...) {
+        }
+      }
+    }
+  } finish{progress};
+  auto report = [progress](int percent) {
+    if (progress)
+      progress->Progress(percent);
+  };
   struct TCloseDatabase {
     ff2::TDatabase& db;
     ~TCloseDatabase() {
@@ -562,14 +572,13 @@ void TfmTables::PackAllTables() {
     }
   } closeDatabase{kxdbnDataBase};
 
-  progress->setWindowTitle("Packing Tables");
-  progress->show();
+  if (progress)
+    progress->Started("Packing Tables");
   if (!kxdbnDataBase.Active())
     kxdbnDataBase.Open();
 
   for (ff2::TTable* t : TableList()) {
-    progress->SetPosition(0);
-    progress->repaint();
+    report(0);
     const int task = kxdbnDataBase.PackTable(t->TableName());
     int polls = 0;
     for (;;) {
@@ -581,13 +590,10 @@ void TfmTables::PackAllTables() {
       // The worker needs the processor more than this loop does.
       std::this_thread::sleep_for(1ms);
       if (++polls > 100) {
-        progress->SetPosition(status.percentDone);
-        ProcessPendingEvents();
+        report(status.percentDone);
         polls = 0;
       }
     }
-    ProcessPendingEvents();
   }
-  progress->SetPosition(100);
-  busy.Release();
+  report(100);
 }

@@ -13,6 +13,20 @@
 #include <cstdint>
 #include <string>
 
+// What a long operation on the tables tells about its progress. The window layer shows it; tools
+// that work without a display pass nothing.
+class ITableProgress {
+public:
+  virtual ~ITableProgress() = default;
+  // Before the first table, with the caption of the work ("Packing Tables").
+  virtual void Started(const std::string& caption) = 0;
+  // The percentage of the table in hand: 0 when each table starts, 100 once all are done. Called
+  // often while a table is worked on, so it is the place to let pending window events run.
+  virtual void Progress(int percent) = 0;
+  // On every exit, success or failure.
+  virtual void Finished() = 0;
+};
+
 class TfmTables {
 public:
   // programFolder holds the "data" folder and "FF2.INI"; empty means the program's own folder
@@ -137,9 +151,9 @@ public:
   void SetTablesActive(bool open);
   // Takes effect at the next opening of the tables.
   void SetTablesExclusive(bool exclusive);
-  // Rebuilds every table file with the "Packing Tables" progress window. The tables must be
-  // closed; the database is closed again on every exit.
-  void PackAllTables();
+  // Rebuilds every table file in table list order, telling progress (when given) how far it is.
+  // The tables must be closed; the database is closed again on every exit.
+  void PackAllTables(ITableProgress* progress = nullptr);
 
 private:
   std::string programFolder;

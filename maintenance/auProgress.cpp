@@ -1,6 +1,9 @@
-#include "core/auProgress.h"
+#include "maintenance/auProgress.h"
+
+#include "widgets/busyCursor.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QProgressBar>
@@ -26,6 +29,8 @@ TfmProgress::TfmProgress(QWidget* parent)
   setFixedSize(320, 90);
 }
 
+TfmProgress::~TfmProgress() = default;
+
 void TfmProgress::SetPosition(int percent) {
   ProgressBar1->setValue(std::clamp(percent, 0, 100));
 }
@@ -45,4 +50,27 @@ void TfmProgress::showEvent(QShowEvent* event) {
 
 void TfmProgress::closeEvent(QCloseEvent* event) {
   event->ignore();
+}
+
+void TfmProgress::Started(const std::string& caption) {
+  busy = std::make_unique<TBusyCursor>();
+  setWindowTitle(QString::fromStdString(caption));
+  show();
+}
+
+void TfmProgress::Progress(int percent) {
+  SetPosition(percent);
+  if (percent == 0)
+    repaint();
+  QCoreApplication::processEvents();
+}
+
+void TfmProgress::Finished() {
+  hide();
+  busy.reset();
+}
+
+void PackAllTablesShown(TfmTables& tables) {
+  auto progress = std::make_unique<TfmProgress>();
+  tables.PackAllTables(progress.get());
 }
