@@ -6,6 +6,7 @@
 #include "core/auSchema.h"
 #include "core/auTools.h"
 #include "core/auTables.h"
+#include "records/auVehicleInfo.h"
 #include "widgets/THelp.h"
 #include "widgets/TRovantaApplication.h"
 #include "widgets/TSlideContainer.h"
@@ -418,8 +419,10 @@ void TfmMain::ShowAbout() {
 // (as ShowLabelEditor does).
 
 void TfmMain::ShowVehicleInfo() {
-  // after showing: ShowEntry()
-  ShowChildWindow(ActionList1.actInfoVehicle, NotYet("TfmVehicleInfo"));
+  auto* window = new TfmVehicleInfo;
+  fmContainer->ShowChild(window);
+  window->ShowEntry(false);
+  MarkActiveCommand(ActionList1.actInfoVehicle);
 }
 
 void TfmMain::ShowFuel() {

@@ -597,3 +597,43 @@ void TfmTables::PackAllTables(ITableProgress* progress) {
   }
   report(100);
 }
+
+// ---------- transactions over several tables ----------
+
+TTablesTransaction::TTablesTransaction(TfmTables& owner, std::initializer_list<TRecordKind> kinds) {
+  try {
+    for (TRecordKind kind : kinds) {
+      ff2::TTable& t = owner.Table(kind);
+      t.StartTransaction();
+      tables.push_back(&t);
+    }
+  } catch (...) {
+    RollbackOpen();
+    throw;
+  }
+}
+
+TTablesTransaction::~TTablesTransaction() {
+  RollbackOpen();
+}
+
+void TTablesTransaction::Commit() {
+  // Once one table is written the others follow; a table that cannot be written is rolled back
+  // with the ones after it by the destructor.
+  while (!tables.empty()) {
+    tables.front()->Commit();
+    tables.erase(tables.begin());
+  }
+}
+
+void TTablesTransaction::RollbackOpen() {
+  for (ff2::TTable* t : tables) {
+    try {
+      if (t->InTransaction())
+        t->Rollback();
+    } catch (...) {
+      // A table that cannot roll back drops its transaction when it closes.
+    }
+  }
+  tables.clear();
+}

@@ -11,7 +11,9 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 // What a long operation on the tables tells about its progress. The window layer shows it; tools
 // that work without a display pass nothing.
@@ -161,3 +163,22 @@ private:
 
 // The data module while it exists; nullptr otherwise.
 extern TfmTables* fmTables;
+
+// Changes to several tables that stand or fall together (a vehicle and the rows that belong to it).
+// Every table given starts a transaction; Commit writes them in the order given, and a scope left
+// without Commit (an error on the way) rolls every one back, so no half of the change is kept.
+// Each table is a file of its own: Commit writes the first tables given first, so callers put the
+// dependent rows before the row they depend on.
+class TTablesTransaction {
+public:
+  TTablesTransaction(TfmTables& tables, std::initializer_list<TRecordKind> kinds);
+  ~TTablesTransaction();
+  TTablesTransaction(const TTablesTransaction&) = delete;
+  TTablesTransaction& operator=(const TTablesTransaction&) = delete;
+
+  void Commit();
+
+private:
+  void RollbackOpen();
+  std::vector<ff2::TTable*> tables;
+};

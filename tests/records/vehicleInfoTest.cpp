@@ -1,0 +1,322 @@
+#include "records/auVehicleInfo.h"
+#include "records/recordTestSupport.h"
+#include "widgets/TDateField.h"
+#include "widgets/TMemo.h"
+#include "widgets/TNumericField.h"
+
+#include <QClipboard>
+#include <sqlite3.h>
+
+using namespace rovanta::test;
+
+namespace {
+
+class VehicleWindow : public TRecordWindowTest {
+protected:
+  void SetUp() override { TRecordWindowTest::SetUp(); }
+  void Start() {
+    StartProgram();
+    make = AddLabel(lkMake, "Honda");
+    model = AddLabel(lkModel, "Civic");
+    year = AddLabel(lkYear, "2003");
+    driver = AddLabel(lkDriver, "Pat");
+  }
+  TfmVehicleInfo* OpenWindow() { return Open<TfmVehicleInfo>(main->ActionList1.actInfoVehicle); }
+
+  // New, a name and the three required labels typed in.
+  void EnterNewVehicle(TfmVehicleInfo* w, const QString& name) {
+    Click(w->btnNew);
+    TypeInto(w->osmpName, name);
+    PickLabel(w->cbMake, "honda");
+    PickLabel(w->cbModel, "Civic");
+    PickLabel(w->cbYear, "2003");
+  }
+
+  int32_t make = -1, model = -1, year = -1, driver = -1;
+};
+
+TEST_F(VehicleWindow, AddsEditsAndDeletesAVehicleWithAllItsRecordsButKeepsItsReminders) {
+  Start();
+  TfmVehicleInfo* w = OpenWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->osmpName->isEnabled()) << "nothing picked at opening";
+  EXPECT_TRUE(w->btnNew->isEnabled());
+
+  EnterNewVehicle(w, "Blue car");
+  PickLabel(w->cbDriver, "Pat");
+  TypeInto(w->oDateReg, "3/15/99");
+  TypeInto(w->onumRegFee, "45.5");
+  TypeInto(w->memoComments, "bought used");
+  Click(w->btnSave);
+  ASSERT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
+
+  ASSERT_EQ(VehicleList.size(), 1u);
+  const TVehicleRecord saved = VehicleList.front();
+  EXPECT_EQ(saved.Name, "Blue car");
+  EXPECT_EQ(saved.Make, make);
+  EXPECT_EQ(saved.Model, model);
+  EXPECT_EQ(saved.Year, year);
+  EXPECT_EQ(saved.Driver, driver);
+  EXPECT_EQ(DayNumberToQDate(saved.RegDate), QDate(1999, 3, 15)) << "two-digit years from 1900";
+  EXPECT_DOUBLE_EQ(saved.RegFee, 45.5);
+  EXPECT_EQ(saved.Comments, "bought used");
+  ASSERT_EQ(w->rvAutos->RowCount(), 1);
+  EXPECT_EQ(w->rvAutos->CurrentRow(), &VehicleList.front()) << "the saved vehicle stays shown";
+  EXPECT_EQ(w->osmpName->text(), "Blue car");
+  EXPECT_FALSE(w->Editing());
+
+  // Edit: the changed name is stored in the same row.
+  ClickRow(w->rvAutos, 0);
+  TypeInto(w->osmpName, "Red car");
+  Click(w->btnSave);
+  ASSERT_TRUE(fmTables->FindVehicle(saved.InternalID));
+  EXPECT_EQ(fmTables->VehicleRec.Name, "Red car");
+  EXPECT_EQ(fmTables->tblVehicles_.RecordCount(), 1);
+  EXPECT_EQ(w->cbDriver->Text(), "Pat") << "the driver is shown again";
+
+  // Its records in every table, and a reminder.
+  const int32_t v = saved.InternalID;
+  const int32_t other = AddVehicle("Other");
+  for (int32_t owner : {v, other}) {
+    TFuelRecord f;
+    f.VehicleIntID = owner;
+    f.Date = 150000;
+    Store(rkFuel, fmTables->FuelRec, f);
+    Store(rkFuel, fmTables->FuelRec, f);
+    TServiceRecord s;
+    s.VehicleIntID = owner;
+    Store(rkService, fmTables->ServiceRec, s);
+    TAccessoryRecord a;
+    a.VehicleIntID = owner;
+    Store(rkAccessory, fmTables->AccessoryRec, a);
+    Store(rkAccessory, fmTables->AccessoryRec, a);
+    TInsuranceRecord i;
+    i.VehicleIntID = owner;
+    Store(rkInsurance, fmTables->InsuranceRec, i);
+    TPurchaseRecord p;
+    p.VehicleIntID = owner;
+    Store(rkPurchase, fmTables->PurchaseRec, p);
+  }
+  TReminderRecord r;
+  r.VehicleIntID = v;
+  r.VehicleName = "Red car";
+  Store(rkReminder, fmTables->ReminderRec, r);
+  // The window lists the vehicles as they were when it was opened: open it afresh.
+  w = OpenWindow();
+  ClickRow(w->rvAutos, RowOf(w->rvAutos, TfmRecordWindow::rvfLabel, "Red car"));
+
+  dialogs.QueueAnswer(TDlgResult::No);
+  Click(w->btnDelete);
+  EXPECT_EQ(RowsOfVehicle(rkVehicle, v), 1) << "No keeps the vehicle";
+
+  dialogs.QueueAnswer(TDlgResult::Yes);
+  Click(w->btnDelete);
+  EXPECT_EQ(dialogs.Questions().last(),
+            "Are you sure you want to delete this Vehicle and all its Records?");
+  EXPECT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join('\n').toStdString();
+  for (TRecordKind kind : {rkVehicle, rkFuel, rkService, rkAccessory, rkInsurance, rkPurchase}) {
+    EXPECT_EQ(RowsOfVehicle(kind, v), 0) << TableName(kind);
+    EXPECT_GT(RowsOfVehicle(kind, other), 0) << TableName(kind) << " of the other vehicle";
+  }
+  EXPECT_EQ(RowsOfVehicle(rkReminder, v), 1) << "reminders stay";
+  EXPECT_EQ(fmTables->tblLabels_.RecordCount(), 4) << "labels stay";
+  EXPECT_EQ(Column(w->rvAutos, TfmRecordWindow::rvfLabel), QStringList{"Other"});
+  EXPECT_FALSE(w->Editing());
+}
+
+TEST_F(VehicleWindow, ADeleteThatFailsPartWayKeepsEveryRecord) {
+  // The purchase table refuses every delete, after fuel, service, accessories and insurance went.
+  {
+    sqlite3* db = nullptr;
+    const std::string file = (folder.path() / "data" / "kxtbl105.FF2").string();
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TRIGGER refuse BEFORE DELETE ON \"Records\" BEGIN "
+                           "SELECT RAISE(ABORT, 'refused'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  Start();
+  const int32_t v = AddVehicle("Car", year, make, model);
+  TFuelRecord f;
+  f.VehicleIntID = v;
+  Store(rkFuel, fmTables->FuelRec, f);
+  TServiceRecord s;
+  s.VehicleIntID = v;
+  Store(rkService, fmTables->ServiceRec, s);
+  TInsuranceRecord i;
+  i.VehicleIntID = v;
+  Store(rkInsurance, fmTables->InsuranceRec, i);
+  TPurchaseRecord p;
+  p.VehicleIntID = v;
+  Store(rkPurchase, fmTables->PurchaseRec, p);
+
+  TfmVehicleInfo* w = OpenWindow();
+  ClickRow(w->rvAutos, 0);
+  dialogs.QueueAnswer(TDlgResult::Yes);
+  Click(w->btnDelete);
+  EXPECT_EQ(dialogs.Errors().size(), 1) << "the failure is shown";
+  for (TRecordKind kind : {rkVehicle, rkFuel, rkService, rkInsurance, rkPurchase})
+    EXPECT_EQ(RowsOfVehicle(kind, v), 1) << TableName(kind);
+  EXPECT_EQ(w->rvAutos->RowCount(), 1) << "the list is rebuilt from the table";
+  EXPECT_FALSE(w->Editing());
+}
+
+TEST_F(VehicleWindow, SaveChecksMakeModelAndYearInThatOrder) {
+  Start();
+  struct TCase {
+    bool make, model, year;
+    const char* error;
+  } const cases[] = {
+      {false, false, false, "You must enter a Vehicle Make"},
+      {false, true, true, "You must enter a Vehicle Make"},
+      {true, false, false, "You must enter a Vehicle Model"},
+      {true, true, false, "You must enter a the Year of the Vehicle"},
+  };
+  TfmVehicleInfo* w = OpenWindow();
+  for (const TCase& c : cases) {
+    dialogs.asked.clear();
+    Click(w->btnNew);
+    TypeInto(w->osmpName, "Car");
+    if (c.make)
+      PickLabel(w->cbMake, "Honda");
+    if (c.model)
+      PickLabel(w->cbModel, "Civic");
+    if (c.year)
+      PickLabel(w->cbYear, "2003");
+    Click(w->btnSave);
+    EXPECT_EQ(dialogs.Errors(), QStringList{c.error});
+    EXPECT_TRUE(w->Editing()) << "still editing, input in place";
+    EXPECT_EQ(w->osmpName->text(), "Car");
+    EXPECT_EQ(fmTables->tblVehicles_.RecordCount(), 0);
+    Click(w->btnUndo);
+  }
+
+  // A make typed and then refused as a new label counts as none.
+  dialogs.asked.clear();
+  Click(w->btnNew);
+  dialogs.QueueAnswer(TDlgResult::No);
+  PickLabel(w->cbMake, "Toyota");
+  EXPECT_EQ(dialogs.Questions(), QStringList{"Add New Make\"Toyota\""});
+  PickLabel(w->cbModel, "Civic");
+  PickLabel(w->cbYear, "2003");
+  Click(w->btnSave);
+  EXPECT_EQ(dialogs.Errors(), QStringList{"You must enter a Vehicle Make"});
+}
+
+TEST_F(VehicleWindow, TypingOneCharacterLocksListsCloseAndCommandsUntilUndo) {
+  Start();
+  AddVehicle("Car", year, make, model);
+  TfmVehicleInfo* w = OpenWindow();
+  const QStringList browsing = EnabledCommands();
+  ClickRow(w->rvAutos, 0);
+  EXPECT_FALSE(w->Editing()) << "a loaded vehicle is browsed until changed";
+
+  for (QWidget* field : std::initializer_list<QWidget*>{w->osmpName, w->osmpIDNr, w->onumRegFee,
+                                                        w->memoComments, w->oDateReg}) {
+    TypeInto(field, "1");
+    EXPECT_TRUE(w->Editing()) << field->objectName().toStdString();
+    for (QWidget* locked : std::initializer_list<QWidget*>{w->rvAutos, w->cbVehicleView,
+                                                           w->btnClose, w->btnNew, w->btnDelete})
+      EXPECT_FALSE(locked->isEnabled()) << locked->objectName().toStdString();
+    EXPECT_TRUE(EnabledCommands().isEmpty());
+    EXPECT_FALSE(w->CanClose());
+
+    Click(w->btnUndo);
+    EXPECT_EQ(w->osmpName->text(), "Car") << "the stored values are shown again";
+    EXPECT_EQ(w->osmpIDNr->text(), "");
+    EXPECT_TRUE(w->osmpName->isEnabled());
+    for (QWidget* free : std::initializer_list<QWidget*>{w->rvAutos, w->cbVehicleView, w->btnClose,
+                                                         w->btnNew, w->btnDelete})
+      EXPECT_TRUE(free->isEnabled()) << free->objectName().toStdString();
+    EXPECT_EQ(EnabledCommands(), browsing);
+    EXPECT_TRUE(w->CanClose());
+  }
+  EXPECT_EQ(w->cbVehicleView->objectName(), "cbView");
+}
+
+TEST_F(VehicleWindow, YearViewOrdersYearsAsTextAndOtherViewsFollowTheirColumns) {
+  Start();
+  const int32_t y99 = AddLabel(lkYear, "99");
+  const int32_t y1999 = AddLabel(lkYear, "1999");
+  const int32_t y2001 = AddLabel(lkYear, "2001");
+  const int32_t toyota = AddLabel(lkMake, "toyota");
+  AddVehicle("d", y99, make, model);
+  AddVehicle("c", year, make, model);
+  AddVehicle("b", y2001, toyota, model);
+  AddVehicle("a", y1999, make, model);
+  TfmVehicleInfo* w = OpenWindow();
+  EXPECT_EQ(w->cbVehicleView->currentText(), "Year");
+  EXPECT_EQ(Column(w->rvAutos, TfmRecordWindow::rvfYear),
+            (QStringList{"1999", "2001", "2003", "99"}));
+  QStringList titles;
+  for (int i = 0; i < w->cbVehicleView->count(); ++i)
+    titles << w->cbVehicleView->itemText(i);
+  EXPECT_EQ(titles, (QStringList{"Name", "Make", "Model", "Year"}));
+
+  // Picked with the keys: "Year", up to "Model", up to "Make".
+  w->cbVehicleView->setFocus();
+  QTest::keyClick(w->cbVehicleView, Qt::Key_Up);
+  QTest::keyClick(w->cbVehicleView, Qt::Key_Up);
+  EXPECT_EQ(w->rvAutos->ActiveViewName(), "Make_View");
+  EXPECT_EQ(Column(w->rvAutos, TfmRecordWindow::rvfLabel), (QStringList{"a", "c", "d", "b"}))
+      << "Honda before toyota ignoring case, then by year text";
+  EXPECT_EQ(w->cbVehicleView->currentText(), "Make");
+}
+
+TEST_F(VehicleWindow, BadInputIsRefusedOrCutAndLongNotesAreKeptWhole) {
+  Start();
+  TfmVehicleInfo* w = OpenWindow();
+  EnterNewVehicle(w, QString(31, QLatin1Char('n')));
+  EXPECT_EQ(w->osmpName->text().size(), 30);
+  TypeInto(w->onumRegFee, "1a2b.5x0");
+  EXPECT_EQ(w->onumRegFee->text(), "12.50") << "letters are refused";
+  const QString note = QString(5000, QLatin1Char('x')) + QStringLiteral("end");
+  QApplication::clipboard()->setText(note);
+  w->memoComments->setFocus();
+  w->memoComments->selectAll();
+  QTest::keySequence(w->memoComments, QKeySequence::Paste);
+  // Enter in the notes moves on and adds no line break.
+  QTest::keyClick(w->memoComments, Qt::Key_Return);
+  EXPECT_FALSE(w->memoComments->hasFocus());
+  Click(w->btnSave);
+  ASSERT_EQ(VehicleList.size(), 1u);
+  EXPECT_EQ(VehicleList.front().Name.str(), std::string(30, 'n'));
+  EXPECT_DOUBLE_EQ(VehicleList.front().RegFee, 12.5);
+  EXPECT_EQ(QString::fromStdString(VehicleList.front().Comments), note);
+}
+
+TEST_F(VehicleWindow, EnterMovesOnAndSlashEnterGivesTodayInTheDateField) {
+  Start();
+  TfmVehicleInfo* w = OpenWindow();
+  Click(w->btnNew);
+  EXPECT_TRUE(w->osmpName->hasFocus());
+  QTest::keyClick(w->osmpName, Qt::Key_Return);
+  EXPECT_TRUE(w->cbMake->hasFocus());
+  TypeInto(w->oDateReg, "/");
+  QTest::keyClick(w->oDateReg, Qt::Key_Return);
+  EXPECT_EQ(w->oDateReg->Date(), QDate::currentDate());
+  EXPECT_TRUE(w->onumRegFee->hasFocus());
+}
+
+TEST_F(VehicleWindow, WhatIsEnteredSurvivesARestart) {
+  Start();
+  TfmVehicleInfo* w = OpenWindow();
+  EnterNewVehicle(w, "Kept");
+  TypeInto(w->osmpLicenseNr, "ABC-123");
+  Click(w->btnSave);
+  main.reset();
+  VehicleList.clear();
+
+  StartProgram();
+  w = OpenWindow();
+  ASSERT_EQ(w->rvAutos->RowCount(), 1);
+  ClickRow(w->rvAutos, 0);
+  EXPECT_EQ(w->osmpName->text(), "Kept");
+  EXPECT_EQ(w->osmpLicenseNr->text(), "ABC-123");
+  EXPECT_EQ(w->cbMake->Text(), "Honda");
+  EXPECT_EQ(w->cbYear->Text(), "2003");
+}
+
+} // namespace
