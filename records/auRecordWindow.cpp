@@ -247,6 +247,7 @@ void TfmRecordWindow::BuildVehicleList() {
   pnlLists->layout()->addWidget(MakeListGroup(pnlLists, QStringLiteral("Vehicles"), rvAutos,
                                               cbVehicleView, options.listCaptionsAtLeft));
   ConnectGuarded(rvAutos, &TReportListView::rowClicked, this, [this] { rvAutosClick(); });
+  connect(rvAutos, &TReportListView::currentRowChanged, this, [this] { FollowCurrentRows(); });
   FillVehicleView(rvAutos);
 }
 
@@ -271,6 +272,7 @@ TReportListView* TfmRecordWindow::CreateRecordList(const char* name, const QStri
     if (recordClickHeld == 0)
       rvRecordsClick();
   });
+  connect(rvRecords, &TReportListView::currentRowChanged, this, [this] { FollowCurrentRows(); });
   return rvRecords;
 }
 
@@ -388,6 +390,17 @@ void TfmRecordWindow::SetEditState(bool editing) {
     host->SetCommandsEnabled(!editing);
   for (QWidget* w : SwitchedControls())
     w->setEnabled(!editing);
+}
+
+void TfmRecordWindow::FollowCurrentRows() {
+  // A list emptied or refilled from elsewhere (a cached list reloaded) takes its current row with
+  // it; New and Delete must not go on offering what that row allowed.
+  if (!btnUndo || Editing())
+    return;
+  if (btnNew)
+    btnNew->setEnabled(NewAllowed());
+  if (btnDelete)
+    btnDelete->setEnabled(DeleteAllowed());
 }
 
 void TfmRecordWindow::EntryChanged() {

@@ -163,6 +163,7 @@ private:
   void BuildVehicleList();
   QPushButton* MakeButton(const char* name, const QString& caption, int picture);
   void EntryChanged();
+  void FollowCurrentRows();
   std::vector<QWidget*> SwitchedControls() const;
 
   TOptions options;

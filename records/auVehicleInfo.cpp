@@ -175,11 +175,13 @@ void TfmVehicleInfo::rvAutosClick() {
 }
 
 void TfmVehicleInfo::btnDeleteClick() {
+  const int32_t vehicleId = CurrentVehicleID();
+  if (vehicleId == -1)
+    return;
   if (!Dialogs().Confirm(QStringLiteral("Are you sure you want to delete this Vehicle and all its "
                                         "Records?")))
     return;
   TfmTables& tables = RequireTables();
-  const int32_t vehicleId = CurrentVehicleID();
   auto finish = [this] {
     ReloadVehicles(-1);
     SetNewRecord(false);

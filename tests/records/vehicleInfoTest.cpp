@@ -102,6 +102,7 @@ TEST_F(VehicleWindow, AddsEditsAndDeletesAVehicleWithAllItsRecordsButKeepsItsRem
   r.VehicleName = "Red car";
   Store(rkReminder, fmTables->ReminderRec, r);
   // The window lists the vehicles as they were when it was opened: open it afresh.
+  main->actWindow();
   w = OpenWindow();
   ClickRow(w->rvAutos, RowOf(w->rvAutos, TfmRecordWindow::rvfLabel, "Red car"));
 
