@@ -1,18 +1,33 @@
 #include "app/auDueReminders.h"
 
+#include "reminders/auShowReminder.h"
+
+#include <QPointer>
+
 namespace {
 
-// Stands in for the reminders window: finds nothing due.
-class TNoDueReminders : public IDueReminders {
+// The reminders window for one check: made with the check, freed with it.
+class TDueRemindersWindow : public IDueReminders {
 public:
-  int CollectDue() override { return 0; }
-  void ShowModal() override {}
+  explicit TDueRemindersWindow(QWidget* owner) : window(new TfmShowReminder(owner)) {}
+  ~TDueRemindersWindow() override { delete window.data(); }
+
+  int CollectDue() override {
+    window->CollectDueReminders();
+    return int(window->Reminders().size());
+  }
+  void ShowModal() override {
+    if (window)
+      window->exec();
+  }
+
+private:
+  // Owned by the owner window too; should that go first, nothing is freed twice.
+  QPointer<TfmShowReminder> window;
 };
 
 } // namespace
 
-std::unique_ptr<IDueReminders> CreateDueReminders(QWidget* /*owner*/) {
-  // The reminders window plugs in here: wrap it so that CollectDue runs its due computation and
-  // ShowModal its exec().
-  return std::make_unique<TNoDueReminders>();
+std::unique_ptr<IDueReminders> CreateDueReminders(QWidget* owner) {
+  return std::make_unique<TDueRemindersWindow>(owner);
 }

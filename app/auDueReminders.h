@@ -19,6 +19,5 @@ public:
 // Makes the check for one opening or closing, owned by the given window.
 using TDueRemindersFactory = std::function<std::unique_ptr<IDueReminders>(QWidget* owner)>;
 
-// The program's own check. Until the reminders window is part of the program nothing is ever
-// due, so nothing is shown.
+// The program's own check: the "Reminders for Today" window, owned by the given window.
 std::unique_ptr<IDueReminders> CreateDueReminders(QWidget* owner);

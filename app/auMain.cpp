@@ -7,6 +7,7 @@
 #include "core/auTools.h"
 #include "core/auTables.h"
 #include "records/auVehicleInfo.h"
+#include "reminders/auReminders.h"
 #include "widgets/THelp.h"
 #include "widgets/TRovantaApplication.h"
 #include "widgets/TSlideContainer.h"
@@ -472,7 +473,7 @@ void TfmMain::ShowInEmptyContainer(QAction* command, const std::function<QWidget
 }
 
 void TfmMain::ShowReminders() {
-  ShowInEmptyContainer(ActionList1.actReminder, [] { return NotYet("TfmReminders"); });
+  ShowInEmptyContainer(ActionList1.actReminder, [] { return new TfmReminders; });
 }
 
 void TfmMain::ShowPackTables() {

@@ -430,12 +430,23 @@ TEST_F(MainWindowTest, AboutWindowShowsTheProductAndClosesFromItsButton) {
 }
 
 TEST_F(MainWindowTest, MaintenanceCommandsCloseTheCurrentChildFirst) {
-  for (QAction* command : {main->ActionList1.actReminder, main->ActionList1.actPackTables,
-                           main->ActionList1.actBackup, main->ActionList1.actRestore}) {
+  // The window each command shows afterwards ("" while it has none yet).
+  const std::pair<QAction*, const char*> commands[] = {
+      {main->ActionList1.actReminder, "TfmReminders"},
+      {main->ActionList1.actPackTables, ""},
+      {main->ActionList1.actBackup, ""},
+      {main->ActionList1.actRestore, ""},
+  };
+  for (const auto& [command, window] : commands) {
     Run(main->ActionList1.actAbout);
-    ASSERT_NE(main->CurrentChild(), nullptr);
+    QPointer<QWidget> about = main->CurrentChild();
+    ASSERT_NE(about, nullptr);
     Run(command);
-    EXPECT_EQ(main->CurrentChild(), nullptr) << command->objectName().toStdString();
+    FlushDeferredDeletes();
+    EXPECT_TRUE(about.isNull()) << command->objectName().toStdString();
+    QWidget* child = main->CurrentChild();
+    EXPECT_STREQ(child ? child->metaObject()->className() : "", window)
+        << command->objectName().toStdString();
   }
   EXPECT_TRUE(dialogs.asked.empty());
 }

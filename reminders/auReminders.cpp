@@ -1,0 +1,210 @@
+#include "reminders/auReminders.h"
+
+#include "core/auTables.h"
+#include "core/auTools.h"
+#include "reminders/auReminderLook.h"
+#include "reminders/auShowReminder.h"
+#include "reminders/audlgedreminder.h"
+#include "widgets/TTabListBox.h"
+#include "widgets/TTitleStrip.h"
+#include "widgets/dialogService.h"
+#include "widgets/guardedConnect.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace {
+
+constexpr const char* KeyIndex = "InternalID";
+constexpr int kListHelpContext = 97;
+constexpr int kHelpContext = 96;
+const char* const deleteQuestion = "Are you sure you want to delete this Reminder?";
+
+} // namespace
+
+TfmReminders::TfmReminders(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("fmReminders"));
+  setWindowTitle(QStringLiteral("Reminders"));
+  BuildControls();
+  LoadReminders();
+  UpdateButtons();
+}
+
+TfmReminders::~TfmReminders() {
+  reminders.clear();
+}
+
+void TfmReminders::BuildControls() {
+  PaintWindowFace(this);
+
+  pnlCaption = new TTitleStrip(QStringLiteral("Reminders"), this);
+  pnlCaption->setObjectName(QStringLiteral("pnlCaption"));
+
+  lbList = new TTabListBox(this);
+  lbList->setObjectName(QStringLiteral("lbList"));
+  lbList->setToolTip(QStringLiteral("Select Reminder to Edit"));
+  lbList->setProperty("helpContext", kListHelpContext);
+  PrepareReminderList(lbList);
+  lbList->SetItemText([this](int row) {
+    return row >= 0 && row < int(reminders.size()) ? ReminderRowText(reminders[row]) : QString();
+  });
+
+  auto* buttonPanel = new QFrame(this);
+  buttonPanel->setObjectName(QStringLiteral("pnlButtons"));
+  buttonPanel->setFixedWidth(86);
+  btnNew = MakePictureButton(buttonPanel, "btnNew", QStringLiteral("&New"), QStyle::SP_FileIcon);
+  btnEdit = MakePictureButton(buttonPanel, "btnEdit", QStringLiteral("&Edit"),
+                              QStyle::SP_FileDialogDetailedView);
+  btnEdit->setToolTip(QStringLiteral("Edit Reminder"));
+  btnDelete =
+      MakePictureButton(buttonPanel, "btnDelete", QStringLiteral("&Delete"), QStyle::SP_TrashIcon);
+  btnDelete->setToolTip(QStringLiteral("Delete Reminder"));
+  BitBtn1 = MakePictureButton(buttonPanel, "BitBtn1", QStringLiteral("&Help"),
+                              QStyle::SP_DialogHelpButton);
+  btnClose = MakePictureButton(buttonPanel, "btnClose", QStringLiteral("&Close"),
+                               QStyle::SP_DialogCloseButton);
+
+  auto* buttons = new QVBoxLayout(buttonPanel);
+  buttons->setContentsMargins(5, 8, 6, 8);
+  buttons->setSpacing(6);
+  for (QPushButton* b : {btnNew, btnEdit, btnDelete, BitBtn1, btnClose})
+    buttons->addWidget(b);
+  buttons->addStretch(1);
+
+  auto* body = new QHBoxLayout;
+  body->setContentsMargins(12, 12, 0, 12);
+  body->setSpacing(10);
+  body->addWidget(lbList, 1);
+  body->addWidget(buttonPanel);
+
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(0);
+  outer->addWidget(pnlCaption);
+  outer->addLayout(body, 1);
+
+  setTabOrder(lbList, btnNew);
+  setTabOrder(btnNew, btnEdit);
+  setTabOrder(btnEdit, btnDelete);
+  setTabOrder(btnDelete, BitBtn1);
+  setTabOrder(BitBtn1, btnClose);
+
+  ConnectGuarded(lbList, &TTabListBox::itemClicked, this, &TfmReminders::lbListClick);
+  // A double click on a row edits it, as Edit does.
+  ConnectGuarded(lbList, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+    if (index.isValid() && !lbList->Updating())
+      btnEditClick();
+  });
+  ConnectGuarded(btnNew, &QPushButton::clicked, this, &TfmReminders::btnNewClick);
+  ConnectGuarded(btnEdit, &QPushButton::clicked, this, &TfmReminders::btnEditClick);
+  ConnectGuarded(btnDelete, &QPushButton::clicked, this, &TfmReminders::btnDeleteClick);
+  ConnectGuarded(BitBtn1, &QPushButton::clicked, this, &TfmReminders::BitBtn1Click);
+  ConnectGuarded(btnClose, &QPushButton::clicked, this, &TfmReminders::btnCloseClick);
+}
+
+void TfmReminders::LoadReminders() {
+  TfmTables& tables = RequireTables();
+  lbList->BeginUpdate();
+  TAtExit listReady([this] {
+    lbList->SetItemCount(int(reminders.size()));
+    lbList->SetItemIndex(reminders.empty() ? -1 : 0);
+    lbList->EndUpdate();
+  });
+  reminders.clear();
+  lbList->SetItemCount(0);
+
+  tables.tblReminder_.SetIndexName(KeyIndex);
+  for (bool more = tables.FirstReminder(); more; more = tables.NextReminder()) {
+    tables.LoadReminder();
+    reminders.push_back(tables.ReminderRec);
+  }
+}
+
+int TfmReminders::SelectedIndex() const {
+  const int row = lbList->ItemIndex();
+  return row >= 0 && row < int(reminders.size()) ? row : -1;
+}
+
+void TfmReminders::UpdateButtons() {
+  const bool selected = SelectedIndex() >= 0;
+  btnEdit->setEnabled(selected);
+  btnDelete->setEnabled(selected);
+}
+
+void TfmReminders::lbListClick() {
+  if (SelectedIndex() >= 0)
+    UpdateButtons();
+}
+
+void TfmReminders::btnNewClick() {
+  TfmTables& tables = RequireTables();
+  auto dialog = std::make_unique<TdlgEditReminders>(window());
+  tables.ClearBuffers();
+  dialog->FillFromBuffer();
+  QPointer<TfmReminders> alive(this);
+  if (!dialog->RunModal() || !alive)
+    return;
+  // A buffer not stored yet (InternalID -1) is appended as a new row.
+  int32_t newId = -1;
+  tables.SaveRecord(rkReminder, newId);
+  LoadReminders();
+  UpdateButtons();
+}
+
+void TfmReminders::btnEditClick() {
+  const int row = SelectedIndex();
+  if (row < 0)
+    return;
+  TfmTables& tables = RequireTables();
+  const int32_t id = reminders[row].InternalID;
+  if (!tables.FindReminder(id)) {
+    // Gone from the table since the list was loaded: show what is there now.
+    LoadReminders();
+    UpdateButtons();
+    return;
+  }
+  auto dialog = std::make_unique<TdlgEditReminders>(window());
+  dialog->FillFromBuffer();
+  QPointer<TfmReminders> alive(this);
+  if (!dialog->RunModal() || !alive)
+    return;
+  int32_t savedId = id;
+  tables.SaveRecord(rkReminder, savedId);
+  // The row keeps its place.
+  for (TReminderRecord& reminder : reminders)
+    if (reminder.InternalID == tables.ReminderRec.InternalID) {
+      reminder = tables.ReminderRec;
+      break;
+    }
+  lbList->Repaint();
+}
+
+void TfmReminders::btnDeleteClick() {
+  const int row = SelectedIndex();
+  if (row < 0)
+    return;
+  const int32_t id = reminders[row].InternalID;
+  if (id == -1)
+    return;
+  QPointer<TfmReminders> alive(this);
+  if (!Dialogs().Confirm(QString::fromLatin1(deleteQuestion)) || !alive)
+    return;
+  if (RequireTables().DeleteReminder(id)) {
+    LoadReminders();
+    UpdateButtons();
+  }
+}
+
+void TfmReminders::BitBtn1Click() {
+  if (IMainHost* host = MainHost())
+    host->ShowHelp(kHelpContext);
+}
+
+void TfmReminders::btnCloseClick() {
+  if (IMainHost* host = MainHost())
+    host->actWindow();
+}

@@ -1,0 +1,181 @@
+#include "reminders/auShowReminder.h"
+
+#include "core/auFormats.h"
+#include "core/auTables.h"
+#include "core/auTools.h"
+#include "widgets/TTabListBox.h"
+#include "widgets/busyCursor.h"
+
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr const char* KeyIndex = "InternalID";
+constexpr const char* ShowDateIndex = "ShowDateIndex";
+constexpr const char* MileageIndex = "MileageIndex";
+constexpr const char* FuelDateIndex = "VehicleDate";
+
+// The list columns: tab stops in quarters of the list font's average character width.
+constexpr int kTabStops[] = {140, 210, 270};
+constexpr int kRowHeight = 13;
+
+ff2::TDateValue DateKey(int32_t day) {
+  return ff2::TDateValue{DayNumberToDateTime(day)};
+}
+
+} // namespace
+
+QString ReminderRowText(const TReminderRecord& reminder) {
+  const QChar tab = QLatin1Char('\t');
+  return reminder.VehicleName.ToQString() + tab + FormatRowDate(reminder.ShowDate) + tab +
+         FormatWhole(reminder.Mileage) + tab + QString::fromStdString(reminder.RemindText);
+}
+
+void PrepareReminderList(TTabListBox* list) {
+  list->SetHeader(QStringLiteral("Model\tDate\tMileage\tReminder"));
+  const int quarter = QFontMetrics(list->font()).averageCharWidth();
+  std::vector<int> stops;
+  for (int units : kTabStops)
+    stops.push_back(units * quarter / 4);
+  list->SetTabStops(std::move(stops));
+  list->SetRowHeight(kRowHeight);
+}
+
+int64_t RoundOdometer(double reading) {
+  if (!std::isfinite(reading))
+    return 0;
+  // Past 2^53 every double is whole already; the clamp keeps the conversion defined.
+  constexpr double limit = 9.0e18;
+  if (reading >= limit)
+    return static_cast<int64_t>(limit);
+  if (reading <= -limit)
+    return -static_cast<int64_t>(limit);
+  const double below = std::floor(reading);
+  const double fraction = reading - below;
+  double rounded = below;
+  if (fraction > 0.5 || (fraction == 0.5 && std::fmod(below, 2.0) != 0))
+    rounded = below + 1;
+  return static_cast<int64_t>(rounded);
+}
+
+int64_t LatestOdometer(TfmTables& tables, int32_t vehicleId) {
+  ff2::TTable& fuel = tables.tblFuel_;
+  // Back on InternalID on every exit, which also ends the range.
+  TIndexScope byVehicleDate(fuel, FuelDateIndex);
+  fuel.SetRange({int64_t(vehicleId), DateKey(FirstDayNumber)},
+                {int64_t(vehicleId), DateKey(LastDayNumber)});
+  fuel.Last();
+  if (!fuel.HasCurrentRow())
+    return 0;
+
+  // The latest date comes last; of its purchases the highest reading counts, and on equal readings
+  // the one met first (the later in index order).
+  const int32_t latestDate = DateTimeToDayNumber(fuel.AsDateTime("Date"));
+  int32_t bestId = fuel.AsInteger(KeyIndex);
+  double best = fuel.AsFloat("ThisOdom");
+  for (fuel.Prior(); !fuel.Bof() && fuel.HasCurrentRow(); fuel.Prior()) {
+    if (DateTimeToDayNumber(fuel.AsDateTime("Date")) != latestDate)
+      break;
+    const double reading = fuel.AsFloat("ThisOdom");
+    if (reading > best) {
+      best = reading;
+      bestId = fuel.AsInteger(KeyIndex);
+    }
+  }
+  // The find puts the fuel table on InternalID, which ends the range.
+  if (!tables.FindFuel(bestId))
+    return RoundOdometer(best);
+  return RoundOdometer(tables.FuelRec.ThisOdom);
+}
+
+TfmShowReminder::TfmShowReminder(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("fmShowReminder"));
+  setWindowTitle(QStringLiteral("Reminders for Today"));
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  setSizeGripEnabled(true);
+
+  lbList = new TTabListBox(this);
+  lbList->setObjectName(QStringLiteral("lbList"));
+  PrepareReminderList(lbList);
+  lbList->SetItemText([this](int row) {
+    return row >= 0 && row < int(reminders.size()) ? ReminderRowText(reminders[row]) : QString();
+  });
+  lbList->SetItemCount(0);
+
+  OKBtn = new QPushButton(QStringLiteral("Close"), this);
+  OKBtn->setObjectName(QStringLiteral("OKBtn"));
+  OKBtn->setDefault(true);
+  OKBtn->setAutoDefault(true);
+  OKBtn->setMinimumWidth(75);
+  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(OKBtn);
+  buttons->addStretch(1);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(8, 8, 8, 8);
+  layout->setSpacing(8);
+  layout->addWidget(lbList, 1);
+  layout->addLayout(buttons);
+
+  // Wide enough for the four columns and some of the reminder text.
+  const int charWidth = QFontMetrics(lbList->font()).averageCharWidth();
+  resize(std::max(520, kTabStops[2] * charWidth / 4 + 40 * charWidth), 300);
+}
+
+TfmShowReminder::~TfmShowReminder() {
+  reminders.clear();
+  try {
+    if (fmTables && fmTables->tblReminder_.Active())
+      fmTables->tblReminder_.SetIndexName(KeyIndex);
+  } catch (...) {
+    // A destructor cannot report; the next user of the table finds out.
+  }
+}
+
+void TfmShowReminder::CollectDueReminders() {
+  TfmTables& tables = RequireTables();
+  TBusyCursor busy;
+  lbList->BeginUpdate();
+  TAtExit listReady([this] {
+    lbList->SetItemCount(int(reminders.size()));
+    lbList->SetItemIndex(reminders.empty() ? -1 : 0);
+    lbList->EndUpdate();
+  });
+  reminders.clear();
+  lbList->SetItemCount(0);
+
+  ff2::TTable& t = tables.tblReminder_;
+  // Back on InternalID on every exit, without a range.
+  TIndexScope byDate(t, ShowDateIndex);
+
+  // Due by date: every date up to today, walked backwards so that the latest comes first.
+  t.SetRange({DateKey(FirstDayNumber)}, {DateKey(TodayDayNumber())});
+  for (bool more = tables.LastReminder(); more; more = tables.PriorReminder()) {
+    tables.LoadReminder();
+    if (tables.ReminderRec.Mileage == 0)
+      reminders.push_back(tables.ReminderRec);
+  }
+  t.CancelRange();
+
+  // Due by mileage, lowest mileage first.
+  t.SetIndexName(MileageIndex);
+  t.SetRange({int64_t(1)}, {int64_t(kHighestMileage)});
+  for (bool more = tables.FirstReminder(); more; more = tables.NextReminder()) {
+    tables.LoadReminder();
+    if (::LatestOdometer(tables, tables.ReminderRec.VehicleIntID) >= tables.ReminderRec.Mileage)
+      reminders.push_back(tables.ReminderRec);
+  }
+  t.CancelRange();
+}
+
+int64_t TfmShowReminder::LatestOdometer(int32_t vehicleId) {
+  return ::LatestOdometer(RequireTables(), vehicleId);
+}

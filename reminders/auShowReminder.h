@@ -1,0 +1,67 @@
+// The reminders due today: the check the main window runs when it opens and again when it closes,
+// and the window that lists what it found.
+//
+// A reminder with Mileage 0 is due by date, from its ShowDate on. One with a Mileage from 1 to
+// 10,000,000 is due once its vehicle's latest odometer reading has reached it. Any other Mileage is
+// never due. A reminder saved with neither a date nor a mileage holds the earliest stored date, so
+// it is due at every check and listed after the other dated ones.
+//
+// Rows show the vehicle name stored with the reminder when it was saved. It is not looked up again:
+// a reminder whose vehicle has been deleted since is still listed, under the name it was saved
+// with.
+#pragma once
+
+#include "core/auTypes.h"
+
+#include <QDialog>
+#include <cstdint>
+#include <vector>
+
+class QPushButton;
+class TTabListBox;
+class TfmTables;
+
+// The text of a reminder's row, in the due window and in the reminder list: vehicle name, date
+// ("mm/dd/yyyy", empty for no date), mileage and reminder text, separated by tabs.
+QString ReminderRowText(const TReminderRecord& reminder);
+// Gives a list box the reminder columns: header, tab stops and row height.
+void PrepareReminderList(TTabListBox* list);
+
+// A reading rounded to the nearest whole number, a half to the even neighbour (49,999.5 gives
+// 50,000, 49,998.5 gives 49,998). What is no number gives 0; beyond any odometer is held at the
+// 64-bit limits.
+int64_t RoundOdometer(double reading);
+
+// The vehicle's latest odometer reading as a whole number: the highest ThisOdom among the fuel
+// purchases of its latest purchase date (not the highest overall); 0 when it has none. Leaves that
+// purchase in FuelRec and the fuel table on InternalID without a range.
+int64_t LatestOdometer(TfmTables& tables, int32_t vehicleId);
+
+class TfmShowReminder : public QDialog {
+  Q_OBJECT
+
+public:
+  // The highest mileage a reminder can fall due at.
+  static constexpr int32_t kHighestMileage = 10000000;
+
+  explicit TfmShowReminder(QWidget* parent = nullptr);
+  // Puts the reminder table back on InternalID.
+  ~TfmShowReminder() override;
+
+  // Fills the list with the reminders due today: those by date, latest date first, then those by
+  // mileage, lowest mileage first; selects the first row. The reminder table is back on InternalID
+  // and the fuel table has no range afterwards, also when an error stops the check.
+  void CollectDueReminders();
+
+  // The vehicle's latest odometer reading (see the free function of that name).
+  int64_t LatestOdometer(int32_t vehicleId);
+
+  // The reminders listed, in list order.
+  const std::vector<TReminderRecord>& Reminders() const { return reminders; }
+
+  TTabListBox* lbList = nullptr;
+  QPushButton* OKBtn = nullptr;
+
+private:
+  std::vector<TReminderRecord> reminders;
+};

@@ -1,0 +1,254 @@
+#include "reminders/audlgedreminder.h"
+
+#include "core/IMainHost.h"
+#include "core/auFormats.h"
+#include "core/auLabelList.h"
+#include "core/auTables.h"
+#include "core/auTools.h"
+#include "reminders/auReminderLook.h"
+#include "widgets/TDateField.h"
+#include "widgets/TEnterNavigator.h"
+#include "widgets/TMemo.h"
+#include "widgets/TNumericField.h"
+#include "widgets/guardedConnect.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+#include <limits>
+
+namespace {
+
+constexpr const char* KeyIndex = "InternalID";
+constexpr int kVehicleNameLength = 25;
+constexpr int kHelpContext = 99;
+const char* const noVehicleText = "You must select a Vehicle";
+const char* const mileageRangeText = "Mileage must be between 0 and 2,147,483,647";
+
+// Whether a date field holds a date the user can see: no text, or text that is no date, is not.
+bool HoldsDate(const TDateField* field) {
+  bool ok = false;
+  const QDate date = TDateField::ParseText(field->text(), field->Epoch(), &ok);
+  return ok && date.isValid();
+}
+
+} // namespace
+
+void CheckReminder(const TReminderRecord& reminder) {
+  if (reminder.VehicleIntID == -1)
+    throw ERovanta(noVehicleText);
+}
+
+int32_t MileageFromField(double value) {
+  if (!(value >= 0 && value <= double(std::numeric_limits<int32_t>::max())))
+    throw ERovanta(mileageRangeText);
+  return static_cast<int32_t>(value);
+}
+
+QString ReminderVehicleName(TfmTables& tables, int32_t vehicleId) {
+  ff2::TTable& vehicles = tables.tblVehicles_;
+  vehicles.SetIndexName(KeyIndex);
+  if (vehicleId == -1 || vehicles.RecordCount() == 0 || !vehicles.FindKey(int64_t(vehicleId)))
+    return QString();
+  const QString name = LabelText(vehicles.AsInteger("Year")) + QLatin1Char(' ') +
+                       LabelText(vehicles.AsInteger("Make")) + QLatin1Char(' ') +
+                       LabelText(vehicles.AsInteger("Model"));
+  return QString::fromStdString(Utf8Left(name.toStdString(), kVehicleNameLength));
+}
+
+TdlgEditReminders::TdlgEditReminders(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("dlgEditReminders"));
+  setWindowTitle(QStringLiteral("Add/Edit Reminder"));
+  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+  BuildControls();
+  FillVehicleCombo(cbVehicle);
+  cbVehicle->setCurrentIndex(-1);
+
+  adjustSize();
+  setFixedSize(size());
+  if (QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen()) {
+    QRect frame(QPoint(0, 0), size());
+    frame.moveCenter(screen->availableGeometry().center());
+    move(frame.topLeft());
+  }
+}
+
+void TdlgEditReminders::BuildControls() {
+  PaintWindowFace(this);
+
+  cbVehicle = new QComboBox(this);
+  cbVehicle->setObjectName(QStringLiteral("cbVehicle"));
+  cbVehicle->setToolTip(QStringLiteral("Select the Vehicle you desire"));
+  cbVehicle->setMinimumWidth(260);
+  lblVehicle = MakeCaption(this, "lblVehicle", QStringLiteral("Select &Vehicle"), cbVehicle);
+
+  opicShowDate = new TDateField(this);
+  opicShowDate->setObjectName(QStringLiteral("opicShowDate"));
+  opicShowDate->setToolTip(QStringLiteral("Select/Enter Date "));
+  opicShowDate->SetEpoch(1950);
+  opicShowDate->setFixedWidth(120);
+  lblShowDate = MakeCaption(this, "lblShowDate", QStringLiteral("Show &Date"), opicShowDate);
+
+  lblOr = MakeCaption(this, "lblOr", QStringLiteral("Or"), nullptr);
+  lblOr->setAlignment(Qt::AlignCenter);
+
+  onumMileage = new TNumericField(QStringLiteral("iiiiiiiiii"), this);
+  onumMileage->setObjectName(QStringLiteral("onumMileage"));
+  onumMileage->setToolTip(QStringLiteral("Enter Lead Time of Reminder Lead Time in Days"));
+  onumMileage->setFixedWidth(120);
+  lblMileage = MakeCaption(this, "lblMileage", QStringLiteral("&Mileage"), onumMileage);
+
+  memoReminder = new TMemo(this);
+  memoReminder->setObjectName(QStringLiteral("memoReminder"));
+  memoReminder->setToolTip(QStringLiteral("Enter the Reminder"));
+  memoReminder->setMinimumSize(360, 90);
+  lblReminder = MakeCaption(this, "lblReminder", QStringLiteral("&Reminder"), memoReminder);
+
+  btnSave =
+      MakePictureButton(this, "btnSave", QStringLiteral("&Save"), QStyle::SP_DialogSaveButton);
+  btnSave->setToolTip(QStringLiteral("Save Reminder"));
+  btnUndo =
+      MakePictureButton(this, "btnUndo", QStringLiteral("&Cancel"), QStyle::SP_DialogCancelButton);
+  btnUndo->setToolTip(QStringLiteral("Cancel Changes"));
+  btnHelp =
+      MakePictureButton(this, "btnHelp", QStringLiteral("&Help"), QStyle::SP_DialogHelpButton);
+  // Enter moves from field to field; it never ends the dialog behind the user's back.
+  for (QPushButton* b : {btnSave, btnUndo, btnHelp}) {
+    b->setAutoDefault(false);
+    b->setDefault(false);
+  }
+
+  auto* when = new QGridLayout;
+  when->setHorizontalSpacing(12);
+  when->setVerticalSpacing(3);
+  when->addWidget(lblShowDate, 0, 0);
+  when->addWidget(opicShowDate, 1, 0);
+  when->addWidget(lblOr, 1, 1);
+  when->addWidget(lblMileage, 0, 2);
+  when->addWidget(onumMileage, 1, 2);
+  when->setColumnStretch(3, 1);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(8);
+  buttons->addStretch(1);
+  buttons->addWidget(btnSave);
+  buttons->addWidget(btnUndo);
+  buttons->addWidget(btnHelp);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(14, 12, 14, 12);
+  layout->setSpacing(3);
+  layout->addWidget(lblVehicle);
+  layout->addWidget(cbVehicle, 0, Qt::AlignLeft);
+  layout->addSpacing(10);
+  layout->addLayout(when);
+  layout->addSpacing(10);
+  layout->addWidget(lblReminder);
+  layout->addWidget(memoReminder, 1);
+  layout->addSpacing(12);
+  layout->addLayout(buttons);
+
+  setTabOrder(cbVehicle, opicShowDate);
+  setTabOrder(opicShowDate, onumMileage);
+  setTabOrder(onumMileage, memoReminder);
+  setTabOrder(memoReminder, btnSave);
+  setTabOrder(btnSave, btnUndo);
+  setTabOrder(btnUndo, btnHelp);
+
+  for (QWidget* field : std::initializer_list<QWidget*>{cbVehicle, opicShowDate, onumMileage})
+    TEnterNavigator::Install(field);
+  opicShowDate->installEventFilter(this);
+  onumMileage->installEventFilter(this);
+
+  ConnectGuarded(btnSave, &QPushButton::clicked, this, &TdlgEditReminders::btnSaveClick);
+  connect(btnUndo, &QPushButton::clicked, this, &QDialog::reject);
+  ConnectGuarded(btnHelp, &QPushButton::clicked, this, &TdlgEditReminders::btnHelpClick);
+}
+
+void TdlgEditReminders::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  cbVehicle->setFocus(Qt::OtherFocusReason);
+}
+
+bool TdlgEditReminders::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusOut) {
+    // Switching to another program or dropping the calendar down is no leaving of the field.
+    const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+    if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+      if (watched == opicShowDate)
+        opicShowDateExit();
+      else if (watched == onumMileage)
+        onumMileageExit();
+    }
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void TdlgEditReminders::opicShowDateExit() {
+  if (HoldsDate(opicShowDate))
+    onumMileage->SetValue(0);
+}
+
+void TdlgEditReminders::onumMileageExit() {
+  if (onumMileage->Value() != 0)
+    opicShowDate->SetDate(QDate());
+}
+
+void TdlgEditReminders::FillFromBuffer() {
+  const TReminderRecord& reminder = RequireTables().ReminderRec;
+  opicShowDate->SetDate(IsNoDate(reminder.ShowDate) ? QDate()
+                                                    : DayNumberToQDate(reminder.ShowDate));
+  memoReminder->SetText(QString::fromStdString(reminder.RemindText));
+  onumMileage->SetValue(reminder.Mileage);
+  SelectComboID(cbVehicle, reminder.VehicleIntID);
+}
+
+TReminderRecord TdlgEditReminders::CollectEntry() const {
+  TfmTables& tables = RequireTables();
+  TReminderRecord reminder = tables.ReminderRec;
+  const QDate date = opicShowDate->Date(); // "Invalid date" for a text that is no date
+  reminder.ShowDate = date.isValid() ? QDateToDayNumber(date) : NoDate;
+  reminder.RemindText = memoReminder->Text().toStdString();
+  reminder.Mileage = MileageFromField(onumMileage->Value());
+  reminder.VehicleIntID = SelectedComboID(cbVehicle);
+  reminder.VehicleName = ReminderVehicleName(tables, reminder.VehicleIntID);
+  return reminder;
+}
+
+void TdlgEditReminders::StoreToBuffer() {
+  TfmTables& tables = RequireTables();
+  tables.ReminderRec = CollectEntry();
+}
+
+bool TdlgEditReminders::RunModal() {
+  if (exec() != QDialog::Accepted)
+    return false;
+  StoreToBuffer();
+  return true;
+}
+
+void TdlgEditReminders::btnSaveClick() {
+  // Saved by its accelerator the field being typed in is never left: its rule applies all the same,
+  // so that what is saved is what the user last entered.
+  if (QApplication::focusWidget() == opicShowDate)
+    opicShowDateExit();
+  else if (QApplication::focusWidget() == onumMileage)
+    onumMileageExit();
+  TReminderRecord reminder = RequireTables().ReminderRec;
+  reminder.VehicleIntID = SelectedComboID(cbVehicle);
+  CheckReminder(reminder);
+  CollectEntry(); // the date and the mileage must be readable before the dialog ends
+  accept();
+}
+
+void TdlgEditReminders::btnHelpClick() {
+  if (IMainHost* host = MainHost())
+    host->ShowHelp(kHelpContext);
+}
