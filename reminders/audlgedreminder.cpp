@@ -12,7 +12,6 @@
 #include "widgets/TNumericField.h"
 #include "widgets/guardedConnect.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -235,12 +234,6 @@ bool TdlgEditReminders::RunModal() {
 }
 
 void TdlgEditReminders::btnSaveClick() {
-  // Saved by its accelerator the field being typed in is never left: its rule applies all the same,
-  // so that what is saved is what the user last entered.
-  if (QApplication::focusWidget() == opicShowDate)
-    opicShowDateExit();
-  else if (QApplication::focusWidget() == onumMileage)
-    onumMileageExit();
   TReminderRecord reminder = RequireTables().ReminderRec;
   reminder.VehicleIntID = SelectedComboID(cbVehicle);
   CheckReminder(reminder);
