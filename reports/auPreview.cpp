@@ -1,0 +1,721 @@
+#include "reports/auPreview.h"
+
+#include "core/auTools.h"
+#include "reports/TRenderHTML.h"
+#include "reports/TRenderPreview.h"
+#include "reports/engine/rptDocument.h"
+#include "reports/engine/rptFilers.h"
+#include "widgets/busyCursor.h"
+#include "widgets/dialogService.h"
+#include "widgets/guardedConnect.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QWheelEvent>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// A file-dialog filter written as "name|pattern|name|pattern", several patterns of one entry
+// separated by ";", in the form the file dialogs take.
+QString DialogFilter(const QString& pairs) {
+  const QStringList parts = pairs.split(QLatin1Char('|'));
+  QStringList entries;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString patterns = parts[i + 1].split(QLatin1Char(';')).join(QLatin1Char(' '));
+    QString name = parts[i];
+    // A name that already shows its pattern in brackets says it only once.
+    if (name.endsWith(QLatin1Char(')')) && name.contains(QLatin1Char('(')))
+      name.truncate(name.lastIndexOf(QLatin1Char('(')));
+    entries << name.trimmed() + QStringLiteral(" (") + patterns + QLatin1Char(')');
+  }
+  return entries.join(QStringLiteral(";;"));
+}
+
+const QString kOpenFilter = QStringLiteral("Report Snapshot Files (*.ndr)|*.ndr|All Files|*.*");
+// The web pages first; the pages can also be saved as PDF, chosen by the name's extension.
+const QString kSaveFilter = QStringLiteral("Web Pages (*.html)|*.html"
+                                           "|Web Page (HTML)|*.html;*.htm"
+                                           "|PDF Document (*.pdf)|*.pdf");
+
+// The characters that the window acts on or passes on to the edit fields; others are swallowed.
+const QString kAccepted = QStringLiteral("eEbBwWfFnNpP+-01234567890.\r\b");
+
+// Tool bar pictures, drawn as vectors so they stay sharp on any screen.
+enum class TPicture {
+  Open,
+  Save,
+  Print,
+  First,
+  Previous,
+  Next,
+  Last,
+  ZoomIn,
+  ZoomOut,
+  PageWidth,
+  Page,
+  Exit
+};
+
+QIcon Picture(TPicture kind) {
+  constexpr int side = 24, ratio = 3;
+  QPixmap pixmap(side * ratio, side * ratio);
+  pixmap.setDevicePixelRatio(ratio);
+  pixmap.fill(Qt::transparent);
+  QPainter p(&pixmap);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QColor ink(52, 58, 64), accent(32, 110, 200), paper(250, 250, 250);
+  QPen pen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  p.setPen(pen);
+  const auto sheet = [&](const QRectF& r) {
+    p.setBrush(paper);
+    p.drawRect(r);
+  };
+  const auto triangle = [&](double tip, bool right) {
+    QPainterPath path;
+    const double back = right ? tip - 7 : tip + 7;
+    path.moveTo(tip, 12);
+    path.lineTo(back, 6);
+    path.lineTo(back, 18);
+    path.closeSubpath();
+    p.setBrush(accent);
+    p.setPen(QPen(accent, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawPath(path);
+  };
+  const auto bar = [&](double x) {
+    p.setPen(QPen(accent, 2.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(x, 6), QPointF(x, 18));
+  };
+  const auto magnifier = [&](bool plus) {
+    p.setBrush(paper);
+    p.drawEllipse(QPointF(10, 10), 6.5, 6.5);
+    p.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(15, 15), QPointF(20.5, 20.5));
+    p.setPen(QPen(accent, 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(7, 10), QPointF(13, 10));
+    if (plus)
+      p.drawLine(QPointF(10, 7), QPointF(10, 13));
+  };
+  switch (kind) {
+  case TPicture::Open: {
+    QPainterPath folder;
+    folder.moveTo(3, 19);
+    folder.lineTo(3, 6);
+    folder.lineTo(9, 6);
+    folder.lineTo(11, 8);
+    folder.lineTo(20, 8);
+    folder.lineTo(20, 19);
+    folder.closeSubpath();
+    p.setBrush(QColor(240, 200, 90));
+    p.drawPath(folder);
+    break;
+  }
+  case TPicture::Save:
+    p.setBrush(accent);
+    p.drawRoundedRect(QRectF(4, 4, 16, 16), 2, 2);
+    p.setBrush(paper);
+    p.drawRect(QRectF(7, 4, 10, 6));
+    p.drawRect(QRectF(7, 13, 10, 7));
+    break;
+  case TPicture::Print:
+    sheet(QRectF(7, 3, 10, 6));
+    p.setBrush(QColor(170, 176, 184));
+    p.drawRoundedRect(QRectF(3, 9, 18, 8), 2, 2);
+    sheet(QRectF(7, 14, 10, 7));
+    break;
+  case TPicture::First:
+    bar(6);
+    triangle(8, false);
+    triangle(14, false);
+    break;
+  case TPicture::Previous:
+    triangle(8, false);
+    break;
+  case TPicture::Next:
+    triangle(16, true);
+    break;
+  case TPicture::Last:
+    triangle(10, true);
+    triangle(16, true);
+    bar(18);
+    break;
+  case TPicture::ZoomIn:
+    magnifier(true);
+    break;
+  case TPicture::ZoomOut:
+    magnifier(false);
+    break;
+  case TPicture::PageWidth:
+    sheet(QRectF(5, 3, 14, 18));
+    p.setPen(QPen(accent, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawLine(QPointF(7, 12), QPointF(17, 12));
+    p.drawPolyline(QPolygonF({QPointF(9.5, 9.5), QPointF(7, 12), QPointF(9.5, 14.5)}));
+    p.drawPolyline(QPolygonF({QPointF(14.5, 9.5), QPointF(17, 12), QPointF(14.5, 14.5)}));
+    break;
+  case TPicture::Page:
+    sheet(QRectF(6, 3, 12, 18));
+    p.setPen(QPen(accent, 1.4));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(8.5, 5.5, 7, 13));
+    break;
+  case TPicture::Exit:
+    p.setPen(QPen(QColor(190, 50, 50), 2.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(6, 6), QPointF(18, 18));
+    p.drawLine(QPointF(18, 6), QPointF(6, 18));
+    break;
+  }
+  return QIcon(pixmap);
+}
+
+QString OneDecimal(double value) {
+  return QString::number(value, 'f', 1);
+}
+
+} // namespace
+
+void ShowReportPreview(const QString& reportFile) {
+  QPointer<TfmPreview> fmPreview = new TfmPreview(QApplication::activeWindow());
+  TAtExit freePreview([&] { delete fmPreview.data(); });
+  fmPreview->LoadReport(reportFile);
+  fmPreview->ShowModal();
+}
+
+TfmPreview::TfmPreview(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("fmPreview"));
+  setWindowTitle(QStringLiteral("Report Preview"));
+  QFont arial = font();
+  arial.setFamily(ResolveReportFont(QStringLiteral("Arial")));
+  setFont(arial);
+
+  ScrollBox1 = new QScrollArea(this);
+  ScrollBox1->setObjectName(QStringLiteral("ScrollBox1"));
+  ScrollBox1->setFrameShape(QFrame::NoFrame);
+  setCentralWidget(ScrollBox1);
+
+  sbarMain = new QStatusBar(this);
+  sbarMain->setObjectName(QStringLiteral("sbarMain"));
+  sbarMain->setSizeGripEnabled(false);
+  statusText = new QLabel(sbarMain);
+  statusText->setObjectName(QStringLiteral("sbarMainText"));
+  statusText->setContentsMargins(4, 0, 4, 0);
+  sbarMain->addWidget(statusText, 1);
+  setStatusBar(sbarMain);
+
+  printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  FormCreate();
+  qApp->installEventFilter(this);
+  ScrollBox1->viewport()->installEventFilter(this);
+}
+
+TfmPreview::~TfmPreview() {
+  qApp->removeEventFilter(this);
+}
+
+void TfmPreview::FormCreate() {
+  NDRPreview = new TRenderPreview(ScrollBox1, 100, 2);
+  ConnectGuarded(NDRPreview, &TRenderPreview::pageChanged, this, &TfmPreview::NDRPreviewPageChange);
+  ConnectGuarded(NDRPreview, &TRenderPreview::zoomChanged, this, &TfmPreview::NDRPreviewZoomChange);
+  CreateActions();
+  CreateMenus();
+  CreateToolBar();
+  ScrollBox1->setContextMenuPolicy(Qt::ActionsContextMenu);
+  ScrollBox1->addAction(actnZoom_In);
+  ScrollBox1->addAction(actnZoom_Out);
+  NDRPreviewPageChange();
+  NDRPreviewZoomChange();
+}
+
+void TfmPreview::CreateActions() {
+  struct TCommand {
+    QAction*& action;
+    const char* name;
+    const char* caption;
+    const char* hint;
+    QKeySequence shortcut;
+    TPicture picture;
+    void (TfmPreview::*execute)();
+  };
+  const TCommand commands[] = {
+      {actnFile_Open, "actnFile_Open", "&Open", "Open another report", QKeySequence("Ctrl+O"),
+       TPicture::Open, &TfmPreview::actnFile_OpenExecute},
+      {actnFile_Save, "actnFile_Save", "&Save As", "Save report", QKeySequence("Ctrl+S"),
+       TPicture::Save, &TfmPreview::actnFile_SaveExecute},
+      {actnFile_Print, "actnFile_Print", "&Print", "Print report", QKeySequence("Ctrl+P"),
+       TPicture::Print, &TfmPreview::actnFile_PrintExecute},
+      {actnFile_Exit, "actnFile_Exit", "E&xit", "Exit viewer", QKeySequence(), TPicture::Exit,
+       &TfmPreview::actnFile_ExitExecute},
+      {actnPage_First, "actnPage_First", "&First", "Move to first page", QKeySequence("Ctrl+Home"),
+       TPicture::First, &TfmPreview::actnPage_FirstExecute},
+      {actnPage_Previous, "actnPage_Previous", "&Previous", "Move to previous page",
+       QKeySequence("Ctrl+PgUp"), TPicture::Previous, &TfmPreview::actnPage_PreviousExecute},
+      {actnPage_Next, "actnPage_Next", "&Next", "Move to next page", QKeySequence("Ctrl+PgDown"),
+       TPicture::Next, &TfmPreview::actnPage_NextExecute},
+      {actnPage_Last, "actnPage_Last", "&Last", "Move to last page", QKeySequence("Ctrl+End"),
+       TPicture::Last, &TfmPreview::actnPage_LastExecute},
+      {actnPage_GotoPage, "actnPage_GotoPage", "&Go to Page #", "Go to specified page",
+       QKeySequence("Ctrl+G"), TPicture::Page, &TfmPreview::actnPage_GotoPageExecute},
+      {actnZoom_In, "actnZoom_In", "Zoom &In", "Zoom In (+)", QKeySequence(), TPicture::ZoomIn,
+       &TfmPreview::actnZoom_InExecute},
+      {actnZoom_Out, "actnZoom_Out", "Zoom &Out", "Zoom Out (-)", QKeySequence(), TPicture::ZoomOut,
+       &TfmPreview::actnZoom_OutExecute},
+      {actnZoom_Page, "actnZoom_Page", "Fit to &Page", "Zoom to fit page", QKeySequence("Ctrl+F"),
+       TPicture::Page, &TfmPreview::actnZoom_PageExecute},
+      {actnZoom_PageWidth, "actnZoom_PageWidth", "Fit to Page &Width", "Zoom to fit page width",
+       QKeySequence("Ctrl+W"), TPicture::PageWidth, &TfmPreview::actnZoom_PageWidthExecute},
+  };
+  for (const TCommand& c : commands) {
+    c.action = new QAction(Picture(c.picture), QString::fromUtf8(c.caption), this);
+    c.action->setObjectName(QString::fromUtf8(c.name));
+    c.action->setToolTip(QString::fromUtf8(c.hint));
+    c.action->setShortcut(c.shortcut);
+    c.action->setShortcutContext(Qt::WindowShortcut);
+    addAction(c.action);
+    ConnectGuarded(c.action, &QAction::triggered, this, c.execute);
+  }
+  // Go to Page is not on the tool bar; in the menu it would only repeat Fit to Page's picture.
+  actnPage_GotoPage->setIcon(QIcon());
+}
+
+void TfmPreview::CreateMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->addAction(actnFile_Open);
+  file->addAction(actnFile_Save);
+  file->addAction(actnFile_Print);
+  file->addSeparator();
+  file->addAction(actnFile_Exit);
+  QMenu* page = menuBar()->addMenu(QStringLiteral("&Page"));
+  page->addAction(actnPage_First);
+  page->addAction(actnPage_Previous);
+  page->addAction(actnPage_Next);
+  page->addAction(actnPage_Last);
+  page->addSeparator();
+  page->addAction(actnPage_GotoPage);
+  QMenu* zoom = menuBar()->addMenu(QStringLiteral("&Zoom"));
+  zoom->addAction(actnZoom_In);
+  zoom->addAction(actnZoom_Out);
+  zoom->addSeparator();
+  zoom->addAction(actnZoom_Page);
+  zoom->addAction(actnZoom_PageWidth);
+}
+
+void TfmPreview::CreateToolBar() {
+  ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
+  ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
+  ToolBar1->setMovable(false);
+  ToolBar1->setFloatable(false);
+  ToolBar1->setIconSize(QSize(24, 24));
+  ToolBar1->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  const auto text = [this](const QString& caption) {
+    auto* label = new QLabel(caption, ToolBar1);
+    label->setContentsMargins(6, 0, 4, 0);
+    ToolBar1->addWidget(label);
+  };
+  const auto edit = [this](const char* name, int characters) {
+    auto* field = new QLineEdit(ToolBar1);
+    field->setObjectName(QString::fromUtf8(name));
+    field->setAlignment(Qt::AlignRight);
+    field->setFixedWidth(field->fontMetrics().horizontalAdvance(QLatin1Char('0')) * characters +
+                         16);
+    ToolBar1->addWidget(field);
+    field->installEventFilter(this);
+    return field;
+  };
+  // The Open button is there, hidden: the menu entry and Ctrl+O open another report.
+  ToolBar1->addAction(actnFile_Open);
+  ToolBar1->widgetForAction(actnFile_Open)->setVisible(false);
+  ToolBar1->addAction(actnFile_Save);
+  ToolBar1->addAction(actnFile_Print);
+  ToolBar1->addSeparator();
+  ToolBar1->addAction(actnPage_First);
+  ToolBar1->addAction(actnPage_Previous);
+  ToolBar1->addAction(actnPage_Next);
+  ToolBar1->addAction(actnPage_Last);
+  text(QStringLiteral("Page"));
+  PageEdit = edit("PageEdit", 4);
+  PageLabel = new QLabel(ToolBar1);
+  PageLabel->setObjectName(QStringLiteral("PageLabel"));
+  PageLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  PageLabel->setContentsMargins(4, 0, 0, 0);
+  ToolBar1->addWidget(PageLabel);
+  ToolBar1->addSeparator();
+  ToolBar1->addAction(actnZoom_In);
+  ToolBar1->addAction(actnZoom_Out);
+  ToolBar1->addAction(actnZoom_PageWidth);
+  ToolBar1->addAction(actnZoom_Page);
+  text(QStringLiteral("Zoom"));
+  ZoomEdit = edit("ZoomEdit", 5);
+  text(QStringLiteral("%"));
+  ToolBar1->addSeparator();
+  ToolBar1->addAction(actnFile_Exit);
+  PageEdit->setFocus();
+}
+
+void TfmPreview::LoadReport(const QString& fileName) {
+  NDRPreview->Load(fileName);
+  setWindowTitle(QApplication::applicationDisplayName() + QStringLiteral(" Report Preview"));
+}
+
+void TfmPreview::ShowModal() {
+  QPointer<TfmPreview> self(this);
+  setWindowModality(Qt::ApplicationModal);
+  showMaximized();
+  activateWindow();
+  QEventLoop loop;
+  connect(this, &TfmPreview::closed, &loop, &QEventLoop::quit);
+  connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+  loop.exec(QEventLoop::DialogExec);
+  if (self)
+    hide();
+}
+
+void TfmPreview::closeEvent(QCloseEvent* event) {
+  QMainWindow::closeEvent(event);
+  if (event->isAccepted())
+    emit closed();
+}
+
+QString TfmPreview::StatusText() const {
+  return statusText->text();
+}
+
+QString TfmPreview::ReportFolder() const {
+  const QString file = NDRPreview->FileName();
+  return file.isEmpty() ? QDir::currentPath() : QFileInfo(file).absolutePath();
+}
+
+// ---- notifications of the screen renderer ----
+
+void TfmPreview::NDRPreviewPageChange() {
+  const QString current = QString::number(NDRPreview->CurrentPage());
+  const QString count = QString::number(NDRPreview->PageCount());
+  PageEdit->setText(current);
+  PageLabel->setText(QStringLiteral("of ") + count);
+  PageLabel->setFixedWidth(PageLabel->fontMetrics().horizontalAdvance(PageLabel->text()) + 8 +
+                           PageLabel->contentsMargins().left());
+  statusText->setText(QStringLiteral("Page ") + current + QStringLiteral(" of ") + count);
+  UpdateCommands();
+}
+
+void TfmPreview::NDRPreviewZoomChange() {
+  ZoomEdit->setText(OneDecimal(NDRPreview->ZoomFactor()));
+  NDRPreview->RedrawPage();
+}
+
+void TfmPreview::UpdateCommands() {
+  const int page = NDRPreview->CurrentPage();
+  const int count = NDRPreview->PageCount();
+  actnPage_First->setEnabled(page > 1);
+  actnPage_Previous->setEnabled(page > 1);
+  actnPage_Next->setEnabled(page < count);
+  actnPage_Last->setEnabled(page < count);
+}
+
+// ---- commands ----
+
+void TfmPreview::actnFile_OpenExecute() {
+  const QString name = Dialogs().OpenFileName(QStringLiteral("Open File"), ReportFolder(),
+                                              DialogFilter(kOpenFilter));
+  if (!name.isEmpty())
+    LoadReport(name);
+}
+
+void TfmPreview::actnFile_SaveExecute() {
+  const TReportDocument* document = NDRPreview->Document();
+  if (!document)
+    return;
+  const QString suggested =
+      QDir(ReportFolder())
+          .filePath(QFileInfo(NDRPreview->FileName()).completeBaseName() + QStringLiteral(".html"));
+  QString name =
+      Dialogs().SaveFileName(QStringLiteral("Save File"), suggested, DialogFilter(kSaveFilter));
+  if (name.isEmpty())
+    return;
+  // A name without an extension gets the one of what is written, so the file opens as a web page.
+  if (QFileInfo(name).suffix().isEmpty())
+    name += QStringLiteral(".html");
+  {
+    TBusyCursor busy;
+    if (QFileInfo(name).suffix().compare(QLatin1String("pdf"), Qt::CaseInsensitive) == 0)
+      TPdfFiler::Write(*document, name);
+    else
+      TRenderHTML::Write(*document, name);
+  }
+  UpdateCommands();
+}
+
+void TfmPreview::actnFile_PrintExecute() {
+  const TReportDocument* document = NDRPreview->Document();
+  if (!document)
+    return;
+  printer->setDocName(document->Title());
+  QPointer<TfmPreview> self(this);
+  const bool confirmed = Dialogs().PrintDialog(printer.get());
+  if (!self || !confirmed)
+    return;
+  {
+    TBusyCursor busy;
+    TFilePrinter::Print(*document, *printer);
+  }
+  UpdateCommands();
+}
+
+void TfmPreview::actnFile_ExitExecute() {
+  close();
+}
+
+void TfmPreview::actnPage_FirstExecute() {
+  NDRPreview->ShowPage(1);
+  UpdateCommands();
+}
+
+void TfmPreview::actnPage_PreviousExecute() {
+  NDRPreview->PrevPage();
+  UpdateCommands();
+}
+
+void TfmPreview::actnPage_NextExecute() {
+  NDRPreview->NextPage();
+  UpdateCommands();
+}
+
+void TfmPreview::actnPage_LastExecute() {
+  NDRPreview->ShowPage(NDRPreview->PageCount());
+  UpdateCommands();
+}
+
+void TfmPreview::actnPage_GotoPageExecute() {
+  QString answer = QString::number(NDRPreview->CurrentPage());
+  QPointer<TfmPreview> self(this);
+  const bool confirmed = Dialogs().InputBox(QStringLiteral("Go to Page"),
+                                            QStringLiteral("Enter page to move to:"), answer);
+  if (!self || !confirmed)
+    return;
+  bool isNumber = false;
+  int page = answer.trimmed().toInt(&isNumber);
+  if (!isNumber)
+    page = -1;
+  if (page >= 1 && page <= NDRPreview->PageCount() && page != NDRPreview->CurrentPage())
+    NDRPreview->ShowPage(page);
+}
+
+void TfmPreview::actnZoom_InExecute() {
+  NDRPreview->ZoomIn();
+}
+
+void TfmPreview::actnZoom_OutExecute() {
+  NDRPreview->ZoomOut();
+}
+
+void TfmPreview::actnZoom_PageExecute() {
+  NDRPreview->SetZoomFactor(NDRPreview->ZoomPage());
+}
+
+void TfmPreview::actnZoom_PageWidthExecute() {
+  NDRPreview->SetZoomFactor(NDRPreview->ZoomPageWidth());
+}
+
+// ---- keys ----
+
+bool TfmPreview::eventFilter(QObject* watched, QEvent* event) {
+  // Ctrl with the wheel zooms, as in every document viewer.
+  if (watched == ScrollBox1->viewport() && event->type() == QEvent::Wheel) {
+    auto* wheel = static_cast<QWheelEvent*>(event);
+    if (wheel->modifiers() & Qt::ControlModifier) {
+      const int steps = wheel->angleDelta().y();
+      RunGuarded([&] { steps > 0 ? actnZoom_InExecute() : actnZoom_OutExecute(); });
+      return true;
+    }
+    return false;
+  }
+  if ((watched == PageEdit || watched == ZoomEdit) && event->type() == QEvent::FocusOut) {
+    RunGuarded([&] { watched == PageEdit ? PageEditExit() : ZoomEditExit(); });
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
+    return false;
+  // The window sees every key meant for itself or one of its controls before the control does.
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || (widget != this && !isAncestorOf(widget)))
+    return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (event->type() == QEvent::ShortcutOverride) {
+    // The commands' shortcuts come first, also where an edit field would take the key itself
+    // (Ctrl+Home, Ctrl+End): the override is left unaccepted, so the shortcut runs.
+    const QKeySequence pressed(key->keyCombination());
+    for (const QAction* action : actions())
+      if (!action->shortcut().isEmpty() && action->shortcut() == pressed)
+        return true;
+    return false;
+  }
+  bool swallowed = false;
+  RunGuarded([&] {
+    if (FormKeyDown(key->key(), key->modifiers())) {
+      swallowed = true;
+      return;
+    }
+    // Characters: typed keys and Enter, Backspace and Escape. Tab and Delete move and edit as
+    // usual; keys with Alt or Meta belong to the menus.
+    const QString text = key->text();
+    if (text.size() != 1 || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+        key->key() == Qt::Key_Delete || (key->modifiers() & (Qt::AltModifier | Qt::MetaModifier)))
+      return;
+    const QChar ch = text.front();
+    if (FormKeyPress(ch))
+      swallowed = true;
+    else if (watched == PageEdit)
+      swallowed = PageEditKeyPress(ch);
+    else if (watched == ZoomEdit)
+      swallowed = ZoomEditKeyPress(ch);
+  });
+  return swallowed;
+}
+
+bool TfmPreview::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
+  using TScroll = TRenderPreview::TScroll;
+  const Qt::KeyboardModifiers mods = modifiers & ~Qt::KeypadModifier;
+  const bool plainOrCtrl = mods == Qt::NoModifier || mods == Qt::ControlModifier;
+  const bool ctrl = mods == Qt::ControlModifier;
+  const bool ctrlShift = mods == (Qt::ControlModifier | Qt::ShiftModifier);
+  std::optional<TScroll> how;
+  switch (key) {
+  case Qt::Key_PageUp:
+    if (plainOrCtrl)
+      how = TScroll::PageUp;
+    break;
+  case Qt::Key_PageDown:
+    if (plainOrCtrl)
+      how = TScroll::PageDown;
+    break;
+  case Qt::Key_Home:
+    if (plainOrCtrl)
+      how = TScroll::Top;
+    break;
+  case Qt::Key_End:
+    if (plainOrCtrl)
+      how = TScroll::Bottom;
+    break;
+  case Qt::Key_Up:
+    if (plainOrCtrl)
+      how = TScroll::LineUp;
+    break;
+  case Qt::Key_Down:
+    if (plainOrCtrl)
+      how = TScroll::LineDown;
+    break;
+  case Qt::Key_Left:
+    if (ctrl)
+      how = TScroll::LineLeft;
+    else if (ctrlShift)
+      how = TScroll::PageLeft;
+    break;
+  case Qt::Key_Right:
+    if (ctrl)
+      how = TScroll::LineRight;
+    else if (ctrlShift)
+      how = TScroll::PageRight;
+    break;
+  default:
+    break;
+  }
+  if (!how)
+    return false;
+  NDRPreview->Scroll(*how);
+  UpdateCommands();
+  return true;
+}
+
+bool TfmPreview::FormKeyPress(QChar key) {
+  if (key == QChar(0x1B) || key == u'x') {
+    actnFile_ExitExecute();
+    return true;
+  }
+  bool swallowed = true;
+  if (!kAccepted.contains(key)) {
+    // not a key of the viewer: dropped
+  } else if (key == u'+') {
+    actnZoom_InExecute();
+  } else if (key == u'-') {
+    actnZoom_OutExecute();
+  } else if (key == u'b' || key == u'B') {
+    NDRPreview->ShowPage(1);
+  } else if (key == u'e' || key == u'E') {
+    NDRPreview->ShowPage(NDRPreview->PageCount());
+  } else if (key == u'f' || key == u'F') {
+    actnZoom_PageExecute();
+  } else if (key == u'w' || key == u'W') {
+    actnZoom_PageWidthExecute();
+  } else if (key == u'n' || key == u'N') {
+    NDRPreview->NextPage();
+  } else if (key == u'p' || key == u'P') {
+    NDRPreview->PrevPage();
+  } else {
+    swallowed = false; // digits, ".", Enter and Backspace are for the edit fields
+  }
+  if (swallowed)
+    SelectEditTexts();
+  return swallowed;
+}
+
+bool TfmPreview::PageEditKeyPress(QChar key) {
+  if (key == u'.')
+    return true;
+  if (key == u'\r') {
+    PageEditExit();
+    PageEdit->selectAll();
+    return true;
+  }
+  return false;
+}
+
+bool TfmPreview::ZoomEditKeyPress(QChar key) {
+  // At most one decimal: once the point has a digit after it, no digit is taken unless it replaces
+  // selected text.
+  static const QRegularExpression decimalDigit(QStringLiteral("\\.[0-9]"));
+  if (key.isDigit() && !ZoomEdit->hasSelectedText() && ZoomEdit->text().contains(decimalDigit))
+    return true;
+  if (key == u'\r') {
+    ZoomEditExit();
+    ZoomEdit->selectAll();
+    return true;
+  }
+  return false;
+}
+
+void TfmPreview::PageEditExit() {
+  bool isNumber = false;
+  const int page = PageEdit->text().trimmed().toInt(&isNumber);
+  if (isNumber && page >= 1 && page <= NDRPreview->PageCount() && page != NDRPreview->CurrentPage())
+    NDRPreview->ShowPage(page);
+}
+
+void TfmPreview::ZoomEditExit() {
+  bool isNumber = false;
+  const double zoom = ZoomEdit->text().trimmed().toDouble(&isNumber);
+  if (!isNumber || !std::isfinite(zoom))
+    return;
+  // The field shows the zoom to one decimal; leaving it unchanged keeps the zoom as it is.
+  if (OneDecimal(zoom) != OneDecimal(NDRPreview->ZoomFactor()))
+    NDRPreview->SetZoomFactor(zoom);
+}
+
+void TfmPreview::SelectEditTexts() {
+  PageEdit->selectAll();
+  ZoomEdit->selectAll();
+}
