@@ -33,27 +33,11 @@
 
 namespace {
 
-// A file-dialog filter written as "name|pattern|name|pattern", several patterns of one entry
-// separated by ";", in the form the file dialogs take.
-QString DialogFilter(const QString& pairs) {
-  const QStringList parts = pairs.split(QLatin1Char('|'));
-  QStringList entries;
-  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
-    const QString patterns = parts[i + 1].split(QLatin1Char(';')).join(QLatin1Char(' '));
-    QString name = parts[i];
-    // A name that already shows its pattern in brackets says it only once.
-    if (name.endsWith(QLatin1Char(')')) && name.contains(QLatin1Char('(')))
-      name.truncate(name.lastIndexOf(QLatin1Char('(')));
-    entries << name.trimmed() + QStringLiteral(" (") + patterns + QLatin1Char(')');
-  }
-  return entries.join(QStringLiteral(";;"));
-}
-
-const QString kOpenFilter = QStringLiteral("Report Snapshot Files (*.ndr)|*.ndr|All Files|*.*");
-// The web pages first; the pages can also be saved as PDF, chosen by the name's extension.
-const QString kSaveFilter = QStringLiteral("Web Pages (*.html)|*.html"
-                                           "|Web Page (HTML)|*.html;*.htm"
-                                           "|PDF Document (*.pdf)|*.pdf");
+// The file types of the open and save dialogs. Whatever type is chosen in the save dialog, the
+// pages are written as web pages, unless the name ends in ".pdf".
+const QString kOpenFilter = QStringLiteral("Report Snapshot Files (*.ndr);;All Files (*.*)");
+const QString kSaveFilter =
+    QStringLiteral("Web Pages (*.html);;Web Page (HTML) (*.html *.htm);;PDF Document (*.pdf)");
 
 // The characters that the window acts on or passes on to the edit fields; others are swallowed.
 const QString kAccepted = QStringLiteral("eEbBwWfFnNpP+-01234567890.\r\b");
@@ -220,8 +204,8 @@ TfmPreview::TfmPreview(QWidget* parent) : QMainWindow(parent) {
 
   printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
   FormCreate();
+  // Keys, the wheel and leaving the edit fields are seen here before any control sees them.
   qApp->installEventFilter(this);
-  ScrollBox1->viewport()->installEventFilter(this);
 }
 
 TfmPreview::~TfmPreview() {
@@ -334,7 +318,6 @@ void TfmPreview::CreateToolBar() {
     field->setFixedWidth(field->fontMetrics().horizontalAdvance(QLatin1Char('0')) * characters +
                          16);
     ToolBar1->addWidget(field);
-    field->installEventFilter(this);
     return field;
   };
   // The Open button is there, hidden: the menu entry and Ctrl+O open another report.
@@ -430,8 +413,8 @@ void TfmPreview::UpdateCommands() {
 // ---- commands ----
 
 void TfmPreview::actnFile_OpenExecute() {
-  const QString name = Dialogs().OpenFileName(QStringLiteral("Open File"), ReportFolder(),
-                                              DialogFilter(kOpenFilter));
+  const QString name =
+      Dialogs().OpenFileName(QStringLiteral("Open File"), ReportFolder(), kOpenFilter);
   if (!name.isEmpty())
     LoadReport(name);
 }
@@ -443,8 +426,7 @@ void TfmPreview::actnFile_SaveExecute() {
   const QString suggested =
       QDir(ReportFolder())
           .filePath(QFileInfo(NDRPreview->FileName()).completeBaseName() + QStringLiteral(".html"));
-  QString name =
-      Dialogs().SaveFileName(QStringLiteral("Save File"), suggested, DialogFilter(kSaveFilter));
+  QString name = Dialogs().SaveFileName(QStringLiteral("Save File"), suggested, kSaveFilter);
   if (name.isEmpty())
     return;
   // A name without an extension gets the one of what is written, so the file opens as a web page.
@@ -535,14 +517,16 @@ void TfmPreview::actnZoom_PageWidthExecute() {
 
 bool TfmPreview::eventFilter(QObject* watched, QEvent* event) {
   // Ctrl with the wheel zooms, as in every document viewer.
-  if (watched == ScrollBox1->viewport() && event->type() == QEvent::Wheel) {
+  if (event->type() == QEvent::Wheel) {
     auto* wheel = static_cast<QWheelEvent*>(event);
-    if (wheel->modifiers() & Qt::ControlModifier) {
-      const int steps = wheel->angleDelta().y();
-      RunGuarded([&] { steps > 0 ? actnZoom_InExecute() : actnZoom_OutExecute(); });
-      return true;
-    }
-    return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    QWidget* view = ScrollBox1->viewport();
+    const int steps = wheel->angleDelta().y();
+    if (!widget || (widget != view && !view->isAncestorOf(widget)) ||
+        !(wheel->modifiers() & Qt::ControlModifier) || steps == 0)
+      return false;
+    RunGuarded([&] { steps > 0 ? actnZoom_InExecute() : actnZoom_OutExecute(); });
+    return true;
   }
   if ((watched == PageEdit || watched == ZoomEdit) && event->type() == QEvent::FocusOut) {
     RunGuarded([&] { watched == PageEdit ? PageEditExit() : ZoomEditExit(); });
