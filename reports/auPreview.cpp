@@ -29,7 +29,6 @@
 #include <QToolBar>
 #include <QWheelEvent>
 #include <cmath>
-#include <optional>
 
 namespace {
 
@@ -573,56 +572,33 @@ bool TfmPreview::eventFilter(QObject* watched, QEvent* event) {
 
 bool TfmPreview::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
   using TScroll = TRenderPreview::TScroll;
-  const Qt::KeyboardModifiers mods = modifiers & ~Qt::KeypadModifier;
-  const bool plainOrCtrl = mods == Qt::NoModifier || mods == Qt::ControlModifier;
-  const bool ctrl = mods == Qt::ControlModifier;
-  const bool ctrlShift = mods == (Qt::ControlModifier | Qt::ShiftModifier);
-  std::optional<TScroll> how;
-  switch (key) {
-  case Qt::Key_PageUp:
-    if (plainOrCtrl)
-      how = TScroll::PageUp;
-    break;
-  case Qt::Key_PageDown:
-    if (plainOrCtrl)
-      how = TScroll::PageDown;
-    break;
-  case Qt::Key_Home:
-    if (plainOrCtrl)
-      how = TScroll::Top;
-    break;
-  case Qt::Key_End:
-    if (plainOrCtrl)
-      how = TScroll::Bottom;
-    break;
-  case Qt::Key_Up:
-    if (plainOrCtrl)
-      how = TScroll::LineUp;
-    break;
-  case Qt::Key_Down:
-    if (plainOrCtrl)
-      how = TScroll::LineDown;
-    break;
-  case Qt::Key_Left:
-    if (ctrl)
-      how = TScroll::LineLeft;
-    else if (ctrlShift)
-      how = TScroll::PageLeft;
-    break;
-  case Qt::Key_Right:
-    if (ctrl)
-      how = TScroll::LineRight;
-    else if (ctrlShift)
-      how = TScroll::PageRight;
-    break;
-  default:
-    break;
-  }
-  if (!how)
-    return false;
-  NDRPreview->Scroll(*how);
-  UpdateCommands();
-  return true;
+  struct TScrollKey {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    TScroll how;
+  };
+  constexpr Qt::KeyboardModifiers none = Qt::NoModifier, ctrl = Qt::ControlModifier,
+                                  ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+  // Ctrl with Page Up, Page Down, Home and End reaches the page commands first (their shortcuts).
+  static const TScrollKey scrollKeys[] = {
+      {Qt::Key_PageUp, none, TScroll::PageUp},     {Qt::Key_PageUp, ctrl, TScroll::PageUp},
+      {Qt::Key_PageDown, none, TScroll::PageDown}, {Qt::Key_PageDown, ctrl, TScroll::PageDown},
+      {Qt::Key_Home, none, TScroll::Top},          {Qt::Key_Home, ctrl, TScroll::Top},
+      {Qt::Key_End, none, TScroll::Bottom},        {Qt::Key_End, ctrl, TScroll::Bottom},
+      {Qt::Key_Up, none, TScroll::LineUp},         {Qt::Key_Up, ctrl, TScroll::LineUp},
+      {Qt::Key_Down, none, TScroll::LineDown},     {Qt::Key_Down, ctrl, TScroll::LineDown},
+      {Qt::Key_Left, ctrl, TScroll::LineLeft},     {Qt::Key_Left, ctrlShift, TScroll::PageLeft},
+      {Qt::Key_Right, ctrl, TScroll::LineRight},   {Qt::Key_Right, ctrlShift, TScroll::PageRight},
+  };
+  // The keypad's arrows and page keys count as the others.
+  const Qt::KeyboardModifiers pressed = modifiers & ~Qt::KeypadModifier;
+  for (const TScrollKey& k : scrollKeys)
+    if (k.key == key && k.modifiers == pressed) {
+      NDRPreview->Scroll(k.how);
+      UpdateCommands();
+      return true;
+    }
+  return false;
 }
 
 bool TfmPreview::FormKeyPress(QChar key) {
