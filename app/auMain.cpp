@@ -6,6 +6,8 @@
 #include "core/auSchema.h"
 #include "core/auTools.h"
 #include "core/auTables.h"
+#include "records/auFuel.h"
+#include "records/auService.h"
 #include "records/auVehicleInfo.h"
 #include "reminders/auReminders.h"
 #include "widgets/THelp.h"
@@ -428,14 +430,21 @@ void TfmMain::ShowVehicleInfo() {
 
 void TfmMain::ShowFuel() {
   CheckVehicleExists();
-  // before showing: ClearEntry(); after: ShowEntry(false), ClearEntry(), SetEditState(false)
-  ShowChildWindow(ActionList1.actFuel, NotYet("TfmFuel"));
+  auto* window = new TfmFuel;
+  window->ClearEntry();
+  fmContainer->ShowChild(window);
+  window->ShowEntry(false);
+  window->ClearEntry();
+  window->SetEditState(false);
+  MarkActiveCommand(ActionList1.actFuel);
 }
 
 void TfmMain::ShowService() {
   CheckVehicleExists();
-  // after showing: ShowEntry(false)
-  ShowChildWindow(ActionList1.actService, NotYet("TfmService"));
+  auto* window = new TfmService;
+  fmContainer->ShowChild(window);
+  window->ShowEntry(false);
+  MarkActiveCommand(ActionList1.actService);
 }
 
 void TfmMain::ShowInsurance() {

@@ -139,6 +139,7 @@ void TfmRecordWindow::BuildFrame() {
   pnlCaption->setObjectName(QStringLiteral("pnlCaption"));
 
   pnlEntry = new QWidget(this);
+  pnlEntry->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
   pnlEntry->setObjectName(QStringLiteral("pnlEntry"));
   entryGrid = new QGridLayout(pnlEntry);
   entryGrid->setContentsMargins(0, 0, 0, 0);
@@ -292,6 +293,11 @@ QLabel* TfmRecordWindow::AddEntry(QWidget* control, const char* name, const QStr
   entryGrid->addWidget(control, 2 * row + 1, column, 2 * rowSpan - 1, columnSpan);
   entryControls.push_back(control);
   TEnterNavigator::Install(control);
+  if (auto* memo = qobject_cast<TMemo*>(control)) {
+    // The notes take the cells given them and no more: the lists below get the height.
+    memo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    memo->setMinimumHeight(memo->fontMetrics().lineSpacing() * 2 + 10);
+  }
 
   auto changed = [this] { EntryChanged(); };
   if (auto* date = qobject_cast<TDateField*>(control))

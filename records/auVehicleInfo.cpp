@@ -80,7 +80,6 @@ TfmVehicleInfo::TfmVehicleInfo(QWidget* parent) : TfmRecordWindow(VehicleOptions
   memoComments = new TMemo;
   AddEntry(memoComments, "memoComments", QStringLiteral("Notes"),
            QStringLiteral("Enter any notes concerning this Vehicle"), 23, 2, 2, 1, 2);
-  memoComments->setFixedHeight(memoComments->fontMetrics().lineSpacing() * 2 + 12);
 
   SetButtonHint(btnNew, QStringLiteral("Add a new Vehicle"), 28);
   SetButtonHint(btnSave, QStringLiteral("Save current changes"), 30);

@@ -1,0 +1,202 @@
+#include "records/auFuel.h"
+
+#include "core/auFormats.h"
+#include "records/auRecordChecks.h"
+#include "widgets/TDateField.h"
+#include "widgets/TLabelCombo.h"
+#include "widgets/TMemo.h"
+#include "widgets/TNumericField.h"
+
+namespace {
+
+TfmRecordWindow::TOptions FuelOptions() {
+  TfmRecordWindow::TOptions o;
+  o.objectName = QStringLiteral("fmFuel");
+  o.caption = QStringLiteral("Fuel Purchase");
+  o.helpContext = 27;
+  o.vehicleListHint = QStringLiteral("Click on the Vehicle you would like to work with");
+  o.vehicleSelectorName = QStringLiteral("cbView2");
+  o.vehicleSelectorHint = QStringLiteral("Select a different way to view the list of vehicles");
+  return o;
+}
+
+const TRecordListWindow<TFuelRecord>::TRecordTable& FuelTable() {
+  static const TRecordListWindow<TFuelRecord>::TRecordTable table{
+      rkFuel,
+      &TfmTables::FuelRec,
+      &FuelList,
+      &TfmTables::FindFuel,
+      &TfmTables::DeleteFuel,
+      &FillFuelView,
+      nullptr,
+      &CheckFuelRecord,
+      "Fuel Record Not Found",
+      "Are you sure you want to delete this Fuel Purchase?",
+      "Unable to Delete Fuel Purchase. Contact Support"};
+  return table;
+}
+
+const char* const dateHint = "Select a date by clicking on the button or enter \"/\" and press "
+                             "enter for the current date";
+
+int Compare(double a, double b) {
+  return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+// The date column orders as its "mm/dd/yyyy" text does: month, then day, then year; no date first.
+int CompareDateText(int32_t a, int32_t b) {
+  const QDate da = IsNoDate(a) ? QDate() : DayNumberToQDate(a);
+  const QDate db = IsNoDate(b) ? QDate() : DayNumberToQDate(b);
+  if (!da.isValid() || !db.isValid())
+    return int(da.isValid()) - int(db.isValid());
+  if (da.month() != db.month())
+    return da.month() - db.month();
+  if (da.day() != db.day())
+    return da.day() - db.day();
+  return da.year() - db.year();
+}
+
+} // namespace
+
+TfmFuel::TfmFuel(QWidget* parent)
+    : TRecordListWindow<TFuelRecord>(FuelOptions(), FuelTable(), parent) {
+  TfmTables& tables = RequireTables();
+  tables.ClearBuffers();
+  SetNewRecord(false);
+  LoadFuelList();
+
+  oDatePurchased = new TDateField;
+  AddEntry(oDatePurchased, "oDatePurchased", QStringLiteral("Purchase Date"),
+           QString::fromLatin1(dateHint), 15, 0, 0);
+  onumLast = new TNumericField(QStringLiteral("##########.#"), nullptr);
+  AddEntry(onumLast, "onumLast", QStringLiteral("Odom. Last Fill"),
+           QStringLiteral("This is the Odometer reading from your last fill"), 39, 0, 1);
+  onumThis = new TNumericField(QStringLiteral("##########.#"), nullptr);
+  AddEntry(onumThis, "onumThis", QStringLiteral("Odom. This Fill"),
+           QStringLiteral("Enter the Odometer reading for this fill"), 40, 0, 2);
+  cbStation = new TLabelCombo;
+  AddLabelEntry(cbStation, lkStation, "cbStation", QStringLiteral("Station"),
+                QStringLiteral("Select the Station where the Service was done or enter a new "
+                               "Station by typing in it's name"),
+                41, 1, 0);
+  onumGallons = new TNumericField(QStringLiteral("#######.##"), nullptr);
+  AddEntry(onumGallons, "onumGallons", QStringLiteral("Gallons"),
+           QStringLiteral("Enter the amount of Fuel purchased in Gallons"), 42, 1, 1);
+  onumAmount = new TNumericField(QStringLiteral("$######.##"), nullptr);
+  AddEntry(onumAmount, "onumAmount", QStringLiteral("Dollar Amount"),
+           QStringLiteral("Enter the dollar amount of this fuel purchase"), 43, 1, 2);
+  memoComments = new TMemo;
+  AddEntry(memoComments, "memoComments", QStringLiteral("Notes"),
+           QStringLiteral("Enter notes for this fuel purchase"), 23, 0, 3, 2, 1);
+
+  SetButtonHint(btnNew, QStringLiteral("Add a new Fuel Purchase"), 32);
+  SetButtonHint(btnSave, QStringLiteral("Save changes to the current Fuel Purchase"), 34);
+  SetButtonHint(btnUndo, QStringLiteral("Undo Changes"), 34);
+  SetButtonHint(btnDelete, QStringLiteral("Delete this Fuel Purchase"), 35);
+  SetButtonHint(btnHelp, QStringLiteral("Help for Fuel Purchases"), 0);
+
+  rvFuel = CreateRecordList(
+      "rvFuel", QStringLiteral("Past Purchases"),
+      QStringLiteral("Click on the Fuel Purchase that you want to Edit/View"), 38, "cbView1",
+      QStringLiteral("Select a different way to view your fuel purchases"), 36);
+  rvFuel->AddField(rvDate, QStringLiteral("Date"), 100);
+  rvFuel->AddField(rvGallons, QStringLiteral("Gallons"), 75);
+  rvFuel->AddField(rvCost, QStringLiteral("Cost"), 100);
+  rvFuel->AddField(rvStation, QStringLiteral("Station"), 150);
+  rvFuel->AddView(QStringLiteral("Gallon_View"), QStringLiteral("Gallons"),
+                  {rvGallons, rvDate, rvStation});
+  rvFuel->AddView(QStringLiteral("Station_View"), QStringLiteral("Station"),
+                  {rvStation, rvDate, rvCost});
+  rvFuel->AddView(QStringLiteral("Date_View"), QStringLiteral("Date"), {rvDate, rvStation, rvCost});
+  rvFuel->SetCellText([](void* row, int field) -> QString {
+    const auto* fuel = static_cast<const TFuelRecord*>(row);
+    switch (field) {
+    case rvDate:
+      return FormatRowDate(fuel->Date);
+    case rvGallons:
+      return FormatFixed(fuel->Gallons);
+    case rvCost:
+      return FormatFixed(fuel->Amount);
+    case rvStation:
+      return LabelText(fuel->StationIntID);
+    default:
+      return QString();
+    }
+  });
+  rvFuel->SetCompareFields([](void* a, void* b, int field) {
+    const auto* x = static_cast<const TFuelRecord*>(a);
+    const auto* y = static_cast<const TFuelRecord*>(b);
+    switch (field) {
+    case rvDate:
+      return CompareDateText(x->Date, y->Date);
+    case rvGallons:
+      return Compare(x->Gallons, y->Gallons);
+    case rvCost:
+      return Compare(x->Amount, y->Amount);
+    case rvStation:
+      return CompareTextAsciiNoCase(LabelText(x->StationIntID), LabelText(y->StationIntID));
+    default:
+      return 0;
+    }
+  });
+  rvFuel->SetActiveView(QStringLiteral("Date_View"));
+  EntryBlockDone();
+}
+
+void TfmFuel::ClearEntry() {
+  TfmRecordWindow::ClearEntry();
+  const QSignalBlocker quietLast(onumLast), quietThis(onumThis);
+  onumLast->SetBlank();
+  onumThis->SetBlank();
+}
+
+void TfmFuel::FillEntry() {
+  const TFuelRecord& f = Buffer();
+  oDatePurchased->SetDateTime(DayNumberToDateTime(f.Date));
+  onumLast->SetValue(IsNewRecord() ? LastFillOdometer() : f.LastOdom);
+  onumThis->SetValue(f.ThisOdom);
+  SelectComboID(cbStation, f.StationIntID);
+  onumGallons->SetValue(f.Gallons);
+  onumAmount->SetValue(f.Amount);
+  memoComments->SetText(QString::fromStdString(f.Comments));
+}
+
+void TfmFuel::CollectEntry() {
+  TFuelRecord& f = Buffer();
+  f.VehicleIntID = CurrentVehicleID();
+  f.Date = DateTimeToDayNumber(oDatePurchased->DateTime());
+  f.LastOdom = onumLast->Value();
+  f.ThisOdom = onumThis->Value();
+  f.Gallons = onumGallons->Value();
+  f.Amount = onumAmount->Value();
+  f.StationIntID = SelectedComboID(cbStation);
+  f.Comments = memoComments->Text().toStdString();
+}
+
+double TfmFuel::LastFillOdometer() {
+  const int32_t vehicleId = CurrentVehicleID();
+  return vehicleId == -1 ? 0 : ::LastFillOdometer(RequireTables(), vehicleId);
+}
+
+double LastFillOdometer(TfmTables& tables, int32_t vehicleId) {
+  ff2::TTable& fuel = tables.tblFuel_;
+  TIndexScope byDate(fuel, "VehicleDate");
+  TAtExit dropRange([&fuel] { fuel.CancelRange(); });
+  fuel.SetRange({int64_t(vehicleId), ff2::TDateValue{DayNumberToDateTime(FirstDayNumber)}},
+                {int64_t(vehicleId), ff2::TDateValue{DayNumberToDateTime(LastDayNumber)}});
+  fuel.Last();
+  if (!fuel.HasCurrentRow())
+    return 0;
+  // Among the fill-ups of the latest date the highest reading wins; with equal readings the one
+  // later in index order, which is met first walking backwards.
+  const double latest = fuel.AsDateTime("Date");
+  double best = fuel.AsFloat("ThisOdom");
+  for (fuel.Prior(); !fuel.Bof() && fuel.HasCurrentRow(); fuel.Prior()) {
+    if (fuel.AsDateTime("Date") != latest)
+      break;
+    const double reading = fuel.AsFloat("ThisOdom");
+    if (reading > best)
+      best = reading;
+  }
+  return best;
+}

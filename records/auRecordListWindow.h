@@ -1,0 +1,133 @@
+// A record window with a list of the picked vehicle's records beside the vehicle list (fuel
+// purchases, service records). Clicking a vehicle lists its records; clicking a record loads it for
+// change; Save puts the stored record into the cached list and the record list, Delete takes it
+// out of the table, the cache and the list.
+#pragma once
+
+#include "core/auLabelList.h"
+#include "core/auTables.h"
+#include "core/auTools.h"
+#include "records/auRecordWindow.h"
+#include "widgets/TReportListView.h"
+#include "widgets/busyCursor.h"
+#include "widgets/dialogService.h"
+
+#include <list>
+
+template <class TRecord> class TRecordListWindow : public TfmRecordWindow {
+public:
+  // Where the window's records live and what it tells the user about them.
+  struct TRecordTable {
+    TRecordKind kind;
+    TRecord TfmTables::*buffer;
+    std::list<TRecord>* cache;
+    bool (TfmTables::*find)(int32_t);
+    bool (TfmTables::*remove)(int32_t);
+    void (*fillView)(TReportListView*, int32_t);
+    void (*reloadOnVehicleClick)(); // nullptr: the cache is loaded once, when the window is made
+    void (*check)(const TRecord&);
+    const char* notFound;
+    const char* deleteQuestion;
+    const char* deleteFailed;
+  };
+
+protected:
+  TRecordListWindow(const TOptions& options, const TRecordTable& recordTable, QWidget* parent)
+      : TfmRecordWindow(options, parent), table(recordTable) {}
+
+  TRecord& Buffer() const { return RequireTables().*table.buffer; }
+  TRecord* CurrentRecord() const { return static_cast<TRecord*>(rvRecords->CurrentRow()); }
+
+  bool NewAllowed() const override { return CurrentVehicle() != nullptr; }
+
+  // Browsing keeps the buffer as it is; a record picked for change is loaded; anything else starts
+  // from cleared buffers. The entry block is enabled exactly for a change.
+  bool PrepareBuffer(bool edit) override {
+    TfmTables& tables = RequireTables();
+    if (!IsNewRecord() && !edit)
+      return false;
+    const TRecord* current = CurrentRecord();
+    if (!IsNewRecord() && current) {
+      if (current->InternalID == -1)
+        throw ERovanta(table.notFound);
+      (tables.*table.find)(current->InternalID);
+      return true;
+    }
+    tables.ClearBuffers();
+    return edit;
+  }
+
+  void StoreEntry() override {
+    TfmTables& tables = RequireTables();
+    CollectEntry();
+    table.check(Buffer());
+    int32_t newId = -1;
+    tables.SaveRecord(table.kind, newId);
+    if (IsNewRecord()) {
+      Buffer().InternalID = newId;
+      UpdateRecordList(true, false);
+    } else {
+      UpdateRecordList(false, false);
+    }
+  }
+
+  // Brings the cached list and the record list in line with the buffer after a save or a delete.
+  void UpdateRecordList(bool added, bool deleted) {
+    TRecordClickHold quiet(*this);
+    rvRecords->BeginUpdate();
+    TAtExit repaint([this] { rvRecords->EndUpdate(); });
+    TRecord* current = CurrentRecord();
+    if (deleted) {
+      if (!current)
+        return;
+      rvRecords->RemoveRow(current);
+      table.cache->remove_if([current](const TRecord& r) { return &r == current; });
+    } else if (added) {
+      table.cache->push_back(Buffer());
+      rvRecords->AddRow(&table.cache->back());
+      rvRecords->SetCurrentRow(&table.cache->back());
+    } else if (current) {
+      *current = Buffer();
+      rvRecords->Refresh();
+      rvRecords->Resort();
+    }
+  }
+
+public:
+  void rvAutosClick() override {
+    const int32_t vehicleId = CurrentVehicleID();
+    if (vehicleId == -1) {
+      rvRecords->Clear();
+    } else {
+      TBusyCursor busy;
+      if (table.reloadOnVehicleClick)
+        table.reloadOnVehicleClick();
+      table.fillView(rvRecords, vehicleId);
+    }
+    RequireTables().ClearBuffers();
+    ShowEntry(false);
+  }
+
+  void rvRecordsClick() override {
+    if (!table.cache->empty() && CurrentRecord())
+      ShowEntry(true);
+  }
+
+  void btnDeleteClick() override {
+    const TRecord* current = CurrentRecord();
+    if (!current)
+      return;
+    if (!Dialogs().Confirm(QString::fromLatin1(table.deleteQuestion)))
+      return;
+    if (!(RequireTables().*table.remove)(current->InternalID)) {
+      Dialogs().Message(QString::fromLatin1(table.deleteFailed));
+      return;
+    }
+    UpdateRecordList(false, true);
+    RequireTables().ClearBuffers();
+    ShowEntry(false);
+  }
+
+private:
+  TRecordTable table;
+};

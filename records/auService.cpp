@@ -1,0 +1,143 @@
+#include "records/auService.h"
+
+#include "core/auFormats.h"
+#include "records/auRecordChecks.h"
+#include "widgets/TDateField.h"
+#include "widgets/TLabelCombo.h"
+#include "widgets/TMemo.h"
+#include "widgets/TNumericField.h"
+
+#include <QLineEdit>
+
+namespace {
+
+TfmRecordWindow::TOptions ServiceOptions() {
+  TfmRecordWindow::TOptions o;
+  o.objectName = QStringLiteral("fmService");
+  o.caption = QStringLiteral("Service Record");
+  o.helpContext = 82;
+  o.vehicleListHint = QStringLiteral(
+      "Click on the Vehicle that you would like to Add or Edit a Service Purchase to");
+  o.vehicleSelectorName = QStringLiteral("cbView2");
+  o.vehicleSelectorHint = QStringLiteral("Select a different way to View your list of Vehicles");
+  return o;
+}
+
+const TRecordListWindow<TServiceRecord>::TRecordTable& ServiceTable() {
+  static const TRecordListWindow<TServiceRecord>::TRecordTable table{
+      rkService,
+      &TfmTables::ServiceRec,
+      &ServiceList,
+      &TfmTables::FindService,
+      &TfmTables::DeleteService,
+      &FillServiceView,
+      &LoadServiceList,
+      &CheckServiceRecord,
+      "Service Record Not Found",
+      "Are you sure you want to delete this Service Record?",
+      "Unable to Delete Service Record. Contact Support"};
+  return table;
+}
+
+const char* const dateHint = "Select a date by clicking on the button or enter \"/\" and press "
+                             "enter for the current date";
+
+} // namespace
+
+TfmService::TfmService(QWidget* parent)
+    : TRecordListWindow<TServiceRecord>(ServiceOptions(), ServiceTable(), parent) {
+  TfmTables& tables = RequireTables();
+  tables.ClearBuffers();
+  SetNewRecord(false);
+
+  oDatePurchased = new TDateField;
+  AddEntry(oDatePurchased, "oDatePurchased", QStringLiteral("Date"), QString::fromLatin1(dateHint),
+           15, 0, 0);
+  onumOdom = new TNumericField(QStringLiteral("##########.#"), nullptr);
+  AddEntry(onumOdom, "onumOdom", QStringLiteral("Odom"),
+           QStringLiteral("Enter the Odometer reading in miles at the time of this Service"), 86, 0,
+           1);
+  osmpInvoice = new QLineEdit;
+  osmpInvoice->setMaxLength(20);
+  AddEntry(osmpInvoice, "osmpInvoice", QStringLiteral("Inv.#"),
+           QStringLiteral("Enter the Invoice number from the Service"), 0, 0, 2);
+  cbItem = new TLabelCombo;
+  AddLabelEntry(cbItem, lkServiceItem, "cbItem", QStringLiteral("Item"),
+                QStringLiteral("Select a Service Item from the list or add a new one by simply "
+                               "typing it's name"),
+                88, 1, 0);
+  cbStation = new TLabelCombo;
+  AddLabelEntry(cbStation, lkStation, "cbStation", QStringLiteral("Station"),
+                QStringLiteral("Select the Station where the Service was done or enter a new "
+                               "Station by typing in it's name"),
+                89, 1, 1);
+  cbTech = new TLabelCombo;
+  AddLabelEntry(cbTech, lkTechnician, "cbTech", QStringLiteral("Tech."),
+                QStringLiteral("Select the Technician who did the work or enter a new Technician "
+                               "by entering in the name"),
+                90, 1, 2);
+  onumCost = new TNumericField(QStringLiteral("$######.##"), nullptr);
+  AddEntry(onumCost, "onumCost", QStringLiteral("Cost"),
+           QStringLiteral("Enter the cost of the Service"), 91, 2, 0);
+  memoComments = new TMemo;
+  AddEntry(memoComments, "memoComments", QStringLiteral("Details"),
+           QStringLiteral("Enter as many details of the service that you desire"), 23, 2, 1, 1, 2);
+
+  SetButtonHint(btnNew, QStringLiteral("Add a New Service"), 92);
+  SetButtonHint(btnSave, QStringLiteral("Saves the current Service"), 94);
+  SetButtonHint(btnUndo, QStringLiteral("Undo Changes"), 93);
+  SetButtonHint(btnDelete, QStringLiteral("Delete this Service "), 95);
+  SetButtonHint(btnHelp, QStringLiteral("Help for Service "), 0);
+
+  rvService = CreateRecordList(
+      "rvService", QStringLiteral("History"),
+      QStringLiteral("Click on the Service Record that you would like to Edit or View"), 85,
+      "cbView1", QStringLiteral("Select a different way to to View the Service Records"), 83);
+  rvService->AddField(rvDate, QStringLiteral("Date"), 100);
+  rvService->AddField(rvStation, QStringLiteral("Station"), 150);
+  rvService->AddField(rvItem, QStringLiteral("Item"), 150);
+  rvService->AddView(QStringLiteral("Date_View"), QStringLiteral("Date"), {rvDate, rvStation});
+  rvService->AddView(QStringLiteral("Item_View"), QStringLiteral("Item"), {rvItem, rvDate});
+  rvService->AddView(QStringLiteral("Station_View"), QStringLiteral("Station"),
+                     {rvStation, rvDate});
+  rvService->SetCellText([](void* row, int field) -> QString {
+    const auto* service = static_cast<const TServiceRecord*>(row);
+    switch (field) {
+    case rvDate:
+      return FormatRowDate(service->Date);
+    case rvStation:
+      return LabelText(service->StationIntID);
+    case rvItem:
+      return LabelText(service->ItemIntId);
+    default:
+      return QString();
+    }
+  });
+  rvService->SetActiveView(QStringLiteral("Date_View"));
+  EntryBlockDone();
+}
+
+void TfmService::FillEntry() {
+  const TServiceRecord& s = Buffer();
+  oDatePurchased->SetDateTime(DayNumberToDateTime(s.Date));
+  SelectComboID(cbStation, s.StationIntID);
+  SelectComboID(cbItem, s.ItemIntId);
+  SelectComboID(cbTech, s.TechIntID);
+  onumOdom->SetValue(s.Odom);
+  osmpInvoice->setText(s.Invoice.ToQString());
+  onumCost->SetValue(s.Cost);
+  memoComments->SetText(QString::fromStdString(s.Comments));
+}
+
+void TfmService::CollectEntry() {
+  TServiceRecord& s = Buffer();
+  s.VehicleIntID = CurrentVehicleID();
+  s.Date = DateTimeToDayNumber(oDatePurchased->DateTime());
+  s.Invoice = osmpInvoice->text();
+  s.Odom = onumOdom->Value();
+  s.StationIntID = SelectedComboID(cbStation);
+  s.TechIntID = SelectedComboID(cbTech);
+  s.ItemIntId = SelectedComboID(cbItem);
+  s.Cost = onumCost->Value();
+  s.Comments = memoComments->Text().toStdString();
+}

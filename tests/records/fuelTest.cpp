@@ -1,0 +1,281 @@
+#include "records/auFuel.h"
+#include "records/auRecordChecks.h"
+#include "records/recordTestSupport.h"
+#include "widgets/TDateField.h"
+#include "widgets/TMemo.h"
+#include "widgets/TNumericField.h"
+
+using namespace rovanta::test;
+
+namespace {
+
+int32_t Day(int y, int m, int d) {
+  return QDateToDayNumber(QDate(y, m, d));
+}
+
+class FuelWindow : public TRecordWindowTest {
+protected:
+  void Start() {
+    StartProgram();
+    station = AddLabel(lkStation, "Shell");
+    car = AddVehicle("Car");
+    truck = AddVehicle("Truck");
+  }
+  int32_t AddFuel(int32_t vehicle, int32_t date, double thisOdom, double gallons = 10,
+                  double lastOdom = 0) {
+    TFuelRecord f;
+    f.VehicleIntID = vehicle;
+    f.Date = date;
+    f.ThisOdom = thisOdom;
+    f.LastOdom = lastOdom;
+    f.Gallons = gallons;
+    f.Amount = 20;
+    return Store(rkFuel, fmTables->FuelRec, f);
+  }
+  TfmFuel* OpenWindow() { return Open<TfmFuel>(main->ActionList1.actFuel); }
+  void PickVehicle(TfmFuel* w, const char* name) {
+    ClickRow(w->rvAutos, RowOf(w->rvAutos, TfmRecordWindow::rvfLabel, name));
+  }
+  // New with the date, gallons and amount typed in ("" leaves a field as New left it).
+  void EnterPurchase(TfmFuel* w, const QString& date, const QString& gallons,
+                     const QString& amount) {
+    Click(w->btnNew);
+    if (!date.isEmpty())
+      TypeInto(w->oDatePurchased, date);
+    if (!gallons.isEmpty())
+      TypeInto(w->onumGallons, gallons);
+    if (!amount.isEmpty())
+      TypeInto(w->onumAmount, amount);
+  }
+  int64_t StoredFuel() { return fmTables->tblFuel_.RecordCount(); }
+
+  int32_t station = -1, car = -1, truck = -1;
+};
+
+TEST_F(FuelWindow, OpensBlankAndOffersNewOnlyOnceAVehicleIsPicked) {
+  Start();
+  TfmFuel* w = OpenWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->btnNew->isEnabled());
+  EXPECT_FALSE(w->oDatePurchased->isEnabled());
+  EXPECT_EQ(w->oDatePurchased->text(), "");
+  EXPECT_EQ(w->onumLast->text(), "") << "odometers show no digits";
+  EXPECT_EQ(w->onumGallons->text(), "0.00");
+  EXPECT_EQ(w->cbRecordView->currentText(), "Date");
+  EXPECT_EQ(w->cbRecordView->objectName(), "cbView1");
+  EXPECT_EQ(w->cbVehicleView->objectName(), "cbView2");
+  PickVehicle(w, "Car");
+  EXPECT_TRUE(w->btnNew->isEnabled());
+  EXPECT_FALSE(w->btnDelete->isEnabled()) << "no purchase picked";
+}
+
+TEST_F(FuelWindow, SaveChecksDateGallonsAndAmountInThatOrderAndStoresAGoodPurchase) {
+  Start();
+  TfmFuel* w = OpenWindow();
+  PickVehicle(w, "Car");
+  struct TCase {
+    const char *date, *gallons, *amount, *error;
+  } const cases[] = {
+      {"", "", "", "You must enter a valid date"},
+      {"", "12", "30", "You must enter a valid date"},
+      {"03/10/2004", "", "", "You must enter the Number of Gallons"},
+      {"03/10/2004", "", "30", "You must enter the Number of Gallons"},
+      {"03/10/2004", "12", "", "You must enter a Dollar Amount"},
+  };
+  for (const TCase& c : cases) {
+    dialogs.asked.clear();
+    EnterPurchase(w, c.date, c.gallons, c.amount);
+    Click(w->btnSave);
+    EXPECT_EQ(dialogs.Errors(), QStringList{c.error}) << c.date << "|" << c.gallons;
+    EXPECT_TRUE(w->Editing());
+    EXPECT_EQ(StoredFuel(), 0);
+    Click(w->btnUndo);
+  }
+
+  dialogs.asked.clear();
+  EnterPurchase(w, "3/10/04", "12.5", "30.25");
+  TypeInto(w->onumThis, "1500.5");
+  PickLabel(w->cbStation, "shell");
+  TypeInto(w->memoComments, "full tank");
+  Click(w->btnSave);
+  EXPECT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
+  ASSERT_EQ(w->rvFuel->RowCount(), 1);
+  const auto* row = static_cast<TFuelRecord*>(w->rvFuel->RowAt(0));
+  ASSERT_TRUE(fmTables->FindFuel(row->InternalID));
+  const TFuelRecord stored = fmTables->FuelRec;
+  EXPECT_EQ(stored.VehicleIntID, car);
+  EXPECT_EQ(stored.Date, Day(2004, 3, 10));
+  EXPECT_DOUBLE_EQ(stored.ThisOdom, 1500.5);
+  EXPECT_DOUBLE_EQ(stored.Gallons, 12.5);
+  EXPECT_DOUBLE_EQ(stored.Amount, 30.25);
+  EXPECT_EQ(stored.StationIntID, station);
+  EXPECT_EQ(stored.Comments, "full tank");
+  EXPECT_EQ(w->rvFuel->CellText(w->rvFuel->RowAt(0), TfmFuel::rvDate), "03/10/2004");
+  EXPECT_EQ(w->rvFuel->CellText(w->rvFuel->RowAt(0), TfmFuel::rvGallons), "12.50");
+  EXPECT_EQ(w->rvFuel->CellText(w->rvFuel->RowAt(0), TfmFuel::rvCost), "30.25");
+  EXPECT_EQ(w->rvFuel->CellText(w->rvFuel->RowAt(0), TfmFuel::rvStation), "Shell");
+  EXPECT_FALSE(w->oDatePurchased->isEnabled()) << "the saved purchase is shown, disabled";
+  EXPECT_EQ(w->oDatePurchased->text(), "03/10/2004");
+}
+
+TEST_F(FuelWindow, NewFillsOdomLastFillFromTheLatestDatesHighestReading) {
+  Start();
+  struct TCase {
+    const char* name;
+    std::vector<std::pair<int32_t, double>> purchases; // date, "Odom. This Fill"
+    double expected;
+  } const cases[] = {
+      {"none", {}, 0},
+      {"latest date, highest reading",
+       {{Day(2004, 3, 3), 1200}, {Day(2004, 3, 10), 1500}, {Day(2004, 3, 10), 1450}},
+       1500},
+      {"earlier higher reading ignored", {{Day(2004, 3, 10), 1500}, {Day(2004, 3, 12), 900}}, 900},
+  };
+  for (const TCase& c : cases) {
+    const int32_t v = AddVehicle(c.name);
+    AddFuel(truck, Day(2010, 1, 1), 99999); // another vehicle's fill-ups play no part
+    for (const auto& [date, odom] : c.purchases)
+      AddFuel(v, date, odom);
+    main->actWindow();
+    TfmFuel* w = OpenWindow();
+    PickVehicle(w, c.name);
+    Click(w->btnNew);
+    EXPECT_DOUBLE_EQ(w->onumLast->Value(), c.expected) << c.name;
+    EXPECT_TRUE(w->oDatePurchased->hasFocus());
+    EXPECT_EQ(fmTables->tblFuel_.IndexName(), "InternalID");
+    EXPECT_FALSE(fmTables->tblFuel_.HasRange());
+    Click(w->btnUndo);
+  }
+}
+
+TEST_F(FuelWindow, EditingKeepsTheStoredOdomLastFill) {
+  Start();
+  AddFuel(car, Day(2004, 3, 3), 1200, 10, 1000);
+  AddFuel(car, Day(2004, 3, 10), 1500, 10, 1200);
+  TfmFuel* w = OpenWindow();
+  PickVehicle(w, "Car");
+  ClickRow(w->rvFuel, RowOf(w->rvFuel, TfmFuel::rvDate, "03/03/2004"));
+  EXPECT_DOUBLE_EQ(w->onumLast->Value(), 1000);
+  EXPECT_TRUE(w->oDatePurchased->isEnabled());
+  EXPECT_FALSE(w->Editing()) << "loaded for change, still browsing";
+  TypeInto(w->onumGallons, "11");
+  Click(w->btnSave);
+  ASSERT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
+  EXPECT_EQ(StoredFuel(), 2);
+  const auto* row =
+      static_cast<TFuelRecord*>(w->rvFuel->RowAt(RowOf(w->rvFuel, TfmFuel::rvDate, "03/03/2004")));
+  ASSERT_TRUE(fmTables->FindFuel(row->InternalID));
+  EXPECT_DOUBLE_EQ(fmTables->FuelRec.LastOdom, 1000);
+  EXPECT_DOUBLE_EQ(fmTables->FuelRec.Gallons, 11);
+  EXPECT_DOUBLE_EQ(row->Gallons, 11) << "the listed record follows";
+}
+
+TEST_F(FuelWindow, RecordListOrdersDatesAsTextAndGallonsByValue) {
+  Start();
+  AddFuel(car, Day(2004, 1, 15), 0, 9.5);
+  AddFuel(car, Day(2003, 12, 1), 0, 10);
+  AddFuel(car, Day(2003, 2, 1), 0, 9.5);
+  AddFuel(car, Day(2004, 1, 5), 0, 100);
+  TfmFuel* w = OpenWindow();
+  PickVehicle(w, "Car");
+  EXPECT_EQ(Column(w->rvFuel, TfmFuel::rvDate),
+            (QStringList{"01/05/2004", "01/15/2004", "02/01/2003", "12/01/2003"}));
+  w->rvFuel->SetActiveView(QStringLiteral("Gallon_View"));
+  EXPECT_EQ(Column(w->rvFuel, TfmFuel::rvGallons), (QStringList{"9.50", "9.50", "10.00", "100.00"}))
+      << "by value, not as text; equal gallons then by date text";
+  EXPECT_EQ(Column(w->rvFuel, TfmFuel::rvDate).first(2), (QStringList{"01/15/2004", "02/01/2003"}));
+}
+
+TEST_F(FuelWindow, ADeletedPurchaseStaysGoneWhenTheVehicleIsPickedAgain) {
+  Start();
+  AddFuel(car, Day(2004, 1, 15), 100);
+  AddFuel(car, Day(2004, 2, 15), 200);
+  TfmFuel* w = OpenWindow();
+  PickVehicle(w, "Car");
+  ClickRow(w->rvFuel, RowOf(w->rvFuel, TfmFuel::rvDate, "01/15/2004"));
+  dialogs.QueueAnswer(TDlgResult::Yes);
+  Click(w->btnDelete);
+  EXPECT_EQ(dialogs.Questions(),
+            QStringList{"Are you sure you want to delete this Fuel Purchase?"});
+  EXPECT_EQ(StoredFuel(), 1);
+  EXPECT_EQ(Column(w->rvFuel, TfmFuel::rvDate), QStringList{"02/15/2004"});
+  EXPECT_EQ(w->oDatePurchased->text(), "") << "the cleared buffer is shown";
+  EXPECT_FALSE(w->oDatePurchased->isEnabled());
+  PickVehicle(w, "Truck");
+  EXPECT_EQ(w->rvFuel->RowCount(), 0);
+  PickVehicle(w, "Car");
+  EXPECT_EQ(Column(w->rvFuel, TfmFuel::rvDate), QStringList{"02/15/2004"});
+}
+
+TEST_F(FuelWindow, TypingOneCharacterLocksBothListsSelectorsCloseAndCommandsUntilUndo) {
+  Start();
+  AddFuel(car, Day(2004, 1, 15), 100);
+  TfmFuel* w = OpenWindow();
+  const QStringList browsing = EnabledCommands();
+  PickVehicle(w, "Car");
+  ClickRow(w->rvFuel, 0);
+  TypeInto(w->memoComments, "x");
+  const std::initializer_list<QWidget*> locked{w->rvAutos,      w->rvFuel,   w->cbVehicleView,
+                                               w->cbRecordView, w->btnClose, w->btnNew,
+                                               w->btnDelete};
+  for (QWidget* control : locked)
+    EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+  EXPECT_TRUE(EnabledCommands().isEmpty());
+  EXPECT_FALSE(w->CanClose());
+  Click(w->btnUndo);
+  for (QWidget* control : locked)
+    EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
+  EXPECT_EQ(EnabledCommands(), browsing);
+  EXPECT_EQ(w->memoComments->Text(), "") << "the record as loaded, disabled";
+  EXPECT_FALSE(w->memoComments->isEnabled());
+}
+
+TEST_F(FuelWindow, APurchaseEnteredSurvivesARestart) {
+  Start();
+  TfmFuel* w = OpenWindow();
+  PickVehicle(w, "Truck");
+  EnterPurchase(w, "07/04/2005", "15.2", "40");
+  Click(w->btnSave);
+  main.reset();
+
+  StartProgram();
+  w = OpenWindow();
+  PickVehicle(w, "Truck");
+  ASSERT_EQ(w->rvFuel->RowCount(), 1);
+  ClickRow(w->rvFuel, 0);
+  EXPECT_EQ(w->oDatePurchased->text(), "07/04/2005");
+  EXPECT_EQ(w->onumGallons->text(), "15.20");
+  EXPECT_EQ(w->onumAmount->text(), "$40.00");
+}
+
+TEST(FuelChecks, WithoutAWindowNegativeAndMissingValuesAreRefused) {
+  TFuelRecord good;
+  good.Date = QDateToDayNumber(QDate(2004, 1, 1));
+  good.Gallons = 10;
+  good.Amount = 20;
+  struct TCase {
+    const char* error;
+    std::function<void(TFuelRecord&)> spoil;
+  } const cases[] = {
+      {"", [](TFuelRecord&) {}},
+      {"You must enter a valid date", [](TFuelRecord& f) { f.Date = DateTimeZeroDay; }},
+      {"You must enter a valid date", [](TFuelRecord& f) { f.Date = NoDate; }},
+      {"The Number of Gallons can not be negative", [](TFuelRecord& f) { f.Gallons = -3; }},
+      {"The Dollar Amount can not be negative", [](TFuelRecord& f) { f.Amount = -1; }},
+      {"The Odometer reading can not be negative", [](TFuelRecord& f) { f.ThisOdom = -1; }},
+      {"The Number of Gallons can not be negative", [](TFuelRecord& f) { f.Gallons = NAN; }},
+  };
+  for (const TCase& c : cases) {
+    TFuelRecord f = good;
+    c.spoil(f);
+    std::string error;
+    try {
+      CheckFuelRecord(f);
+    } catch (const ERovanta& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error, c.error);
+  }
+}
+
+} // namespace

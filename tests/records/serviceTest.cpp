@@ -1,0 +1,137 @@
+#include "records/auService.h"
+#include "records/recordTestSupport.h"
+#include "widgets/TDateField.h"
+#include "widgets/TMemo.h"
+#include "widgets/TNumericField.h"
+
+using namespace rovanta::test;
+
+namespace {
+
+int32_t Day(int y, int m, int d) {
+  return QDateToDayNumber(QDate(y, m, d));
+}
+
+class ServiceWindow : public TRecordWindowTest {
+protected:
+  void Start() {
+    StartProgram();
+    car = AddVehicle("Car");
+    truck = AddVehicle("Truck");
+  }
+  int32_t AddService(int32_t vehicle, int32_t date, int32_t item) {
+    TServiceRecord s;
+    s.VehicleIntID = vehicle;
+    s.Date = date;
+    s.ItemIntId = item;
+    return Store(rkService, fmTables->ServiceRec, s);
+  }
+  TfmService* OpenWindow() { return Open<TfmService>(main->ActionList1.actService); }
+  void PickVehicle(TfmService* w, const char* name) {
+    ClickRow(w->rvAutos, RowOf(w->rvAutos, TfmRecordWindow::rvfLabel, name));
+  }
+
+  int32_t car = -1, truck = -1;
+};
+
+TEST_F(ServiceWindow, ARecordWithOnlyADateIsSavedListedAtOnceAndAfterThePickAgain) {
+  Start();
+  TfmService* w = OpenWindow();
+  ASSERT_NE(w, nullptr);
+  PickVehicle(w, "Car");
+  Click(w->btnNew);
+  EXPECT_DOUBLE_EQ(w->onumOdom->Value(), 0) << "no reading is filled in";
+  Click(w->btnSave);
+  EXPECT_EQ(dialogs.Errors(), QStringList{"You must enter a valid date"});
+  EXPECT_TRUE(w->Editing());
+  dialogs.asked.clear();
+
+  TypeInto(w->oDatePurchased, "05/06/2007");
+  Click(w->btnSave);
+  EXPECT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
+  ASSERT_EQ(w->rvService->RowCount(), 1);
+  const auto* row = static_cast<TServiceRecord*>(w->rvService->RowAt(0));
+  ASSERT_TRUE(fmTables->FindService(row->InternalID));
+  EXPECT_EQ(fmTables->ServiceRec.VehicleIntID, car);
+  EXPECT_EQ(fmTables->ServiceRec.Date, Day(2007, 5, 6));
+  EXPECT_EQ(fmTables->ServiceRec.ItemIntId, -1);
+  EXPECT_EQ(fmTables->ServiceRec.StationIntID, -1);
+  EXPECT_EQ(fmTables->ServiceRec.TechIntID, -1);
+  EXPECT_EQ(w->rvService->CellText(w->rvService->RowAt(0), TfmService::rvStation), "");
+  EXPECT_EQ(w->rvService->CellText(w->rvService->RowAt(0), TfmService::rvItem), "");
+
+  PickVehicle(w, "Truck");
+  EXPECT_EQ(w->rvService->RowCount(), 0);
+  PickVehicle(w, "Car");
+  EXPECT_EQ(Column(w->rvService, TfmService::rvDate), QStringList{"05/06/2007"});
+}
+
+TEST_F(ServiceWindow, EditingAndDeletingWorkOnTheStoredRecord) {
+  Start();
+  const int32_t oil = AddLabel(lkServiceItem, "Oil change");
+  AddService(car, Day(2004, 1, 15), oil);
+  AddService(car, Day(2003, 12, 1), oil);
+  TfmService* w = OpenWindow();
+  PickVehicle(w, "Car");
+  ClickRow(w->rvService, RowOf(w->rvService, TfmService::rvDate, "12/01/2003"));
+  EXPECT_EQ(w->cbItem->Text(), "Oil change");
+  TypeInto(w->osmpInvoice, QString(21, QLatin1Char('7')));
+  TypeInto(w->onumCost, "89.9");
+  PickLabel(w->cbTech, "Sam");
+  EXPECT_EQ(dialogs.Questions(), QStringList{"Add New Technician\"Sam\""});
+  Click(w->btnSave);
+  const auto* row = static_cast<TServiceRecord*>(
+      w->rvService->RowAt(RowOf(w->rvService, TfmService::rvDate, "12/01/2003")));
+  ASSERT_TRUE(fmTables->FindService(row->InternalID));
+  EXPECT_EQ(fmTables->ServiceRec.Invoice.str(), std::string(20, '7'));
+  EXPECT_DOUBLE_EQ(fmTables->ServiceRec.Cost, 89.9);
+  EXPECT_EQ(fmTables->ServiceRec.TechIntID, -1) << "No left the technician unpicked";
+  EXPECT_EQ(fmTables->tblService_.RecordCount(), 2);
+
+  ClickRow(w->rvService, RowOf(w->rvService, TfmService::rvDate, "12/01/2003"));
+  dialogs.QueueAnswer(TDlgResult::Yes);
+  Click(w->btnDelete);
+  EXPECT_EQ(dialogs.Questions().last(), "Are you sure you want to delete this Service Record?");
+  EXPECT_EQ(Column(w->rvService, TfmService::rvDate), QStringList{"01/15/2004"});
+  PickVehicle(w, "Truck");
+  PickVehicle(w, "Car");
+  EXPECT_EQ(Column(w->rvService, TfmService::rvDate), QStringList{"01/15/2004"});
+}
+
+TEST_F(ServiceWindow, RecordViewsOrderByTheirColumnsAsText) {
+  Start();
+  const int32_t tires = AddLabel(lkServiceItem, "tires");
+  const int32_t oil = AddLabel(lkServiceItem, "Oil change");
+  AddService(car, Day(2004, 1, 15), tires);
+  AddService(car, Day(2003, 12, 1), oil);
+  AddService(car, Day(2005, 2, 1), oil);
+  TfmService* w = OpenWindow();
+  PickVehicle(w, "Car");
+  EXPECT_EQ(Column(w->rvService, TfmService::rvDate),
+            (QStringList{"01/15/2004", "02/01/2005", "12/01/2003"}));
+  w->rvService->SetActiveView(QStringLiteral("Item_View"));
+  EXPECT_EQ(Column(w->rvService, TfmService::rvDate),
+            (QStringList{"02/01/2005", "12/01/2003", "01/15/2004"}));
+  EXPECT_EQ(w->cbRecordView->currentText(), "Item");
+}
+
+TEST_F(ServiceWindow, TypingLocksListsSelectorsCloseAndCommandsUntilUndo) {
+  Start();
+  TfmService* w = OpenWindow();
+  const QStringList browsing = EnabledCommands();
+  PickVehicle(w, "Car");
+  Click(w->btnNew);
+  TypeInto(w->osmpInvoice, "1");
+  const std::initializer_list<QWidget*> locked{w->rvAutos,      w->rvService, w->cbVehicleView,
+                                               w->cbRecordView, w->btnClose,  w->btnNew};
+  for (QWidget* control : locked)
+    EXPECT_FALSE(control->isEnabled()) << control->objectName().toStdString();
+  EXPECT_TRUE(EnabledCommands().isEmpty());
+  Click(w->btnUndo);
+  for (QWidget* control : locked)
+    EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
+  EXPECT_EQ(EnabledCommands(), browsing);
+  EXPECT_EQ(fmTables->tblService_.RecordCount(), 0);
+}
+
+} // namespace
