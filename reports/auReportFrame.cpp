@@ -1,0 +1,166 @@
+#include "reports/auReportFrame.h"
+
+#include "core/auLabelList.h"
+#include "core/auTypes.h"
+#include "reports/auPreview.h"
+#include "widgets/TEnterNavigator.h"
+#include "widgets/TTitleStrip.h"
+#include "widgets/busyCursor.h"
+#include "widgets/dialogService.h"
+#include "widgets/guardedConnect.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+TfmReportFrame::TfmReportFrame(const QString& caption, const QString& reportFile, int helpContext,
+                               QWidget* parent)
+    : QWidget(parent), previewer(ShowReportPreview), helpContext(helpContext) {
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(0);
+  titleBand = new TTitleStrip(caption, this);
+  titleBand->setObjectName(QStringLiteral("TitleBand"));
+  outer->addWidget(titleBand);
+
+  auto* middle = new QWidget(this);
+  auto* columns = new QHBoxLayout(middle);
+  columns->setContentsMargins(16, 16, 16, 16);
+  columns->setSpacing(16);
+  outer->addWidget(middle, 1);
+
+  auto* left = new QVBoxLayout;
+  left->setSpacing(12);
+  gbVehicle = new QGroupBox(QStringLiteral("Select Vehicle"), middle);
+  gbVehicle->setObjectName(QStringLiteral("gbVehicle"));
+  auto* vehicleLayout = new QVBoxLayout(gbVehicle);
+  cbVehicle = new QComboBox(gbVehicle);
+  cbVehicle->setObjectName(QStringLiteral("cbVehicle"));
+  cbVehicle->setEditable(false);
+  cbVehicle->setMinimumWidth(260);
+  vehicleLayout->addWidget(cbVehicle);
+  left->addWidget(gbVehicle);
+  body = new QVBoxLayout;
+  body->setSpacing(12);
+  left->addLayout(body);
+  left->addStretch(1);
+  columns->addLayout(left, 1);
+
+  auto* right = new QVBoxLayout;
+  right->setSpacing(8);
+  gbDestination = new QGroupBox(QStringLiteral("Destination"), middle);
+  gbDestination->setObjectName(QStringLiteral("gbDestination"));
+  auto* destinationLayout = new QVBoxLayout(gbDestination);
+  auto radio = [&](const char* name, const QString& text, const QString& hint) {
+    auto* button = new QRadioButton(text, gbDestination);
+    button->setObjectName(QLatin1String(name));
+    button->setToolTip(hint);
+    destinationLayout->addWidget(button);
+    return button;
+  };
+  rbPreview = radio("rbPreview", QStringLiteral("Preview"),
+                    QStringLiteral("The Report will be sent to the Preview Screen"));
+  rbPrinter = radio("rbPrinter", QStringLiteral("Printer"),
+                    QStringLiteral("The Report will be sent directly to the Printer"));
+  rbFile = radio("rbFile", QStringLiteral("Text File"),
+                 QStringLiteral("You may send the Report to a text file for further editing"));
+  rbPreview->setChecked(true);
+  right->addWidget(gbDestination);
+  auto button = [&](const char* name, const QString& text, const QString& hint) {
+    auto* b = new QPushButton(text, middle);
+    b->setObjectName(QLatin1String(name));
+    if (!hint.isEmpty())
+      b->setToolTip(hint);
+    right->addWidget(b);
+    return b;
+  };
+  right->addSpacing(8);
+  btnPrint = button("btnPrint", QStringLiteral("&Print"), QStringLiteral("Print the Report"));
+  btnHelp = button("btnHelp", QStringLiteral("&Help"), QString());
+  btnClose = button("btnClose", QStringLiteral("&Close"), QString());
+  right->addStretch(1);
+  columns->addLayout(right);
+
+  auto* bottomBand = new TTitleStrip(QString(), this);
+  bottomBand->setObjectName(QStringLiteral("BottomBand"));
+  outer->addWidget(bottomBand);
+
+  // The scratch report file lies beside the program; the text file's name is chosen every run.
+  const QString scratch = QDir(QCoreApplication::applicationDirPath()).filePath(reportFile);
+  ReportFiler1.FileName = scratch;
+  FilePrinter1.FileName = scratch;
+  TextFiler1.FileName = scratch;
+
+  FillVehicleCombo(cbVehicle);
+  cbVehicle->setCurrentIndex(-1);
+  TEnterNavigator::Install(cbVehicle);
+
+  ConnectGuarded(btnPrint, &QPushButton::clicked, this, [this] { btnPrintClick(); });
+  ConnectGuarded(btnHelp, &QPushButton::clicked, this, [this] { btnHelpClick(); });
+  ConnectGuarded(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
+}
+
+TfmReportFrame::~TfmReportFrame() = default;
+
+void TfmReportFrame::btnPrintClick() {
+  if (SelectedComboID(cbVehicle) < 0)
+    throw ERovanta("You must select a Vehicle");
+  CheckPrint();
+  QPointer<TfmReportFrame> self(this);
+
+  if (rbPrinter->isChecked()) {
+    QPrinter printer(QPrinter::HighResolution);
+    if (!Dialogs().PrintDialog(&printer) || !self)
+      return;
+    std::unique_ptr<TReportEvents> report = MakeReport();
+    ReportFiler1.Setup.paper = PrinterPaperSize(printer);
+    TBusyCursor busy;
+    ReportFiler1.Execute(*report);
+    FilePrinter1.Execute(printer);
+    return;
+  }
+
+  if (rbFile->isChecked()) {
+    QString path =
+        Dialogs().SaveFileName(QString(), QString(), QStringLiteral("Text Files (*.txt)"));
+    if (path.isEmpty() || !self)
+      return;
+    if (QFileInfo(path).suffix().isEmpty())
+      path += QStringLiteral(".txt");
+    std::unique_ptr<TReportEvents> report = MakeReport();
+    TextFiler1.FileName = path;
+    TextFiler1.Setup.paper = DefaultPaperSize();
+    TBusyCursor busy;
+    TextFiler1.Execute(*report);
+    return;
+  }
+
+  std::unique_ptr<TReportEvents> report = MakeReport();
+  ReportFiler1.Setup.paper = DefaultPaperSize();
+  {
+    TBusyCursor busy;
+    ReportFiler1.Execute(*report);
+  }
+  // The preview is modal; nothing of this window is touched after it.
+  const auto show = previewer;
+  const QString file = ReportFiler1.FileName;
+  show(file);
+}
+
+void TfmReportFrame::btnHelpClick() {
+  if (IMainHost* host = MainHost())
+    host->ShowHelp(helpContext);
+}
+
+void TfmReportFrame::btnCloseClick() {
+  if (IMainHost* host = MainHost())
+    host->actWindow();
+}
