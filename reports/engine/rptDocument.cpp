@@ -9,7 +9,11 @@
 #include <QHash>
 #include <QPainter>
 #include <QPen>
+#include <QLineF>
 #include <QRectF>
+#include <vector>
+#include <algorithm>
+#include <cmath>
 
 QString ResolveReportFont(const QString& name) {
   static QHash<QString, QString> resolved;
@@ -61,13 +65,34 @@ void TReportDocument::PaintPageContent(QPainter& painter, int page, const QRectF
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   painter.setRenderHint(QPainter::TextAntialiasing, true);
+  // One scale for both directions: the page keeps its proportions (glyphs stretched in one
+  // direction only are neither wanted nor safe to rasterise) and sits at the target's top left.
+  const double scale = std::min(target.width() / p.width, target.height() / p.height);
+  if (!(scale > 0) || !std::isfinite(scale)) {
+    painter.restore();
+    return;
+  }
   painter.translate(target.topLeft());
-  painter.scale(target.width() / p.width, target.height() / p.height);
+  painter.scale(scale, scale);
   painter.setClipRect(QRectF(0, 0, p.width, p.height), Qt::IntersectClip);
 
-  // One QFont per font and size, made the same way the engine measured it.
-  QHash<quint32, QFont> fontCache;
+  // State is changed only when an item needs another one, and runs of lines go out in one call:
+  // printers and PDF write every change of pen or font into the page.
+  QPen pen(Qt::black);
+  pen.setCapStyle(Qt::SquareCap);
+  pen.setWidthF(kReportUnitsPerInch / 100.0);
+  painter.setPen(pen);
+  std::vector<QLineF> lines;
+  auto flushLines = [&] {
+    if (!lines.empty())
+      painter.drawLines(lines.data(), static_cast<int>(lines.size()));
+    lines.clear();
+  };
+  QHash<quint32, QFont> fontCache; // made the same way the engine measured them
+  quint32 currentFont = 0xFFFFFFFFu;
   for (const TReportItem& item : p.items) {
+    if (item.kind != TReportItemKind::Line)
+      flushLines();
     switch (item.kind) {
     case TReportItemKind::Shade: {
       const int grey = 255 - (255 * item.shade + 50) / 100;
@@ -75,30 +100,33 @@ void TReportDocument::PaintPageContent(QPainter& painter, int page, const QRectF
                        QColor(grey, grey, grey));
       break;
     }
-    case TReportItemKind::Line: {
-      QPen pen(Qt::black);
-      pen.setWidthF(item.size);
-      pen.setCapStyle(Qt::SquareCap);
-      painter.setPen(pen);
-      painter.drawLine(QPointF(item.x, item.y), QPointF(item.x2, item.y2));
+    case TReportItemKind::Line:
+      if (pen.widthF() != item.size) {
+        flushLines();
+        pen.setWidthF(item.size);
+        painter.setPen(pen);
+      }
+      lines.emplace_back(QPointF(item.x, item.y), QPointF(item.x2, item.y2));
       break;
-    }
     case TReportItemKind::Text: {
       const quint32 key = (quint32(item.font) << 17) | (quint32(item.size) << 1) |
                           (item.flags & kReportTextUnderline);
-      auto cached = fontCache.find(key);
-      if (cached == fontCache.end()) {
-        QFont font = ReportFont(fonts.value(item.font), item.size);
-        font.setUnderline(item.flags & kReportTextUnderline);
-        cached = fontCache.insert(key, font);
+      if (key != currentFont) {
+        auto cached = fontCache.find(key);
+        if (cached == fontCache.end()) {
+          QFont font = ReportFont(fonts.value(item.font), item.size);
+          font.setUnderline(item.flags & kReportTextUnderline);
+          cached = fontCache.insert(key, font);
+        }
+        painter.setFont(*cached);
+        currentFont = key;
       }
-      painter.setFont(*cached);
-      painter.setPen(Qt::black);
       painter.drawText(QPointF(item.x, item.y), item.text);
       break;
     }
     }
   }
+  flushLines();
   painter.restore();
 }
 

@@ -55,7 +55,8 @@ public:
   int PageCount() const;
   QSizeF PageSizeInches(int page) const;
   // Draws page `page` scaled into `target` (device pixels of the painter); text stays sharp at
-  // every scale. The paper itself is filled white first.
+  // every scale. The page keeps its proportions: one scale that fits it into target, placed at
+  // target's top left. The paper itself is filled white first.
   void PaintPage(QPainter& painter, int page, const QRectF& target) const;
 
   // The same, without filling the paper: for printers and PDF, whose paper is already white.
@@ -64,6 +65,8 @@ public:
   // The file image of the document, and a document read from such an image (the checks of Load).
   QByteArray ToBytes() const;
   static TReportDocument FromBytes(const QByteArray& bytes);
+  // The CRC-32 that closes a file image, over the bytes before it.
+  static uint32_t FileChecksum(const char* data, std::size_t size);
 
   // Building and reading the pages.
   const QString& Title() const { return title; }

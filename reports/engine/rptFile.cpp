@@ -20,13 +20,14 @@ namespace {
 constexpr char kMagic[8] = {'R', 'o', 'v', 'R', 'p', 't', '\x1a', '\n'};
 constexpr uint16_t kVersion = 1;
 constexpr qint64 kLargestFile = qint64(1) << 30;
-constexpr int32_t kLargestPage = 200 * kReportUnitsPerInch; // sides of a page, 200 inches
+constexpr int32_t kSmallestPage = kReportUnitsPerInch;      // sides of a page: 1 inch ..
+constexpr int32_t kLargestPage = 200 * kReportUnitsPerInch; // .. 200 inches
 constexpr int32_t kFarthest = 1000 * kReportUnitsPerInch;   // any position, +-1000 inches
 constexpr uint32_t kLongestText = 1u << 20;                 // bytes of one text item
 constexpr uint32_t kLongestName = 255;                      // bytes of a font name
 // The least bytes an item or a page can take, to bound counts before reserving.
 constexpr uint32_t kSmallestItem = 1 + 4 * 4 + 1;
-constexpr uint32_t kSmallestPage = 3 * 4;
+constexpr uint32_t kSmallestPageBytes = 3 * 4;
 
 uint32_t Crc32(const char* data, std::size_t size) {
   static const std::array<uint32_t, 256> table = [] {
@@ -155,6 +156,10 @@ QString NameOf(const QString& path) {
 
 } // namespace
 
+uint32_t TReportDocument::FileChecksum(const char* data, std::size_t size) {
+  return Crc32(data, size);
+}
+
 QByteArray TReportDocument::ToBytes() const {
   TWriter out;
   out.Raw(kMagic, sizeof kMagic);
@@ -230,14 +235,14 @@ static TReportDocument Parse(const QByteArray& bytes, const QString& path) {
         throw EDamaged{};
       doc.FontIndex(name);
     }
-    const uint32_t pageCount = in.Count(kSmallestPage);
+    const uint32_t pageCount = in.Count(kSmallestPageBytes);
     auto& pages = doc.Pages();
     pages.reserve(pageCount);
     for (uint32_t p = 0; p < pageCount; ++p) {
       TReportPage page;
       page.width = in.Int<int32_t>();
       page.height = in.Int<int32_t>();
-      if (page.width <= 0 || page.height <= 0 || page.width > kLargestPage ||
+      if (page.width < kSmallestPage || page.height < kSmallestPage || page.width > kLargestPage ||
           page.height > kLargestPage)
         throw EDamaged{};
       const uint32_t itemCount = in.Count(kSmallestItem);

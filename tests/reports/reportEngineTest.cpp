@@ -7,6 +7,7 @@
 #include "reports/engine/rptFilers.h"
 
 #include <QFontInfo>
+#include <QPrinter>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -369,4 +370,45 @@ TEST(ReportEngine, UnwritableTextOrPdfPathIsAnErrorAndLeavesNoFile) {
     EXPECT_THAT(e.what(), HasSubstr("Cannot write the text file"));
     EXPECT_THAT(e.what(), HasSubstr("out.txt"));
   }
+}
+
+TEST(ReportEngine, FilePrinterPrintsTheReportFileWithPageRangeAndCopies) {
+  TTempDir dir;
+  TSampleReport sample;
+  sample.rows = 50;
+  TReportFiler filer;
+  filer.FileName = Q(dir / "vehicle.rpt");
+  filer.Execute(sample);
+  TFilePrinter printer1;
+  printer1.FileName = filer.FileName;
+
+  auto printTo = [&](const std::string& name, std::function<void(QPrinter&)> choose) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(Q(dir / name));
+    choose(printer);
+    printer1.Execute(printer);
+    return printer.supportsMultipleCopies();
+  };
+  printTo("all.pdf", [](QPrinter&) {});
+  EXPECT_THAT(Shell("pdfinfo '" + (dir / "all.pdf").string() + "'"),
+              testing::ContainsRegex("Pages: +3\n"));
+  EXPECT_THAT(Shell("pdftotext '" + (dir / "all.pdf").string() + "' -"), HasSubstr("Station 50"));
+
+  printTo("range.pdf", [](QPrinter& p) {
+    p.setPrintRange(QPrinter::PageRange);
+    p.setFromTo(2, 3);
+  });
+  const std::string range = Shell("pdftotext '" + (dir / "range.pdf").string() + "' -");
+  EXPECT_THAT(range, testing::Not(HasSubstr("Page 1")));
+  EXPECT_THAT(range, HasSubstr("Page 3"));
+
+  const bool printerCopies = printTo("copies.pdf", [](QPrinter& p) { p.setCopyCount(2); });
+  EXPECT_THAT(Shell("pdfinfo '" + (dir / "copies.pdf").string() + "'"),
+              testing::ContainsRegex(printerCopies ? "Pages: +3\n" : "Pages: +6\n"));
+
+  // A report file that is not there any more: the error, and nothing printed.
+  printer1.FileName = Q(dir / "gone.rpt");
+  EXPECT_THROW(printTo("gone.pdf", [](QPrinter&) {}), ERovanta);
+  EXPECT_FALSE(std::filesystem::exists(dir / "gone.pdf"));
 }

@@ -4,6 +4,7 @@
 
 #include "common/testSupport.h"
 #include "core/auTypes.h"
+#include "reports/engine/fuzz/fuzzReportFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -155,4 +156,24 @@ TEST(ReportFile, PaintedPageShowsShadeLineAndText) {
       dark += image.pixelColor(x, y).lightness() < 128;
   EXPECT_GT(dark, 20);
   EXPECT_THROW(doc.PaintPage(*std::make_unique<QPainter>(&image), 3, QRectF()), ERovanta);
+}
+
+// The inputs the report-file fuzz target found interesting, replayed in every test run (and under
+// the sanitizers by scripts/test-sanitized.sh). The "seed-" files were written by hand from the
+// format the README describes and must read as documents.
+TEST(ReportFile, FuzzCorpusIsReadWithoutFault) {
+  const auto folder = rovanta::test::SourceDir() / "tests/fixtures/report-corpus";
+  ASSERT_TRUE(std::filesystem::is_directory(folder)) << folder;
+  int inputs = 0, seeds = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string bytes = ReadFileBytes(entry.path());
+    CheckReportInput(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), true);
+    ++inputs;
+    if (entry.path().filename().string().starts_with("seed-")) {
+      EXPECT_TRUE(CheckReportBytes(QByteArray::fromStdString(bytes), false)) << entry.path();
+      ++seeds;
+    }
+  }
+  EXPECT_GE(inputs, 50);
+  EXPECT_EQ(seeds, 3);
 }
