@@ -7,6 +7,8 @@
 #include "core/auTools.h"
 #include "core/auTables.h"
 #include "records/auFuel.h"
+#include "records/auInsurance.h"
+#include "records/auPurchase.h"
 #include "records/auService.h"
 #include "records/auVehicleInfo.h"
 #include "reminders/auReminders.h"
@@ -449,14 +451,18 @@ void TfmMain::ShowService() {
 
 void TfmMain::ShowInsurance() {
   CheckVehicleExists();
-  // after showing: ShowEntry()
-  ShowChildWindow(ActionList1.actInsurance, NotYet("TfmInsurance"));
+  auto* window = new TfmInsurance;
+  fmContainer->ShowChild(window);
+  window->ShowEntry();
+  MarkActiveCommand(ActionList1.actInsurance);
 }
 
 void TfmMain::ShowPurchase() {
   CheckVehicleExists();
-  // after showing: ShowEntry()
-  ShowChildWindow(ActionList1.actPurchase, NotYet("TfmPurchase"));
+  auto* window = new TfmPurchase;
+  fmContainer->ShowChild(window);
+  window->ShowEntry();
+  MarkActiveCommand(ActionList1.actPurchase);
 }
 
 void TfmMain::ShowFuelReports() {

@@ -1,0 +1,24 @@
+#include "records/auOwnedRecord.h"
+
+#include <QLineEdit>
+#include <algorithm>
+
+namespace ownedRecord {
+
+QString DateHint() {
+  return QStringLiteral("Select a date by clicking on the button or enter \"/\" and press enter "
+                        "for the current date");
+}
+
+QLineEdit* TextField(int maxTyped) {
+  auto* edit = new QLineEdit;
+  edit->setMaxLength(maxTyped);
+  return edit;
+}
+
+void ShowText(QLineEdit* field, const QString& text, int maxTyped) {
+  field->setMaxLength(std::max<int>(maxTyped, text.size()));
+  field->setText(text);
+}
+
+} // namespace ownedRecord

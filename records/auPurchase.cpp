@@ -1,0 +1,230 @@
+#include "records/auPurchase.h"
+
+#include "core/auLabelList.h"
+#include "core/auTables.h"
+#include "core/auTools.h"
+#include "records/auAccessory.h"
+#include "records/auOwnedRecord.h"
+#include "widgets/TDateField.h"
+#include "widgets/TLabelCombo.h"
+#include "widgets/TMemo.h"
+#include "widgets/TNumericField.h"
+#include "widgets/TPictureField.h"
+#include "widgets/TTitleStrip.h"
+#include "widgets/guardedConnect.h"
+
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <cmath>
+
+using namespace ownedRecord;
+
+namespace {
+
+constexpr int kAddressChars = 40;
+constexpr int kCityChars = 30;
+constexpr int kPersonChars = 40;
+constexpr int kEmailChars = 40;
+constexpr int kURLChars = 40;
+
+TfmRecordWindow::TOptions PurchaseOptions() {
+  TfmRecordWindow::TOptions o;
+  o.objectName = QStringLiteral("fmPurchase");
+  o.caption = QStringLiteral("Purchase Information");
+  o.helpContext = 59;
+  o.newAndDelete = false;
+  o.vehicleListHint = QStringLiteral("Select the Vehicle that you want to work with");
+  o.vehicleSelectorName = QStringLiteral("ViewComboBox1");
+  o.vehicleSelectorHint =
+      QStringLiteral("Select a different way to view the list of your Vehicles");
+  o.vehicleSelectorLocks = false;
+  return o;
+}
+
+void RequireNotNegative(double value, const char* message) {
+  if (!std::isfinite(value) || value < 0)
+    throw ERovanta(message);
+}
+
+} // namespace
+
+void CheckPurchaseRecord(const TPurchaseRecord& purchase) {
+  RequireNotNegative(purchase.Price, "The Price can not be negative");
+  RequireNotNegative(purchase.Tax, "The Tax can not be negative");
+}
+
+TfmPurchase::TfmPurchase(QWidget* parent) : TfmRecordWindow(PurchaseOptions(), parent) {
+  RequireTables().ClearBuffers();
+  accessoriesChanged = false;
+
+  // Controls in tab order, laid out to read in the same order: left to right, top to bottom.
+  cbPurchasedFrom = new TLabelCombo;
+  AddLabelEntry(cbPurchasedFrom, lkPurchasedFrom, "cbPurchasedFrom", QStringLiteral("Pur.From"),
+                QStringLiteral("Select whom you purchased the Vehicle from or enter a new name"),
+                60, 0, 0, 2);
+  osmpAddress = TextField(kAddressChars);
+  AddEntry(osmpAddress, "osmpAddress", QStringLiteral("Address"),
+           QStringLiteral("Enter the Address"), 61, 0, 2, 1, 2);
+  osmpCity = TextField(kCityChars);
+  AddEntry(osmpCity, "osmpCity", QStringLiteral("City"), QStringLiteral("Enter the City"), 62, 1,
+           0);
+  cbState = new TLabelCombo;
+  AddLabelEntry(cbState, lkState, "cbState", QStringLiteral("State"),
+                QStringLiteral("Select the State"), 63, 1, 1);
+  opicZipCode = new TPictureField(QStringLiteral("99999-9999"), nullptr);
+  AddEntry(opicZipCode, "opicZipCode", QStringLiteral("Zip"), QStringLiteral("Enter the Zip Code"),
+           64, 1, 2);
+  opicTelephone = new TPictureField(QStringLiteral("999-999-9999"), nullptr);
+  AddEntry(opicTelephone, "opicTelephone", QStringLiteral("Telephone"),
+           QStringLiteral("Enter the Telephone Number"), 65, 1, 3);
+  oDatePurchased = new TDateField;
+  AddEntry(oDatePurchased, "oDatePurchased", QStringLiteral("Pur.Date"), DateHint(), 15, 2, 0);
+  onumPrice = new TNumericField(QStringLiteral("$######.##"), nullptr);
+  AddEntry(onumPrice, "onumPrice", QStringLiteral("Price"), QStringLiteral("Enter the Total Price"),
+           66, 2, 1);
+  onumTax = new TNumericField(QStringLiteral("$######.##"), nullptr);
+  AddEntry(onumTax, "onumTax", QStringLiteral("Tax"), QStringLiteral("Enter the Tax"), 67, 2, 2);
+  BitBtn1 = new QPushButton(QStringLiteral("Accessories"));
+  BitBtn1->setAutoDefault(false);
+  AddEntry(BitBtn1, "BitBtn1", QStringLiteral("Accessories"),
+           QStringLiteral("Click to add Accessories"), 73, 2, 3);
+  osmpPerson = TextField(kPersonChars);
+  AddEntry(osmpPerson, "osmpPerson", QStringLiteral("Sales Person"),
+           QStringLiteral("Enter the Sales Person"), 68, 3, 0);
+  osmpEmail = TextField(kEmailChars);
+  AddEntry(osmpEmail, "osmpEmail", QStringLiteral("Email Address"),
+           QStringLiteral("Enter the Seller's email address"), 69, 3, 1);
+  osmpURL = TextField(kURLChars);
+  AddEntry(osmpURL, "osmpURL", QStringLiteral("URL Address"),
+           QStringLiteral("Enter the Seller's web site address"), 70, 3, 2, 1, 2);
+  memoComments = new TMemo;
+  AddEntry(memoComments, "memoComments", QStringLiteral("Notes / Warrenty"),
+           QStringLiteral("Enter notes and warranty"), 23, 4, 0, 1, 4);
+  memoComments->setFixedHeight(memoComments->fontMetrics().lineSpacing() * 3 + 12);
+  for (int column = 0; column < 4; ++column)
+    EntryGrid()->setColumnStretch(column, 1);
+
+  SetButtonHint(btnSave, QStringLiteral("Save Changes"), 71);
+  SetButtonHint(btnUndo, QStringLiteral("Undo Changes"), 72);
+  SetButtonHint(btnHelp, QStringLiteral("Help for Purchase Information"), 0);
+
+  accessories = new TfmAccessories(this);
+  ConnectGuarded(BitBtn1, &QPushButton::clicked, this, &TfmPurchase::BitBtn1Click);
+  EntryBlockDone();
+  pnlCaption->setEnabled(false); // switched with the entry block
+}
+
+void TfmPurchase::ShowEntry(bool edit) {
+  TfmRecordWindow::ShowEntry(edit);
+  pnlCaption->setEnabled(CurrentVehicleID() != -1);
+}
+
+bool TfmPurchase::PrepareBuffer(bool /*edit*/) {
+  TfmTables& tables = RequireTables();
+  const int32_t vehicleId = CurrentVehicleID();
+  if (vehicleId == -1) {
+    tables.ClearBuffers();
+    return false;
+  }
+  if (!tables.FindPurchaseOfVehicle(vehicleId))
+    tables.ClearBuffers();
+  return true;
+}
+
+void TfmPurchase::FillEntry() {
+  const TPurchaseRecord& r = RequireTables().PurchaseRec;
+  SelectComboID(cbPurchasedFrom, r.FromIntID);
+  SelectComboID(cbState, r.State);
+  ShowText(osmpAddress, r.Address.ToQString(), kAddressChars);
+  ShowText(osmpCity, r.City.ToQString(), kCityChars);
+  ShowText(osmpPerson, r.Person.ToQString(), kPersonChars);
+  ShowText(osmpEmail, r.Email.ToQString(), kEmailChars);
+  ShowText(osmpURL, r.URL.ToQString(), kURLChars);
+  opicZipCode->SetText(StripDashes(r.Zip.ToQString()));
+  opicTelephone->SetText(StripDashes(r.Telephone.ToQString()));
+  oDatePurchased->SetDateTime(DayNumberToDateTime(r.PurchaseDate));
+  onumPrice->SetValue(r.Price);
+  onumTax->SetValue(r.Tax);
+  memoComments->SetText(QString::fromStdString(r.Comments));
+}
+
+void TfmPurchase::CollectEntry() {
+  TPurchaseRecord& r = RequireTables().PurchaseRec;
+  r.VehicleIntID = CurrentVehicleID();
+  r.FromIntID = SelectedComboID(cbPurchasedFrom);
+  r.State = SelectedComboID(cbState);
+  r.Address = osmpAddress->text();
+  r.City = osmpCity->text();
+  r.Zip = opicZipCode->Text();
+  r.Telephone = opicTelephone->Text();
+  r.Person = osmpPerson->text();
+  r.Email = osmpEmail->text();
+  r.URL = osmpURL->text();
+  r.PurchaseDate = DateTimeToDayNumber(oDatePurchased->DateTime());
+  r.Price = onumPrice->Value();
+  r.Tax = onumTax->Value();
+  r.Comments = memoComments->Text().toStdString();
+}
+
+void TfmPurchase::StoreEntry() {
+  TfmTables& tables = RequireTables();
+  CollectEntry();
+  CheckPurchaseRecord(tables.PurchaseRec);
+  const int32_t vehicleId = CurrentVehicleID();
+  // The purchase row and the vehicle's new accessory rows are written together: an error on the
+  // way keeps the accessories as they were instead of leaving them half deleted.
+  const int32_t storedId = tables.PurchaseRec.InternalID;
+  try {
+    TTablesTransaction together(tables, {rkAccessory, rkPurchase});
+    int32_t newId = -1;
+    tables.SaveRecord(rkPurchase, newId);
+    if (accessoriesChanged) {
+      tables.DeleteAccessoriesOfVehicle(vehicleId);
+      const int count = static_cast<int>(accessories->AccessoryList().size());
+      for (int row = 0; row < count; ++row)
+        accessories->StoreAccessory(row, vehicleId);
+    }
+    together.Commit();
+    tables.PurchaseRec.InternalID = newId;
+  } catch (...) {
+    // Nothing was kept, so a purchase row appended on the way is no row to edit next time.
+    tables.PurchaseRec.InternalID = storedId;
+    throw;
+  }
+}
+
+void TfmPurchase::btnSaveClick() {
+  StoreEntry();
+  accessoriesChanged = false;
+  ShowEntry();
+  SetEditState(false);
+}
+
+void TfmPurchase::btnUndoClick() {
+  accessoriesChanged = false;
+  ShowEntry();
+  SetEditState(false);
+}
+
+void TfmPurchase::rvAutosClick() {
+  if (!VehicleList.empty() && CurrentVehicle())
+    ShowEntry();
+}
+
+void TfmPurchase::BitBtn1Click() {
+  const int32_t vehicleId = CurrentVehicleID();
+  if (vehicleId == -1)
+    return;
+  accessories->LoadAccessories(vehicleId);
+  accessories->SetAddState(false);
+  QPointer<TfmPurchase> self(this);
+  const bool confirmed = accessories->Execute();
+  if (!self)
+    return;
+  accessoriesChanged = confirmed;
+  if (confirmed)
+    SetEditState(true);
+  osmpPerson->setFocus(Qt::OtherFocusReason);
+}
