@@ -1,2 +1,185 @@
-#include <gtest/gtest.h>
-TEST(Placeholder, X) {}
+// The insurance window in the running program: one record per vehicle, appended once and edited
+// afterwards, dashes of the picture fields stored and shown again, Undo, the editing lock, and a
+// restart on the same data folder.
+#include "records/auInsurance.h"
+#include "records/recordTestSupport.h"
+#include "widgets/TDateField.h"
+#include "widgets/TMemo.h"
+#include "widgets/TPictureField.h"
+
+using namespace rovanta::test;
+
+namespace {
+
+class InsuranceWindow : public TRecordWindowTest {
+protected:
+  void Start() {
+    StartProgram();
+    agent = AddLabel(lkAgent, "Linda Park");
+    carrier = AddLabel(lkCarrier, "Summit Mutual");
+    ohio = AddLabel(lkState, "OH");
+    first = AddVehicle("Camp Wagon");
+    second = AddVehicle("Work Truck");
+  }
+  TfmInsurance* OpenWindow() { return Open<TfmInsurance>(main->ActionList1.actInsurance); }
+  void Pick(TfmInsurance* w, const char* name) {
+    ClickRow(w->rvAutos, RowOf(w->rvAutos, TfmRecordWindow::rvfLabel, name));
+  }
+  // The insurance rows of a vehicle as stored.
+  std::vector<TInsuranceRecord> Stored(int32_t vehicle) {
+    std::vector<TInsuranceRecord> rows;
+    ff2::TTable& t = fmTables->tblInsurance_;
+    for (t.First(); t.HasCurrentRow(); t.Next()) {
+      fmTables->LoadInsurance();
+      if (fmTables->InsuranceRec.VehicleIntID == vehicle)
+        rows.push_back(fmTables->InsuranceRec);
+    }
+    return rows;
+  }
+
+  int32_t agent = -1, carrier = -1, ohio = -1, first = -1, second = -1;
+};
+
+TEST_F(InsuranceWindow, AVehicleWithoutInsuranceGetsOneRowThatLaterSavesEdit) {
+  Start();
+  TfmInsurance* w = OpenWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->cbAgent->isEnabled()) << "no vehicle picked at opening";
+  EXPECT_FALSE(w->btnSave->isEnabled());
+
+  Pick(w, "Work Truck");
+  EXPECT_TRUE(w->cbAgent->isEnabled());
+  EXPECT_TRUE(w->cbAgent->hasFocus());
+  EXPECT_EQ(w->osmpAddress->text(), "");
+  EXPECT_FALSE(w->Editing());
+
+  PickLabel(w->cbAgent, "linda park");
+  TypeInto(w->osmpAddress, "12 Main St");
+  TypeInto(w->osmpCity, "Columbus");
+  PickLabel(w->cbState, "OH");
+  TypeInto(w->opicZipCode, "123456789");
+  TypeInto(w->opicTelephone, "5551234567");
+  TypeInto(w->opicFax, "5559876543");
+  TypeInto(w->osmpEmail, "linda@summit.example");
+  TypeInto(w->osmpURL, "www.summit.example");
+  PickLabel(w->cbCarrier, "Summit Mutual");
+  TypeInto(w->oDateExpire, "7/1/27");
+  TypeInto(w->memoComments, "Policy 42");
+  Click(w->btnSave);
+  ASSERT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
+
+  auto rows = Stored(second);
+  ASSERT_EQ(rows.size(), 1u);
+  TInsuranceRecord r = rows[0];
+  EXPECT_EQ(r.AgentIntID, agent);
+  EXPECT_EQ(r.Address, "12 Main St");
+  EXPECT_EQ(r.City, "Columbus");
+  EXPECT_EQ(r.State, ohio);
+  EXPECT_EQ(r.Zip, "12345-6789") << "the picture's dash is stored";
+  EXPECT_EQ(r.Telephone, "555-123-4567");
+  EXPECT_EQ(r.Fax, "555-987-6543");
+  EXPECT_EQ(r.Email, "linda@summit.example");
+  EXPECT_EQ(r.URL, "www.summit.example");
+  EXPECT_EQ(r.CarrierIntID, carrier);
+  EXPECT_EQ(DayNumberToQDate(r.ExpireDate), QDate(2027, 7, 1));
+  EXPECT_EQ(r.Comments, "Policy 42");
+  EXPECT_TRUE(Stored(first).empty());
+  EXPECT_FALSE(w->Editing());
+  // Shown again as stored, dashes and all.
+  EXPECT_EQ(w->opicTelephone->Text(), "555-123-4567");
+  EXPECT_EQ(w->opicZipCode->Text(), "12345-6789");
+  EXPECT_EQ(w->cbCarrier->Text(), "Summit Mutual");
+
+  // A second save edits that row; so does a save after picking the vehicle again.
+  TypeInto(w->osmpCity, "Dayton");
+  Click(w->btnSave);
+  Pick(w, "Camp Wagon");
+  Pick(w, "Work Truck");
+  EXPECT_EQ(w->osmpCity->text(), "Dayton");
+  w->memoComments->selectAll();
+  TypeInto(w->memoComments, "Policy 43");
+  Click(w->btnSave);
+  rows = Stored(second);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].InternalID, r.InternalID);
+  EXPECT_EQ(rows[0].City, "Dayton");
+  EXPECT_EQ(rows[0].Comments, "Policy 43");
+  EXPECT_EQ(fmTables->tblInsurance_.RecordCount(), 1);
+}
+
+TEST_F(InsuranceWindow, EveryFieldMayStayEmptyAndNoDateIsStoredAsNoDate) {
+  Start();
+  TfmInsurance* w = OpenWindow();
+  Pick(w, "Camp Wagon");
+  TypeInto(w->osmpCity, "x");
+  QTest::keyClick(w->osmpCity, Qt::Key_Backspace);
+  Click(w->btnSave);
+  EXPECT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
+  const auto rows = Stored(first);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].ExpireDate, DateTimeZeroDay);
+  EXPECT_EQ(rows[0].AgentIntID, -1);
+  EXPECT_EQ(rows[0].Telephone, "");
+  EXPECT_EQ(w->oDateExpire->text(), "") << "no date shows as an empty field";
+}
+
+TEST_F(InsuranceWindow, TypingLocksListCloseAndCommandsButNotTheSelectorAndUndoRestores) {
+  Start();
+  TInsuranceRecord stored;
+  stored.VehicleIntID = first;
+  stored.City = "Madison";
+  stored.Telephone = "608-555-0100";
+  Store(rkInsurance, fmTables->InsuranceRec, stored);
+  TfmInsurance* w = OpenWindow();
+  Pick(w, "Camp Wagon");
+  EXPECT_EQ(w->opicTelephone->Text(), "608-555-0100");
+  const QStringList commandsBefore = EnabledCommands();
+
+  TypeInto(w->osmpCity, "K");
+  EXPECT_TRUE(w->Editing());
+  EXPECT_TRUE(w->btnSave->isEnabled());
+  EXPECT_FALSE(w->rvAutos->isEnabled());
+  EXPECT_FALSE(w->btnClose->isEnabled());
+  EXPECT_TRUE(w->cbVehicleView->isEnabled()) << "the selector stays enabled";
+  EXPECT_TRUE(EnabledCommands().isEmpty());
+  EXPECT_FALSE(main->close()) << "the program will not close while editing";
+  // The selector still reorders the list while editing.
+  QTest::keyClick(w->cbVehicleView, Qt::Key_Up);
+  EXPECT_EQ(w->rvAutos->ActiveViewName(), QStringLiteral("Model_View"));
+
+  Click(w->btnUndo);
+  EXPECT_EQ(w->osmpCity->text(), "Madison");
+  EXPECT_FALSE(w->Editing());
+  EXPECT_TRUE(w->rvAutos->isEnabled());
+  EXPECT_TRUE(w->btnClose->isEnabled());
+  EXPECT_EQ(EnabledCommands(), commandsBefore);
+  EXPECT_EQ(Stored(first)[0].City, "Madison");
+}
+
+TEST_F(InsuranceWindow, WhatIsEnteredSurvivesARestart) {
+  Start();
+  TfmInsurance* w = OpenWindow();
+  Pick(w, "Work Truck");
+  PickLabel(w->cbAgent, "Linda Park");
+  TypeInto(w->opicFax, "5550001111");
+  TypeInto(w->oDateExpire, "12/31/2026");
+  Click(w->btnSave);
+  main.reset();
+  VehicleList.clear();
+
+  StartProgram();
+  w = OpenWindow();
+  Pick(w, "Work Truck");
+  EXPECT_EQ(w->cbAgent->Text(), "Linda Park");
+  EXPECT_EQ(w->opicFax->Text(), "555-000-1111");
+  EXPECT_EQ(w->oDateExpire->Date(), QDate(2026, 12, 31));
+}
+
+TEST_F(InsuranceWindow, NeedsAVehicleToOpen) {
+  StartProgram();
+  EXPECT_EQ(Open<TfmInsurance>(main->ActionList1.actInsurance), nullptr);
+  EXPECT_EQ(dialogs.Errors(),
+            QStringList{"You must enter a Vehicle. Select Vehicle|Add/Edit Vehicle"});
+}
+
+} // namespace

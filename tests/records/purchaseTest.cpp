@@ -1,2 +1,398 @@
-#include <gtest/gtest.h>
-TEST(Placeholder, X) {}
+// The purchase window in the running program: one purchase row per vehicle, appended once and
+// edited afterwards, and the vehicle's accessories, rewritten from the accessories dialog on the
+// Save that follows an OK, and never otherwise.
+#include "records/auAccessory.h"
+#include "records/auPurchase.h"
+#include "records/recordTestSupport.h"
+#include "widgets/TDateField.h"
+#include "widgets/TMemo.h"
+#include "widgets/TNumericField.h"
+#include "widgets/TPictureField.h"
+#include "widgets/TTabListBox.h"
+#include "widgets/TTitleStrip.h"
+
+#include <QClipboard>
+#include <QTimer>
+#include <functional>
+#include <sqlite3.h>
+
+using namespace rovanta::test;
+
+namespace {
+
+using TDialogSteps = std::function<void(TfmAccessories*)>;
+
+class PurchaseWindow : public TRecordWindowTest {
+protected:
+  void Start() {
+    StartProgram();
+    seller = AddLabel(lkPurchasedFrom, "Westside Motors");
+    ohio = AddLabel(lkState, "OH");
+    roofRack = AddLabel(lkAccessory, "Roof Rack");
+    towHitch = AddLabel(lkAccessory, "Tow Hitch");
+    floorMats = AddLabel(lkAccessory, "Floor Mats");
+    first = AddVehicle("Camp Wagon");
+    second = AddVehicle("Work Truck");
+  }
+  TfmPurchase* OpenWindow() { return Open<TfmPurchase>(main->ActionList1.actPurchase); }
+  void Pick(TfmPurchase* w, const char* name) {
+    ClickRow(w->rvAutos, RowOf(w->rvAutos, TfmRecordWindow::rvfLabel, name));
+  }
+  int32_t AddAccessory(int32_t vehicle, int32_t label, double price) {
+    TAccessoryRecord a;
+    a.VehicleIntID = vehicle;
+    a.ACCIntID = label;
+    a.Price = price;
+    return Store(rkAccessory, fmTables->AccessoryRec, a);
+  }
+  template <class R> std::vector<R> StoredOf(TRecordKind kind, R& buffer, int32_t vehicle) {
+    std::vector<R> rows;
+    ff2::TTable& t = fmTables->Table(kind);
+    for (t.First(); t.HasCurrentRow(); t.Next()) {
+      fmTables->LoadRecord(kind);
+      if (buffer.VehicleIntID == vehicle)
+        rows.push_back(buffer);
+    }
+    return rows;
+  }
+  std::vector<TAccessoryRecord> Accessories(int32_t vehicle) {
+    return StoredOf(rkAccessory, fmTables->AccessoryRec, vehicle);
+  }
+  std::vector<TPurchaseRecord> Purchases(int32_t vehicle) {
+    return StoredOf(rkPurchase, fmTables->PurchaseRec, vehicle);
+  }
+  // (label, price) of accessory rows, in order.
+  static std::vector<std::pair<int32_t, double>>
+  Entries(const std::vector<TAccessoryRecord>& rows) {
+    std::vector<std::pair<int32_t, double>> entries;
+    for (const auto& a : rows)
+      entries.emplace_back(a.ACCIntID, a.Price);
+    return entries;
+  }
+
+  // Presses "Accessories", runs the steps in the dialog while it is shown, then presses OK (true)
+  // or Cancel (false) in it.
+  void InDialog(TfmPurchase* w, const TDialogSteps& steps, bool ok) {
+    bool ran = false;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<TfmAccessories*>(QApplication::activeModalWidget());
+      ran = dialog != nullptr;
+      if (!dialog)
+        return;
+      QApplication::setActiveWindow(dialog);
+      EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+      steps(dialog);
+      QTest::mouseClick(ok ? dialog->btnOk : dialog->btnCancel, Qt::LeftButton);
+    });
+    Click(w->BitBtn1);
+    ASSERT_TRUE(ran) << "the dialog was shown";
+    QApplication::setActiveWindow(main.get());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(main.get()));
+  }
+  static void ClickListRow(TTabListBox* list, int row) {
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
+  }
+  static QStringList Rows(TfmAccessories* d) {
+    QStringList rows;
+    for (int i = 0; i < d->lbAccessories->ItemCount(); ++i)
+      rows << d->lbAccessories->ItemText(i);
+    return rows;
+  }
+  static void RemoveRow(TfmAccessories* d, int row) {
+    ClickListRow(d->lbAccessories, row);
+    QTest::mouseClick(d->btnDelete, Qt::LeftButton);
+  }
+
+  int32_t seller = -1, ohio = -1, roofRack = -1, towHitch = -1, floorMats = -1;
+  int32_t first = -1, second = -1;
+};
+
+TEST_F(PurchaseWindow, AVehicleWithoutAPurchaseGetsOneRowThatLaterSavesEdit) {
+  Start();
+  TfmPurchase* w = OpenWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_FALSE(w->BitBtn1->isEnabled()) << "no vehicle picked at opening";
+  EXPECT_FALSE(w->pnlCaption->isEnabled()) << "the caption strip goes with the entry block";
+
+  Pick(w, "Work Truck");
+  EXPECT_TRUE(w->cbPurchasedFrom->isEnabled());
+  EXPECT_TRUE(w->BitBtn1->isEnabled());
+  EXPECT_TRUE(w->pnlCaption->isEnabled());
+  PickLabel(w->cbPurchasedFrom, "westside motors");
+  TypeInto(w->osmpAddress, "400 Commerce Way");
+  TypeInto(w->osmpCity, "Columbus");
+  PickLabel(w->cbState, "OH");
+  TypeInto(w->opicZipCode, "123456789");
+  TypeInto(w->opicTelephone, "6145550123");
+  TypeInto(w->oDatePurchased, "3/15/04");
+  TypeInto(w->onumPrice, "18500");
+  TypeInto(w->onumTax, "1295.5");
+  TypeInto(w->osmpPerson, "Jo Ellis");
+  TypeInto(w->osmpEmail, "sales@westside.example");
+  TypeInto(w->osmpURL, "www.westside.example");
+  TypeInto(w->memoComments, "3 year warranty");
+  Click(w->btnSave);
+  ASSERT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
+
+  auto rows = Purchases(second);
+  ASSERT_EQ(rows.size(), 1u);
+  const TPurchaseRecord p = rows[0];
+  EXPECT_EQ(p.FromIntID, seller);
+  EXPECT_EQ(p.Address, "400 Commerce Way");
+  EXPECT_EQ(p.City, "Columbus");
+  EXPECT_EQ(p.State, ohio);
+  EXPECT_EQ(p.Zip, "12345-6789") << "the picture's dash is stored";
+  EXPECT_EQ(p.Telephone, "614-555-0123");
+  EXPECT_EQ(DayNumberToQDate(p.PurchaseDate), QDate(2004, 3, 15)) << "two-digit years from 1950";
+  EXPECT_DOUBLE_EQ(p.Price, 18500);
+  EXPECT_DOUBLE_EQ(p.Tax, 1295.5);
+  EXPECT_EQ(p.Person, "Jo Ellis");
+  EXPECT_EQ(p.Email, "sales@westside.example");
+  EXPECT_EQ(p.URL, "www.westside.example");
+  EXPECT_EQ(p.Comments, "3 year warranty");
+  EXPECT_EQ(w->opicZipCode->Text(), "12345-6789") << "shown again with its dash";
+  EXPECT_FALSE(w->Editing());
+
+  TypeInto(w->onumTax, "1300");
+  Click(w->btnSave);
+  rows = Purchases(second);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].InternalID, p.InternalID);
+  EXPECT_DOUBLE_EQ(rows[0].Tax, 1300);
+  EXPECT_EQ(fmTables->tblPurchase_.RecordCount(), 1);
+}
+
+TEST_F(PurchaseWindow, OkThenSaveRewritesTheAccessoriesWithNewRows) {
+  Start();
+  const int32_t oldRack = AddAccessory(first, roofRack, 300);
+  AddAccessory(first, towHitch, 120);
+  AddAccessory(second, floorMats, 80);
+  TfmPurchase* w = OpenWindow();
+  Pick(w, "Camp Wagon");
+
+  InDialog(
+      w,
+      [&](TfmAccessories* d) {
+        EXPECT_EQ(Rows(d), (QStringList{"Roof Rack\t$300.00", "Tow Hitch\t$120.00"}));
+        RemoveRow(d, 1);
+      },
+      true);
+  // OK alone is a change: the window edits, though no field changed.
+  EXPECT_TRUE(w->Editing());
+  EXPECT_TRUE(w->AccessoriesChanged());
+  EXPECT_TRUE(EnabledCommands().isEmpty());
+  EXPECT_TRUE(w->osmpPerson->hasFocus());
+  EXPECT_EQ(Accessories(first).size(), 2u) << "nothing is written before Save";
+
+  Click(w->btnSave);
+  const auto rows = Accessories(first);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].ACCIntID, roofRack);
+  EXPECT_DOUBLE_EQ(rows[0].Price, 300);
+  EXPECT_GT(rows[0].InternalID, oldRack) << "written as a new row";
+  EXPECT_EQ(Accessories(second).size(), 1u);
+  EXPECT_FALSE(w->AccessoriesChanged());
+  EXPECT_EQ(Purchases(first).size(), 1u);
+
+  // Another vehicle, a field changed and saved: neither vehicle's accessories are touched.
+  Pick(w, "Work Truck");
+  TypeInto(w->osmpCity, "Dayton");
+  Click(w->btnSave);
+  EXPECT_EQ(Entries(Accessories(first)), Entries(rows));
+  EXPECT_EQ(Accessories(first)[0].InternalID, rows[0].InternalID);
+  EXPECT_EQ(Accessories(second).size(), 1u);
+}
+
+TEST_F(PurchaseWindow, CancelAndUndoLeaveTheStoredAccessories) {
+  Start();
+  AddAccessory(first, roofRack, 300);
+  AddAccessory(first, towHitch, 120);
+  const auto before = Accessories(first);
+  TfmPurchase* w = OpenWindow();
+  Pick(w, "Camp Wagon");
+  auto removeAll = [&](TfmAccessories* d) {
+    RemoveRow(d, 0);
+    RemoveRow(d, 0);
+  };
+
+  // Cancel: the window stays browsing, and a later Save keeps the rows.
+  InDialog(w, removeAll, false);
+  EXPECT_FALSE(w->Editing());
+  EXPECT_FALSE(w->AccessoriesChanged());
+  TypeInto(w->osmpCity, "Madison");
+  Click(w->btnSave);
+  EXPECT_EQ(Accessories(first), before);
+
+  // OK, then Undo, then a change saved: still the same rows.
+  InDialog(w, removeAll, true);
+  Click(w->btnUndo);
+  EXPECT_FALSE(w->AccessoriesChanged());
+  TypeInto(w->osmpCity, "Dayton");
+  Click(w->btnSave);
+  EXPECT_EQ(Accessories(first), before);
+
+  // Only the last confirmed showing counts: OK, then Cancel on a second showing.
+  InDialog(w, removeAll, true);
+  InDialog(
+      w, [&](TfmAccessories* d) { EXPECT_EQ(Rows(d).size(), 2) << "the table, not the edit"; },
+      false);
+  EXPECT_TRUE(w->Editing()) << "Cancel leaves the state as it was";
+  Click(w->btnSave);
+  EXPECT_EQ(Accessories(first), before);
+  EXPECT_EQ(Purchases(first).size(), 1u);
+}
+
+TEST_F(PurchaseWindow, EditWithoutAddIsDroppedOnOkButKeptOnCancel) {
+  Start();
+  AddAccessory(first, roofRack, 300);
+  AddAccessory(first, towHitch, 120);
+  TfmPurchase* w = OpenWindow();
+  Pick(w, "Camp Wagon");
+  auto editFirst = [&](TfmAccessories* d) {
+    ClickListRow(d->lbAccessories, 0);
+    QTest::mouseClick(d->btnEdit, Qt::LeftButton);
+    EXPECT_EQ(Rows(d), QStringList{"Tow Hitch\t$120.00"});
+  };
+
+  InDialog(w, editFirst, false);
+  InDialog(
+      w,
+      [&](TfmAccessories* d) {
+        EXPECT_EQ(Rows(d), (QStringList{"Roof Rack\t$300.00", "Tow Hitch\t$120.00"}));
+      },
+      false);
+
+  InDialog(w, editFirst, true);
+  Click(w->btnSave);
+  EXPECT_EQ(Entries(Accessories(first)),
+            (std::vector<std::pair<int32_t, double>>{{towHitch, 120}}));
+}
+
+TEST_F(PurchaseWindow, RemovingAccessoriesOfAStoredPurchaseEditsThatPurchase) {
+  Start();
+  TPurchaseRecord p;
+  p.VehicleIntID = first;
+  p.City = "Boulder";
+  const int32_t purchase = Store(rkPurchase, fmTables->PurchaseRec, p);
+  AddAccessory(first, roofRack, 300);
+  TfmPurchase* w = OpenWindow();
+  Pick(w, "Camp Wagon");
+  EXPECT_EQ(w->osmpCity->text(), "Boulder");
+  InDialog(
+      w, [&](TfmAccessories* d) { RemoveRow(d, 0); }, true);
+  Click(w->btnSave);
+  const auto rows = Purchases(first);
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].InternalID, purchase);
+  EXPECT_EQ(rows[0].City, "Boulder");
+  EXPECT_TRUE(Accessories(first).empty());
+}
+
+TEST_F(PurchaseWindow, AFailedRewriteKeepsTheOldAccessoriesAndStoresNoPurchase) {
+  // The accessories table refuses a row priced 13.00, after the old rows were deleted.
+  {
+    sqlite3* db = nullptr;
+    const std::string file = (folder.path() / "data" / "kxtbl101.FF2").string();
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TRIGGER refuse BEFORE INSERT ON \"Records\" "
+                           "WHEN NEW.Price = 13 BEGIN SELECT RAISE(ABORT, 'refused'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+  }
+  Start();
+  AddAccessory(first, roofRack, 300);
+  AddAccessory(first, towHitch, 120);
+  const auto before = Accessories(first);
+  TfmPurchase* w = OpenWindow();
+  Pick(w, "Camp Wagon");
+  InDialog(
+      w,
+      [&](TfmAccessories* d) {
+        RemoveRow(d, 0);
+        PickLabel(d->cbAccessory, "Floor Mats");
+        TypeInto(d->onumCost, "13");
+        QTest::mouseClick(d->btnAdd, Qt::LeftButton);
+      },
+      true);
+  TypeInto(w->osmpCity, "Boulder");
+  Click(w->btnSave);
+  EXPECT_EQ(dialogs.Errors().size(), 1) << "the failure is shown";
+  EXPECT_EQ(Accessories(first), before);
+  EXPECT_TRUE(Purchases(first).empty());
+  EXPECT_TRUE(w->Editing()) << "the input stays for another try";
+  EXPECT_EQ(w->osmpCity->text(), "Boulder");
+
+  // Without the refused entry the next Save appends the purchase once.
+  InDialog(
+      w, [&](TfmAccessories* d) { RemoveRow(d, 0); }, true);
+  Click(w->btnSave);
+  EXPECT_EQ(dialogs.Errors().size(), 1);
+  EXPECT_EQ(Purchases(first).size(), 1u);
+  EXPECT_EQ(Entries(Accessories(first)),
+            (std::vector<std::pair<int32_t, double>>{{towHitch, 120}}));
+}
+
+TEST_F(PurchaseWindow, BadInputIsRefusedOrKeptWhole) {
+  Start();
+  TfmPurchase* w = OpenWindow();
+  Pick(w, "Camp Wagon");
+  TypeInto(w->onumPrice, "12ab3x.5");
+  EXPECT_EQ(w->onumPrice->Value(), 123.5) << "letters are refused";
+  TypeInto(w->osmpPerson, QString(45, QLatin1Char('p')));
+  EXPECT_EQ(w->osmpPerson->text().size(), 40);
+  const QString note = QString(5000, QLatin1Char('n')) + QStringLiteral("end");
+  QApplication::clipboard()->setText(note);
+  w->memoComments->setFocus();
+  QTest::keyClick(w->memoComments, Qt::Key_V, Qt::ControlModifier);
+  Click(w->btnSave);
+  ASSERT_EQ(Purchases(first).size(), 1u);
+  EXPECT_EQ(Purchases(first)[0].Comments, note.toStdString());
+  EXPECT_EQ(Purchases(first)[0].Person.str(), std::string(40, 'p'));
+}
+
+TEST_F(PurchaseWindow, WhatIsEnteredSurvivesARestart) {
+  Start();
+  TfmPurchase* w = OpenWindow();
+  Pick(w, "Work Truck");
+  TypeInto(w->onumPrice, "9999.99");
+  InDialog(
+      w,
+      [&](TfmAccessories* d) {
+        PickLabel(d->cbAccessory, "Tow Hitch");
+        TypeInto(d->onumCost, "250");
+        QTest::mouseClick(d->btnAdd, Qt::LeftButton);
+      },
+      true);
+  Click(w->btnSave);
+  main.reset();
+  VehicleList.clear();
+
+  StartProgram();
+  w = OpenWindow();
+  Pick(w, "Work Truck");
+  EXPECT_EQ(w->onumPrice->Value(), 9999.99);
+  InDialog(
+      w, [&](TfmAccessories* d) { EXPECT_EQ(Rows(d), QStringList{"Tow Hitch\t$250.00"}); }, false);
+}
+
+TEST_F(PurchaseWindow, PurchaseChecksNeedNoWindow) {
+  TPurchaseRecord p;
+  EXPECT_NO_THROW(CheckPurchaseRecord(p)) << "every field may be empty";
+  for (auto [price, tax, message] : {std::tuple{-1.0, 0.0, "The Price can not be negative"},
+                                     std::tuple{5.0, -0.01, "The Tax can not be negative"},
+                                     std::tuple{-1.0, -1.0, "The Price can not be negative"}}) {
+    p.Price = price;
+    p.Tax = tax;
+    try {
+      CheckPurchaseRecord(p);
+      ADD_FAILURE() << "no error for " << price << ", " << tax;
+    } catch (const ERovanta& e) {
+      EXPECT_STREQ(e.what(), message);
+    }
+  }
+}
+
+} // namespace
