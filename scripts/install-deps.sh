@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
   lhasa jlha-utils
+  xvfb libxcb1-dev
   poppler-utils
   ccache
 )
