@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 namespace {
 
@@ -165,12 +166,18 @@ void TfmShowReminder::CollectDueReminders() {
   }
   t.CancelRange();
 
-  // Due by mileage, lowest mileage first.
+  // Due by mileage, lowest mileage first. Nothing is written during the check, so each vehicle's
+  // reading is looked up once however many reminders it has.
   t.SetIndexName(MileageIndex);
   t.SetRange({int64_t(1)}, {int64_t(kHighestMileage)});
+  std::unordered_map<int32_t, int64_t> readings;
   for (bool more = tables.FirstReminder(); more; more = tables.NextReminder()) {
     tables.LoadReminder();
-    if (::LatestOdometer(tables, tables.ReminderRec.VehicleIntID) >= tables.ReminderRec.Mileage)
+    const int32_t vehicle = tables.ReminderRec.VehicleIntID;
+    auto reading = readings.find(vehicle);
+    if (reading == readings.end())
+      reading = readings.emplace(vehicle, ::LatestOdometer(tables, vehicle)).first;
+    if (reading->second >= tables.ReminderRec.Mileage)
       reminders.push_back(tables.ReminderRec);
   }
   t.CancelRange();

@@ -1,0 +1,231 @@
+// How long the check for due reminders takes, which the program runs when it opens and again when
+// it closes: 1,000 reminders of 100 vehicles (four in ten by date, the rest by mileage) over a fuel
+// table of 100,000 purchases, built once per run in a temporary folder.
+//   DueCheck_Tables - the due-reminders window's own check (date range walked backwards, mileage
+//                     range walked forwards, the latest odometer of each mileage reminder's
+//                     vehicle);
+//   DueCheck_Sqlite - the same selection with prepared queries straight on the two table files.
+// Both must find the same reminders; the target for ours is under 100 ms.
+#include "core/auSchema.h"
+#include "core/auTables.h"
+#include "reminders/auShowReminder.h"
+
+#include <QApplication>
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int Vehicles = 100;
+constexpr int FuelRows = 100000;
+constexpr int Reminders = 1000;
+
+class TBenchData {
+public:
+  TBenchData() {
+    char pattern[] = "/tmp/rovanta-bench-XXXXXX";
+    if (!mkdtemp(pattern))
+      throw std::runtime_error("cannot create a temporary folder");
+    folder = pattern;
+    CreateDataOnNewInstallation(folder);
+    tables = std::make_unique<TfmTables>(folder.string());
+    tables->OpenDatabase();
+    tables->SetTablesActive(true);
+    const int32_t today = TodayDayNumber();
+
+    // About one fill every three days up to today; every seventh shares its day with the one
+    // before.
+    ff2::TTable& fuel = tables->tblFuel_;
+    fuel.StartTransaction();
+    std::vector<double> odometer(Vehicles + 1, 0);
+    const int fills = FuelRows / Vehicles;
+    for (int i = 0; i < FuelRows; ++i) {
+      const int vehicle = i % Vehicles + 1;
+      const int fill = i / Vehicles;
+      TFuelRecord& r = tables->FuelRec;
+      r.Clear();
+      r.VehicleIntID = vehicle;
+      r.Date = today - (fills - fill) * 3 + (fill % 7 == 6 ? 3 : 0);
+      r.LastOdom = odometer[vehicle];
+      odometer[vehicle] += 250 + (i % 37) + 0.5;
+      r.ThisOdom = odometer[vehicle];
+      r.Gallons = 9.5 + (i % 5);
+      r.Amount = r.Gallons * 1.37;
+      int32_t id = 0;
+      tables->SaveRecord(rkFuel, id);
+    }
+    fuel.Commit();
+
+    // Dates from a year back to a year ahead; mileages around each vehicle's latest reading.
+    ff2::TTable& reminders = tables->tblReminder_;
+    reminders.StartTransaction();
+    for (int i = 0; i < Reminders; ++i) {
+      const int vehicle = i % Vehicles + 1;
+      TReminderRecord& r = tables->ReminderRec;
+      r.Clear();
+      r.VehicleIntID = vehicle;
+      r.VehicleName = "2004 Honda Civic";
+      r.RemindText = "Reminder " + std::to_string(i);
+      if (i % 10 < 4) {
+        r.ShowDate = today - 365 + (i * 7919) % 730;
+      } else {
+        r.ShowDate = NoDate;
+        r.Mileage = int32_t(odometer[vehicle]) - 5000 + (i * 7919) % 10000;
+      }
+      int32_t id = 0;
+      tables->SaveRecord(rkReminder, id);
+    }
+    reminders.Commit();
+    fuelFile = (fs::path(tables->DataFolder()) / "kxtbl102.FF2").string();
+    reminderFile = (fs::path(tables->DataFolder()) / "kxtbl106.FF2").string();
+  }
+
+  ~TBenchData() {
+    tables.reset();
+    std::error_code ec;
+    fs::remove_all(folder, ec);
+  }
+
+  fs::path folder;
+  std::unique_ptr<TfmTables> tables;
+  std::string fuelFile;
+  std::string reminderFile;
+};
+
+TBenchData& Data() {
+  static TBenchData data;
+  return data;
+}
+
+// One table file opened read-only with the page cache the engine gives each table.
+class TRawFile {
+public:
+  explicit TRawFile(const std::string& file) {
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+      throw std::runtime_error("cannot open " + file);
+    sqlite3_exec(db, "PRAGMA cache_size=-32768", nullptr, nullptr, nullptr);
+  }
+  ~TRawFile() {
+    for (sqlite3_stmt* s : statements)
+      sqlite3_finalize(s);
+    sqlite3_close(db);
+  }
+  sqlite3_stmt* Prepare(const char* sql) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr) != SQLITE_OK)
+      throw std::runtime_error(sqlite3_errmsg(db));
+    statements.push_back(s);
+    return s;
+  }
+
+private:
+  sqlite3* db = nullptr;
+  std::vector<sqlite3_stmt*> statements;
+};
+
+size_t lastTablesCount = 0;
+size_t lastSqliteCount = 0;
+
+void DueCheck_Tables(benchmark::State& state) {
+  TfmShowReminder window;
+  for (auto _ : state) {
+    window.CollectDueReminders();
+    lastTablesCount = window.Reminders().size();
+  }
+  state.counters["due"] = double(lastTablesCount);
+}
+
+void DueCheck_Sqlite(benchmark::State& state) {
+  TRawFile reminderFile(Data().reminderFile);
+  TRawFile fuelFile(Data().fuelFile);
+  sqlite3_stmt* byDate = reminderFile.Prepare(
+      "SELECT \"InternalID\", \"Mileage\" FROM \"Records\" WHERE \"ShowDate\" BETWEEN ? AND ? "
+      "ORDER BY \"ShowDate\" DESC, \"InternalID\" DESC");
+  sqlite3_stmt* byMileage = reminderFile.Prepare(
+      "SELECT \"InternalID\", \"VehicleIntID\", \"Mileage\" FROM \"Records\" "
+      "WHERE \"Mileage\" BETWEEN 1 AND 10000000 ORDER BY \"Mileage\", \"InternalID\"");
+  sqlite3_stmt* latest = fuelFile.Prepare(
+      "SELECT \"Date\", \"ThisOdom\" FROM \"Records\" WHERE \"VehicleIntID\" = ? "
+      "AND \"Date\" BETWEEN ? AND ? ORDER BY \"VehicleIntID\" DESC, \"Date\" DESC, "
+      "\"InternalID\" DESC");
+  const double first = DayNumberToDateTime(FirstDayNumber);
+  const double last = DayNumberToDateTime(LastDayNumber);
+  for (auto _ : state) {
+    std::vector<int32_t> due;
+    sqlite3_reset(byDate);
+    sqlite3_bind_double(byDate, 1, first);
+    sqlite3_bind_double(byDate, 2, DayNumberToDateTime(TodayDayNumber()));
+    while (sqlite3_step(byDate) == SQLITE_ROW)
+      if (sqlite3_column_int(byDate, 1) == 0)
+        due.push_back(sqlite3_column_int(byDate, 0));
+    sqlite3_reset(byMileage);
+    std::unordered_map<int32_t, int64_t> readings; // each vehicle read once, as ours does
+    while (sqlite3_step(byMileage) == SQLITE_ROW) {
+      const int32_t vehicle = sqlite3_column_int(byMileage, 1);
+      auto reading = readings.find(vehicle);
+      if (reading == readings.end()) {
+        sqlite3_reset(latest);
+        sqlite3_bind_int(latest, 1, vehicle);
+        sqlite3_bind_double(latest, 2, first);
+        sqlite3_bind_double(latest, 3, last);
+        double best = 0;
+        bool any = false;
+        double date = 0;
+        while (sqlite3_step(latest) == SQLITE_ROW) {
+          const double d = sqlite3_column_double(latest, 0);
+          const double value = sqlite3_column_double(latest, 1);
+          if (!any) {
+            date = d;
+            best = value;
+            any = true;
+          } else if (int64_t(d) != int64_t(date)) {
+            break;
+          } else if (value > best) {
+            best = value;
+          }
+        }
+        reading = readings.emplace(vehicle, RoundOdometer(best)).first;
+      }
+      if (reading->second >= sqlite3_column_int(byMileage, 2))
+        due.push_back(sqlite3_column_int(byMileage, 0));
+    }
+    lastSqliteCount = due.size();
+    benchmark::DoNotOptimize(due);
+  }
+  state.counters["due"] = double(lastSqliteCount);
+}
+
+BENCHMARK(DueCheck_Tables)->Unit(benchmark::kMillisecond);
+BENCHMARK(DueCheck_Sqlite)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    return 1;
+  std::printf("Building %d fuel rows and %d reminders over %d vehicles...\n", FuelRows, Reminders,
+              Vehicles);
+  std::fflush(stdout);
+  Data();
+  benchmark::RunSpecifiedBenchmarks();
+  if (lastTablesCount && lastSqliteCount && lastTablesCount != lastSqliteCount) {
+    std::printf("The two sides found different reminders due: %zu and %zu\n", lastTablesCount,
+                lastSqliteCount);
+    return 1;
+  }
+  return 0;
+}
