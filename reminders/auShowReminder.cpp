@@ -7,9 +7,12 @@
 #include "widgets/busyCursor.h"
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -126,9 +129,24 @@ TfmShowReminder::TfmShowReminder(QWidget* parent) : QDialog(parent) {
   layout->addWidget(lbList, 1);
   layout->addLayout(buttons);
 
-  // Wide enough for the four columns and some of the reminder text.
   const int charWidth = QFontMetrics(lbList->font()).averageCharWidth();
   resize(std::max(520, kTabStops[2] * charWidth / 4 + 40 * charWidth), 300);
+}
+
+void TfmShowReminder::showEvent(QShowEvent* event) {
+  // Wide enough for the longest reminder text when the screen allows, centred on the screen.
+  QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+  const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+  const QFontMetrics metrics(lbList->font());
+  int text = 0;
+  for (const TReminderRecord& reminder : reminders)
+    text = std::max(text, metrics.horizontalAdvance(QString::fromStdString(reminder.RemindText)));
+  const int wanted = kTabStops[2] * metrics.averageCharWidth() / 4 + text + 60;
+  resize(std::clamp(wanted, width(), std::max(width(), available.width() * 9 / 10)), height());
+  QRect frame(QPoint(0, 0), size());
+  frame.moveCenter(available.center());
+  move(frame.topLeft());
+  QDialog::showEvent(event);
 }
 
 TfmShowReminder::~TfmShowReminder() {

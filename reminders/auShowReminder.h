@@ -62,6 +62,9 @@ public:
   TTabListBox* lbList = nullptr;
   QPushButton* OKBtn = nullptr;
 
+protected:
+  void showEvent(QShowEvent* event) override;
+
 private:
   std::vector<TReminderRecord> reminders;
 };

@@ -86,14 +86,14 @@ void TdlgEditReminders::BuildControls() {
   cbVehicle->setObjectName(QStringLiteral("cbVehicle"));
   cbVehicle->setToolTip(QStringLiteral("Select the Vehicle you desire"));
   cbVehicle->setMinimumWidth(260);
-  lblVehicle = MakeCaption(this, "lblVehicle", QStringLiteral("Select &Vehicle"), cbVehicle);
+  lblVehicle = MakeCaption(this, "lblVehicle", QStringLiteral("Select Vehicle"), cbVehicle);
 
   opicShowDate = new TDateField(this);
   opicShowDate->setObjectName(QStringLiteral("opicShowDate"));
   opicShowDate->setToolTip(QStringLiteral("Select/Enter Date "));
   opicShowDate->SetEpoch(1950);
   opicShowDate->setFixedWidth(120);
-  lblShowDate = MakeCaption(this, "lblShowDate", QStringLiteral("Show &Date"), opicShowDate);
+  lblShowDate = MakeCaption(this, "lblShowDate", QStringLiteral("Show Date"), opicShowDate);
 
   lblOr = MakeCaption(this, "lblOr", QStringLiteral("Or"), nullptr);
   lblOr->setAlignment(Qt::AlignCenter);
@@ -102,13 +102,13 @@ void TdlgEditReminders::BuildControls() {
   onumMileage->setObjectName(QStringLiteral("onumMileage"));
   onumMileage->setToolTip(QStringLiteral("Enter Lead Time of Reminder Lead Time in Days"));
   onumMileage->setFixedWidth(120);
-  lblMileage = MakeCaption(this, "lblMileage", QStringLiteral("&Mileage"), onumMileage);
+  lblMileage = MakeCaption(this, "lblMileage", QStringLiteral("Mileage"), onumMileage);
 
   memoReminder = new TMemo(this);
   memoReminder->setObjectName(QStringLiteral("memoReminder"));
   memoReminder->setToolTip(QStringLiteral("Enter the Reminder"));
   memoReminder->setMinimumSize(360, 90);
-  lblReminder = MakeCaption(this, "lblReminder", QStringLiteral("&Reminder"), memoReminder);
+  lblReminder = MakeCaption(this, "lblReminder", QStringLiteral("Reminder"), memoReminder);
 
   btnSave =
       MakePictureButton(this, "btnSave", QStringLiteral("&Save"), QStyle::SP_DialogSaveButton);
