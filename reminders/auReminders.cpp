@@ -108,14 +108,7 @@ void TfmReminders::BuildControls() {
 
 void TfmReminders::LoadReminders() {
   TfmTables& tables = RequireTables();
-  lbList->BeginUpdate();
-  TAtExit listReady([this] {
-    lbList->SetItemCount(int(reminders.size()));
-    lbList->SetItemIndex(reminders.empty() ? -1 : 0);
-    lbList->EndUpdate();
-  });
-  reminders.clear();
-  lbList->SetItemCount(0);
+  TReminderListRefill refill(lbList, reminders);
 
   tables.tblReminder_.SetIndexName(KeyIndex);
   for (bool more = tables.FirstReminder(); more; more = tables.NextReminder()) {

@@ -50,6 +50,19 @@ void PrepareReminderList(TTabListBox* list) {
   list->SetRowHeight(kRowHeight);
 }
 
+TReminderListRefill::TReminderListRefill(TTabListBox* list, std::vector<TReminderRecord>& copies)
+    : list(list), copies(copies) {
+  list->BeginUpdate();
+  copies.clear();
+  list->SetItemCount(0);
+}
+
+TReminderListRefill::~TReminderListRefill() {
+  list->SetItemCount(int(copies.size()));
+  list->SetItemIndex(copies.empty() ? -1 : 0);
+  list->EndUpdate();
+}
+
 int64_t RoundOdometer(double reading) {
   if (!std::isfinite(reading))
     return 0;
@@ -162,14 +175,7 @@ TfmShowReminder::~TfmShowReminder() {
 void TfmShowReminder::CollectDueReminders() {
   TfmTables& tables = RequireTables();
   TBusyCursor busy;
-  lbList->BeginUpdate();
-  TAtExit listReady([this] {
-    lbList->SetItemCount(int(reminders.size()));
-    lbList->SetItemIndex(reminders.empty() ? -1 : 0);
-    lbList->EndUpdate();
-  });
-  reminders.clear();
-  lbList->SetItemCount(0);
+  TReminderListRefill refill(lbList, reminders);
 
   ff2::TTable& t = tables.tblReminder_;
   // Back on InternalID on every exit, without a range.

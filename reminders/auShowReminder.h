@@ -27,6 +27,21 @@ QString ReminderRowText(const TReminderRecord& reminder);
 // Gives a list box the reminder columns: header, tab stops and row height.
 void PrepareReminderList(TTabListBox* list);
 
+// Holds a reminder list box while its copies are collected afresh: copies and rows are emptied at
+// once, and on every exit, errors included, the list shows what was collected with the first row
+// selected.
+class TReminderListRefill {
+public:
+  TReminderListRefill(TTabListBox* list, std::vector<TReminderRecord>& copies);
+  ~TReminderListRefill();
+  TReminderListRefill(const TReminderListRefill&) = delete;
+  TReminderListRefill& operator=(const TReminderListRefill&) = delete;
+
+private:
+  TTabListBox* list;
+  std::vector<TReminderRecord>& copies;
+};
+
 // A reading rounded to the nearest whole number, a half to the even neighbour (49,999.5 gives
 // 50,000, 49,998.5 gives 49,998). What is no number gives 0; beyond any odometer is held at the
 // 64-bit limits.
