@@ -267,26 +267,23 @@ void TBaseReport::PrintInTab(const QString& text) {
     AddLine(left, bottom, right, bottom);
 }
 
-void TBaseReport::AddLine(double x1, double y1, double x2, double y2) {
+TReportItem& TBaseReport::AddCorners(TReportItemKind kind, double x1, double y1, double x2,
+                                     double y2) {
   TReportItem item;
-  item.kind = TReportItemKind::Line;
+  item.kind = kind;
   item.x = Units(x1);
   item.y = Units(y1);
   item.x2 = Units(x2);
   item.y2 = Units(y2);
-  item.size = kBoxLineWidth;
-  CurrentPage().items.push_back(std::move(item));
+  return CurrentPage().items.emplace_back(std::move(item));
+}
+
+void TBaseReport::AddLine(double x1, double y1, double x2, double y2) {
+  AddCorners(TReportItemKind::Line, x1, y1, x2, y2).size = kBoxLineWidth;
 }
 
 void TBaseReport::AddShade(double x1, double y1, double x2, double y2, int shade) {
-  TReportItem item;
-  item.kind = TReportItemKind::Shade;
-  item.x = Units(x1);
-  item.y = Units(y1);
-  item.x2 = Units(x2);
-  item.y2 = Units(y2);
-  item.shade = static_cast<uint8_t>(shade);
-  CurrentPage().items.push_back(std::move(item));
+  AddCorners(TReportItemKind::Shade, x1, y1, x2, y2).shade = static_cast<uint8_t>(shade);
 }
 
 // ----- the run -----

@@ -123,6 +123,8 @@ private:
   void StartPage();
   void EndPage();
   void AddText(const QString& text, double x);
+  // An item given by two corners (a line's ends, a shaded cell's corners).
+  TReportItem& AddCorners(TReportItemKind kind, double x1, double y1, double x2, double y2);
   void AddLine(double x1, double y1, double x2, double y2);
   void AddShade(double x1, double y1, double x2, double y2, int shade);
   double Ascent() const;

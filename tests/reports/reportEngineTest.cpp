@@ -24,10 +24,6 @@ using testing::HasSubstr;
 
 namespace {
 
-QString Q(const std::filesystem::path& p) {
-  return QString::fromStdString(p.string());
-}
-
 double Inches(int32_t units) {
   return double(units) / kReportUnitsPerInch;
 }
@@ -55,13 +51,6 @@ std::vector<TReportItem> ItemsOf(const TReportPage& page, TReportItemKind kind) 
     if (item.kind == kind)
       out.push_back(item);
   return out;
-}
-
-const TReportItem* FindText(const TReportPage& page, const QString& text) {
-  for (const TReportItem& item : page.items)
-    if (item.kind == TReportItemKind::Text && item.text == text)
-      return &item;
-  return nullptr;
 }
 
 std::string Shell(const std::string& command) {
@@ -222,10 +211,7 @@ TEST(ReportEngine, HeaderOnEveryPageAndFooterCentredAboveTheBottomMargin) {
   TTempDir dir;
   TSampleReport sample;
   sample.rows = 50;
-  TReportFiler filer;
-  filer.FileName = Q(dir / "fuel.rpt");
-  filer.Execute(sample);
-  const TReportDocument& doc = filer.Document();
+  const TReportDocument doc = WriteSampleReport(sample, dir / "fuel.rpt");
   ASSERT_EQ(doc.PageCount(), 3);
   EXPECT_THAT(sample.log, ElementsAre("before", "header 1", "footer 1", "header 2", "footer 2",
                                       "header 3", "footer 3", "after"));
@@ -255,7 +241,7 @@ TEST(ReportEngine, HeaderOnEveryPageAndFooterCentredAboveTheBottomMargin) {
   }
   EXPECT_EQ(rowsSeen, 50);
   // The report file holds the same pages.
-  EXPECT_EQ(TReportDocument::Load(filer.FileName), doc);
+  EXPECT_EQ(TReportDocument::Load(Q(dir / "fuel.rpt")), doc);
 }
 
 TEST(ReportEngine, AfterAnErrorTheFooterIsDrawnThePagesWrittenAndAfterPrintRuns) {
@@ -263,18 +249,16 @@ TEST(ReportEngine, AfterAnErrorTheFooterIsDrawnThePagesWrittenAndAfterPrintRuns)
   TSampleReport sample;
   sample.rows = 50;
   sample.failAtRow = 30; // on page 2
-  TReportFiler filer;
-  filer.FileName = Q(dir / "fuel.rpt");
   WriteFileBytes(dir / "fuel.rpt", "the previous run");
   try {
-    filer.Execute(sample);
+    WriteSampleReport(sample, dir / "fuel.rpt");
     FAIL() << "the error was swallowed";
   } catch (const ERovanta& e) {
     EXPECT_STREQ(e.what(), "The fuel table cannot be read.");
   }
   EXPECT_THAT(sample.log,
               ElementsAre("before", "header 1", "footer 1", "header 2", "footer 2", "after"));
-  const TReportDocument written = TReportDocument::Load(filer.FileName);
+  const TReportDocument written = TReportDocument::Load(Q(dir / "fuel.rpt"));
   ASSERT_EQ(written.PageCount(), 2);
   EXPECT_NE(FindText(written.Pages()[1], "Station 30"), nullptr);
   EXPECT_NE(FindText(written.Pages()[1], "Page 2"), nullptr);
@@ -320,10 +304,8 @@ TEST(ReportEngine, PdfHasThePagesOfTheReportFile) {
   TTempDir dir;
   TSampleReport sample;
   sample.rows = 50;
-  TReportFiler filer;
-  filer.FileName = Q(dir / "fuel.rpt");
-  filer.Execute(sample);
-  TPdfFiler::Write(TReportDocument::Load(filer.FileName), Q(dir / "fuel.pdf"));
+  WriteSampleReport(sample, dir / "fuel.rpt");
+  TPdfFiler::Write(TReportDocument::Load(Q(dir / "fuel.rpt")), Q(dir / "fuel.pdf"));
   const std::string info = Shell("pdfinfo '" + (dir / "fuel.pdf").string() + "' 2>&1");
   EXPECT_THAT(info, testing::ContainsRegex("Pages: +3\n"));
   EXPECT_THAT(info, testing::ContainsRegex("Title: +Rovanta Report\n"));
@@ -376,11 +358,9 @@ TEST(ReportEngine, FilePrinterPrintsTheReportFileWithPageRangeAndCopies) {
   TTempDir dir;
   TSampleReport sample;
   sample.rows = 50;
-  TReportFiler filer;
-  filer.FileName = Q(dir / "vehicle.rpt");
-  filer.Execute(sample);
+  WriteSampleReport(sample, dir / "vehicle.rpt");
   TFilePrinter printer1;
-  printer1.FileName = filer.FileName;
+  printer1.FileName = Q(dir / "vehicle.rpt");
 
   auto printTo = [&](const std::string& name, std::function<void(QPrinter&)> choose) {
     QPrinter printer(QPrinter::HighResolution);

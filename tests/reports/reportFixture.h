@@ -4,10 +4,11 @@
 #pragma once
 
 #include "core/auTypes.h"
-#include "reports/engine/rptEngine.h"
+#include "reports/engine/rptFilers.h"
 
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 
 class TSampleReport : public TReportEvents {
 public:
@@ -73,3 +74,23 @@ public:
 
   void AfterPrint(TBaseReport&) override { log << "after"; }
 };
+
+inline QString Q(const std::filesystem::path& p) {
+  return QString::fromStdString(p.string());
+}
+
+// The first text item of a page with exactly this text; null when there is none.
+inline const TReportItem* FindText(const TReportPage& page, const QString& text) {
+  for (const TReportItem& item : page.items)
+    if (item.kind == TReportItemKind::Text && item.text == text)
+      return &item;
+  return nullptr;
+}
+
+// Runs the sample report into a report file; gives back the pages written.
+inline TReportDocument WriteSampleReport(TSampleReport& sample, const std::filesystem::path& file) {
+  TReportFiler filer;
+  filer.FileName = Q(file);
+  filer.Execute(sample);
+  return filer.Document();
+}

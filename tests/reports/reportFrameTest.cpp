@@ -2,6 +2,7 @@
 // header and footer of the shared frame, and an error in the body shown after the pages so far are
 // written. Driven through the window's own buttons with scripted dialogs.
 #include "common/testSupport.h"
+#include "reportFixture.h"
 #include "core/auFormats.h"
 #include "core/auLabelList.h"
 #include "core/auTypes.h"
@@ -10,6 +11,7 @@
 #include "widgets/TTitleStrip.h"
 #include "widgets/dialogService.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -27,10 +29,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 namespace {
-
-QString Q(const std::filesystem::path& p) {
-  return QString::fromStdString(p.string());
-}
 
 class TTestReport : public TFramedReport {
 public:
@@ -121,13 +119,6 @@ protected:
   std::unique_ptr<TTestFrame> frame;
 };
 
-const TReportItem* FindText(const TReportPage& page, const QString& text) {
-  for (const TReportItem& item : page.items)
-    if (item.kind == TReportItemKind::Text && item.text == text)
-      return &item;
-  return nullptr;
-}
-
 } // namespace
 
 TEST_F(ReportFrame, ShowsTheSharedPanelsAndStartsOnPreviewWithoutAVehicle) {
@@ -145,6 +136,17 @@ TEST_F(ReportFrame, ShowsTheSharedPanelsAndStartsOnPreviewWithoutAVehicle) {
   EXPECT_EQ(fresh.ReportFiler1.FileName,
             QDir(QCoreApplication::applicationDirPath()).filePath("fuel.rpt"));
   EXPECT_EQ(fresh.FilePrinter1.FileName, fresh.ReportFiler1.FileName);
+}
+
+TEST_F(ReportFrame, EnterInTheVehicleComboMovesToTheNextControl) {
+  QApplication::setActiveWindow(frame.get());
+  frame->cbVehicle->setFocus();
+  ASSERT_TRUE(frame->cbVehicle->hasFocus());
+  QTest::keyClick(frame->cbVehicle, Qt::Key_Return);
+  EXPECT_FALSE(frame->cbVehicle->hasFocus());
+  EXPECT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_TRUE(frame->previewed.isEmpty()); // Enter does not start a run
+  EXPECT_THAT(dialogs.Errors(), ElementsAre());
 }
 
 TEST_F(ReportFrame, ChecksComeFirstAndStopTheRun) {
