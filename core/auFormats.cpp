@@ -29,6 +29,10 @@ QString FormatWhole(double value) {
   return QLocale().toString(value, 'f', 0);
 }
 
+QString FormatInteger(long long value) {
+  return QString::number(value);
+}
+
 QChar DateSeparator() {
   // The first character of the short date format that is not part of a field.
   const QString format = QLocale().dateFormat(QLocale::ShortFormat);

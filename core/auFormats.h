@@ -19,6 +19,8 @@ QString FormatMoney(double value);
 QString FormatFixed(double value, int decimals = 2);
 // A whole number with the system's thousands separators, for example "50,000".
 QString FormatWhole(double value);
+// A whole number as plain decimal digits, for example "50000" (odometer readings in lists).
+QString FormatInteger(long long value);
 
 // The system's date separator ("/" in the United States).
 QChar DateSeparator();

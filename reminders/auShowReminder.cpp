@@ -37,7 +37,7 @@ ff2::TDateValue DateKey(int32_t day) {
 QString ReminderRowText(const TReminderRecord& reminder) {
   const QChar tab = QLatin1Char('\t');
   return reminder.VehicleName.ToQString() + tab + FormatRowDate(reminder.ShowDate) + tab +
-         FormatWhole(reminder.Mileage) + tab + QString::fromStdString(reminder.RemindText);
+         FormatInteger(reminder.Mileage) + tab + QString::fromStdString(reminder.RemindText);
 }
 
 void PrepareReminderList(TTabListBox* list) {

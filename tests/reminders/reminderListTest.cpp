@@ -128,7 +128,7 @@ TEST_F(ReminderList, ListsEveryReminderInTheOrderCreatedWithTheFirstSelected) {
   AddReminder(wagon, "2011 Mercedes-Benz E350 4", 146000, 0, "registration");
   AddReminder(civic, "2004 Honda Civic", NoDate, 0, "");
   Open();
-  EXPECT_EQ(Rows(), (QStringList{"2004 Honda Civic\t\t50,000\ttiming belt",
+  EXPECT_EQ(Rows(), (QStringList{"2004 Honda Civic\t\t50000\ttiming belt",
                                  "2011 Mercedes-Benz E350 4\t" + FormatRowDate(146000) +
                                      "\t0\tregistration",
                                  "2004 Honda Civic\t\t0\t"}));
@@ -163,7 +163,7 @@ TEST_F(ReminderList, NewReminderIsListedLastWithTheFirstRowSelectedAndItsVehicle
   });
   const QString name = "2011 Mercedes-Benz E350 4"; // 25 characters
   EXPECT_EQ(Rows(),
-            (QStringList{"2004 Honda Civic\t\t50,000\ttiming belt",
+            (QStringList{"2004 Honda Civic\t\t50000\ttiming belt",
                          name + "\t" + FormatRowDate(today + 30) + "\t0\trenew the registration"}));
   EXPECT_EQ(list->lbList->ItemIndex(), 0);
   EXPECT_TRUE(list->btnEdit->isEnabled());
@@ -216,7 +216,7 @@ TEST_F(ReminderList, CancelWritesNothingAndLeavesTheBufferCleared) {
   });
   EXPECT_EQ(tables->ReminderRec, TReminderRecord());
   EXPECT_EQ(StoredReminders().size(), 1u);
-  EXPECT_EQ(Rows(), QStringList{"2004 Honda Civic\t\t50,000\ttiming belt"});
+  EXPECT_EQ(Rows(), QStringList{"2004 Honda Civic\t\t50000\ttiming belt"});
 }
 
 TEST_F(ReminderList, AnEditedReminderKeepsItsRow) {
@@ -234,9 +234,9 @@ TEST_F(ReminderList, AnEditedReminderKeepsItsRow) {
     QTest::mouseClick(dialog->btnSave, Qt::LeftButton);
   });
   EXPECT_EQ(Rows(),
-            (QStringList{"2004 Honda Civic\t\t50,000\ttiming belt",
+            (QStringList{"2004 Honda Civic\t\t50000\ttiming belt",
                          "2011 Mercedes-Benz E350 4\t" + FormatRowDate(today) + "\t0\twash and wax",
-                         "2004 Honda Civic\t\t60,000\tbrakes"}));
+                         "2004 Honda Civic\t\t60000\tbrakes"}));
   const auto stored = StoredReminders();
   ASSERT_EQ(stored.size(), 3u) << "edited in place, nothing added";
   EXPECT_EQ(stored[1].InternalID, second);
