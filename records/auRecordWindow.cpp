@@ -294,9 +294,15 @@ QLabel* TfmRecordWindow::AddEntry(QWidget* control, const char* name, const QStr
   entryControls.push_back(control);
   TEnterNavigator::Install(control);
   if (auto* memo = qobject_cast<TMemo*>(control)) {
-    // The notes take the cells given them and no more: the lists below get the height.
-    memo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-    memo->setMinimumHeight(memo->fontMetrics().lineSpacing() * 2 + 10);
+    // The notes take the cells given them and no more (two lines at least): the lists below get
+    // the height.
+    const int twoLines = memo->fontMetrics().lineSpacing() * 2 + 10;
+    if (rowSpan > 1) {
+      memo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+      memo->setMinimumHeight(twoLines);
+    } else {
+      memo->setFixedHeight(twoLines);
+    }
   }
 
   auto changed = [this] { EntryChanged(); };
