@@ -32,6 +32,28 @@ protected:
     PickLabel(w->cbYear, "2003");
   }
 
+  // Two fuel purchases, a service record, two accessories, insurance and purchase information.
+  void AddRecordsOf(int32_t vehicle) {
+    TFuelRecord f;
+    f.VehicleIntID = vehicle;
+    f.Date = 150000;
+    Store(rkFuel, fmTables->FuelRec, f);
+    Store(rkFuel, fmTables->FuelRec, f);
+    TServiceRecord s;
+    s.VehicleIntID = vehicle;
+    Store(rkService, fmTables->ServiceRec, s);
+    TAccessoryRecord a;
+    a.VehicleIntID = vehicle;
+    Store(rkAccessory, fmTables->AccessoryRec, a);
+    Store(rkAccessory, fmTables->AccessoryRec, a);
+    TInsuranceRecord i;
+    i.VehicleIntID = vehicle;
+    Store(rkInsurance, fmTables->InsuranceRec, i);
+    TPurchaseRecord p;
+    p.VehicleIntID = vehicle;
+    Store(rkPurchase, fmTables->PurchaseRec, p);
+  }
+
   int32_t make = -1, model = -1, year = -1, driver = -1;
 };
 
@@ -77,26 +99,8 @@ TEST_F(VehicleWindow, AddsEditsAndDeletesAVehicleWithAllItsRecordsButKeepsItsRem
   // Its records in every table, and a reminder.
   const int32_t v = saved.InternalID;
   const int32_t other = AddVehicle("Other");
-  for (int32_t owner : {v, other}) {
-    TFuelRecord f;
-    f.VehicleIntID = owner;
-    f.Date = 150000;
-    Store(rkFuel, fmTables->FuelRec, f);
-    Store(rkFuel, fmTables->FuelRec, f);
-    TServiceRecord s;
-    s.VehicleIntID = owner;
-    Store(rkService, fmTables->ServiceRec, s);
-    TAccessoryRecord a;
-    a.VehicleIntID = owner;
-    Store(rkAccessory, fmTables->AccessoryRec, a);
-    Store(rkAccessory, fmTables->AccessoryRec, a);
-    TInsuranceRecord i;
-    i.VehicleIntID = owner;
-    Store(rkInsurance, fmTables->InsuranceRec, i);
-    TPurchaseRecord p;
-    p.VehicleIntID = owner;
-    Store(rkPurchase, fmTables->PurchaseRec, p);
-  }
+  AddRecordsOf(v);
+  AddRecordsOf(other);
   TReminderRecord r;
   r.VehicleIntID = v;
   r.VehicleName = "Red car";
@@ -140,26 +144,20 @@ TEST_F(VehicleWindow, ADeleteThatFailsPartWayKeepsEveryRecord) {
   }
   Start();
   const int32_t v = AddVehicle("Car", year, make, model);
-  TFuelRecord f;
-  f.VehicleIntID = v;
-  Store(rkFuel, fmTables->FuelRec, f);
-  TServiceRecord s;
-  s.VehicleIntID = v;
-  Store(rkService, fmTables->ServiceRec, s);
-  TInsuranceRecord i;
-  i.VehicleIntID = v;
-  Store(rkInsurance, fmTables->InsuranceRec, i);
-  TPurchaseRecord p;
-  p.VehicleIntID = v;
-  Store(rkPurchase, fmTables->PurchaseRec, p);
+  AddRecordsOf(v);
 
   TfmVehicleInfo* w = OpenWindow();
   ClickRow(w->rvAutos, 0);
   dialogs.QueueAnswer(TDlgResult::Yes);
   Click(w->btnDelete);
   EXPECT_EQ(dialogs.Errors().size(), 1) << "the failure is shown";
-  for (TRecordKind kind : {rkVehicle, rkFuel, rkService, rkInsurance, rkPurchase})
-    EXPECT_EQ(RowsOfVehicle(kind, v), 1) << TableName(kind);
+  for (const auto& [kind, rows] : {std::pair{rkVehicle, 1},
+                                   {rkFuel, 2},
+                                   {rkService, 1},
+                                   {rkAccessory, 2},
+                                   {rkInsurance, 1},
+                                   {rkPurchase, 1}})
+    EXPECT_EQ(RowsOfVehicle(kind, v), rows) << TableName(kind);
   EXPECT_EQ(w->rvAutos->RowCount(), 1) << "the list is rebuilt from the table";
   EXPECT_FALSE(w->Editing());
 }
