@@ -392,3 +392,34 @@ TEST(ReportEngine, FilePrinterPrintsTheReportFileWithPageRangeAndCopies) {
   EXPECT_THROW(printTo("gone.pdf", [](QPrinter&) {}), ERovanta);
   EXPECT_FALSE(std::filesystem::exists(dir / "gone.pdf"));
 }
+
+TEST(ReportEngine, TextGridPlacesPiecesByPositionAndStartsOverOnOverlap) {
+  // Positions on the grid: 1/10 inch a column, 1/6 inch a line, counted from 1.
+  auto text = [](double x, double line, const QString& s) {
+    TReportItem item;
+    item.kind = TReportItemKind::Text;
+    item.x = int32_t(std::lround(x * kReportUnitsPerInch));
+    item.y = int32_t(std::lround(line / 6 * kReportUnitsPerInch));
+    item.text = s;
+    return item;
+  };
+  TReportDocument doc;
+  TReportPage page;
+  page.width = 61200;
+  page.height = 79200;
+  page.items = {
+      text(0.5, 1, "abc"),                              // column 6 of line 2
+      text(1.0, 1, QString::fromUtf8("\u00e9t\u00e9")), // right after, counted by characters
+      text(0.7, 1, "XY"),      // left of the end: a lone CR, then the line again
+      text(-0.2, 3, "cutoff"), // starts left of the paper: the part there is cut
+      text(2.0, 3, ""),        // empty pieces leave no trace
+      text(0.0, 0, "top"),     // line 1, column 1
+  };
+  doc.Pages() = {page, TReportPage{61200, 79200, {}}};
+  EXPECT_EQ(TTextFiler::GridText(doc).toStdString(), "top\r\n"
+                                                     "     abc  \xc3\xa9t\xc3\xa9\r       XY\r\n"
+                                                     "\r\n"
+                                                     "toff\r\n"
+                                                     "\f"
+                                                     "\f");
+}
