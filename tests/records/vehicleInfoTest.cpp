@@ -221,6 +221,9 @@ TEST_F(VehicleWindow, TypingOneCharacterLocksListsCloseAndCommandsUntilUndo) {
       EXPECT_FALSE(locked->isEnabled()) << locked->objectName().toStdString();
     EXPECT_TRUE(EnabledCommands().isEmpty());
     EXPECT_FALSE(w->CanClose());
+    dialogs.asked.clear();
+    EXPECT_FALSE(main->close()) << "the program stays open with the changes";
+    EXPECT_EQ(dialogs.Messages(), QStringList{"Click Undo or Save your changes in order to close"});
 
     Click(w->btnUndo);
     EXPECT_EQ(w->osmpName->text(), "Car") << "the stored values are shown again";
