@@ -102,6 +102,8 @@ TfmPurchase::TfmPurchase(QWidget* parent) : TfmRecordWindow(PurchaseOptions(), p
   memoComments = new TMemo;
   AddEntry(memoComments, "memoComments", QStringLiteral("Notes / Warrenty"),
            QStringLiteral("Enter notes and warranty"), 23, 4, 0, 1, 4);
+  // Without a record list below, the notes have room for three lines of their own.
+  memoComments->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   memoComments->setFixedHeight(memoComments->fontMetrics().lineSpacing() * 3 + 12);
   for (int column = 0; column < 4; ++column)
     EntryGrid()->setColumnStretch(column, 1);

@@ -156,6 +156,26 @@ TEST_F(InsuranceWindow, TypingLocksListCloseAndCommandsButNotTheSelectorAndUndoR
   EXPECT_EQ(Stored(first)[0].City, "Madison");
 }
 
+TEST_F(InsuranceWindow, AStoredTextLongerThanTheFieldTakesIsKeptWholeOnSave) {
+  Start();
+  // The URL column holds 50 characters; the field lets the user type 40.
+  const std::string url = "www." + std::string(42, 'u') + ".com";
+  TInsuranceRecord stored;
+  stored.VehicleIntID = first;
+  stored.URL = url;
+  Store(rkInsurance, fmTables->InsuranceRec, stored);
+  TfmInsurance* w = OpenWindow();
+  Pick(w, "Camp Wagon");
+  EXPECT_EQ(w->osmpURL->text().toStdString(), url);
+  TypeInto(w->osmpCity, "Dayton");
+  Click(w->btnSave);
+  EXPECT_EQ(Stored(first)[0].URL, url);
+  // A vehicle without the long text gets the typed limit back.
+  Pick(w, "Work Truck");
+  TypeInto(w->osmpURL, QString(45, QLatin1Char('w')));
+  EXPECT_EQ(w->osmpURL->text().size(), 40);
+}
+
 TEST_F(InsuranceWindow, WhatIsEnteredSurvivesARestart) {
   Start();
   TfmInsurance* w = OpenWindow();
