@@ -449,17 +449,22 @@ private:
     }
   }
 
+  // Street, city, state, zip and telephone of an agent or a seller.
+  template <class R> void FillAddress(R& r, const TPlace& place) {
+    r.Address = Address();
+    r.City = place.city;
+    r.State = StateLabel(place);
+    r.Zip = Zip(place, pick);
+    r.Telephone = Phone(place, pick);
+  }
+
   void WriteInsurance(const TVehicleFacts& f) {
     const TPlace& place = pick.Pick(kPlaces);
     auto& r = t.InsuranceRec;
     r.Clear();
     r.VehicleIntID = f.id;
     r.AgentIntID = AnyLabel(lkAgent);
-    r.Address = Address();
-    r.City = place.city;
-    r.State = StateLabel(place);
-    r.Zip = Zip(place, pick);
-    r.Telephone = Phone(place, pick);
+    FillAddress(r, place);
     if (pick.Chance(0.6))
       r.Fax = Phone(place, pick);
     r.ExpireDate = today + pick.Whole(-20, 330);
@@ -481,11 +486,7 @@ private:
     r.Clear();
     r.VehicleIntID = f.id;
     r.FromIntID = AnyLabel(lkPurchasedFrom);
-    r.Address = Address();
-    r.City = place.city;
-    r.State = StateLabel(place);
-    r.Zip = Zip(place, pick);
-    r.Telephone = Phone(place, pick);
+    FillAddress(r, place);
     r.PurchaseDate = f.bought;
     const std::string seller = Domain(labelText[r.FromIntID]);
     r.Person = pick.Pick(kSalesPeople);

@@ -2,18 +2,57 @@
 // buttons, new labels typed into the combo, OK and Cancel, and the rows StoreAccessory appends.
 #include "records/ownedRecordsSupport.h"
 
-#include "records/auAccessory.h"
 #include "widgets/TNumericField.h"
 
 #include <QPushButton>
+#include <QTimer>
+#include <functional>
 #include <memory>
 
 using namespace rovanta::test;
 
 namespace {
 
+// Stands in for the main window where a test watches what is asked of it.
+class THelpHost : public IMainHost {
+public:
+  void SetCommandsEnabled(bool) override {}
+  void actWindow() override {}
+  void ShowHelp(int context) override { helpContexts.push_back(context); }
+  std::vector<int> helpContexts;
+};
+
+// Types into a combo's edit field and leaves it with Tab, as a person picking by name does.
+void TypeIntoCombo(TLabelCombo* combo, const QString& text) {
+  combo->setFocus();
+  combo->lineEdit()->selectAll();
+  QTest::keyClicks(combo->lineEdit(), text);
+  QTest::keyClick(combo->lineEdit(), Qt::Key_Tab);
+}
+
+// Replaces a field's text by typing (an empty text clears it).
+void Retype(QWidget* field, const QString& text) {
+  field->setFocus();
+  QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(field, Qt::Key_Delete);
+  QTest::keyClicks(field, text);
+}
+
+// Runs a step once the next modal dialog is up (a modal exec would otherwise wait for a person).
+void WhenModalShows(std::function<void(QWidget*)> step) {
+  QTimer::singleShot(0, [step = std::move(step)] { step(QApplication::activeModalWidget()); });
+}
+
 class AccessoryDialog : public TOwnedRecordsTest {
 protected:
+  void SetUp() override {
+    TOwnedRecordsTest::SetUp();
+    Start();
+  }
+  void TearDown() override {
+    dialog.reset();
+    TOwnedRecordsTest::TearDown();
+  }
   void Open(int32_t vehicle) {
     dialog = std::make_unique<TfmAccessories>();
     dialog->LoadAccessories(vehicle);
@@ -22,12 +61,7 @@ protected:
     QApplication::setActiveWindow(dialog.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
   }
-  QStringList Rows() const {
-    QStringList rows;
-    for (int i = 0; i < dialog->lbAccessories->ItemCount(); ++i)
-      rows << dialog->lbAccessories->ItemText(i);
-    return rows;
-  }
+  QStringList Rows() const { return TOwnedRecordsTest::Rows(dialog.get()); }
   // Add, Edit, Remove enabled?
   std::vector<bool> Buttons() const {
     return {dialog->btnAdd->isEnabled(), dialog->btnEdit->isEnabled(),
@@ -45,8 +79,8 @@ TEST_F(AccessoryDialog, LoadsTheVehiclesAccessoriesOnlyWithPricesAsMoney) {
   EXPECT_EQ(dialog->lbAccessories->Header(), "Accessory\tPrice");
   EXPECT_EQ(Rows(), (QStringList{"Roof Rack\t$1,234.50", "Floor Mats\t$0.00"}));
   EXPECT_EQ(Buttons(), (std::vector<bool>{false, false, false}));
-  EXPECT_TRUE(OnKeyIndex(tables->tblAcc_));
-  EXPECT_FALSE(tables->tblAcc_.HasRange());
+  EXPECT_EQ(QString::fromStdString(fmTables->tblAcc_.IndexName()).toLower(), "internalid");
+  EXPECT_FALSE(fmTables->tblAcc_.HasRange());
 
   // Loading again starts from the table, not from what the list held.
   dialog->LoadAccessories(second);
@@ -60,7 +94,7 @@ TEST_F(AccessoryDialog, AddTakesTheEntryOnceThenWaitsForAChange) {
   Open(first);
   TypeIntoCombo(dialog->cbAccessory, "tow hitch"); // letter case ignored: the existing label
   EXPECT_TRUE(dialog->btnAdd->isEnabled());
-  TypeInto(dialog->onumCost, "45.5");
+  Retype(dialog->onumCost, "45.5");
   QTest::mouseClick(dialog->btnAdd, Qt::LeftButton);
   EXPECT_EQ(Rows(), QStringList{"Tow Hitch\t$45.50"});
   EXPECT_TRUE(dialogs.Questions().isEmpty());
@@ -71,12 +105,12 @@ TEST_F(AccessoryDialog, AddTakesTheEntryOnceThenWaitsForAChange) {
 
   // Nothing is refused: an entry without an accessory and without a price is added too.
   SelectComboID(dialog->cbAccessory, -1);
-  TypeInto(dialog->onumCost, "");
+  Retype(dialog->onumCost, "");
   QTest::mouseClick(dialog->btnAdd, Qt::LeftButton);
   EXPECT_EQ(Rows(), (QStringList{"Tow Hitch\t$45.50", "\t$0.00"}));
   ASSERT_EQ(dialog->AccessoryList().size(), 2u);
   EXPECT_EQ(dialog->AccessoryList()[1].ACCIntID, -1);
-  EXPECT_TRUE(StoredAccessories(first).empty()); // the dialog writes nothing by itself
+  EXPECT_TRUE(Accessories(first).empty()); // the dialog writes nothing by itself
 }
 
 TEST_F(AccessoryDialog, ATypedNewAccessoryIsOfferedAsALabel) {
@@ -87,17 +121,18 @@ TEST_F(AccessoryDialog, ATypedNewAccessoryIsOfferedAsALabel) {
   const int32_t id = SelectedComboID(dialog->cbAccessory);
   ASSERT_NE(id, -1);
   EXPECT_EQ(LabelText(id), "Bike Rack");
-  EXPECT_EQ(StoredLabel(id).Kind, lkAccessory);
+  ASSERT_TRUE(fmTables->FindLabel(id));
+  EXPECT_EQ(fmTables->LabelRec.Kind, lkAccessory);
 }
 
 TEST_F(AccessoryDialog, SelectingARowOffersEditAndRemove) {
   AddAccessory(first, roofRack, 300);
   AddAccessory(first, towHitch, 120);
   Open(first);
-  ClickRow(dialog->lbAccessories, 1);
+  ClickListRow(dialog->lbAccessories, 1);
   EXPECT_EQ(Buttons(), (std::vector<bool>{false, true, true}));
   // A change of the entry controls makes it an addition again.
-  TypeInto(dialog->onumCost, "7");
+  Retype(dialog->onumCost, "7");
   EXPECT_EQ(Buttons(), (std::vector<bool>{true, false, false}));
 }
 
@@ -106,27 +141,27 @@ TEST_F(AccessoryDialog, RemoveDropsTheRowAndClearsOnlyTheAccessoryBuffer) {
   AddAccessory(first, towHitch, 120);
   AddAccessory(first, floorMats, 80);
   Open(first);
-  tables->PurchaseRec.Clear();
-  tables->PurchaseRec.City = "Madison"; // another buffer the dialog must not touch
+  fmTables->PurchaseRec.Clear();
+  fmTables->PurchaseRec.City = "Madison"; // another buffer the dialog must not touch
   TypeIntoCombo(dialog->cbAccessory, "Roof Rack");
-  ClickRow(dialog->lbAccessories, 1);
+  ClickListRow(dialog->lbAccessories, 1);
   QTest::mouseClick(dialog->btnDelete, Qt::LeftButton);
   EXPECT_EQ(Rows(), (QStringList{"Roof Rack\t$300.00", "Floor Mats\t$80.00"}));
   EXPECT_EQ(dialogs.asked.size(), 0u); // no confirmation
   EXPECT_EQ(SelectedComboID(dialog->cbAccessory), -1);
   EXPECT_EQ(dialog->cbAccessory->Text(), "");
   EXPECT_EQ(dialog->onumCost->Value(), 0);
-  EXPECT_EQ(tables->AccessoryRec.ACCIntID, -1);
-  EXPECT_EQ(tables->PurchaseRec.City, "Madison");
+  EXPECT_EQ(fmTables->AccessoryRec.ACCIntID, -1);
+  EXPECT_EQ(fmTables->PurchaseRec.City, "Madison");
   EXPECT_EQ(Buttons(), (std::vector<bool>{false, false, false}));
-  EXPECT_EQ(StoredAccessories(first).size(), 3u);
+  EXPECT_EQ(Accessories(first).size(), 3u);
 }
 
 TEST_F(AccessoryDialog, EditTakesTheRowOutUntilAddPutsItBackAtTheEnd) {
   AddAccessory(first, roofRack, 300);
   AddAccessory(first, towHitch, 120);
   Open(first);
-  ClickRow(dialog->lbAccessories, 0);
+  ClickListRow(dialog->lbAccessories, 0);
   QTest::mouseClick(dialog->btnEdit, Qt::LeftButton);
   EXPECT_EQ(Rows(), QStringList{"Tow Hitch\t$120.00"});
   EXPECT_EQ(dialog->cbAccessory->Text(), "Roof Rack");
@@ -134,7 +169,7 @@ TEST_F(AccessoryDialog, EditTakesTheRowOutUntilAddPutsItBackAtTheEnd) {
   EXPECT_EQ(Buttons(), (std::vector<bool>{true, false, false}));
   EXPECT_EQ(dialog->focusWidget(), dialog->cbAccessory);
 
-  TypeInto(dialog->onumCost, "275");
+  Retype(dialog->onumCost, "275");
   QTest::mouseClick(dialog->btnAdd, Qt::LeftButton);
   EXPECT_EQ(Rows(), (QStringList{"Tow Hitch\t$120.00", "Roof Rack\t$275.00"}));
 }
@@ -162,24 +197,28 @@ TEST_F(AccessoryDialog, OkAndCancelOnlyAnswerAndEnterNeverClosesTheDialog) {
     QTest::mouseClick(qobject_cast<TfmAccessories*>(modal)->btnCancel, Qt::LeftButton);
   });
   EXPECT_FALSE(dialog->Execute());
-  EXPECT_EQ(StoredAccessories(first).size(), 1u);
+  EXPECT_EQ(Accessories(first).size(), 1u);
 }
 
 TEST_F(AccessoryDialog, StoreAccessoryAppendsTheEntryAsANewRowOfTheVehicle) {
   const int32_t old = AddAccessory(first, roofRack, 300);
   Open(first);
   dialog->StoreAccessory(0, second);
-  const auto rows = StoredAccessories(second);
+  const auto rows = Accessories(second);
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_GT(rows[0].InternalID, old);
   EXPECT_EQ(rows[0].ACCIntID, roofRack);
   EXPECT_EQ(rows[0].Price, 300);
-  EXPECT_EQ(StoredAccessories(first).size(), 1u);
+  EXPECT_EQ(Accessories(first).size(), 1u);
 }
 
 TEST_F(AccessoryDialog, HelpOpensTheAccessoriesTopic) {
   Open(first);
+  THelpHost host;
+  IMainHost* program = MainHost();
+  SetMainHost(&host);
   QTest::mouseClick(dialog->btnHelp, Qt::LeftButton);
+  SetMainHost(program);
   EXPECT_EQ(host.helpContexts, std::vector<int>{73});
 }
 

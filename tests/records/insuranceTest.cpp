@@ -2,7 +2,7 @@
 // afterwards, dashes of the picture fields stored and shown again, Undo, the editing lock, and a
 // restart on the same data folder.
 #include "records/auInsurance.h"
-#include "records/recordTestSupport.h"
+#include "records/ownedRecordsSupport.h"
 #include "widgets/TDateField.h"
 #include "widgets/TMemo.h"
 #include "widgets/TPictureField.h"
@@ -11,33 +11,12 @@ using namespace rovanta::test;
 
 namespace {
 
-class InsuranceWindow : public TRecordWindowTest {
+class InsuranceWindow : public TOwnedRecordsTest {
 protected:
-  void Start() {
-    StartProgram();
-    agent = AddLabel(lkAgent, "Linda Park");
-    carrier = AddLabel(lkCarrier, "Summit Mutual");
-    ohio = AddLabel(lkState, "OH");
-    first = AddVehicle("Camp Wagon");
-    second = AddVehicle("Work Truck");
-  }
   TfmInsurance* OpenWindow() { return Open<TfmInsurance>(main->ActionList1.actInsurance); }
-  void Pick(TfmInsurance* w, const char* name) {
-    ClickRow(w->rvAutos, RowOf(w->rvAutos, TfmRecordWindow::rvfLabel, name));
-  }
-  // The insurance rows of a vehicle as stored.
   std::vector<TInsuranceRecord> Stored(int32_t vehicle) {
-    std::vector<TInsuranceRecord> rows;
-    ff2::TTable& t = fmTables->tblInsurance_;
-    for (t.First(); t.HasCurrentRow(); t.Next()) {
-      fmTables->LoadInsurance();
-      if (fmTables->InsuranceRec.VehicleIntID == vehicle)
-        rows.push_back(fmTables->InsuranceRec);
-    }
-    return rows;
+    return StoredOf(rkInsurance, fmTables->InsuranceRec, vehicle);
   }
-
-  int32_t agent = -1, carrier = -1, ohio = -1, first = -1, second = -1;
 };
 
 TEST_F(InsuranceWindow, AVehicleWithoutInsuranceGetsOneRowThatLaterSavesEdit) {

@@ -3,7 +3,7 @@
 // Save that follows an OK, and never otherwise.
 #include "records/auAccessory.h"
 #include "records/auPurchase.h"
-#include "records/recordTestSupport.h"
+#include "records/ownedRecordsSupport.h"
 #include "widgets/TDateField.h"
 #include "widgets/TMemo.h"
 #include "widgets/TNumericField.h"
@@ -22,42 +22,9 @@ namespace {
 
 using TDialogSteps = std::function<void(TfmAccessories*)>;
 
-class PurchaseWindow : public TRecordWindowTest {
+class PurchaseWindow : public TOwnedRecordsTest {
 protected:
-  void Start() {
-    StartProgram();
-    seller = AddLabel(lkPurchasedFrom, "Westside Motors");
-    ohio = AddLabel(lkState, "OH");
-    roofRack = AddLabel(lkAccessory, "Roof Rack");
-    towHitch = AddLabel(lkAccessory, "Tow Hitch");
-    floorMats = AddLabel(lkAccessory, "Floor Mats");
-    first = AddVehicle("Camp Wagon");
-    second = AddVehicle("Work Truck");
-  }
   TfmPurchase* OpenWindow() { return Open<TfmPurchase>(main->ActionList1.actPurchase); }
-  void Pick(TfmPurchase* w, const char* name) {
-    ClickRow(w->rvAutos, RowOf(w->rvAutos, TfmRecordWindow::rvfLabel, name));
-  }
-  int32_t AddAccessory(int32_t vehicle, int32_t label, double price) {
-    TAccessoryRecord a;
-    a.VehicleIntID = vehicle;
-    a.ACCIntID = label;
-    a.Price = price;
-    return Store(rkAccessory, fmTables->AccessoryRec, a);
-  }
-  template <class R> std::vector<R> StoredOf(TRecordKind kind, R& buffer, int32_t vehicle) {
-    std::vector<R> rows;
-    ff2::TTable& t = fmTables->Table(kind);
-    for (t.First(); t.HasCurrentRow(); t.Next()) {
-      fmTables->LoadRecord(kind);
-      if (buffer.VehicleIntID == vehicle)
-        rows.push_back(buffer);
-    }
-    return rows;
-  }
-  std::vector<TAccessoryRecord> Accessories(int32_t vehicle) {
-    return StoredOf(rkAccessory, fmTables->AccessoryRec, vehicle);
-  }
   std::vector<TPurchaseRecord> Purchases(int32_t vehicle) {
     return StoredOf(rkPurchase, fmTables->PurchaseRec, vehicle);
   }
@@ -89,23 +56,10 @@ protected:
     QApplication::setActiveWindow(main.get());
     EXPECT_TRUE(QTest::qWaitForWindowActive(main.get()));
   }
-  static void ClickListRow(TTabListBox* list, int row) {
-    const QRect rect = list->visualRect(list->model()->index(row, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, rect.center());
-  }
-  static QStringList Rows(TfmAccessories* d) {
-    QStringList rows;
-    for (int i = 0; i < d->lbAccessories->ItemCount(); ++i)
-      rows << d->lbAccessories->ItemText(i);
-    return rows;
-  }
   static void RemoveRow(TfmAccessories* d, int row) {
     ClickListRow(d->lbAccessories, row);
     QTest::mouseClick(d->btnDelete, Qt::LeftButton);
   }
-
-  int32_t seller = -1, ohio = -1, roofRack = -1, towHitch = -1, floorMats = -1;
-  int32_t first = -1, second = -1;
 };
 
 TEST_F(PurchaseWindow, AVehicleWithoutAPurchaseGetsOneRowThatLaterSavesEdit) {
