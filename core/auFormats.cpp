@@ -12,7 +12,12 @@ bool IsNoDate(int32_t day) {
 QString FormatMoney(double value) {
   if (!std::isfinite(value))
     return QString();
-  return QLocale().toCurrencyString(value);
+  // A system without locale settings (the "C" locale) names no currency; amounts are then written
+  // in dollars rather than as bare numbers that read like any other figure.
+  const QLocale system;
+  if (system.currencySymbol().isEmpty())
+    return QLocale(QLocale::English, QLocale::UnitedStates).toCurrencyString(value);
+  return system.toCurrencyString(value);
 }
 
 QString FormatFixed(double value, int decimals) {

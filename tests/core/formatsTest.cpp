@@ -2,6 +2,7 @@
 #include "core/auTypes.h"
 
 #include <QDate>
+#include <QLocale>
 #include <gtest/gtest.h>
 #include <limits>
 
@@ -14,6 +15,14 @@ TEST(Formats, NumbersMoneyAndDates) {
   const int32_t day = QDateToDayNumber(QDate(2004, 1, 5));
   EXPECT_EQ(FormatRowDate(day), QStringLiteral("01/05/2004"));
   EXPECT_EQ(FormatShortDate(day), QStringLiteral("1/5/04"));
+}
+
+TEST(Formats, MoneyWithoutLocaleSettingsIsInDollars) {
+  const QLocale saved;
+  QLocale::setDefault(QLocale::c());
+  const QString text = FormatMoney(1234.5);
+  QLocale::setDefault(saved);
+  EXPECT_EQ(text, QStringLiteral("$1,234.50"));
 }
 
 TEST(Formats, NoDateAndNoNumberAreEmpty) {
