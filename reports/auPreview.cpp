@@ -447,7 +447,7 @@ void TfmPreview::actnFile_PrintExecute() {
     return;
   printer->setDocName(document->Title());
   QPointer<TfmPreview> self(this);
-  const bool confirmed = Dialogs().PrintDialog(printer.get());
+  const bool confirmed = Dialogs().PrintDialog(printer.get(), QStringLiteral("Output Options"));
   if (!self || !confirmed)
     return;
   {
@@ -534,8 +534,9 @@ bool TfmPreview::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride)
     return false;
   // The window sees every key meant for itself or one of its controls before the control does.
+  // The menu bar, once the keyboard is in it, keeps its own keys.
   auto* widget = qobject_cast<QWidget*>(watched);
-  if (!widget || (widget != this && !isAncestorOf(widget)))
+  if (!widget || (widget != this && !isAncestorOf(widget)) || qobject_cast<QMenuBar*>(widget))
     return false;
   auto* key = static_cast<QKeyEvent*>(event);
   if (event->type() == QEvent::ShortcutOverride) {

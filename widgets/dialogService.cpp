@@ -115,8 +115,10 @@ QString TQtDialogs::BrowseFolder(const QString& caption, const QString& startDir
   return QFileDialog::getExistingDirectory(ParentWindow(), caption, startDir);
 }
 
-bool TQtDialogs::PrintDialog(QPrinter* printer) {
+bool TQtDialogs::PrintDialog(QPrinter* printer, const QString& caption) {
   QPrintDialog dlg(printer, ParentWindow());
+  if (!caption.isEmpty())
+    dlg.setWindowTitle(caption);
   return dlg.exec() == QDialog::Accepted;
 }
 
@@ -194,8 +196,8 @@ QString TScriptedDialogs::BrowseFolder(const QString& caption, const QString&) {
   return NextFileName("folder", caption);
 }
 
-bool TScriptedDialogs::PrintDialog(QPrinter*) {
-  Record("print", QString(), QString());
+bool TScriptedDialogs::PrintDialog(QPrinter*, const QString& caption) {
+  Record("print", QString(), caption);
   if (prints.empty()) {
     ++unanswered;
     return false;

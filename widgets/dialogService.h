@@ -33,8 +33,8 @@ public:
   virtual QString OpenFileName(const QString& caption, const QString& dir, const QString& filter) = 0;
   virtual QString SaveFileName(const QString& caption, const QString& dir, const QString& filter) = 0;
   virtual QString BrowseFolder(const QString& caption, const QString& startDir) = 0;
-  // The print dialog on the given printer; false when cancelled.
-  virtual bool PrintDialog(QPrinter* printer) = 0;
+  // The print dialog on the given printer, under its own title or a caption; false when cancelled.
+  virtual bool PrintDialog(QPrinter* printer, const QString& caption = QString()) = 0;
 
   // Convenience: Yes/No confirmation answered Yes.
   bool Confirm(const QString& text, const QString& caption = QString()) {
@@ -58,7 +58,7 @@ public:
   QString OpenFileName(const QString& caption, const QString& dir, const QString& filter) override;
   QString SaveFileName(const QString& caption, const QString& dir, const QString& filter) override;
   QString BrowseFolder(const QString& caption, const QString& startDir) override;
-  bool PrintDialog(QPrinter* printer) override;
+  bool PrintDialog(QPrinter* printer, const QString& caption = QString()) override;
 };
 
 // The test double. Answers come from queues filled by the test (a missing answer is a test failure
@@ -100,7 +100,7 @@ public:
   QString OpenFileName(const QString& caption, const QString& dir, const QString& filter) override;
   QString SaveFileName(const QString& caption, const QString& dir, const QString& filter) override;
   QString BrowseFolder(const QString& caption, const QString& startDir) override;
-  bool PrintDialog(QPrinter* printer) override;
+  bool PrintDialog(QPrinter* printer, const QString& caption = QString()) override;
 
 private:
   void Record(const QString& kind, const QString& text, const QString& caption);

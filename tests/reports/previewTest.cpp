@@ -477,6 +477,8 @@ TEST_F(PreviewTest, PrintSendsThePagesWithTheCopiesAsked) {
   dialogs.QueuePrint(false); // cancelled: nothing printed
   Key(Qt::Key_P, Qt::ControlModifier);
   EXPECT_FALSE(QFile::exists(pdf));
+  ASSERT_EQ(dialogs.asked.size(), 1u);
+  EXPECT_EQ(dialogs.asked[0].caption, "Output Options");
   dialogs.QueuePrint(true);
   fm->actnFile_PrintExecute();
   const int expected = fm->Printer().supportsMultipleCopies() ? 3 : 6;
