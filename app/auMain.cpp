@@ -2,6 +2,10 @@
 
 #include "app/auAbout.h"
 #include "labels/auEditLabels.h"
+#include "maintenance/auBackup.h"
+#include "maintenance/auPackTables.h"
+#include "maintenance/auRestore.h"
+#include "maintenance/auRestoreFiles.h"
 #include "core/auLabelList.h"
 #include "core/auSchema.h"
 #include "core/auTools.h"
@@ -130,6 +134,8 @@ void TfmMain::FormCreate() {
   // A new installation has no data folder yet; an existing one is never touched here, so a
   // missing table file shows up as an error when the tables are opened.
   CreateDataOnNewInstallation(std::filesystem::path(programFolder.toStdString()));
+  // A restore cut short while it replaced the table files is finished before they are opened.
+  FinishInterruptedRestore(programFolder.toStdString() + "/data");
   tables = std::make_unique<TfmTables>(programFolder.toStdString());
   if (!tables->OpenDatabase())
     throw ERovanta("Data Files not found");
@@ -492,15 +498,15 @@ void TfmMain::ShowReminders() {
 }
 
 void TfmMain::ShowPackTables() {
-  ShowInEmptyContainer(ActionList1.actPackTables, [] { return NotYet("TfmPackTables"); });
+  ShowInEmptyContainer(ActionList1.actPackTables, [] { return new TfmPackTables; });
 }
 
 void TfmMain::ShowBackup() {
-  ShowInEmptyContainer(ActionList1.actBackup, [] { return NotYet("TfmBackup"); });
+  ShowInEmptyContainer(ActionList1.actBackup, [] { return new TfmBackup; });
 }
 
 void TfmMain::ShowRestore() {
-  ShowInEmptyContainer(ActionList1.actRestore, [] { return NotYet("TfmRestore"); });
+  ShowInEmptyContainer(ActionList1.actRestore, [] { return new TfmRestore; });
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -14,6 +14,10 @@ public:
   virtual void actWindow() = 0;
   // Opens the help file at a numbered context (nothing visible when there is no help file).
   virtual void ShowHelp(int context) = 0;
+  // Ends the program once the running operation has returned to the event loop, without the
+  // close questions (a restore that left table files missing). By default the event loop is told
+  // to quit, and the program's windows and data are freed on the way out of main().
+  virtual void EndProgram();
 };
 
 // The main window while it exists; nullptr otherwise (tests may install their own host).

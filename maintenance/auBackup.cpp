@@ -1,0 +1,94 @@
+#include "maintenance/auBackup.h"
+
+#include "core/auTools.h"
+#include "core/auTypes.h"
+#include "maintenance/auLHA.h"
+#include "widgets/busyCursor.h"
+#include "widgets/dialogService.h"
+#include "widgets/guardedConnect.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <memory>
+
+namespace {
+
+const TArchiveWindowTexts kTexts = {
+    "fmBackup",
+    "Backup Data",
+    "Backup to:",
+    "Do not enter File Name. Enter the Path Name only.",
+    "Allows you to visually Select Path",
+    "btnBackup",
+    "&Backup",
+    "Backup Data",
+    "Close Backing Up Data",
+    127,
+};
+
+} // namespace
+
+TfmBackup::TfmBackup(QWidget* parent) : TfmArchiveWindow(kTexts, parent) {
+  btnBackup = actionButton;
+  ConnectGuarded(btnBackup, &QPushButton::clicked, this, &TfmBackup::btnBackupClick);
+  osmpFolder->installEventFilter(this);
+  FormCreate();
+}
+
+bool TfmBackup::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == osmpFolder && event->type() == QEvent::FocusOut)
+    osmpFolderExit();
+  return TfmArchiveWindow::eventFilter(watched, event);
+}
+
+QString TfmBackup::NormalizeFolder(const QString& text) {
+  QString folder = text;
+  folder.replace('\\', '/');
+  folder.replace(';', ':');
+  if (folder.size() > 3 && folder.endsWith('/'))
+    folder.chop(1);
+  return folder;
+}
+
+void TfmBackup::osmpFolderExit() {
+  const QString normal = NormalizeFolder(osmpFolder->text());
+  if (normal != osmpFolder->text())
+    osmpFolder->setText(normal);
+}
+
+bool TfmBackup::RunBackup(const QString& folder) {
+  auto progress = std::make_unique<Tfmlha>();
+  return progress->BackupTables(folder);
+}
+
+void TfmBackup::btnBackupClick() {
+  osmpFolderExit();
+  const QString text = osmpFolder->text();
+  if (text.isEmpty() || !QDir(text).exists()) {
+    Dialogs().Message("Path does not exist");
+    osmpFolder->setFocus();
+    return;
+  }
+  QPointer<TfmBackup> self(this);
+  bool written = false;
+  {
+    EnableButtons(false);
+    TBusyCursor busy;
+    TAtExit enable([self] {
+      if (self)
+        self->EnableButtons(true);
+    });
+    written = RunBackup(FolderWithSeparator());
+    if (written && self) {
+      Settings().WriteString(kBackupSection, kBackupPathKey, text);
+      Settings().WriteInteger(kBackupSection, kBackupDateKey, TodayDayNumber());
+    }
+  }
+  if (written && self) {
+    ShowBackupDate();
+    Dialogs().Message("Backup is complete");
+  }
+}

@@ -1,0 +1,148 @@
+#include "maintenance/auPackTables.h"
+
+#include "archive/lhaFiles.h"
+#include "core/auTables.h"
+#include "core/auTools.h"
+#include "core/auTypes.h"
+#include "maintenance/auLHA.h"
+#include "maintenance/auProgress.h"
+#include "widgets/TRovantaApplication.h"
+#include "widgets/TTitleStrip.h"
+#include "widgets/dialogService.h"
+#include "widgets/guardedConnect.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QPalette>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <exception>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+constexpr int kHelpContext = 128;
+const char* const kProblemBackingUp = "Problem Backing Up Tables";
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
+                        const QString& hint, QStyle::StandardPixmap picture) {
+  auto* button = new QPushButton(parent->style()->standardIcon(picture), caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setToolTip(hint);
+  button->setProperty("helpContext", kHelpContext);
+  button->setMinimumSize(84, 27);
+  return button;
+}
+
+} // namespace
+
+TfmPackTables::TfmPackTables(QWidget* parent) : QWidget(parent) {
+  setObjectName("fmPackTables");
+  setWindowTitle("Pack Tables Utility");
+  setAutoFillBackground(true);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, QColor(240, 202, 166));
+  setPalette(pal);
+
+  lblTitle = new TTitleStrip("Pack Tables", this);
+  lblTitle->setObjectName("lblTitle");
+  cboxBackup = new QCheckBox("Backup Tables Prior to Packing", this);
+  cboxBackup->setObjectName("cboxBackup");
+  cboxBackup->setChecked(true);
+  cboxBackup->setProperty("helpContext", kHelpContext);
+  btnPack = MakeButton(this, "btnPack", "&Pack", "Pack All Data Tables", QStyle::SP_DialogApplyButton);
+  btnPack->setDefault(true);
+  btnPack->setAutoDefault(true);
+  btnHelp = MakeButton(this, "btnHelp", "&Help", "Help", QStyle::SP_DialogHelpButton);
+  btnClose =
+      MakeButton(this, "btnClose", "&Close", "Close Packing Tables", QStyle::SP_DialogCloseButton);
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  for (QPushButton* b : {btnPack, btnHelp, btnClose})
+    buttons->addWidget(b);
+  buttons->addStretch(1);
+  auto* check = new QHBoxLayout;
+  check->addStretch(1);
+  check->addWidget(cboxBackup);
+  check->addStretch(1);
+
+  auto* body = new QVBoxLayout;
+  body->setContentsMargins(24, 32, 24, 24);
+  body->setSpacing(28);
+  body->addLayout(check);
+  body->addLayout(buttons);
+  body->addStretch(1);
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  outer->setSpacing(0);
+  outer->addWidget(lblTitle);
+  outer->addLayout(body, 1);
+
+  ConnectGuarded(btnPack, &QPushButton::clicked, this, &TfmPackTables::btnPackClick);
+  ConnectGuarded(btnHelp, &QPushButton::clicked, this, &TfmPackTables::btnHelpClick);
+  ConnectGuarded(btnClose, &QPushButton::clicked, this, &TfmPackTables::btnCloseClick);
+}
+
+bool TfmPackTables::BackupBeforePacking() {
+  auto progress = std::make_unique<Tfmlha>();
+  const std::string temp = RequireTables().ProgramFolder() + "/temp";
+  bool written = false;
+  std::exception_ptr error;
+  if (!lhafiles::IsFolder(temp)) {
+    std::error_code ec;
+    std::filesystem::create_directory(temp, ec);
+    if (!lhafiles::IsFolder(temp)) {
+      QApplication::beep();
+      error = std::make_exception_ptr(ERovanta("Unable to create temp folder for backup."));
+    }
+  }
+  if (!error) {
+    try {
+      written = progress->BackupTables(QString::fromStdString(temp + "/"));
+    } catch (...) {
+      error = std::current_exception();
+    }
+  }
+  progress.reset();
+  QCoreApplication::processEvents();
+  if (!written)
+    Dialogs().Message(kProblemBackingUp);
+  if (error)
+    std::rethrow_exception(error);
+  return written;
+}
+
+void TfmPackTables::btnPackClick() {
+  if (cboxBackup->isChecked() && !BackupBeforePacking())
+    return;
+  TfmTables& tables = RequireTables();
+  tables.SetTablesActive(false);
+  // Back to the normal shared tables on every exit; a table that cannot be opened is reported.
+  TAtExit reopen([&tables] {
+    try {
+      tables.kxdbnDataBase.Close();
+    } catch (...) {
+    }
+    tables.SetTablesExclusive(false);
+    RunGuarded([&tables] { tables.SetTablesActive(true); });
+  });
+  tables.SetTablesExclusive(true);
+  tables.kxdbnDataBase.Open();
+  PackAllTablesShown(tables);
+  Dialogs().Message("Tables have been packed");
+}
+
+void TfmPackTables::btnCloseClick() {
+  if (IMainHost* host = MainHost())
+    host->actWindow();
+}
+
+void TfmPackTables::btnHelpClick() {
+  if (IMainHost* host = MainHost())
+    host->ShowHelp(kHelpContext);
+}
