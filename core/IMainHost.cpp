@@ -6,8 +6,12 @@ namespace {
 IMainHost* host = nullptr;
 }
 
-IMainHost* MainHost() { return host; }
-void SetMainHost(IMainHost* h) { host = h; }
+IMainHost* MainHost() {
+  return host;
+}
+void SetMainHost(IMainHost* h) {
+  host = h;
+}
 
 void IMainHost::EndProgram() {
   if (QCoreApplication* app = QCoreApplication::instance())

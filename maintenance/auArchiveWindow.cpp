@@ -75,13 +75,13 @@ TfmArchiveWindow::TfmArchiveWindow(const TArchiveWindowTexts& texts, QWidget* pa
   osmpFolder->setMinimumWidth(320);
   Label2->setBuddy(osmpFolder);
   TEnterNavigator::Install(osmpFolder);
-  SpeedButton1 = MakeButton(this, "SpeedButton1", "&Select Folder",
-                            QString::fromLatin1(texts.browseHint), QStyle::SP_DirOpenIcon,
-                            helpContext);
+  SpeedButton1 =
+      MakeButton(this, "SpeedButton1", "&Select Folder", QString::fromLatin1(texts.browseHint),
+                 QStyle::SP_DirOpenIcon, helpContext);
 
-  actionButton = MakeButton(this, texts.actionName, QString::fromLatin1(texts.actionText),
-                            QString::fromLatin1(texts.actionHint), QStyle::SP_DialogApplyButton,
-                            helpContext);
+  actionButton =
+      MakeButton(this, texts.actionName, QString::fromLatin1(texts.actionText),
+                 QString::fromLatin1(texts.actionHint), QStyle::SP_DialogApplyButton, helpContext);
   btnHelp = MakeButton(this, "btnHelp", "&Help", "Help", QStyle::SP_DialogHelpButton, helpContext);
   btnClose = MakeButton(this, "btnClose", "&Close", QString::fromLatin1(texts.closeHint),
                         QStyle::SP_DialogCloseButton, helpContext);

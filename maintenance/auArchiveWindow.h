@@ -16,14 +16,14 @@ class TTitleStrip;
 
 struct TArchiveWindowTexts {
   const char* objectName;
-  const char* title;        // title strip
-  const char* folderLabel;  // "Backup to:"
-  const char* folderHint;   // hint of the folder field
-  const char* browseHint;   // hint of "&Select Folder"
-  const char* actionName;   // "btnBackup"
-  const char* actionText;   // "&Backup"
-  const char* actionHint;   // "Backup Data"
-  const char* closeHint;    // "Close Backing Up Data"
+  const char* title;       // title strip
+  const char* folderLabel; // "Backup to:"
+  const char* folderHint;  // hint of the folder field
+  const char* browseHint;  // hint of "&Select Folder"
+  const char* actionName;  // "btnBackup"
+  const char* actionText;  // "&Backup"
+  const char* actionHint;  // "Backup Data"
+  const char* closeHint;   // "Close Backing Up Data"
   int helpContext;
 };
 
@@ -69,7 +69,7 @@ private:
 };
 
 // The settings of the backup: section, keys and defaults.
-extern const char* const kBackupSection; // "Backup"
-extern const char* const kBackupPathKey; // "BPath"
-extern const char* const kBackupDateKey; // "BDate"
+extern const char* const kBackupSection;     // "Backup"
+extern const char* const kBackupPathKey;     // "BPath"
+extern const char* const kBackupDateKey;     // "BDate"
 extern const char* const kDefaultBackupPath; // "A:\"

@@ -33,8 +33,9 @@ namespace fs = std::filesystem;
 namespace {
 
 const char* const kBaseName = "aubackup";
-// A new set is written under this name and renamed once it is complete.
-const char* const kWorkBaseName = "~aubackup";
+// A new set is written into this folder inside the backup folder and moved out of it once it is
+// complete.
+const char* const kWorkFolderName = "aubackup.$$$";
 // How often pending window events run while the archive works: often enough for the meter and a
 // Cancel click, rarely enough to cost nothing.
 constexpr int kEventsEveryMs = 40;
@@ -271,11 +272,11 @@ bool Tfmlha::BackupTables(const QString& folderText) {
 
   diskette = IsDisketteFolder(folder);
   SegLHA1.SetSegSize(diskette ? kDisketteSegSize : HardDiskSegSize);
-  SegLHA1.SetSegDir(dir);
   // On diskettes each segment is on a disk of its own, out of reach at the end: they are written
-  // under their own names.
-  const std::string base = diskette ? kBaseName : kWorkBaseName;
-  SegLHA1.SetSegBaseName(base);
+  // where they belong at once.
+  const std::string work = lhafiles::WithSeparator(dir) + kWorkFolderName;
+  SegLHA1.SetSegDir(diskette ? dir : work);
+  SegLHA1.SetSegBaseName(kBaseName);
   SegLHA1.SetTempArchivePath(temp);
   SegLHA1.FilesToProcess.clear();
   for (const std::string& name : TableFileNames(tables)) {
@@ -284,33 +285,37 @@ bool Tfmlha::BackupTables(const QString& folderText) {
       SegLHA1.FilesToProcess.push_back(path);
   }
 
+  std::error_code ec;
   try {
-    if (!diskette)
-      RemoveSegments(dir, base, 1);
+    if (!diskette) {
+      fs::remove_all(work, ec);
+      lhafiles::MakeFolders(work);
+    }
     SegLHA1.Compress();
-    if (!diskette && !ReplaceOlderSet(dir, base))
+    if (!diskette && !ReplaceOlderSet(dir, work))
       throw ESegLHAError("The backup set could not be renamed");
   } catch (const std::exception&) {
     if (!diskette)
-      RemoveSegments(dir, base, 1);
-    SegLHA1.SetSegBaseName(kBaseName);
+      fs::remove_all(work, ec);
     Dialogs().Message("Backup Failed!");
     return false;
   }
-  SegLHA1.SetSegBaseName(kBaseName);
+  if (!diskette)
+    fs::remove_all(work, ec);
   return true;
 }
 
-// The new set takes the set's names segment by segment; segments of the older set beyond the
-// new one's last go.
-bool Tfmlha::ReplaceOlderSet(const std::string& dir, const std::string& workBase) {
+// The new set takes the place of the older one segment by segment; segments of the older set
+// beyond the new one's last go.
+bool Tfmlha::ReplaceOlderSet(const std::string& dir, const std::string& work) {
   int count = 0;
-  while (lhafiles::IsFile(SegmentPath(dir, workBase, count + 1)))
+  while (lhafiles::IsFile(SegmentPath(work, kBaseName, count + 1)))
     ++count;
   if (count == 0)
     return false;
   for (int n = 1; n <= count; ++n)
-    if (std::rename(SegmentPath(dir, workBase, n).c_str(), SegmentPath(dir, kBaseName, n).c_str()))
+    if (std::rename(SegmentPath(work, kBaseName, n).c_str(),
+                    SegmentPath(dir, kBaseName, n).c_str()) != 0)
       return false;
   RemoveSegments(dir, kBaseName, count + 1);
   lhafiles::SyncFolder(dir);

@@ -33,8 +33,8 @@ public:
 
   // Backs the tables up into the set in folder (ending in a separator). True when the set was
   // written; false when the user declined to overwrite an older set, it could not be replaced, or
-  // the backup failed ("Backup Failed!" shown). A new set is written under work names and takes
-  // the set's names only when complete, so an older set stays readable until then.
+  // the backup failed ("Backup Failed!" shown). A new set is written into a work folder and takes
+  // the older set's place only when complete, so an older set stays readable until then.
   bool BackupTables(const QString& folder);
   // Restores the tables from the set in folder (ending in a separator). True when an expansion was
   // attempted. Table files are replaced only once the whole set has been expanded and checked.
@@ -64,7 +64,7 @@ protected:
 private:
   void LetEventsRun(bool now);
   void ExpandIntoWorkFolder(const std::string& dataFolder, std::vector<std::string>& names);
-  bool ReplaceOlderSet(const std::string& folder, const std::string& workBaseName);
+  bool ReplaceOlderSet(const std::string& folder, const std::string& workFolder);
 
   QString folder;
   bool diskette = false;

@@ -54,7 +54,8 @@ TfmPackTables::TfmPackTables(QWidget* parent) : QWidget(parent) {
   cboxBackup->setObjectName("cboxBackup");
   cboxBackup->setChecked(true);
   cboxBackup->setProperty("helpContext", kHelpContext);
-  btnPack = MakeButton(this, "btnPack", "&Pack", "Pack All Data Tables", QStyle::SP_DialogApplyButton);
+  btnPack =
+      MakeButton(this, "btnPack", "&Pack", "Pack All Data Tables", QStyle::SP_DialogApplyButton);
   btnPack->setDefault(true);
   btnPack->setAutoDefault(true);
   btnHelp = MakeButton(this, "btnHelp", "&Help", "Help", QStyle::SP_DialogHelpButton);

@@ -1,0 +1,382 @@
+// The backup and restore windows on the real main window: what the user sees, what the settings
+// file and the backup folder hold, and that table files are either the old or the restored ones.
+#include "archive/lhaFiles.h"
+#include "core/auFormats.h"
+#include "maintenance/auBackup.h"
+#include "maintenance/auLHA.h"
+#include "maintenance/auRestore.h"
+#include "maintenance/maintenanceTestSupport.h"
+#include "widgets/TMeter.h"
+#include "widgets/TRovantaApplication.h"
+#include "widgets/TSlideContainer.h"
+#include "widgets/dialogService.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+using namespace rovanta::test;
+
+namespace {
+
+const QString kDone = "Backup is complete";
+
+class BackupRestoreTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    main = std::make_unique<TfmMain>(QString::fromStdString(folder.str()));
+    main->fmContainer->SetAnimationEnabled(false);
+    // Shown and active, so that the focus moves as it does for a user.
+    main->show();
+    QApplication::setActiveWindow(main.get());
+    QCoreApplication::processEvents();
+    FillTables(*fmTables, 1);
+    fs::create_directories(sets);
+  }
+  void TearDown() override { main.reset(); }
+
+  template <class W> W* Open(QAction* command) {
+    RunGuarded([command] { command->trigger(); });
+    FlushDeferredDeletes();
+    auto* window = qobject_cast<W*>(main->CurrentChild());
+    EXPECT_NE(window, nullptr);
+    return window;
+  }
+  TfmBackup* OpenBackup() { return Open<TfmBackup>(main->ActionList1.actBackup); }
+  TfmRestore* OpenRestore() { return Open<TfmRestore>(main->ActionList1.actRestore); }
+
+  // Types a folder into the window's field and leaves it with Tab, as a user does.
+  static void TypeFolder(TfmArchiveWindow* window, const QString& text) {
+    window->osmpFolder->setFocus();
+    window->osmpFolder->selectAll();
+    QTest::keyClick(window->osmpFolder, Qt::Key_Delete);
+    QTest::keyClicks(window->osmpFolder, text);
+    QTest::keyClick(window->osmpFolder, Qt::Key_Tab);
+  }
+  static void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+  // A backup through the window into the folder; the messages it showed.
+  QStringList Backup(const fs::path& into) {
+    TfmBackup* window = OpenBackup();
+    TypeFolder(window, QString::fromStdString(into.string()));
+    dialogs.asked.clear();
+    Click(window->btnBackup);
+    return dialogs.Messages();
+  }
+  QStringList Restore(const fs::path& from, TDlgResult answer = TDlgResult::Yes) {
+    TfmRestore* window = OpenRestore();
+    TypeFolder(window, QString::fromStdString(from.string()));
+    dialogs.asked.clear();
+    dialogs.QueueAnswer(answer);
+    Click(window->btnRestore);
+    return dialogs.Messages();
+  }
+
+  fs::path Data() const { return folder / "data"; }
+  fs::path Settings() const { return folder / "kxConfig.ini"; }
+  bool TablesOpen() const {
+    for (ff2::TTable* t : fmTables->TableList())
+      if (!t->Active())
+        return false;
+    return true;
+  }
+
+  TTempDir folder;
+  fs::path sets = folder / "sets";
+  TScriptedDialogs dialogs;
+  std::unique_ptr<TfmMain> main;
+};
+
+TEST_F(BackupRestoreTest, FreshInstallationShowsNoDateAndTheDiskette) {
+  for (QAction* command : {main->ActionList1.actBackup, main->ActionList1.actRestore}) {
+    auto* window = Open<TfmArchiveWindow>(command);
+    ASSERT_NE(window, nullptr);
+    SCOPED_TRACE(window->objectName().toStdString());
+    EXPECT_EQ(window->lblDate->text(), "None");
+    EXPECT_EQ(window->osmpFolder->text(), "A:\\");
+    EXPECT_EQ(window->Label3->text(), "Last Backup Date:");
+    EXPECT_EQ(window->SpeedButton1->text(), "&Select Folder");
+    EXPECT_EQ(window->osmpFolder->maxLength(), 200);
+  }
+  EXPECT_FALSE(fs::exists(Settings()));
+}
+
+TEST_F(BackupRestoreTest, FolderIsNormalisedOnLeavingTheField) {
+  const std::pair<QString, QString> cases[] = {
+      {"/home/user/Backup/", "/home/user/Backup"},
+      {"\\home\\user\\Backup\\", "/home/user/Backup"},
+      {"C;\\Backup\\", "C:/Backup"},
+      {"A:\\", "A:/"},
+      {"/", "/"},
+      {"/ab/", "/ab"},
+  };
+  for (const auto& [typed, normal] : cases)
+    EXPECT_EQ(TfmBackup::NormalizeFolder(typed), normal) << typed.toStdString();
+
+  // On the window: leaving the field normalises it, the backup goes into the folder, and the
+  // field's text is what "BPath" keeps.
+  TfmBackup* window = OpenBackup();
+  TypeFolder(window, QString::fromStdString(sets.string() + "/"));
+  EXPECT_EQ(window->osmpFolder->text().toStdString(), sets.string());
+  Click(window->btnBackup);
+  EXPECT_EQ(dialogs.Messages(), QStringList{kDone});
+  EXPECT_TRUE(fs::exists(sets / "aubackup.001"));
+  EXPECT_FALSE(fs::exists(sets / "aubackup.$$$"));
+  const std::string settings = ReadFileBytes(Settings());
+  EXPECT_NE(settings.find("[Backup]\nBPath=" + sets.string() + "\n"), std::string::npos);
+  EXPECT_NE(settings.find("BDate=" + std::to_string(TodayDayNumber()) + "\n"), std::string::npos);
+  EXPECT_EQ(window->lblDate->text(), FormatRowDate(TodayDayNumber()));
+  EXPECT_TRUE(window->btnBackup->isEnabled());
+  EXPECT_TRUE(window->btnClose->isEnabled());
+  EXPECT_TRUE(TablesOpen());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  // Both windows opened later show what was stored.
+  EXPECT_EQ(OpenRestore()->osmpFolder->text().toStdString(), sets.string());
+  EXPECT_EQ(OpenRestore()->lblDate->text(), FormatRowDate(TodayDayNumber()));
+}
+
+TEST_F(BackupRestoreTest, BackupToAMissingFolderIsRefused) {
+  EXPECT_EQ(Backup(folder / "nowhere"), QStringList{"Path does not exist"});
+  EXPECT_FALSE(fs::exists(Settings()));
+}
+
+TEST_F(BackupRestoreTest, RoundTripGivesTheTableFilesBackByteForByte) {
+  ASSERT_EQ(Backup(sets), QStringList{kDone});
+  const TTableBytes backedUp = ReadTables(Data());
+  ASSERT_EQ(backedUp.size(), 8u);
+
+  FillTables(*fmTables, 2);
+  fmTables->DeleteVehicle(1);
+  ASSERT_NE(ReadTables(Data()), backedUp);
+
+  EXPECT_EQ(Restore(sets), QStringList{"Tables Restored!"});
+  EXPECT_EQ(dialogs.Questions(),
+            QStringList{"All existing data will be overwritten.  Do you want to continue?"});
+  EXPECT_EQ(ReadTables(Data()), backedUp);
+  EXPECT_FALSE(fs::exists(Data() / "~restore"));
+  // The program reads and writes the restored data at once.
+  ASSERT_TRUE(TablesOpen());
+  EXPECT_EQ(VehicleNames(*fmTables), std::vector<std::string>{"Vehicle 1"});
+  EXPECT_EQ(fmTables->tblFuel_.RecordCount(), 30);
+  FillTables(*fmTables, 3);
+  EXPECT_EQ(VehicleNames(*fmTables), (std::vector<std::string>{"Vehicle 1", "Vehicle 3"}));
+  // Restoring changes no settings.
+  EXPECT_EQ(OpenRestore()->lblDate->text(), FormatRowDate(TodayDayNumber()));
+}
+
+TEST_F(BackupRestoreTest, NoToOverwritingKeepsTheOldSetAndSettings) {
+  ASSERT_EQ(Backup(sets), QStringList{kDone});
+  const std::string oldSet = ReadFileBytes(sets / "aubackup.001");
+  const std::string oldSettings = ReadFileBytes(Settings());
+  FillTables(*fmTables, 2);
+
+  dialogs.QueueAnswer(TDlgResult::No);
+  EXPECT_EQ(Backup(sets), QStringList{});
+  EXPECT_EQ(dialogs.Questions(),
+            QStringList{"Backup file already exists.  Do you want to overwrite it?"});
+  EXPECT_EQ(ReadFileBytes(sets / "aubackup.001"), oldSet);
+  EXPECT_EQ(ReadFileBytes(Settings()), oldSettings);
+  EXPECT_TRUE(TablesOpen());
+
+  // Yes replaces it.
+  dialogs.QueueAnswer(TDlgResult::Yes);
+  EXPECT_EQ(Backup(sets), QStringList{kDone});
+  EXPECT_NE(ReadFileBytes(sets / "aubackup.001"), oldSet);
+}
+
+TEST_F(BackupRestoreTest, CancelDuringBackupFailsAndLeavesTheOldSetAndSettings) {
+  ASSERT_EQ(Backup(sets), QStringList{kDone});
+  const std::string oldSet = ReadFileBytes(sets / "aubackup.001");
+  const std::string oldSettings = ReadFileBytes(Settings());
+  FillTables(*fmTables, 2, 300);
+
+  // Once the first table file is in the archive, the user clicks Cancel on the progress window.
+  QPointer<Tfmlha> seen;
+  TfmBackup* window = OpenBackup();
+  TypeFolder(window, QString::fromStdString(sets.string()));
+  struct TWatch : QObject {
+    std::function<void(QObject*)> onShow;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Show && o->objectName() == "fmlha")
+        onShow(o);
+      return false;
+    }
+  } watch;
+  watch.onShow = [&](QObject* o) {
+    if (seen)
+      return;
+    seen = static_cast<Tfmlha*>(o);
+    auto original = seen->SegLHA1.OnAfterProcessed;
+    seen->SegLHA1.OnAfterProcessed = [original, button = seen->BitBtn1](auto&&... args) {
+      original(args...);
+      QTimer::singleShot(0, button, [button] { QTest::mouseClick(button, Qt::LeftButton); });
+    };
+    EXPECT_EQ(seen->windowTitle(), "Backup Progress");
+    EXPECT_TRUE(seen->isModal());
+  };
+  qApp->installEventFilter(&watch);
+  dialogs.QueueAnswer(TDlgResult::Yes);
+  dialogs.asked.clear();
+  Click(window->btnBackup);
+  qApp->removeEventFilter(&watch);
+
+  EXPECT_TRUE(seen.isNull()) << "the progress window is freed";
+  EXPECT_EQ(dialogs.Messages(), QStringList{"Backup Failed!"});
+  EXPECT_EQ(ReadFileBytes(sets / "aubackup.001"), oldSet);
+  EXPECT_FALSE(fs::exists(sets / "aubackup.002"));
+  EXPECT_FALSE(fs::exists(sets / "aubackup.$$$"));
+  EXPECT_EQ(ReadFileBytes(Settings()), oldSettings);
+  EXPECT_TRUE(TablesOpen());
+  EXPECT_TRUE(window->btnBackup->isEnabled());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(BackupRestoreTest, RestoreIsRefusedWithoutAFirstSegment) {
+  const TTableBytes before = ReadTables(Data());
+  TfmRestore* window = OpenRestore();
+  TypeFolder(window, QString::fromStdString(sets.string()));
+  Click(window->btnRestore);
+  EXPECT_EQ(dialogs.Messages(), QStringList{"Backup file does not exist."});
+  EXPECT_EQ(QApplication::focusWidget(), window->osmpFolder);
+
+  TypeFolder(window, "");
+  Click(window->btnRestore);
+  EXPECT_EQ(dialogs.Errors(), QStringList{"You must enter the path where the backup file resides"});
+  EXPECT_TRUE(dialogs.Questions().isEmpty());
+  EXPECT_EQ(ReadTables(Data()), before);
+  EXPECT_TRUE(window->btnRestore->isEnabled());
+}
+
+TEST_F(BackupRestoreTest, CancelAtTheRestoreQuestionTouchesNothing) {
+  ASSERT_EQ(Backup(sets), QStringList{kDone});
+  FillTables(*fmTables, 2);
+  const TTableBytes before = ReadTables(Data());
+  EXPECT_EQ(Restore(sets, TDlgResult::Cancel), QStringList{});
+  EXPECT_EQ(ReadTables(Data()), before);
+  EXPECT_TRUE(TablesOpen());
+  EXPECT_EQ(VehicleNames(*fmTables), (std::vector<std::string>{"Vehicle 1", "Vehicle 2"}));
+}
+
+TEST_F(BackupRestoreTest, DamagedSetLeavesEveryTableFileAsItWas) {
+  // Several segments, so that a missing one can be tried as well as a damaged byte.
+  FillTables(*fmTables, 2, 0, 30000);
+  {
+    Tfmlha progress;
+    progress.HardDiskSegSize = 8192;
+    ASSERT_TRUE(progress.BackupTables(QString::fromStdString(sets.string() + "/")));
+  }
+  ASSERT_TRUE(fs::exists(sets / "aubackup.003"));
+  FillTables(*fmTables, 3);
+  const TTableBytes before = ReadTables(Data());
+  const fs::path last = [&] {
+    int n = 1;
+    while (fs::exists(sets / ("aubackup.00" + std::to_string(n + 1))))
+      ++n;
+    return sets / ("aubackup.00" + std::to_string(n));
+  }();
+  const std::string lastBytes = ReadFileBytes(last);
+
+  const std::pair<const char*, std::function<void()>> damages[] = {
+      {"a byte of the archive changed",
+       [&] {
+         std::string bytes = lastBytes;
+         bytes[bytes.size() / 2] ^= 0x55;
+         WriteFileBytes(last, bytes);
+       }},
+      {"the last segment missing", [&] { fs::remove(last); }},
+  };
+  for (const auto& [what, damage] : damages) {
+    SCOPED_TRACE(what);
+    damage();
+    EXPECT_EQ(Restore(sets), QStringList{"Restore Failed!"});
+    EXPECT_EQ(ReadTables(Data()), before);
+    EXPECT_FALSE(fs::exists(Data() / "~restore"));
+    EXPECT_TRUE(TablesOpen());
+    WriteFileBytes(last, lastBytes);
+  }
+}
+
+TEST_F(BackupRestoreTest, SetOfSeveralSegmentsIsRestoredWhole) {
+  FillTables(*fmTables, 2, 30, 30000);
+  TTableBytes backedUp;
+  {
+    Tfmlha progress;
+    progress.HardDiskSegSize = 8192;
+    std::vector<int> prompted;
+    progress.SegLHA1.OnSegPrompt = [&](std::string& dir, const std::string& name, int n) {
+      prompted.push_back(n);
+      progress.SegLHA1SegPrompt(dir, name, n);
+    };
+    ASSERT_TRUE(progress.BackupTables(QString::fromStdString(sets.string() + "/")));
+    EXPECT_GE(prompted.size(), 3u);
+    EXPECT_EQ(progress.Label2->text(), "Writing to disk");
+    backedUp = ReadTables(Data());
+  }
+  EXPECT_TRUE(dialogs.Messages().isEmpty()) << "no disk prompt on a hard disk";
+  for (int n = 1; fs::exists(sets / ("aubackup.00" + std::to_string(n + 1))); ++n)
+    EXPECT_EQ(fs::file_size(sets / ("aubackup.00" + std::to_string(n))), 8192u);
+
+  fmTables->DeleteFuelOfVehicle(2);
+  EXPECT_EQ(Restore(sets), QStringList{"Tables Restored!"});
+  EXPECT_EQ(ReadTables(Data()), backedUp);
+  EXPECT_EQ(fmTables->tblFuel_.RecordCount(), 60);
+}
+
+// A set from anywhere restores only the eight table files, whatever else it names; names match
+// without regard to case.
+TEST_F(BackupRestoreTest, OnlyTableFilesAreRestoredFromASet) {
+  const TTableBytes before = ReadTables(Data());
+  fs::create_directories(folder / "other");
+  const std::string vehicles = fmTables->tblVehicles_.TableName() + ".FF2";
+  const std::string mixedCase = "KxTbl" + vehicles.substr(5, 3) + ".fF2";
+  fs::copy_file(Data() / vehicles, folder / "other" / mixedCase);
+  WriteFileBytes(folder / "other" / "evil.sh", "echo");
+  {
+    TSegLHA seg;
+    seg.SetSegBaseName("aubackup");
+    seg.SetSegDir(sets.string());
+    seg.SetSegSize(kHardDiskSegSize);
+    seg.SetTempArchivePath(folder.str());
+    seg.ArchiveType = caLHA; // keeps the names' case
+    seg.CompressionMethod = colh5;
+    seg.FilesToProcess = {(folder / "other" / mixedCase).string(),
+                          (folder / "other" / "evil.sh").string()};
+    seg.Compress();
+  }
+  fmTables->DeleteVehicle(1);
+  EXPECT_EQ(Restore(sets), QStringList{"Tables Restored!"});
+  EXPECT_EQ(ReadTables(Data()), before);
+  EXPECT_EQ(VehicleNames(*fmTables), std::vector<std::string>{"Vehicle 1"});
+  EXPECT_FALSE(fs::exists(Data() / "evil.sh"));
+  EXPECT_FALSE(fs::exists(Data() / mixedCase));
+  EXPECT_EQ(ReadTables(Data()).size(), 8u);
+}
+
+TEST(DisketteFolder, DriveAOrTheFirstDisketteDrive) {
+  TTempDir dir;
+  const fs::path mounts = dir / "mounts";
+  WriteFileBytes(mounts,
+                 "/dev/sda1 / ext4 rw 0 0\n/dev/fd0 " + dir.str() + "/floppy vfat rw 0 0\n");
+  const std::pair<QString, bool> cases[] = {
+      {"A:\\", true},
+      {"a:/Backup", true},
+      {"B:\\", false},
+      {QString::fromStdString(dir.str() + "/floppy"), true},
+      {QString::fromStdString(dir.str() + "/floppy/sets"), true},
+      {QString::fromStdString(dir.str() + "/floppy2"), false},
+      {"/home", false},
+  };
+  for (const auto& [folder, diskette] : cases)
+    EXPECT_EQ(IsDisketteFolder(folder, QString::fromStdString(mounts.string())), diskette)
+        << folder.toStdString();
+}
+
+} // namespace
