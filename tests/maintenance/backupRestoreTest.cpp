@@ -4,6 +4,7 @@
 #include "core/auFormats.h"
 #include "maintenance/auBackup.h"
 #include "maintenance/auLHA.h"
+#include "maintenance/auPackTables.h"
 #include "maintenance/auRestore.h"
 #include "maintenance/maintenanceTestSupport.h"
 #include "widgets/TMeter.h"
@@ -12,6 +13,7 @@
 #include "widgets/dialogService.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +22,8 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using namespace rovanta::test;
@@ -196,7 +200,7 @@ TEST_F(BackupRestoreTest, CancelDuringBackupFailsAndLeavesTheOldSetAndSettings) 
   ASSERT_EQ(Backup(sets), QStringList{kDone});
   const std::string oldSet = ReadFileBytes(sets / "aubackup.001");
   const std::string oldSettings = ReadFileBytes(Settings());
-  FillTables(*fmTables, 2, 300);
+  FillTables(*fmTables, 2, 30, 30000);
 
   // Once the first table file is in the archive, the user clicks Cancel on the progress window.
   QPointer<Tfmlha> seen;
@@ -358,6 +362,72 @@ TEST_F(BackupRestoreTest, OnlyTableFilesAreRestoredFromASet) {
   EXPECT_FALSE(fs::exists(Data() / "evil.sh"));
   EXPECT_FALSE(fs::exists(Data() / mixedCase));
   EXPECT_EQ(ReadTables(Data()).size(), 8u);
+}
+
+// "a:/" relative to the working folder stands for a diskette here: 1,440,000-byte segments and a
+// prompt for each disk.
+TEST_F(BackupRestoreTest, DisketteBackupAsksForEachDisk) {
+  const fs::path before = fs::current_path();
+  fs::current_path(folder.path());
+  fs::create_directory("a:");
+  {
+    Tfmlha progress;
+    EXPECT_TRUE(progress.BackupTables("a:/"));
+    EXPECT_EQ(progress.SegLHA1.SegSize(), kDisketteSegSize);
+  }
+  fs::current_path(before);
+  EXPECT_EQ(dialogs.Messages(), QStringList{"Insert disk 1"});
+  EXPECT_TRUE(fs::exists(folder / "a:" / "aubackup.001"));
+  EXPECT_FALSE(fs::exists(folder / "a:" / "aubackup.$$$"));
+}
+
+TEST_F(BackupRestoreTest, PackWithAndWithoutTheSafetyBackup) {
+  auto* pack = Open<TfmPackTables>(main->ActionList1.actPackTables);
+  ASSERT_NE(pack, nullptr);
+  EXPECT_TRUE(pack->cboxBackup->isChecked());
+  EXPECT_EQ(pack->cboxBackup->text(), "Backup Tables Prior to Packing");
+  EXPECT_TRUE(pack->btnPack->isDefault());
+  const fs::path safety = folder / "temp" / "aubackup.001";
+
+  // Checked: the safety backup first, then the pack.
+  fmTables->DeleteFuelOfVehicle(1);
+  Click(pack->btnPack);
+  EXPECT_EQ(dialogs.Messages(), QStringList{"Tables have been packed"});
+  ASSERT_TRUE(fs::exists(safety));
+  EXPECT_TRUE(TablesOpen());
+  EXPECT_EQ(fmTables->tblFuel_.RecordCount(), 0);
+  FillTables(*fmTables, 2);
+  EXPECT_EQ(VehicleNames(*fmTables), (std::vector<std::string>{"Vehicle 1", "Vehicle 2"}));
+
+  // A second pack finds the safety backup: No packs nothing, Yes replaces it.
+  const std::string firstSafety = ReadFileBytes(safety);
+  dialogs.asked.clear();
+  dialogs.QueueAnswer(TDlgResult::No);
+  Click(pack->btnPack);
+  EXPECT_EQ(dialogs.Questions(),
+            QStringList{"Backup file already exists.  Do you want to overwrite it?"});
+  EXPECT_EQ(dialogs.Messages(), QStringList{"Problem Backing Up Tables"});
+  EXPECT_EQ(ReadFileBytes(safety), firstSafety);
+  dialogs.asked.clear();
+  dialogs.QueueAnswer(TDlgResult::Yes);
+  Click(pack->btnPack);
+  EXPECT_EQ(dialogs.Messages(), QStringList{"Tables have been packed"});
+  EXPECT_NE(ReadFileBytes(safety), firstSafety);
+
+  // Cleared: no backup is made and no "temp" folder needed.
+  fs::remove_all(folder / "temp");
+  dialogs.asked.clear();
+  QTest::mouseClick(pack->cboxBackup, Qt::LeftButton);
+  EXPECT_FALSE(pack->cboxBackup->isChecked());
+  Click(pack->btnPack);
+  EXPECT_EQ(dialogs.Messages(), QStringList{"Tables have been packed"});
+  EXPECT_FALSE(fs::exists(folder / "temp"));
+  ASSERT_TRUE(TablesOpen());
+  FillTables(*fmTables, 3);
+  EXPECT_EQ(VehicleNames(*fmTables),
+            (std::vector<std::string>{"Vehicle 1", "Vehicle 2", "Vehicle 3"}));
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(dialogs.Errors().isEmpty());
 }
 
 TEST(DisketteFolder, DriveAOrTheFirstDisketteDrive) {
