@@ -433,9 +433,9 @@ TEST_F(MainWindowTest, MaintenanceCommandsCloseTheCurrentChildFirst) {
   // The window each command shows afterwards ("" while it has none yet).
   const std::pair<QAction*, const char*> commands[] = {
       {main->ActionList1.actReminder, "TfmReminders"},
-      {main->ActionList1.actPackTables, ""},
-      {main->ActionList1.actBackup, ""},
-      {main->ActionList1.actRestore, ""},
+      {main->ActionList1.actPackTables, "TfmPackTables"},
+      {main->ActionList1.actBackup, "TfmBackup"},
+      {main->ActionList1.actRestore, "TfmRestore"},
   };
   for (const auto& [command, window] : commands) {
     Run(main->ActionList1.actAbout);
