@@ -28,17 +28,18 @@ namespace {
 
 constexpr int kFolderMaxLength = 200;
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
-                        const QString& hint, QStyle::StandardPixmap picture, int helpContext) {
-  auto* button = new QPushButton(parent->style()->standardIcon(picture), caption, parent);
+} // namespace
+
+QPushButton* MakeMaintenanceButton(QWidget* parent, const char* name, const QString& caption,
+                                   const QString& hint, int picture, int helpContext) {
+  auto* button = new QPushButton(
+      parent->style()->standardIcon(static_cast<QStyle::StandardPixmap>(picture)), caption, parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setToolTip(hint);
   button->setProperty("helpContext", helpContext);
   button->setMinimumSize(84, 27);
   return button;
 }
-
-} // namespace
 
 TfmArchiveWindow::TfmArchiveWindow(const TArchiveWindowTexts& texts, QWidget* parent)
     : QWidget(parent), helpContext(texts.helpContext) {
@@ -75,16 +76,17 @@ TfmArchiveWindow::TfmArchiveWindow(const TArchiveWindowTexts& texts, QWidget* pa
   osmpFolder->setMinimumWidth(320);
   Label2->setBuddy(osmpFolder);
   TEnterNavigator::Install(osmpFolder);
-  SpeedButton1 =
-      MakeButton(this, "SpeedButton1", "&Select Folder", QString::fromLatin1(texts.browseHint),
-                 QStyle::SP_DirOpenIcon, helpContext);
+  SpeedButton1 = MakeMaintenanceButton(this, "SpeedButton1", "&Select Folder",
+                                       QString::fromLatin1(texts.browseHint),
+                                       QStyle::SP_DirOpenIcon, helpContext);
 
-  actionButton =
-      MakeButton(this, texts.actionName, QString::fromLatin1(texts.actionText),
-                 QString::fromLatin1(texts.actionHint), QStyle::SP_DialogApplyButton, helpContext);
-  btnHelp = MakeButton(this, "btnHelp", "&Help", "Help", QStyle::SP_DialogHelpButton, helpContext);
-  btnClose = MakeButton(this, "btnClose", "&Close", QString::fromLatin1(texts.closeHint),
-                        QStyle::SP_DialogCloseButton, helpContext);
+  actionButton = MakeMaintenanceButton(
+      this, texts.actionName, QString::fromLatin1(texts.actionText),
+      QString::fromLatin1(texts.actionHint), QStyle::SP_DialogApplyButton, helpContext);
+  btnHelp = MakeMaintenanceButton(this, "btnHelp", "&Help", "Help", QStyle::SP_DialogHelpButton,
+                                  helpContext);
+  btnClose = MakeMaintenanceButton(this, "btnClose", "&Close", QString::fromLatin1(texts.closeHint),
+                                   QStyle::SP_DialogCloseButton, helpContext);
 
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(10);

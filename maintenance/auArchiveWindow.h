@@ -68,6 +68,10 @@ private:
   int helpContext;
 };
 
+// A button of the maintenance windows: picture, caption, hint and help context.
+QPushButton* MakeMaintenanceButton(QWidget* parent, const char* name, const QString& caption,
+                                   const QString& hint, int picture, int helpContext);
+
 // The settings of the backup: section, keys and defaults.
 extern const char* const kBackupSection;     // "Backup"
 extern const char* const kBackupPathKey;     // "BPath"

@@ -4,6 +4,7 @@
 #include "core/auTables.h"
 #include "core/auTools.h"
 #include "core/auTypes.h"
+#include "maintenance/auArchiveWindow.h"
 #include "maintenance/auLHA.h"
 #include "maintenance/auProgress.h"
 #include "widgets/TRovantaApplication.h"
@@ -28,16 +29,6 @@ namespace {
 constexpr int kHelpContext = 128;
 const char* const kProblemBackingUp = "Problem Backing Up Tables";
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
-                        const QString& hint, QStyle::StandardPixmap picture) {
-  auto* button = new QPushButton(parent->style()->standardIcon(picture), caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setToolTip(hint);
-  button->setProperty("helpContext", kHelpContext);
-  button->setMinimumSize(84, 27);
-  return button;
-}
-
 } // namespace
 
 TfmPackTables::TfmPackTables(QWidget* parent) : QWidget(parent) {
@@ -54,13 +45,14 @@ TfmPackTables::TfmPackTables(QWidget* parent) : QWidget(parent) {
   cboxBackup->setObjectName("cboxBackup");
   cboxBackup->setChecked(true);
   cboxBackup->setProperty("helpContext", kHelpContext);
-  btnPack =
-      MakeButton(this, "btnPack", "&Pack", "Pack All Data Tables", QStyle::SP_DialogApplyButton);
+  btnPack = MakeMaintenanceButton(this, "btnPack", "&Pack", "Pack All Data Tables",
+                                  QStyle::SP_DialogApplyButton, kHelpContext);
   btnPack->setDefault(true);
   btnPack->setAutoDefault(true);
-  btnHelp = MakeButton(this, "btnHelp", "&Help", "Help", QStyle::SP_DialogHelpButton);
-  btnClose =
-      MakeButton(this, "btnClose", "&Close", "Close Packing Tables", QStyle::SP_DialogCloseButton);
+  btnHelp = MakeMaintenanceButton(this, "btnHelp", "&Help", "Help", QStyle::SP_DialogHelpButton,
+                                  kHelpContext);
+  btnClose = MakeMaintenanceButton(this, "btnClose", "&Close", "Close Packing Tables",
+                                   QStyle::SP_DialogCloseButton, kHelpContext);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
