@@ -57,6 +57,9 @@ int TRenderPreview::PageCount() const {
 void TRenderPreview::ShowPage(int page) {
   if (page < 1 || page > PageCount())
     return;
+  // Another page is shown from its top, as it comes off the stack.
+  if (page != currentPage)
+    scrollBox->verticalScrollBar()->setValue(0);
   currentPage = page;
   UpdateSheetSize();
   sheet->update();

@@ -322,6 +322,9 @@ TEST_F(PreviewTest, ArrowKeysScrollOnIntoTheNextAndPreviousPage) {
   EXPECT_EQ(Page(), 1);
   Key(Qt::Key_PageDown);
   EXPECT_EQ(bar->value(), bar->pageStep());
+  Type("n"); // another page starts at its top
+  EXPECT_EQ(Page(), 2);
+  EXPECT_EQ(bar->value(), 0);
   // Left and Right without Ctrl stay in the edit field; with Ctrl they scroll.
   QScrollBar* across = fm->ScrollBox1->horizontalScrollBar();
   ASSERT_GT(across->maximum(), 0);
