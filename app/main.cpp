@@ -9,8 +9,8 @@
 
 int main(int argc, char** argv) {
   TRovantaApplication app(argc, argv);
+  // The name, not a display name: a display name would be added to every window title.
   QApplication::setApplicationName(QStringLiteral("Rovanta"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Rovanta"));
   THelp::SetHelpFile(QString());
 
   // A second copy hands over to the running one, which comes to the front, and leaves quietly
