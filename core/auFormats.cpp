@@ -81,3 +81,15 @@ QString VolumeUnit() {
 QString EconomyUnit() {
   return QStringLiteral("MPG");
 }
+
+QString DistanceUnitSingular() {
+  return QStringLiteral("Mile");
+}
+
+QString VolumeUnitSingular() {
+  return QStringLiteral("Gallon");
+}
+
+QString VolumeUnitShort() {
+  return QStringLiteral("Gals.");
+}

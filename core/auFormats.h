@@ -36,3 +36,6 @@ QString FormatShortDate(int32_t day);
 QString DistanceUnit();        // "Miles"
 QString VolumeUnit();          // "Gallons"
 QString EconomyUnit();         // "MPG"
+QString DistanceUnitSingular(); // "Mile"
+QString VolumeUnitSingular();   // "Gallon"
+QString VolumeUnitShort();      // "Gals."

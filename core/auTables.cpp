@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <string_view>
 #include <thread>
@@ -536,6 +537,15 @@ void TfmTables::SetTablesActive(bool open) {
     if (kxdbnDataBase.Active())
       kxdbnDataBase.Close();
   }
+}
+
+void TfmTables::OpenTablesForReading(const std::string& dataFolder) {
+  std::error_code ec;
+  if (!std::filesystem::is_directory(dataFolder, ec))
+    throw ERovanta("The data folder " + dataFolder + " does not exist");
+  engine.AddAlias("Rovanta", dataFolder);
+  kxdbnDataBase.SetAliasName("Rovanta");
+  SetTablesActive(true);
 }
 
 void TfmTables::SetTablesExclusive(bool exclusive) {

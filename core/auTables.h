@@ -153,6 +153,11 @@ public:
   void SetTablesActive(bool open);
   // Takes effect at the next opening of the tables.
   void SetTablesExclusive(bool exclusive);
+  // For programs that only read, such as the report tool: opens the database on the given data
+  // folder and every table in it. Unlike OpenDatabase it writes no client settings, and unlike a
+  // first start it creates nothing: a missing folder or table file is an error naming it. Callers
+  // only find, walk and load, so no table file changes.
+  void OpenTablesForReading(const std::string& dataFolder);
   // Rebuilds every table file in table list order, telling progress (when given) how far it is.
   // The tables must be closed; the database is closed again on every exit.
   void PackAllTables(ITableProgress* progress = nullptr);

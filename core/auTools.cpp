@@ -17,6 +17,21 @@ std::string StripDashes(std::string_view text) {
   return result;
 }
 
+QString SingleLine(const QString& text) {
+  QString line = text;
+  line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+  line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+  line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+  return line;
+}
+
+void RestoreKeyIndex(ff2::TTable& table) {
+  if (!table.Active())
+    return;
+  table.CancelRange();
+  table.SetIndexName("InternalID");
+}
+
 TfmTables& RequireTables() {
   if (!fmTables)
     throw ERovanta("The data tables are not open");

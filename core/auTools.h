@@ -16,6 +16,13 @@ class TfmTables;
 QString StripDashes(const QString& text);
 std::string StripDashes(std::string_view text);
 
+// The text on one line: each line break (CR, LF or CR LF) becomes a space. For texts that a report
+// prints on a single line, such as notes.
+QString SingleLine(const QString& text);
+
+// Puts a table back on its key index ("InternalID") without a range, if it is open.
+void RestoreKeyIndex(ff2::TTable& table);
+
 // The data module; an ERovanta when it does not exist (nothing can be read or written then).
 TfmTables& RequireTables();
 
