@@ -1,0 +1,171 @@
+#include "reports/auServiceRptsData.h"
+
+#include "core/auFormats.h"
+#include "core/auLabelList.h"
+#include "core/auTables.h"
+#include "core/auTools.h"
+#include "reports/auReportFrame.h"
+
+namespace {
+
+// Cost first; the date layout swaps the first two headings and cells but keeps the
+// justifications, column by column; miles leads with the reading.
+std::vector<TReportColumn> Layout(TServiceSort sort) {
+  const QString cost = QStringLiteral("Cost"), date = QStringLiteral("Date"),
+                mileage = QStringLiteral("Mileage");
+  std::vector<TReportColumn> columns;
+  if (sort == ssMiles)
+    columns = {{mileage, DataStop(0.5, 0.8, pjRight)},
+               {date, DataStop(kAfter, 0.75, pjRight)},
+               {cost, DataStop(kAfter, 0.75, pjCenter)},
+               {QStringLiteral("Item"), DataStop(kAfter, 1.75, pjLeft)}};
+  else
+    columns = {{sort == ssDate ? date : cost, DataStop(0.4, 0.75, pjRight)},
+               {sort == ssDate ? cost : date, DataStop(kAfter, 0.75, pjCenter)},
+               {QStringLiteral("Item"), DataStop(kAfter, 1.75, pjLeft)},
+               {mileage, DataStop(kAfter, 0.8, pjRight)}};
+  columns.push_back({QStringLiteral("Invoice"), DataStop(kAfter, 0.75, pjLeft)});
+  columns.push_back({QStringLiteral("Station"), DataStop(kAfter, 1.5, pjLeft)});
+  columns.push_back({QStringLiteral("Technician"), DataStop(kAfter, 1.0, pjLeft)});
+  return columns;
+}
+
+ff2::TKeyValue DateKey(int32_t day) {
+  return ff2::TDateValue{DayNumberToDateTime(day)};
+}
+
+} // namespace
+
+const std::vector<TReportColumn>& ServiceColumns(TServiceSort sort) {
+  static const std::vector<TReportColumn> layouts[] = {Layout(ssCost), Layout(ssDate),
+                                                       Layout(ssMiles)};
+  return layouts[sort == ssDate ? 1 : sort == ssMiles ? 2 : 0];
+}
+
+QStringList ServiceRowCells(const TServiceRecord& s, TServiceSort sort) {
+  const QString cost = FormatMoney(s.Cost);
+  const QString date = FormatRowDate(s.Date);
+  const QString item = LabelText(s.ItemIntId);
+  const QString miles = FormatFixed(s.Odom);
+  const QString invoice = s.Invoice.ToQString();
+  const QString station = LabelText(s.StationIntID);
+  const QString tech = LabelText(s.TechIntID);
+  switch (sort) {
+  case ssDate:
+    return {date, cost, item, miles, invoice, station, tech};
+  case ssMiles:
+    return {miles, date, cost, item, invoice, station, tech};
+  case ssCost:
+    break;
+  }
+  return {cost, date, item, miles, invoice, station, tech};
+}
+
+QString ServiceDetailsText(const TServiceRecord& s) {
+  if (s.Comments.empty())
+    return QString();
+  return QStringLiteral("Details: ") + SingleLine(QString::fromStdString(s.Comments));
+}
+
+QString ServiceTotalText(double total) {
+  if (!(total > 0))
+    return QString();
+  return QStringLiteral("Total Repairs: ") + FormatMoney(total);
+}
+
+void SelectServiceRows(TfmTables& tables, const TServiceReportChoice& c) {
+  ff2::TTable& t = tables.tblService_;
+  const int64_t vehicle = c.vehicle;
+  if (c.repair) {
+    t.SetIndexName("IntIDItemDate");
+    t.SetRange({vehicle, int64_t{c.item}, DateKey(FirstDayNumber)},
+               {vehicle, int64_t{c.item}, DateKey(LastDayNumber)});
+    return;
+  }
+  switch (c.sort) {
+  case ssCost:
+    t.SetIndexName("ACostIndex");
+    t.SetRange({vehicle, 0.0}, {vehicle, 1000000.0});
+    break;
+  case ssDate:
+    t.SetIndexName("ADateIndex");
+    t.SetRange({vehicle, DateKey(FirstDayNumber)}, {vehicle, DateKey(LastDayNumber)});
+    break;
+  case ssMiles:
+    t.SetIndexName("AMilesIndex");
+    t.SetRange({vehicle, 0.0}, {vehicle, 10000000.0});
+    break;
+  }
+}
+
+void RestoreServiceTable(TfmTables& tables) {
+  RestoreKeyIndex(tables.tblService_);
+}
+
+bool FirstServiceRow(TfmTables& tables, const TServiceReportChoice& c) {
+  return c.descending ? tables.LastService() : tables.FirstService();
+}
+
+bool NextServiceRow(TfmTables& tables, const TServiceReportChoice& c) {
+  return c.descending ? tables.PriorService() : tables.NextService();
+}
+
+// ---------- the report ----------
+
+TServiceReport::TServiceReport(TfmTables& t, const TServiceReportChoice& c)
+    : tables(t), choice(c) {}
+
+void TServiceReport::BeforePrint(TBaseReport&) {
+  busy.emplace();
+  SelectServiceRows(tables, choice);
+}
+
+void TServiceReport::PrintHeader(TBaseReport& r) {
+  PrintFrameHeader(r, QStringLiteral("Vehicle Service Report"), 10,
+                   QStringLiteral("Vehicle: ") + choice.vehicleText, choice.printedOn);
+  const std::vector<TReportColumn>& columns = ServiceColumns(choice.sort);
+  SetHeadingStops(r, columns, blAll);
+  r.SaveTabStops(1);
+  PrintHeadings(r, columns);
+  SetDataStops(r, columns);
+  r.SaveTabStops(choice.sort + 1);
+  r.NextLine();
+  r.NextLine();
+}
+
+void TServiceReport::Print(TBaseReport& r) {
+  const int dataStops = choice.sort + 1;
+  double total = 0;
+  for (bool more = FirstServiceRow(tables, choice); more; more = NextServiceRow(tables, choice)) {
+    tables.LoadService();
+    const TServiceRecord& service = tables.ServiceRec;
+    r.RestoreTabStops(dataStops);
+    PrintInTabs(r, ServiceRowCells(service, choice.sort));
+    total += service.Cost;
+    r.NextLine();
+    if (const QString details = ServiceDetailsText(service); !details.isEmpty()) {
+      r.ClearTabStops();
+      r.SetTabStop(0.5, pjLeft, 7.2, 3, blAll, 0);
+      r.PrintInTab(details);
+      r.ClearTabStops();
+      r.NextLine();
+      r.NextLine();
+    }
+    if (r.RemainingLines() < 11)
+      r.NextPage();
+  }
+  if (const QString line = ServiceTotalText(total); !line.isEmpty()) {
+    r.NextLine();
+    r.NextLine();
+    r.PrintCentred(line, r.PaperWidth() / 2);
+  }
+}
+
+void TServiceReport::PrintFooter(TBaseReport& r) {
+  PrintFrameFooter(r);
+}
+
+void TServiceReport::AfterPrint(TBaseReport&) {
+  RestoreServiceTable(tables);
+  busy.reset();
+}

@@ -1,0 +1,67 @@
+// What the service and repair report prints, apart from drawing: the selection and order of the
+// service records, the three column layouts, the cells of a row and the total. The window and the
+// report tool share it.
+#pragma once
+
+#include "core/auTypes.h"
+#include "reports/auReportRows.h"
+#include "widgets/busyCursor.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+class TfmTables;
+
+// The sort choice, in the order of the "Sort By" combo.
+enum TServiceSort : int { ssCost = 0, ssDate = 1, ssMiles = 2 };
+
+// The choices of one run.
+struct TServiceReportChoice {
+  int32_t vehicle = -1;
+  QString vehicleText; // what the "Vehicle: " line names
+  // A repair report lists the records of one service item, always in date order; the sort choice
+  // then only sets the columns.
+  bool repair = false;
+  int32_t item = -1;
+  TServiceSort sort = ssCost;
+  bool descending = false;
+  int32_t printedOn = TodayDayNumber(); // the "Printed On: " date
+};
+
+// The seven columns of a sort choice.
+const std::vector<TReportColumn>& ServiceColumns(TServiceSort sort);
+// The seven cells of a record in the layout of a sort choice.
+QStringList ServiceRowCells(const TServiceRecord& service, TServiceSort sort);
+// The details line of a record ("Details: " and the comments on one line); empty when the record
+// has no comments and so prints no details line.
+QString ServiceDetailsText(const TServiceRecord& service);
+// The total line, or empty when the total is not above 0 and no total line prints.
+QString ServiceTotalText(double total);
+
+// Before the run: the service table on the index of the choice, restricted to the vehicle's (and
+// item's) records. After the run (also a failed one): back on "InternalID" without a range.
+void SelectServiceRows(TfmTables& tables, const TServiceReportChoice& choice);
+void RestoreServiceTable(TfmTables& tables);
+// Walking the selection in the order of the choice: first, then next, ascending or descending.
+bool FirstServiceRow(TfmTables& tables, const TServiceReportChoice& choice);
+bool NextServiceRow(TfmTables& tables, const TServiceReportChoice& choice);
+
+// The service report's events for a run of any writer: the window and the report tool run it
+// alike.
+class TServiceReport : public TReportEvents {
+public:
+  TServiceReport(TfmTables& tables, const TServiceReportChoice& choice);
+
+  void BeforePrint(TBaseReport& report) override;
+  void PrintHeader(TBaseReport& report) override;
+  void Print(TBaseReport& report) override;
+  void PrintFooter(TBaseReport& report) override;
+  void AfterPrint(TBaseReport& report) override;
+
+private:
+  TfmTables& tables;
+  TServiceReportChoice choice;
+  std::optional<TBusyCursor> busy;
+};

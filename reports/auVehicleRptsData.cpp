@@ -1,0 +1,220 @@
+#include "reports/auVehicleRptsData.h"
+
+#include "core/auFormats.h"
+#include "core/auLabelList.h"
+#include "core/auTables.h"
+#include "core/auTools.h"
+#include "reports/auReportFrame.h"
+
+namespace {
+
+QString Label3(int32_t a, int32_t b, int32_t c) {
+  return LabelText(a) + QLatin1Char(' ') + LabelText(b) + QLatin1Char(' ') + LabelText(c);
+}
+
+// A section's title line: centred and underlined.
+void PrintTitle(TBaseReport& r, const char* title) {
+  r.SetUnderline(true);
+  r.PrintCentred(QString::fromLatin1(title), r.PaperWidth() / 2);
+}
+
+// The heading line and the data line of a section.
+void PrintTable(TBaseReport& r, const std::vector<TReportColumn>& columns, const QStringList& cells) {
+  SetHeadingStops(r, columns, blAll);
+  PrintHeadings(r, columns);
+  r.ClearTabStops();
+  r.NextLine();
+  SetDataStops(r, columns);
+  PrintInTabs(r, cells);
+}
+
+// The notes line of a section, an empty line before and after it.
+void PrintNotes(TBaseReport& r, const std::string& comments) {
+  r.ClearTabStops();
+  r.NextLine();
+  r.NextLine();
+  r.SetTabStop(0.4, pjLeft, 7.55, 3, blNone, 0);
+  r.PrintInTab(NotesText(comments));
+  r.NextLine();
+  r.NextLine();
+}
+
+// A new page when 10 or fewer lines are left. The body goes on in its own 10-point font: the
+// header of the new page leaves its 12-point title font selected.
+void BreakPageIfFull(TBaseReport& r) {
+  if (r.RemainingLines() < 11) {
+    r.NextPage();
+    r.SelectFont(QStringLiteral("Arial"), 10);
+  }
+}
+
+} // namespace
+
+const std::vector<TReportColumn>& GeneralColumns() {
+  static const std::vector<TReportColumn> columns{
+      {QStringLiteral("Name"), DataStop(0.4, 1.0, pjLeft)},
+      {QStringLiteral("Description"), DataStop(kAfter, 2.0, pjLeft)},
+      {QStringLiteral("ID Number"), DataStop(kAfter, 1.0, pjLeft)},
+      {QStringLiteral("License #"), DataStop(kAfter, 1.0, pjLeft)},
+      {QStringLiteral("Driver"), DataStop(kAfter, 1.0, pjLeft)},
+      {QStringLiteral("Reg.Date"), DataStop(kAfter, 0.85, pjCenter)},
+      {QStringLiteral("Reg.Fee"), DataStop(kAfter, 0.75, pjRight)},
+  };
+  return columns;
+}
+
+const std::vector<TReportColumn>& PurchaseColumns() {
+  static const std::vector<TReportColumn> columns{
+      {QStringLiteral("From"), DataStop(0.4, 1.0, pjLeft)},
+      {QStringLiteral("Address"), DataStop(kAfter, 1.5, pjLeft)},
+      {QStringLiteral("City"), DataStop(kAfter, 1.0, pjLeft)},
+      {QStringLiteral("State"), DataStop(kAfter, 0.4, pjCenter)},
+      {QStringLiteral("Zip Code"), DataStop(kAfter, 0.8, pjLeft)},
+      {QStringLiteral("Telephone"), DataStop(kAfter, 1.0, pjLeft)},
+      {QStringLiteral("Pur.Date"), DataStop(kAfter, 0.85, pjCenter)},
+      {QStringLiteral("Price"), DataStop(kAfter, 1.0, pjRight)},
+  };
+  return columns;
+}
+
+const std::vector<TReportColumn>& InsuranceColumns() {
+  static const std::vector<TReportColumn> columns{
+      {QStringLiteral("Agent"), DataStop(0.4, 1.0, pjLeft)},
+      {QStringLiteral("Address"), DataStop(kAfter, 1.5, pjLeft)},
+      {QStringLiteral("City"), DataStop(kAfter, 1.0, pjLeft)},
+      {QStringLiteral("State"), DataStop(kAfter, 0.4, pjCenter)},
+      {QStringLiteral("Zip Code"), DataStop(kAfter, 0.8, pjLeft)},
+      {QStringLiteral("Telephone"), DataStop(kAfter, 0.8, pjLeft)},
+      {QStringLiteral("Carrier"), DataStop(kAfter, 1.5, pjCenter)},
+      {QStringLiteral("Ex.Date"), DataStop(kAfter, 0.85, pjCenter)},
+  };
+  return columns;
+}
+
+QStringList GeneralCells(const TVehicleRecord& v) {
+  return {v.Name.ToQString(),      Label3(v.Year, v.Make, v.Model), v.IDNr.ToQString(),
+          v.LicenseNr.ToQString(), LabelText(v.Driver),             FormatRowDate(v.RegDate),
+          FormatMoney(v.RegFee)};
+}
+
+QStringList PurchaseCells(const TPurchaseRecord& p) {
+  return {LabelText(p.FromIntID),   p.Address.ToQString(),        p.City.ToQString(),
+          LabelText(p.State),       p.Zip.ToQString(),            p.Telephone.ToQString(),
+          FormatRowDate(p.PurchaseDate), FormatMoney(p.Price)};
+}
+
+QStringList InsuranceCells(const TInsuranceRecord& i) {
+  return {LabelText(i.AgentIntID),  i.Address.ToQString(),       i.City.ToQString(),
+          LabelText(i.State),       i.Zip.ToQString(),           i.Telephone.ToQString(),
+          LabelText(i.CarrierIntID), FormatRowDate(i.ExpireDate)};
+}
+
+QString NotesText(const std::string& comments) {
+  return QStringLiteral("Notes: ") + SingleLine(QString::fromStdString(comments));
+}
+
+QString AccessoryText(const TAccessoryRecord& a) {
+  return LabelText(a.ACCIntID) + QLatin1Char(' ') + FormatMoney(a.Price);
+}
+
+void SelectAccessories(TfmTables& tables, int32_t vehicle) {
+  ff2::TTable& t = tables.tblAcc_;
+  t.SetIndexName("VehicleIndex");
+  t.SetRange({int64_t{vehicle}}, {int64_t{vehicle}});
+}
+
+void RestoreAccessoryTable(TfmTables& tables) {
+  RestoreKeyIndex(tables.tblAcc_);
+}
+
+// ---------- the report ----------
+
+TVehicleReport::TVehicleReport(TfmTables& t, const TVehicleReportChoice& c)
+    : tables(t), choice(c) {}
+
+void TVehicleReport::BeforePrint(TBaseReport&) {
+  busy.emplace();
+}
+
+void TVehicleReport::PrintHeader(TBaseReport& r) {
+  PrintFrameHeader(r, QStringLiteral("Vehicle Information"), 12, QString(), choice.printedOn);
+}
+
+void TVehicleReport::Print(TBaseReport& r) {
+  const bool all = choice.sections == TVehicleSections::All;
+  if (all || choice.sections == TVehicleSections::General)
+    PrintGeneral(r);
+  if (all || choice.sections == TVehicleSections::Purchase)
+    PrintPurchase(r);
+  if (all || choice.sections == TVehicleSections::Insurance)
+    PrintInsurance(r);
+}
+
+void TVehicleReport::PrintGeneral(TBaseReport& r) {
+  r.SelectFont(QStringLiteral("Arial"), 12);
+  if (!tables.FindVehicle(choice.vehicle))
+    throw ERovanta("The vehicle of the report is no longer stored");
+  PrintTitle(r, "General Information");
+  r.NextLine();
+  r.SetUnderline(false);
+  r.PrintCentred(QStringLiteral("For: ") + choice.vehicleText, r.PaperWidth() / 2);
+  r.SelectFont(QStringLiteral("Arial"), 10);
+  r.NextLine();
+  r.NextLine();
+  PrintTable(r, GeneralColumns(), GeneralCells(tables.VehicleRec));
+  PrintNotes(r, tables.VehicleRec.Comments);
+}
+
+void TVehicleReport::PrintPurchase(TBaseReport& r) {
+  r.SelectFont(QStringLiteral("Arial"), 12);
+  if (!tables.FindPurchaseOfVehicle(choice.vehicle))
+    return;
+  PrintTitle(r, "Purchase Information");
+  r.SetUnderline(false);
+  r.SelectFont(QStringLiteral("Arial"), 10);
+  r.NextLine();
+  r.NextLine();
+  PrintTable(r, PurchaseColumns(), PurchaseCells(tables.PurchaseRec));
+  PrintAccessories(r);
+  PrintNotes(r, tables.PurchaseRec.Comments);
+  BreakPageIfFull(r);
+}
+
+void TVehicleReport::PrintAccessories(TBaseReport& r) {
+  TAtExit restore([this] { RestoreAccessoryTable(tables); });
+  SelectAccessories(tables, choice.vehicle);
+  if (!tables.FirstAccessory())
+    return;
+  r.NextLine();
+  r.NextLine();
+  r.PrintLeftAt(QStringLiteral("Accessories: "), 0.4);
+  r.NextLine();
+  do {
+    tables.LoadAccessory();
+    r.PrintLeftAt(AccessoryText(tables.AccessoryRec), 1.5);
+    r.NextLine();
+    BreakPageIfFull(r);
+  } while (tables.NextAccessory());
+}
+
+void TVehicleReport::PrintInsurance(TBaseReport& r) {
+  r.SelectFont(QStringLiteral("Arial"), 12);
+  if (!tables.FindInsuranceOfVehicle(choice.vehicle))
+    return;
+  PrintTitle(r, "Insurance Information");
+  r.SetUnderline(false);
+  r.SelectFont(QStringLiteral("Arial"), 10);
+  r.NextLine();
+  r.NextLine();
+  PrintTable(r, InsuranceColumns(), InsuranceCells(tables.InsuranceRec));
+  PrintNotes(r, tables.InsuranceRec.Comments);
+  BreakPageIfFull(r);
+}
+
+void TVehicleReport::PrintFooter(TBaseReport& r) {
+  PrintFrameFooter(r, true);
+}
+
+void TVehicleReport::AfterPrint(TBaseReport&) {
+  busy.reset();
+}

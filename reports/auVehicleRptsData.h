@@ -1,0 +1,66 @@
+// What the vehicle information report prints, apart from drawing: the sections of the choice, the
+// column layouts and cells of the general, purchase and insurance sections, and the accessory
+// lines. The window and the report tool share it.
+#pragma once
+
+#include "core/auTypes.h"
+#include "reports/auReportRows.h"
+#include "widgets/busyCursor.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <vector>
+
+class TfmTables;
+
+// The sections to print, as the "Show" choice names them.
+enum class TVehicleSections { General, Purchase, Insurance, All };
+
+struct TVehicleReportChoice {
+  int32_t vehicle = -1;
+  QString vehicleText; // what the "For: " line names
+  TVehicleSections sections = TVehicleSections::General;
+  int32_t printedOn = TodayDayNumber(); // the "Printed On: " date
+};
+
+const std::vector<TReportColumn>& GeneralColumns();
+const std::vector<TReportColumn>& PurchaseColumns();
+const std::vector<TReportColumn>& InsuranceColumns();
+
+// The data cells of each section, in column order. A date without a value is an empty cell.
+QStringList GeneralCells(const TVehicleRecord& vehicle);
+QStringList PurchaseCells(const TPurchaseRecord& purchase);
+QStringList InsuranceCells(const TInsuranceRecord& insurance);
+// The notes line of a section, printed also when the comments are empty.
+QString NotesText(const std::string& comments);
+// One accessory line: its label, a space and its price.
+QString AccessoryText(const TAccessoryRecord& accessory);
+
+// The accessory table on "VehicleIndex", restricted to the vehicle's accessories, and back on
+// "InternalID" without a range.
+void SelectAccessories(TfmTables& tables, int32_t vehicle);
+void RestoreAccessoryTable(TfmTables& tables);
+
+// The vehicle information report's events for a run of any writer: the window and the report tool
+// run it alike. It leaves no table on another index or in a range.
+class TVehicleReport : public TReportEvents {
+public:
+  TVehicleReport(TfmTables& tables, const TVehicleReportChoice& choice);
+
+  void BeforePrint(TBaseReport& report) override;
+  void PrintHeader(TBaseReport& report) override;
+  void Print(TBaseReport& report) override;
+  void PrintFooter(TBaseReport& report) override;
+  void AfterPrint(TBaseReport& report) override;
+
+private:
+  void PrintGeneral(TBaseReport& report);
+  void PrintPurchase(TBaseReport& report);
+  void PrintInsurance(TBaseReport& report);
+  void PrintAccessories(TBaseReport& report);
+
+  TfmTables& tables;
+  TVehicleReportChoice choice;
+  std::optional<TBusyCursor> busy;
+};

@@ -1,0 +1,212 @@
+// rovanta-report: the program's reports without a window, for scripts and for a PDF without
+// clicking. The same report code as the report windows draws the pages; see --help.
+//
+// The data folder is only read: no table is changed, no client settings are written and nothing is
+// created in it. While the program has the same tables open they are refused to this tool.
+#include "core/auLabelList.h"
+#include "core/auTables.h"
+#include "core/auTypes.h"
+#include "reports/auFuelRpts.h"
+#include "reports/auServiceRpts.h"
+#include "reports/auVehicleRpts.h"
+
+#include <QApplication>
+#include <QDate>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <cstdio>
+#include <exception>
+#include <map>
+#include <optional>
+#include <stdexcept>
+
+namespace {
+
+const char* const kUsage =
+    "usage: rovanta-report fuel|service|repair|vehicle --data DIR --vehicle NAME_OR_ID\n"
+    "                      [--from DATE --to DATE] [--sort cost|date|miles] [--descending]\n"
+    "                      [--item LABEL] [--sections all|general|purchase|insurance]\n"
+    "                      (--text FILE | --pdf FILE | --rpt FILE)\n";
+
+const char* const kHelp =
+    "\n"
+    "Writes one of the program's reports for one vehicle, as the report windows do.\n"
+    "\n"
+    "Reports:\n"
+    "  fuel       fuel purchases with miles, cost per gallon, cost per mile, MPG and the\n"
+    "             fuel summary\n"
+    "  service    service records sorted by cost, date or mileage, with their total\n"
+    "  repair     the service records of one service item (--item), in date order\n"
+    "  vehicle    vehicle information: general, purchase (with accessories), insurance\n"
+    "\n"
+    "Options:\n"
+    "  --data DIR           the data folder holding the table files (kxtbl101.FF2 ...);\n"
+    "                       only read, never changed\n"
+    "  --vehicle NAME_OR_ID the vehicle: its id, its name, or its year, make and model as\n"
+    "                       the report windows list it (letter case ignored)\n"
+    "  --from DATE          fuel: first day of a date range, yyyy-mm-dd (included)\n"
+    "  --to DATE            fuel: last day of a date range, yyyy-mm-dd (included); without\n"
+    "                       --from and --to every purchase is listed, with one of them the\n"
+    "                       other end is open\n"
+    "  --sort KEY           service, repair: cost (default), date or miles; sets the\n"
+    "                       columns, and the order of the service report\n"
+    "  --descending         service, repair: the rows in descending order\n"
+    "  --item LABEL         repair: the service item (letter case ignored)\n"
+    "  --sections WHICH     vehicle: general (default), purchase, insurance or all\n"
+    "  --text FILE          write a text file (replaced when it exists)\n"
+    "  --pdf FILE           write a PDF file\n"
+    "  --rpt FILE           write a report file, as the preview opens it\n"
+    "  --help               show this text\n"
+    "\n"
+    "Exit status 0 when the report was written, 1 on any failure (with a message).\n";
+
+// A failure of the command line itself: the message is followed by a hint at --help.
+class EUsage : public std::runtime_error {
+public:
+  explicit EUsage(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+enum class TReportKind { Fuel, Service, Repair, Vehicle };
+enum class TOutputKind { Text, Pdf, Rpt };
+
+struct TArgs {
+  TReportKind report = TReportKind::Fuel;
+  QString data;
+  QString vehicle;
+  std::optional<int32_t> from, to;
+  std::optional<TServiceSort> sort;
+  bool descending = false;
+  std::optional<QString> item;
+  std::optional<TVehicleSections> sections;
+  TOutputKind output = TOutputKind::Text;
+  QString outputFile;
+  bool help = false;
+};
+
+int32_t ParseIsoDate(const QString& option, const QString& text) {
+  static const QRegularExpression iso(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+  const QDate date = QDate::fromString(text, Qt::ISODate);
+  const int32_t day = QDateToDayNumber(date);
+  if (!iso.match(text).hasMatch() || day < 0)
+    throw EUsage(QStringLiteral("%1 needs a date in the form yyyy-mm-dd between 1600-01-01 and "
+                                "3999-12-31, not \"%2\"")
+                     .arg(option, text));
+  return day;
+}
+
+template <class T>
+T ParseChoice(const QString& option, const QString& text, const std::map<QString, T>& choices) {
+  auto it = choices.find(text.toLower());
+  if (it != choices.end())
+    return it->second;
+  QStringList names;
+  for (const auto& [name, value] : choices)
+    names << name;
+  throw EUsage(
+      QStringLiteral("%1 must be one of %2, not \"%3\"").arg(option, names.join(", "), text));
+}
+
+TArgs ParseArgs(const QStringList& argv) {
+  TArgs a;
+  std::optional<QString> report;
+  QStringList given;
+  for (int i = 0; i < argv.size(); ++i) {
+    QString arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      a.help = true;
+      return a;
+    }
+    if (!arg.startsWith("--")) {
+      if (report)
+        throw EUsage(QStringLiteral("unexpected argument \"%1\"").arg(arg));
+      report = arg;
+      continue;
+    }
+    // "--name value" or "--name=value"
+    QString value;
+    bool hasValue = false;
+    if (int eq = arg.indexOf('='); eq > 0) {
+      value = arg.mid(eq + 1);
+      arg = arg.left(eq);
+      hasValue = true;
+    }
+    static const QStringList flags{"--descending"};
+    static const QStringList withValue{"--data", "--vehicle", "--from",     "--to",  "--sort",
+                                       "--item", "--sections", "--text", "--pdf", "--rpt"};
+    if (!flags.contains(arg) && !withValue.contains(arg))
+      throw EUsage(QStringLiteral("unknown option %1").arg(arg));
+    if (given.contains(arg))
+      throw EUsage(QStringLiteral("%1 is given twice").arg(arg));
+    given << arg;
+    if (flags.contains(arg)) {
+      if (hasValue)
+        throw EUsage(QStringLiteral("%1 takes no value").arg(arg));
+      a.descending = true;
+      continue;
+    }
+    if (!hasValue) {
+      if (i + 1 >= argv.size())
+        throw EUsage(QStringLiteral("%1 needs a value").arg(arg));
+      value = argv[++i];
+    }
+    if (arg == "--data")
+      a.data = value;
+    else if (arg == "--vehicle")
+      a.vehicle = value;
+    else if (arg == "--from")
+      a.from = ParseIsoDate(arg, value);
+    else if (arg == "--to")
+      a.to = ParseIsoDate(arg, value);
+    else if (arg == "--sort")
+      a.sort = ParseChoice<TServiceSort>(
+          arg, value, {{"cost", ssCost}, {"date", ssDate}, {"miles", ssMiles}});
+    else if (arg == "--item")
+      a.item = value;
+    else if (arg == "--sections")
+      a.sections = ParseChoice<TVehicleSections>(arg, value,
+                                                 {{"all", TVehicleSections::All},
+                                                  {"general", TVehicleSections::General},
+                                                  {"purchase", TVehicleSections::Purchase},
+                                                  {"insurance", TVehicleSections::Insurance}});
+    else {
+      a.output = arg == "--text" ? TOutputKind::Text
+                 : arg == "--pdf" ? TOutputKind::Pdf
+                                  : TOutputKind::Rpt;
+      a.outputFile = value;
+    }
+  }
+
+  if (!report)
+    throw EUsage(QStringLiteral("which report? fuel, service, repair or vehicle"));
+  a.report = ParseChoice<TReportKind>(QStringLiteral("the report"), *report,
+                                      {{"fuel", TReportKind::Fuel},
+                                       {"service", TReportKind::Service},
+                                       {"repair", TReportKind::Repair},
+                                       {"vehicle", TReportKind::Vehicle}});
+  if (a.data.isEmpty())
+    throw EUsage(QStringLiteral("--data DIR is missing"));
+  if (a.vehicle.isEmpty())
+    throw EUsage(QStringLiteral("--vehicle NAME_OR_ID is missing"));
+  const int outputs = given.count("--text") + given.count("--pdf") + given.count("--rpt");
+  if (outputs != 1 || a.outputFile.isEmpty())
+    throw EUsage(QStringLiteral("give one of --text FILE, --pdf FILE or --rpt FILE"));
+
+  // Options of another report are refused rather than ignored: they show a mistake.
+  const std::map<QString, QList<TReportKind>> applies{
+      {"--from", {TReportKind::Fuel}},
+      {"--to", {TReportKind::Fuel}},
+      {"--sort", {TReportKind::Service, TReportKind::Repair}},
+      {"--descending", {TReportKind::Service, TReportKind::Repair}},
+      {"--item", {TReportKind::Repair}},
+      {"--sections", {TReportKind::Vehicle}},
+  };
+  for (const auto& [option, reports] : applies)
+    if (given.contains(option) && !reports.contains(a.report))
+      throw EUsage(QStringLiteral("%1 does not apply to the %2 report").arg(option, *report));
+  if (a.report == TReportKind::Repair && !a.item)
+    throw EUsage(QStringLiteral("the repair report needs --item LABEL"));
+  return a;
+}
+
+} // namespace
