@@ -6,6 +6,9 @@
 #include "maintenance/auPackTables.h"
 #include "maintenance/auRestore.h"
 #include "maintenance/auRestoreFiles.h"
+#include "reports/auFuelRpts.h"
+#include "reports/auServiceRpts.h"
+#include "reports/auVehicleRpts.h"
 #include "core/auLabelList.h"
 #include "core/auSchema.h"
 #include "core/auTools.h"
@@ -472,15 +475,21 @@ void TfmMain::ShowPurchase() {
 }
 
 void TfmMain::ShowFuelReports() {
-  ShowChildWindow(ActionList1.actFuelRpts, NotYet("TfmFuelRpts"));
+  // The window lists the vehicles and labels as the current child leaves them.
+  CloseStepOfChild();
+  ShowChildWindow(ActionList1.actFuelRpts, new TfmFuelRpts);
 }
 
 void TfmMain::ShowServiceReports() {
-  ShowChildWindow(ActionList1.actServiceRpts, NotYet("TfmServiceRpts"));
+  // The window lists the vehicles and labels as the current child leaves them.
+  CloseStepOfChild();
+  ShowChildWindow(ActionList1.actServiceRpts, new TfmServiceRpts);
 }
 
 void TfmMain::ShowVehicleReports() {
-  ShowChildWindow(ActionList1.actVehicleRpts, NotYet("TfmVehicleRpts"));
+  // The window lists the vehicles and labels as the current child leaves them.
+  CloseStepOfChild();
+  ShowChildWindow(ActionList1.actVehicleRpts, new TfmVehicleRpts);
 }
 
 // The reminder list and the maintenance windows start from an empty container: the current child

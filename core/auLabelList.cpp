@@ -106,6 +106,17 @@ void FillLabelCombo(TLabelKind kind, TLabelCombo* combo) {
       combo->AddItem(label.Label.ToQString(), label.InternalID);
 }
 
+void FillLabelCombo(TLabelKind kind, QComboBox* combo) {
+  if (auto* labelCombo = qobject_cast<TLabelCombo*>(combo)) {
+    FillLabelCombo(kind, labelCombo);
+    return;
+  }
+  combo->clear();
+  for (const TLabelRecord& label : LabelList)
+    if (label.Kind == kind)
+      combo->addItem(label.Label.ToQString(), label.InternalID);
+}
+
 void CheckNewLabel(TLabelCombo* combo, TLabelKind kind) {
   const QString text = combo->Text();
   if (text.isEmpty() || combo->IndexOfText(text) >= 0)

@@ -50,8 +50,10 @@ void FreeLabelList();
 
 // ---------- label combos ----------
 
-// Empties the combo and adds every cached label of the kind, in LabelList order.
+// Empties the combo and adds every cached label of the kind, in LabelList order. A plain combo (a
+// drop-down list without typing) gets each label's id as the item's user data.
 void FillLabelCombo(TLabelKind kind, TLabelCombo* combo);
+void FillLabelCombo(TLabelKind kind, QComboBox* combo);
 // For the moment the user leaves a label combo: a typed text that matches no entry (letter case
 // ignored) is offered as a new label through ConfirmNewLabel, and the focus goes back to the combo
 // whatever the answer.

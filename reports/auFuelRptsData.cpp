@@ -4,7 +4,6 @@
 #include "core/auLabelList.h"
 #include "core/auTables.h"
 #include "core/auTools.h"
-#include "reports/auReportFrame.h"
 
 #include <cmath>
 
@@ -117,22 +116,27 @@ void RestoreFuelTable(TfmTables& tables) {
 
 TFuelReport::TFuelReport(TfmTables& t, const TFuelReportChoice& c) : tables(t), choice(c) {}
 
+QString TFuelReport::Title() const {
+  return QStringLiteral("Vehicle Fuel Report");
+}
+
+QString TFuelReport::VehicleLine() const {
+  return QStringLiteral("For: ") + choice.vehicleText;
+}
+
 void TFuelReport::BeforePrint(TBaseReport&) {
-  busy.emplace();
   totals = TFuelTotals();
   SelectFuelRows(tables, choice);
 }
 
-void TFuelReport::PrintHeader(TBaseReport& r) {
-  PrintFrameHeader(r, QStringLiteral("Vehicle Fuel Report"), 10,
-                   QStringLiteral("For: ") + choice.vehicleText, choice.printedOn);
+void TFuelReport::PrintHeadings(TBaseReport& r) {
   const TFuelColumns& layout = FuelColumns();
   SetHeadingStops(r, layout.columns, blLeft | blRight | blTop);
   PrintInTabs(r, layout.firstLine);
   r.ClearTabStops();
   r.NextLine();
   SetHeadingStops(r, layout.columns, blLeft | blRight | blBottom);
-  PrintHeadings(r, layout.columns);
+  PrintColumnHeadings(r, layout.columns);
   r.ClearTabStops();
   r.SetTabStop(0.5, pjLeft, 7.3, 3, blAll, 0);
   r.SaveTabStops(kNotesStops);
@@ -182,11 +186,6 @@ void TFuelReport::PrintSummary(TBaseReport& r) {
   }
 }
 
-void TFuelReport::PrintFooter(TBaseReport& r) {
-  PrintFrameFooter(r);
-}
-
 void TFuelReport::AfterPrint(TBaseReport&) {
   RestoreFuelTable(tables);
-  busy.reset();
 }

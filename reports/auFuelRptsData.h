@@ -8,8 +8,8 @@
 #pragma once
 
 #include "core/auTypes.h"
+#include "reports/auReport.h"
 #include "reports/auReportRows.h"
-#include "widgets/busyCursor.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,7 +28,6 @@ struct TFuelReportChoice {
   bool dateRange = false;
   int32_t from = NoDate;
   int32_t to = NoDate;
-  int32_t printedOn = TodayDayNumber(); // the "Printed On: " date
 };
 
 // numerator / divisor; none when the divisor is zero or the result is not a finite number.
@@ -68,15 +67,18 @@ void SelectFuelRows(TfmTables& tables, const TFuelReportChoice& choice);
 void RestoreFuelTable(TfmTables& tables);
 
 // The fuel report's events for a run of any writer: the window and the report tool run it alike.
-class TFuelReport : public TReportEvents {
+class TFuelReport : public TFramedReport {
 public:
   TFuelReport(TfmTables& tables, const TFuelReportChoice& choice);
 
   void BeforePrint(TBaseReport& report) override;
-  void PrintHeader(TBaseReport& report) override;
   void Print(TBaseReport& report) override;
-  void PrintFooter(TBaseReport& report) override;
   void AfterPrint(TBaseReport& report) override;
+
+protected:
+  QString Title() const override;
+  QString VehicleLine() const override;
+  void PrintHeadings(TBaseReport& report) override;
 
 private:
   void PrintSummary(TBaseReport& report);
@@ -84,5 +86,4 @@ private:
   TfmTables& tables;
   TFuelReportChoice choice;
   TFuelTotals totals;
-  std::optional<TBusyCursor> busy;
 };

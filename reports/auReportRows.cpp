@@ -17,7 +17,7 @@ void SetDataStops(TBaseReport& r, const std::vector<TReportColumn>& columns) {
                  c.data.shade);
 }
 
-void PrintHeadings(TBaseReport& r, const std::vector<TReportColumn>& columns) {
+void PrintColumnHeadings(TBaseReport& r, const std::vector<TReportColumn>& columns) {
   for (const TReportColumn& c : columns)
     r.PrintInTab(c.heading);
 }

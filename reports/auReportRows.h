@@ -25,6 +25,6 @@ void SetHeadingStops(TBaseReport& report, const std::vector<TReportColumn>& colu
 // The current list becomes the data stops of the columns.
 void SetDataStops(TBaseReport& report, const std::vector<TReportColumn>& columns);
 // Prints the columns' headings, one per stop of the current list.
-void PrintHeadings(TBaseReport& report, const std::vector<TReportColumn>& columns);
+void PrintColumnHeadings(TBaseReport& report, const std::vector<TReportColumn>& columns);
 // Prints the texts, one per stop of the current list.
 void PrintInTabs(TBaseReport& report, const QStringList& texts);

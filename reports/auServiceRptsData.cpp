@@ -4,7 +4,6 @@
 #include "core/auLabelList.h"
 #include "core/auTables.h"
 #include "core/auTools.h"
-#include "reports/auReportFrame.h"
 
 namespace {
 
@@ -115,18 +114,23 @@ bool NextServiceRow(TfmTables& tables, const TServiceReportChoice& c) {
 TServiceReport::TServiceReport(TfmTables& t, const TServiceReportChoice& c)
     : tables(t), choice(c) {}
 
+QString TServiceReport::Title() const {
+  return QStringLiteral("Vehicle Service Report");
+}
+
+QString TServiceReport::VehicleLine() const {
+  return QStringLiteral("Vehicle: ") + choice.vehicleText;
+}
+
 void TServiceReport::BeforePrint(TBaseReport&) {
-  busy.emplace();
   SelectServiceRows(tables, choice);
 }
 
-void TServiceReport::PrintHeader(TBaseReport& r) {
-  PrintFrameHeader(r, QStringLiteral("Vehicle Service Report"), 10,
-                   QStringLiteral("Vehicle: ") + choice.vehicleText, choice.printedOn);
+void TServiceReport::PrintHeadings(TBaseReport& r) {
   const std::vector<TReportColumn>& columns = ServiceColumns(choice.sort);
   SetHeadingStops(r, columns, blAll);
   r.SaveTabStops(1);
-  PrintHeadings(r, columns);
+  PrintColumnHeadings(r, columns);
   SetDataStops(r, columns);
   r.SaveTabStops(choice.sort + 1);
   r.NextLine();
@@ -161,11 +165,6 @@ void TServiceReport::Print(TBaseReport& r) {
   }
 }
 
-void TServiceReport::PrintFooter(TBaseReport& r) {
-  PrintFrameFooter(r);
-}
-
 void TServiceReport::AfterPrint(TBaseReport&) {
   RestoreServiceTable(tables);
-  busy.reset();
 }

@@ -4,12 +4,11 @@
 #pragma once
 
 #include "core/auTypes.h"
+#include "reports/auReport.h"
 #include "reports/auReportRows.h"
-#include "widgets/busyCursor.h"
 
 #include <QString>
 #include <QStringList>
-#include <optional>
 #include <vector>
 
 class TfmTables;
@@ -27,7 +26,6 @@ struct TServiceReportChoice {
   int32_t item = -1;
   TServiceSort sort = ssCost;
   bool descending = false;
-  int32_t printedOn = TodayDayNumber(); // the "Printed On: " date
 };
 
 // The seven columns of a sort choice.
@@ -50,18 +48,20 @@ bool NextServiceRow(TfmTables& tables, const TServiceReportChoice& choice);
 
 // The service report's events for a run of any writer: the window and the report tool run it
 // alike.
-class TServiceReport : public TReportEvents {
+class TServiceReport : public TFramedReport {
 public:
   TServiceReport(TfmTables& tables, const TServiceReportChoice& choice);
 
   void BeforePrint(TBaseReport& report) override;
-  void PrintHeader(TBaseReport& report) override;
   void Print(TBaseReport& report) override;
-  void PrintFooter(TBaseReport& report) override;
   void AfterPrint(TBaseReport& report) override;
+
+protected:
+  QString Title() const override;
+  QString VehicleLine() const override;
+  void PrintHeadings(TBaseReport& report) override;
 
 private:
   TfmTables& tables;
   TServiceReportChoice choice;
-  std::optional<TBusyCursor> busy;
 };

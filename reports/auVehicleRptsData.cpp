@@ -4,7 +4,6 @@
 #include "core/auLabelList.h"
 #include "core/auTables.h"
 #include "core/auTools.h"
-#include "reports/auReportFrame.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ void PrintTitle(TBaseReport& r, const char* title) {
 // The heading line and the data line of a section.
 void PrintTable(TBaseReport& r, const std::vector<TReportColumn>& columns, const QStringList& cells) {
   SetHeadingStops(r, columns, blAll);
-  PrintHeadings(r, columns);
+  PrintColumnHeadings(r, columns);
   r.ClearTabStops();
   r.NextLine();
   SetDataStops(r, columns);
@@ -132,12 +131,8 @@ void RestoreAccessoryTable(TfmTables& tables) {
 TVehicleReport::TVehicleReport(TfmTables& t, const TVehicleReportChoice& c)
     : tables(t), choice(c) {}
 
-void TVehicleReport::BeforePrint(TBaseReport&) {
-  busy.emplace();
-}
-
-void TVehicleReport::PrintHeader(TBaseReport& r) {
-  PrintFrameHeader(r, QStringLiteral("Vehicle Information"), 12, QString(), choice.printedOn);
+QString TVehicleReport::Title() const {
+  return QStringLiteral("Vehicle Information");
 }
 
 void TVehicleReport::Print(TBaseReport& r) {
@@ -209,12 +204,4 @@ void TVehicleReport::PrintInsurance(TBaseReport& r) {
   PrintTable(r, InsuranceColumns(), InsuranceCells(tables.InsuranceRec));
   PrintNotes(r, tables.InsuranceRec.Comments);
   BreakPageIfFull(r);
-}
-
-void TVehicleReport::PrintFooter(TBaseReport& r) {
-  PrintFrameFooter(r, true);
-}
-
-void TVehicleReport::AfterPrint(TBaseReport&) {
-  busy.reset();
 }

@@ -4,12 +4,11 @@
 #pragma once
 
 #include "core/auTypes.h"
+#include "reports/auReport.h"
 #include "reports/auReportRows.h"
-#include "widgets/busyCursor.h"
 
 #include <QString>
 #include <QStringList>
-#include <optional>
 #include <vector>
 
 class TfmTables;
@@ -21,7 +20,6 @@ struct TVehicleReportChoice {
   int32_t vehicle = -1;
   QString vehicleText; // what the "For: " line names
   TVehicleSections sections = TVehicleSections::General;
-  int32_t printedOn = TodayDayNumber(); // the "Printed On: " date
 };
 
 const std::vector<TReportColumn>& GeneralColumns();
@@ -44,15 +42,17 @@ void RestoreAccessoryTable(TfmTables& tables);
 
 // The vehicle information report's events for a run of any writer: the window and the report tool
 // run it alike. It leaves no table on another index or in a range.
-class TVehicleReport : public TReportEvents {
+class TVehicleReport : public TFramedReport {
 public:
   TVehicleReport(TfmTables& tables, const TVehicleReportChoice& choice);
 
-  void BeforePrint(TBaseReport& report) override;
-  void PrintHeader(TBaseReport& report) override;
   void Print(TBaseReport& report) override;
-  void PrintFooter(TBaseReport& report) override;
-  void AfterPrint(TBaseReport& report) override;
+
+protected:
+  QString Title() const override;
+  double HeaderFontSize() const override { return 12; }
+  // The body may end a page in its 12-point titles.
+  bool FooterSelectsFont() const override { return true; }
 
 private:
   void PrintGeneral(TBaseReport& report);
@@ -62,5 +62,4 @@ private:
 
   TfmTables& tables;
   TVehicleReportChoice choice;
-  std::optional<TBusyCursor> busy;
 };

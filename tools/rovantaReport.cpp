@@ -6,17 +6,24 @@
 #include "core/auLabelList.h"
 #include "core/auTables.h"
 #include "core/auTypes.h"
-#include "reports/auFuelRpts.h"
-#include "reports/auServiceRpts.h"
-#include "reports/auVehicleRpts.h"
+#include "reports/auFuelRptsData.h"
+#include "reports/auReport.h"
+#include "reports/auServiceRptsData.h"
+#include "reports/auVehicleRptsData.h"
 
 #include <QApplication>
 #include <QDate>
+#include <QDir>
+#include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
+#include <iostream>
+#include <memory>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -209,4 +216,154 @@ TArgs ParseArgs(const QStringList& argv) {
   return a;
 }
 
+// A failure of the run: unknown vehicle or item, unreadable data, unwritable output.
+class EFailure : public std::runtime_error {
+public:
+  explicit EFailure(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+QString VehicleListing() {
+  QStringList lines;
+  for (const TVehicleRecord& v : VehicleList)
+    lines << QStringLiteral("  %1  %2 (%3)")
+                 .arg(v.InternalID)
+                 .arg(v.Name.ToQString(), VehicleComboText(v).trimmed());
+  return lines.isEmpty() ? QStringLiteral("the data folder has no vehicles")
+                         : QStringLiteral("the vehicles are:\n") + lines.join('\n');
+}
+
+// The vehicle an argument names: its id, else its name, else its year, make and model as the
+// report windows list it; letter case and surrounding blanks do not count.
+const TVehicleRecord& FindVehicleNamed(const QString& argument, const QString& dataFolder) {
+  const QString wanted = argument.trimmed();
+  bool isNumber = false;
+  const int id = wanted.toInt(&isNumber);
+  if (isNumber)
+    for (const TVehicleRecord& v : VehicleList)
+      if (v.InternalID == id)
+        return v;
+  for (auto text : {+[](const TVehicleRecord& v) { return v.Name.ToQString().trimmed(); },
+                    +[](const TVehicleRecord& v) { return VehicleComboText(v).trimmed(); }}) {
+    std::vector<const TVehicleRecord*> found;
+    for (const TVehicleRecord& v : VehicleList)
+      if (text(v).compare(wanted, Qt::CaseInsensitive) == 0)
+        found.push_back(&v);
+    if (found.size() == 1)
+      return *found.front();
+    if (found.size() > 1)
+      throw EFailure(QStringLiteral("more than one vehicle is called \"%1\"; give its id, %2")
+                         .arg(argument, VehicleListing()));
+  }
+  throw EFailure(QStringLiteral("no vehicle \"%1\" in %2; %3")
+                     .arg(argument, dataFolder, VehicleListing()));
+}
+
+int32_t FindServiceItem(const QString& argument) {
+  QStringList items;
+  for (const TLabelRecord& label : LabelList) {
+    if (label.Kind != lkServiceItem)
+      continue;
+    if (label.Label.ToQString().compare(argument.trimmed(), Qt::CaseInsensitive) == 0)
+      return label.InternalID;
+    items << label.Label.ToQString();
+  }
+  throw EFailure(QStringLiteral("no service item \"%1\"; %2")
+                     .arg(argument, items.isEmpty()
+                                        ? QStringLiteral("the data folder has no service items")
+                                        : QStringLiteral("the service items are: ") +
+                                              items.join(QStringLiteral(", "))));
+}
+
+// The report must not be written over one of the tables it reads.
+void CheckOutputIsNoTable(const QString& output, const QString& dataFolder) {
+  const QString target = QFileInfo(output).absoluteFilePath();
+  for (TRecordKind kind : TableListOrder) {
+    const QFileInfo table(QDir(dataFolder), QString::fromLatin1(TableName(kind)) + ".FF2");
+    if (target == table.absoluteFilePath() ||
+        (table.exists() && QFileInfo(target).canonicalFilePath() == table.canonicalFilePath()))
+      throw EFailure(QStringLiteral("%1 is a table of the data folder; choose another output file")
+                         .arg(output));
+  }
+}
+
+std::unique_ptr<TFramedReport> MakeReport(TfmTables& tables, const TArgs& a) {
+  const TVehicleRecord& vehicle = FindVehicleNamed(a.vehicle, a.data);
+  const QString vehicleText = VehicleComboText(vehicle);
+  switch (a.report) {
+  case TReportKind::Fuel: {
+    TFuelReportChoice c;
+    c.vehicle = vehicle.InternalID;
+    c.vehicleText = vehicleText;
+    c.dateRange = a.from || a.to;
+    c.from = a.from.value_or(NoDate);
+    c.to = a.to.value_or(NoDate);
+    return std::make_unique<TFuelReport>(tables, c);
+  }
+  case TReportKind::Service:
+  case TReportKind::Repair: {
+    TServiceReportChoice c;
+    c.vehicle = vehicle.InternalID;
+    c.vehicleText = vehicleText;
+    c.repair = a.report == TReportKind::Repair;
+    c.item = c.repair ? FindServiceItem(*a.item) : -1;
+    c.sort = a.sort.value_or(ssCost);
+    c.descending = a.descending;
+    return std::make_unique<TServiceReport>(tables, c);
+  }
+  case TReportKind::Vehicle: {
+    TVehicleReportChoice c;
+    c.vehicle = vehicle.InternalID;
+    c.vehicleText = vehicleText;
+    c.sections = a.sections.value_or(TVehicleSections::General);
+    return std::make_unique<TVehicleReport>(tables, c);
+  }
+  }
+  throw EFailure(QStringLiteral("unknown report"));
+}
+
+void Run(const TArgs& a) {
+  TfmTables tables(QFileInfo(a.data).absoluteFilePath().toStdString());
+  tables.OpenTablesForReading(a.data.toStdString());
+  CheckOutputIsNoTable(a.outputFile, a.data);
+  LoadLabelList();
+  LoadVehicleList();
+  std::unique_ptr<TFramedReport> report = MakeReport(tables, a);
+  const TReportFormat format = a.output == TOutputKind::Text  ? TReportFormat::Text
+                               : a.output == TOutputKind::Pdf ? TReportFormat::Pdf
+                                                              : TReportFormat::ReportFile;
+  WriteReport(*report, format, a.outputFile);
+}
+
 } // namespace
+
+// Qt's own notices (about the environment of the display-less platform) are no business of a
+// script reading our errors; only its critical messages pass.
+static void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg)
+    std::cerr << message.toStdString() << "\n";
+}
+
+int main(int argc, char** argv) {
+  // No window is shown: the tool runs without a display unless a platform is asked for.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(QuietQtMessages);
+  QApplication app(argc, argv);
+  QStringList args = app.arguments();
+  args.removeFirst();
+  try {
+    const TArgs a = ParseArgs(args);
+    if (a.help) {
+      std::cout << kUsage << kHelp;
+      return 0;
+    }
+    Run(a);
+    return 0;
+  } catch (const EUsage& e) {
+    std::cerr << "rovanta-report: " << e.what() << "\n" << kUsage
+              << "Try 'rovanta-report --help' for more.\n";
+  } catch (const std::exception& e) {
+    std::cerr << "rovanta-report: " << e.what() << "\n";
+  }
+  return 1;
+}

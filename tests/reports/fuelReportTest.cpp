@@ -26,8 +26,8 @@ protected:
     choice.dateRange = dateRange;
     choice.from = from;
     choice.to = to;
-    choice.printedOn = PrintedOnDay();
     TFuelReport report(*tables, choice);
+    report.PrintedOn = PrintedOnDay();
     std::string text = RunToText(report, dir);
     ExpectTablesOnKeyIndex();
     return text;

@@ -25,11 +25,11 @@ protected:
         choice.vehicleText = VehicleComboText(v);
     choice.sort = sort;
     choice.descending = descending;
-    choice.printedOn = PrintedOnDay();
     return choice;
   }
   std::string Run(const TServiceReportChoice& choice) {
     TServiceReport report(*tables, choice);
+    report.PrintedOn = PrintedOnDay();
     std::string text = RunToText(report, dir);
     ExpectTablesOnKeyIndex();
     return text;

@@ -24,8 +24,8 @@ protected:
       if (v.InternalID == vehicle)
         choice.vehicleText = VehicleComboText(v);
     choice.sections = sections;
-    choice.printedOn = PrintedOnDay();
     TVehicleReport report(*tables, choice);
+    report.PrintedOn = PrintedOnDay();
     std::string text = RunToText(report, dir);
     ExpectTablesOnKeyIndex();
     return text;

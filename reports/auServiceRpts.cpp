@@ -1,0 +1,126 @@
+#include "reports/auServiceRpts.h"
+
+#include "core/auLabelList.h"
+#include "core/auTables.h"
+#include "core/auTools.h"
+#include "widgets/TEnterNavigator.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QRadioButton* Radio(QWidget* parent, const char* name, const QString& text, const QString& hint) {
+  auto* button = new QRadioButton(text, parent);
+  button->setObjectName(QLatin1String(name));
+  button->setToolTip(hint);
+  return button;
+}
+
+QComboBox* DropDownList(QWidget* parent, const char* name, const QString& hint) {
+  auto* combo = new QComboBox(parent);
+  combo->setObjectName(QLatin1String(name));
+  combo->setEditable(false);
+  combo->setToolTip(hint);
+  TEnterNavigator::Install(combo);
+  return combo;
+}
+
+} // namespace
+
+TfmServiceRpts::TfmServiceRpts(QWidget* parent)
+    : TfmReportFrame(QStringLiteral("Vehicle Service Reports"), QStringLiteral("vehicle.rpt"), 112,
+                     parent) {
+  setObjectName(QStringLiteral("fmServiceRpts"));
+  cbVehicle->setToolTip(QStringLiteral("Select the Vehicle for the Report"));
+
+  gbType = new QGroupBox(QStringLiteral("Report Type"), this);
+  gbType->setObjectName(QStringLiteral("gbType"));
+  auto* type = new QVBoxLayout(gbType);
+  rbService = Radio(gbType, "rbService", QStringLiteral("Service Report"),
+                    QStringLiteral("Service Reports"));
+  rbService->setChecked(true);
+  rbRepair = Radio(gbType, "rbRepair", QStringLiteral("Repair Report"),
+                   QStringLiteral("If checked, you may then select a specific Repair"));
+  cbItem = DropDownList(gbType, "cbItem", QStringLiteral("Select the Repair"));
+  FillLabelCombo(lkServiceItem, cbItem);
+  cbItem->setCurrentIndex(-1);
+  cbItem->setEnabled(false);
+  auto* itemLabel = new QLabel(QStringLiteral("Select Kind of Repair"), gbType);
+  itemLabel->setBuddy(cbItem);
+  type->addWidget(rbService);
+  type->addWidget(rbRepair);
+  type->addWidget(itemLabel);
+  type->addWidget(cbItem);
+  Body()->addWidget(gbType);
+
+  gbSorting = new QGroupBox(QStringLiteral("Sorting"), this);
+  gbSorting->setObjectName(QStringLiteral("gbSorting"));
+  auto* sorting = new QVBoxLayout(gbSorting);
+  cbSort = DropDownList(gbSorting, "cbSort",
+                        QStringLiteral("You may sort the Report by Date, Cost or Mileage"));
+  cbSort->addItems({QStringLiteral("Cost"), QStringLiteral("Date"), QStringLiteral("Miles")});
+  cbSort->setCurrentIndex(ssCost);
+  auto* sortLabel = new QLabel(QStringLiteral("Sort By"), gbSorting);
+  sortLabel->setBuddy(cbSort);
+  rbAscend = Radio(gbSorting, "rbAscend", QStringLiteral("Ascending"),
+                   QStringLiteral("Report will be printed in Ascending Order"));
+  rbAscend->setChecked(true);
+  rbDescend = Radio(gbSorting, "rbDescend", QStringLiteral("Descending"),
+                    QStringLiteral("Report will be printed in Descending Order"));
+  sorting->addWidget(sortLabel);
+  sorting->addWidget(cbSort);
+  sorting->addWidget(rbAscend);
+  sorting->addWidget(rbDescend);
+  Body()->addWidget(gbSorting);
+
+  setTabOrder(cbVehicle, rbService);
+  setTabOrder(rbService, rbRepair);
+  setTabOrder(rbRepair, cbItem);
+  setTabOrder(cbItem, cbSort);
+  setTabOrder(cbSort, rbAscend);
+  setTabOrder(rbAscend, rbDescend);
+
+  connect(rbService, &QRadioButton::toggled, this, [this](bool on) {
+    if (on)
+      rbServiceClick();
+  });
+  connect(rbRepair, &QRadioButton::toggled, this, [this](bool on) {
+    if (on)
+      rbRepairClick();
+  });
+}
+
+void TfmServiceRpts::rbServiceClick() {
+  cbItem->setCurrentIndex(-1);
+  cbItem->setEnabled(false);
+}
+
+void TfmServiceRpts::rbRepairClick() {
+  cbItem->setEnabled(true);
+}
+
+void TfmServiceRpts::CheckPrint() {
+  if (rbRepair->isChecked() && SelectedComboID(cbItem) < 0)
+    throw ERovanta("You must select a Repair Item");
+  if (cbSort->currentIndex() < 0)
+    throw ERovanta("You must select a Sort Item");
+}
+
+TServiceReportChoice TfmServiceRpts::Choice() const {
+  TServiceReportChoice choice;
+  choice.vehicle = SelectedComboID(cbVehicle);
+  choice.vehicleText = cbVehicle->currentText();
+  choice.repair = rbRepair->isChecked();
+  choice.item = choice.repair ? SelectedComboID(cbItem) : -1;
+  choice.sort = static_cast<TServiceSort>(cbSort->currentIndex());
+  choice.descending = rbDescend->isChecked();
+  return choice;
+}
+
+std::unique_ptr<TReportEvents> TfmServiceRpts::MakeReport() {
+  return std::make_unique<TServiceReport>(RequireTables(), Choice());
+}
