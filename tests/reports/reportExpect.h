@@ -1,5 +1,5 @@
 // Report texts compared with the expected files under tests/fixtures/reports. A missing expected
-// file is a failure; the test never writes one. scripts/update-report-expectations.sh collects
+// file is a failure; the test never writes one. scripts/update-report-expected.sh collects
 // the texts of a run (ROVANTA_REPORT_ACTUAL_DIR) and copies them there after a deliberate change.
 #pragma once
 
@@ -41,7 +41,7 @@ inline void ExpectReportText(const std::string& name, const std::string& actual)
   const auto expectedPath = ExpectedReportFile(name);
   if (!std::filesystem::exists(expectedPath)) {
     ADD_FAILURE() << "missing expected file " << expectedPath
-                  << " (scripts/update-report-expectations.sh makes it); the text was:\n"
+                  << " (scripts/update-report-expected.sh makes it); the text was:\n"
                   << Visible(actual);
     return;
   }
