@@ -3,17 +3,12 @@
 // lists are loaded as the program loads them at start and emptied after each test.
 #pragma once
 
-#include "common/testSupport.h"
-#include "core/auLabelList.h"
-#include "core/auSchema.h"
-#include "core/auTables.h"
-#include "widgets/dialogService.h"
+#include "core/labelTestData.h"
 
 #include <QDate>
 #include <QString>
 #include <gtest/gtest.h>
 #include <map>
-#include <memory>
 #include <string>
 
 namespace rovanta::test {
@@ -22,37 +17,20 @@ inline int32_t Day(int year, int month, int day) {
   return QDateToDayNumber(QDate(year, month, day));
 }
 
-class TReportDataFixture : public ::testing::Test {
+// The data folder, scripted dialogs and the emptying of the cached lists come from the label tests'
+// fixture.
+class TReportDataFixture : public TLabelDataTest {
 protected:
-  void SetUp() override {
-    ASSERT_TRUE(CreateDataOnNewInstallation(dir.path()));
-    tables = std::make_unique<TfmTables>(dir.str());
-    ASSERT_TRUE(tables->OpenDatabase());
-    tables->SetTablesActive(true);
-  }
-  void TearDown() override {
-    FreeLabelList();
-    FreeVehicleList();
-    FreeFuelList();
-    FreeServiceList();
-  }
-
   // The label of that kind and text, stored once.
   int32_t Label(TLabelKind kind, const std::string& text) {
     auto key = std::make_pair(int(kind), text);
     if (auto it = labels.find(key); it != labels.end())
       return it->second;
-    tables->LabelRec.Clear();
-    tables->LabelRec.Kind = kind;
-    tables->LabelRec.Label = text;
-    int32_t id = -1;
-    tables->SaveRecord(rkLabel, id);
-    labels[key] = id;
-    return id;
+    return labels[key] = AddLabel(kind, text);
   }
 
   // A vehicle with year, make and model labels; the rest can be set on the returned record
-  // before SaveVehicle.
+  // before Save.
   TVehicleRecord Vehicle(const std::string& name, const std::string& year, const std::string& make,
                          const std::string& model) {
     TVehicleRecord v;
@@ -145,9 +123,6 @@ protected:
     }
   }
 
-  TTempDir dir;
-  std::unique_ptr<TfmTables> tables;
-  TScriptedDialogs dialogs;
   std::map<std::pair<int, std::string>, int32_t> labels;
 };
 
