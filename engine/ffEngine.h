@@ -42,7 +42,7 @@ struct TIndexDef {
 };
 
 struct TTableDef {
-  std::string name;               // e.g. "kxtbl104"
+  std::string name;                // e.g. "kxtbl104"
   std::vector<TColumnDef> columns; // the first is InternalID (auto-increment, never reused)
   std::vector<TIndexDef> indexes;  // includes the unique "InternalID" index
 };
@@ -207,6 +207,8 @@ public:
   // ---- grouping many posts (loading data) ----
   // Posts between StartTransaction and Commit are written together; Rollback drops them all.
   // Without a transaction every Post is its own. Closing the table rolls back an open one.
+  // A failed Commit may have rolled the transaction back already (a full disk) or left it open
+  // (a busy file); InTransaction always answers what the file's connection has.
   void StartTransaction();
   void Commit();
   void Rollback();

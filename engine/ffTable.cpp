@@ -158,9 +158,13 @@ std::string FormatDate(int64_t days) {
 
 // The date part of a date-time: its whole part (the fraction is the time of day on either side
 // of day 0).
-int64_t DatePart(double dateTime) { return static_cast<int64_t>(std::trunc(dateTime)); }
+int64_t DatePart(double dateTime) {
+  return static_cast<int64_t>(std::trunc(dateTime));
+}
 
-bool IsTextKind(TColumnType t) { return t == TColumnType::Text || t == TColumnType::Memo; }
+bool IsTextKind(TColumnType t) {
+  return t == TColumnType::Text || t == TColumnType::Memo;
+}
 
 TValue EmptyValueOf(TColumnType t) {
   if (IsTextKind(t))
@@ -202,8 +206,6 @@ struct TTable::TImpl {
   TMode mode = TMode::Browse;
   TRow pending;
 
-  bool inTransaction = false;
-
   // The fixed statements (one row by id, insert, update, delete, count) by their text.
   std::unordered_map<std::string, std::unique_ptr<TSqlStmt>> statements;
 
@@ -218,7 +220,19 @@ struct TTable::TImpl {
   [[noreturn]] void Fail(const std::string& what) const {
     throw EEngineError("Table " + tableName + ": " + what);
   }
+  // Whether a transaction is open, asked of SQLite itself: a failed COMMIT or statement may have
+  // rolled the transaction back on its own, and no flag of ours could know.
+  bool InTransaction() const { return db.IsOpen() && !sqlite3_get_autocommit(db.get()); }
+  // After a rollback, ours or SQLite's, every cursor on the file reads its rows again: their
+  // windows and the row count may hold rows that went with it.
+  void ForgetRows() const {
+    lock->RowCount() = -1;
+    ++lock->Generation();
+  }
   [[noreturn]] void FailSql(const std::string& doing, const ESqlError& e) const {
+    // Some failures (a full disk, an I/O error) make SQLite roll back the whole transaction.
+    if (!InTransaction())
+      ForgetRows();
     if ((e.code & 0xFF) == SQLITE_CONSTRAINT)
       Fail("cannot " + doing + ": key violation (" + e.what() + ")");
     Fail("cannot " + doing + ": " + e.what());
@@ -266,7 +280,8 @@ struct TTable::TImpl {
     where += term;
   }
   // (c1, ..., cn) op (?, ..., ?) over the leading n of `cols`.
-  void AddCompare(std::string& where, const std::vector<int>& cols, size_t n, const char* op) const {
+  void AddCompare(std::string& where, const std::vector<int>& cols, size_t n,
+                  const char* op) const {
     And(where, Tuple(cols, n) + " " + op + " " + Marks(n));
   }
   void AddEqualities(std::string& where, size_t n) const {
@@ -445,8 +460,8 @@ struct TTable::TImpl {
     deleteSql = std::string("DELETE FROM ") + kRowsTable + " WHERE " + id + " = ?";
     if (columnCount == 1) {
       insertSql = std::string("INSERT INTO ") + kRowsTable + " DEFAULT VALUES";
-      updateSql = std::string("UPDATE ") + kRowsTable + " SET " + id + " = " + id + " WHERE " + id +
-                  " = ?";
+      updateSql =
+          std::string("UPDATE ") + kRowsTable + " SET " + id + " = " + id + " WHERE " + id + " = ?";
       return;
     }
     std::string names, marks, sets;
@@ -456,7 +471,8 @@ struct TTable::TImpl {
       marks += c > 1 ? ", ?" : "?";
       sets += (c > 1 ? ", " : "") + col + " = ?";
     }
-    insertSql = std::string("INSERT INTO ") + kRowsTable + " (" + names + ") VALUES (" + marks + ")";
+    insertSql =
+        std::string("INSERT INTO ") + kRowsTable + " (" + names + ") VALUES (" + marks + ")";
     updateSql = std::string("UPDATE ") + kRowsTable + " SET " + sets + " WHERE " + id + " = ?";
   }
 
@@ -658,7 +674,8 @@ struct TTable::TImpl {
 
   void RequireBrowse(const char* doing) const {
     if (mode != TMode::Browse)
-      Fail(std::string("cannot ") + doing + " while a row is being edited; post or cancel it first");
+      Fail(std::string("cannot ") + doing +
+           " while a row is being edited; post or cancel it first");
   }
 
   TValue& PendingValue(const std::string& column, int* index = nullptr) {
@@ -693,9 +710,15 @@ void TTable::DetachFromDatabase() {
   database = nullptr;
 }
 
-void TTable::SetExclusive(bool value) { exclusive = value; }
-bool TTable::Exclusive() const { return exclusive; }
-bool TTable::Active() const { return impl != nullptr; }
+void TTable::SetExclusive(bool value) {
+  exclusive = value;
+}
+bool TTable::Exclusive() const {
+  return exclusive;
+}
+bool TTable::Active() const {
+  return impl != nullptr;
+}
 
 void TTable::Open() {
   if (impl)
@@ -766,7 +789,7 @@ void TTable::Open() {
 void TTable::Close() {
   if (!impl)
     return;
-  if (impl->inTransaction) {
+  if (impl->InTransaction()) {
     try {
       impl->db.Exec("ROLLBACK");
     } catch (const ESqlError&) {
@@ -776,7 +799,9 @@ void TTable::Close() {
   impl.reset();
 }
 
-const std::string& TTable::IndexName() const { return indexName; }
+const std::string& TTable::IndexName() const {
+  return indexName;
+}
 
 void TTable::SetIndexName(const std::string& newName) {
   if (!impl) {
@@ -837,7 +862,9 @@ void TTable::CancelRange() {
   }
 }
 
-bool TTable::HasRange() const { return impl && impl->hasRange; }
+bool TTable::HasRange() const {
+  return impl && impl->hasRange;
+}
 
 TTable::TImpl& TTable::Opened() const {
   if (!impl)
@@ -936,7 +963,9 @@ bool TTable::Bof() const {
   impl->Resolve();
   return impl->bof;
 }
-bool TTable::HasCurrentRow() const { return impl && impl->OnRow(); }
+bool TTable::HasCurrentRow() const {
+  return impl && impl->OnRow();
+}
 
 // ---------- reading ----------
 
@@ -1180,7 +1209,9 @@ void TTable::Cancel() {
   impl->pending.clear();
 }
 
-bool TTable::Editing() const { return impl && impl->mode != TImpl::TMode::Browse; }
+bool TTable::Editing() const {
+  return impl && impl->mode != TImpl::TMode::Browse;
+}
 
 void TTable::Delete() {
   Opened();
@@ -1225,11 +1256,10 @@ void TTable::Delete() {
 
 void TTable::StartTransaction() {
   Opened();
-  if (impl->inTransaction)
+  if (impl->InTransaction())
     impl->Fail("a transaction is already running");
   try {
     impl->db.Exec("BEGIN IMMEDIATE");
-    impl->inTransaction = true;
   } catch (const ESqlError& e) {
     impl->FailSql("start a transaction", e);
   }
@@ -1237,32 +1267,32 @@ void TTable::StartTransaction() {
 
 void TTable::Commit() {
   Opened();
-  if (!impl->inTransaction)
+  if (!impl->InTransaction())
     impl->Fail("no transaction to commit");
   try {
     impl->db.Exec("COMMIT");
-    impl->inTransaction = false;
   } catch (const ESqlError& e) {
+    // A busy file leaves the transaction open (to be committed again or rolled back); a write
+    // failure has rolled it back already. InTransaction tells which.
     impl->FailSql("commit", e);
   }
 }
 
 void TTable::Rollback() {
   Opened();
-  if (!impl->inTransaction)
+  if (!impl->InTransaction())
     impl->Fail("no transaction to roll back");
-  impl->inTransaction = false;
-  impl->lock->RowCount() = -1;
-  // Other cursors, and this one at its next step, read their rows again: the window may hold
-  // rows that the rollback took away.
-  ++impl->lock->Generation();
   try {
     impl->db.Exec("ROLLBACK");
   } catch (const ESqlError& e) {
+    impl->ForgetRows();
     impl->FailSql("roll back", e);
   }
+  impl->ForgetRows();
 }
 
-bool TTable::InTransaction() const { return impl && impl->inTransaction; }
+bool TTable::InTransaction() const {
+  return impl && impl->InTransaction();
+}
 
 } // namespace ff2

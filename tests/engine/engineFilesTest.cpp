@@ -96,8 +96,7 @@ TEST_F(EngineFiles, ExclusiveOpenRefusesOthersInThisProcess) {
 // Runs `child` in a forked process that holds the table until the parent lets it go.
 class TChildHolder {
 public:
-  template <class F>
-  explicit TChildHolder(F child) {
+  template <class F> explicit TChildHolder(F child) {
     int toParent[2], toChild[2];
     if (pipe(toParent) != 0 || pipe(toChild) != 0)
       throw std::runtime_error("pipe");
@@ -279,6 +278,116 @@ TEST_F(EngineFiles, PackRunsInTheBackgroundKeepsTheDataAndShrinksTheFile) {
   while (!(status = engine.TaskStatus(bad)).completed)
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   EXPECT_NE(status.error.find("junk"), std::string::npos) << status.error;
+}
+
+// The default file system of SQLite with one difference: while armed, writes to database files
+// fail as on a full disk. Journal writes still succeed, so what was there can be put back.
+class TFullDiskVfs {
+public:
+  TFullDiskVfs() {
+    real = sqlite3_vfs_find(nullptr);
+    vfs = *real;
+    vfs.zName = "rovanta-full-disk";
+    vfs.szOsFile = static_cast<int>(sizeof(TFile)) + real->szOsFile;
+    vfs.xOpen = &Open;
+    vfs.pAppData = this;
+    sqlite3_vfs_register(&vfs, 1);
+  }
+  ~TFullDiskVfs() {
+    sqlite3_vfs_unregister(&vfs);
+    sqlite3_vfs_register(real, 1);
+  }
+  TFullDiskVfs(const TFullDiskVfs&) = delete;
+  TFullDiskVfs& operator=(const TFullDiskVfs&) = delete;
+
+  bool full = false;
+
+private:
+  struct TFile {
+    sqlite3_file base;
+    TFullDiskVfs* owner;
+    bool database;
+    sqlite3_file* Real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
+  };
+  static TFile* Of(sqlite3_file* f) { return reinterpret_cast<TFile*>(f); }
+
+  static int Open(sqlite3_vfs* v, const char* name, sqlite3_file* f, int flags, int* outFlags) {
+    auto* self = static_cast<TFullDiskVfs*>(v->pAppData);
+    TFile* file = Of(f);
+    file->base.pMethods = nullptr;
+    file->owner = self;
+    file->database = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+    const int rc = self->real->xOpen(self->real, name, file->Real(), flags, outFlags);
+    if (rc == SQLITE_OK && file->Real()->pMethods)
+      file->base.pMethods = &methods;
+    return rc;
+  }
+  static int Write(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
+    TFile* file = Of(f);
+    if (file->database && file->owner->full)
+      return SQLITE_FULL;
+    return file->Real()->pMethods->xWrite(file->Real(), data, amount, offset);
+  }
+  static int Close(sqlite3_file* f) { return Of(f)->Real()->pMethods->xClose(Of(f)->Real()); }
+
+  // Everything else goes to the real file unchanged.
+  template <auto Member, typename... A> static int Pass(sqlite3_file* f, A... args) {
+    return (Of(f)->Real()->pMethods->*Member)(Of(f)->Real(), args...);
+  }
+  static inline const sqlite3_io_methods methods = {
+      1,
+      &Close,
+      &Pass<&sqlite3_io_methods::xRead, void*, int, sqlite3_int64>,
+      &Write,
+      &Pass<&sqlite3_io_methods::xTruncate, sqlite3_int64>,
+      &Pass<&sqlite3_io_methods::xSync, int>,
+      &Pass<&sqlite3_io_methods::xFileSize, sqlite3_int64*>,
+      &Pass<&sqlite3_io_methods::xLock, int>,
+      &Pass<&sqlite3_io_methods::xUnlock, int>,
+      &Pass<&sqlite3_io_methods::xCheckReservedLock, int*>,
+      &Pass<&sqlite3_io_methods::xFileControl, int, void*>,
+      &Pass<&sqlite3_io_methods::xSectorSize>,
+      &Pass<&sqlite3_io_methods::xDeviceCharacteristics>,
+      nullptr, // version 1: no shared memory, no memory mapping
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+      nullptr,
+  };
+
+  sqlite3_vfs* real = nullptr;
+  sqlite3_vfs vfs{};
+};
+
+// The engine's word on a transaction is SQLite's: a commit that fails on a full disk has been
+// rolled back, so no transaction is open any more, the rows are those from before, and the next
+// transaction can start.
+TEST_F(EngineFiles, AFailedCommitLeavesNoTransactionBehind) {
+  TFullDiskVfs disk;
+  auto t = Create();
+  const int64_t kept = AddTrip(*t, {1, 1, 1, "kept"});
+
+  t->StartTransaction();
+  for (int i = 0; i < 50; ++i)
+    AddTrip(*t, {2, 2, 2, "lost"});
+  EXPECT_EQ(t->RecordCount(), 51);
+  disk.full = true;
+  EXPECT_THROW(t->Commit(), EEngineError);
+  disk.full = false;
+
+  EXPECT_FALSE(t->InTransaction());
+  EXPECT_THROW(t->Rollback(), EEngineError); // nothing to roll back
+  EXPECT_EQ(t->RecordCount(), 1);
+  EXPECT_EQ(WalkIds(*t), std::vector<int64_t>{kept});
+
+  t->StartTransaction();
+  EXPECT_TRUE(t->InTransaction());
+  AddTrip(*t, {3, 3, 3, "later"});
+  t->Commit();
+  EXPECT_FALSE(t->InTransaction());
+  t.reset();
+  EXPECT_EQ(OpenTable()->RecordCount(), 2);
 }
 
 TEST_F(EngineFiles, SingleUserSettingIsWrittenKeepingTheRestOfTheFile) {
