@@ -1,9 +1,8 @@
 #include "widgets/TSlideContainer.h"
 
 #include <QEasingCurve>
-#include <QEventLoop>
-#include <QPropertyAnimation>
 #include <QResizeEvent>
+#include <QVariantAnimation>
 
 TSlideContainer::TSlideContainer(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
@@ -19,22 +18,28 @@ void TSlideContainer::ShowChild(QWidget* incoming) {
     incoming->show();
     return;
   }
+  EndTransition(); // a transition still running is cut short: its child is in place at once
   QWidget* old = child.data();
   // Whatever the widget was made as (a dialog, a window), in here it is a borderless child.
   incoming->setParent(this, Qt::Widget);
   child = incoming;
-  if (animate && duration > 0 && isVisible())
-    Animate(incoming); // the old child stays underneath until the new one covers it
-  else {
+  if (animate && duration > 0 && isVisible()) {
+    // The old child stays in sight underneath, taking no input, until the new one covers it.
+    if (old) {
+      old->setEnabled(false);
+      covered.emplace_back(old);
+    }
+    StartTransition(incoming);
+  } else {
     incoming->setGeometry(rect());
     incoming->show();
+    Release(old);
   }
-  Release(old);
-  if (child == incoming)
-    emit childChanged(incoming);
+  emit childChanged(incoming);
 }
 
 void TSlideContainer::CloseChild() {
+  EndTransition();
   QWidget* old = child.data();
   child = nullptr;
   if (!old)
@@ -52,7 +57,14 @@ void TSlideContainer::Release(QWidget* old) {
   old->deleteLater();
 }
 
-void TSlideContainer::Animate(QWidget* incoming) {
+void TSlideContainer::ReleaseCovered() {
+  std::vector<QPointer<QWidget>> going;
+  going.swap(covered);
+  for (const QPointer<QWidget>& old : going)
+    Release(old.data());
+}
+
+void TSlideContainer::StartTransition(QWidget* incoming) {
   const QRect end = rect();
   QRect start(0, 0, std::max(1, end.width() / 10), std::max(1, end.height() / 10));
   start.moveCenter(end.center());
@@ -60,34 +72,37 @@ void TSlideContainer::Animate(QWidget* incoming) {
   incoming->show();
   incoming->raise();
 
-  QPointer<TSlideContainer> self(this);
+  // Owned by the container and stopped with it; the child it moves is reached only through a
+  // guarded pointer, so a child freed meanwhile is never touched.
+  auto* animation = new QVariantAnimation(this);
+  animation->setDuration(duration);
+  animation->setStartValue(start);
+  animation->setEndValue(end);
+  animation->setEasingCurve(QEasingCurve::OutBack);
   QPointer<QWidget> target(incoming);
-  QEventLoop loop;
-  QPropertyAnimation animation(incoming, "geometry");
-  animation.setDuration(duration);
-  animation.setStartValue(start);
-  animation.setEndValue(end);
-  animation.setEasingCurve(QEasingCurve::OutBack);
-  connect(&animation, &QAbstractAnimation::stateChanged, &loop,
-          [&loop](QAbstractAnimation::State state) {
-            if (state == QAbstractAnimation::Stopped)
-              loop.quit();
-          });
-  connect(incoming, &QObject::destroyed, &loop, &QEventLoop::quit);
-  animating = true;
-  animation.start();
-  // The user's clicks and keys wait until the new child is in place.
-  if (animation.state() == QAbstractAnimation::Running)
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-  if (!self)
-    return;
-  animating = false;
-  if (target)
-    target->setGeometry(rect());
+  connect(animation, &QVariantAnimation::valueChanged, this, [target](const QVariant& value) {
+    if (target)
+      target->setGeometry(value.toRect());
+  });
+  connect(animation, &QAbstractAnimation::finished, this, [this] { EndTransition(); });
+  transition = animation;
+  animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void TSlideContainer::EndTransition() {
+  if (QVariantAnimation* running = transition.data()) {
+    transition = nullptr;
+    running->stop(); // deletes it
+  }
+  if (child)
+    child->setGeometry(rect());
+  ReleaseCovered();
 }
 
 void TSlideContainer::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (child && !animating)
+  if (transition)
+    transition->setEndValue(rect());
+  else if (child)
     child->setGeometry(rect());
 }

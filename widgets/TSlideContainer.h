@@ -1,11 +1,17 @@
 // The main window's client area: holds at most one child window, borderless and filling it.
 // Showing a new child frees the one before (without asking it) and brings the new one in with a
-// short transition that grows it from the centre outwards. The transition runs on the UI thread
-// and is over when ShowChild returns, so the caller may use the child at once.
+// short transition that grows it from the centre outwards.
+//
+// The transition is an animation run by the program's own event loop: ShowChild returns at once
+// with the new child current, in place and taking input, and nothing waits in a local event loop.
+// The child before stays underneath, disabled, until the new one covers it, and is freed then.
 #pragma once
 
 #include <QPointer>
 #include <QWidget>
+#include <vector>
+
+class QVariantAnimation;
 
 class TSlideContainer : public QWidget {
   Q_OBJECT
@@ -13,19 +19,21 @@ class TSlideContainer : public QWidget {
 public:
   explicit TSlideContainer(QWidget* parent = nullptr);
 
-  // Takes ownership of child and shows it; the previous child is hidden at once and deleted
-  // (deleteLater, so a child may trigger its own replacement from one of its handlers).
-  // nullptr is the same as CloseChild.
+  // Takes ownership of child and shows it; the previous child is deleted (deleteLater, so a child
+  // may trigger its own replacement from one of its handlers): at once without a transition, at
+  // the transition's end with one. nullptr is the same as CloseChild.
   void ShowChild(QWidget* child);
   QWidget* CurrentChild() const { return child.data(); }
-  // Frees the current child, leaving the container empty. It does not ask the child: whoever
-  // calls this has asked it first (its close query).
+  // Frees the current child (and any still under a transition), leaving the container empty. It
+  // does not ask the child: whoever calls this has asked it first (its close query).
   void CloseChild();
 
   void SetAnimationEnabled(bool enabled) { animate = enabled; }
   bool AnimationEnabled() const { return animate; }
   void SetDuration(int milliseconds) { duration = milliseconds; }
   int Duration() const { return duration; }
+  // A transition is running.
+  bool Transitioning() const { return !transition.isNull(); }
 
 signals:
   void childChanged(QWidget* child);
@@ -35,10 +43,14 @@ protected:
 
 private:
   void Release(QWidget* old);
-  void Animate(QWidget* incoming);
+  void ReleaseCovered();
+  void StartTransition(QWidget* incoming);
+  void EndTransition();
 
   QPointer<QWidget> child;
+  // Children being covered by the transition, freed when it ends.
+  std::vector<QPointer<QWidget>> covered;
+  QPointer<QVariantAnimation> transition;
   bool animate = true;
-  bool animating = false;
   int duration = 600;
 };

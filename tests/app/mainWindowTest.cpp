@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -372,6 +373,32 @@ TEST_F(MainWindowTest, RenamingInALabelEditorThatReplacedAnotherChangesOnlyItsOw
   for (const TLabelRecord& label : LabelList)
     cached.push_back(label.Label.str());
   EXPECT_EQ(cached, (std::vector<std::string>{"Breeze X", "Zephyr"}));
+}
+
+// A command that brings in a child returns at once while the child still grows: nothing else runs
+// inside the command, so a close arriving during the transition finds the command finished and the
+// child whole.
+TEST_F(MainWindowTest, ACommandEndsBeforeItsTransitionAndAChildClosedMeanwhileGoesCleanly) {
+  AddLabel(lkModel, "Civic");
+  ShowWindow();
+  main->fmContainer->SetAnimationEnabled(true);
+  bool closeRan = false;
+  QTimer::singleShot(20, main.get(), [&] {
+    main->actWindow();
+    closeRan = true;
+  });
+  Run(main->ActionList1.actModel);
+  EXPECT_FALSE(closeRan) << "the close ran inside the command";
+  ASSERT_NE(Editor(), nullptr);
+  EXPECT_EQ(Editor()->osmpEdit->text(), "Civic");
+
+  EXPECT_TRUE(QTest::qWaitFor([&] { return closeRan; }, 5000));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !main->fmContainer->Transitioning(); }, 5000));
+  FlushDeferredDeletes();
+  EXPECT_EQ(main->CurrentChild(), nullptr);
+  EXPECT_FALSE(main->ActionList1.actWindow->isEnabled());
+  EXPECT_TRUE(main->ActionList1.actModel->isEnabled());
+  EXPECT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
 }
 
 TEST_F(MainWindowTest, ClosingIsRefusedWhileAChildEdits) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -93,16 +94,71 @@ TEST_F(SlideTest, AChildMayReplaceItselfFromItsOwnButton) {
   EXPECT_EQ(container.CurrentChild(), next.data());
 }
 
-TEST_F(SlideTest, TransitionIsOverWhenShowChildReturns) {
+// The transition runs on the program's own loop: ShowChild returns at once, the new child takes
+// input while it grows, and the one before stays underneath, disabled, until it is covered.
+TEST_F(SlideTest, TheTransitionRunsOnTheMainLoopAndHoldsNoInputBack) {
+  auto* first = new QWidget;
+  container.ShowChild(first);
+  QPointer<QWidget> firstAlive(first);
   container.SetAnimationEnabled(true);
-  ASSERT_EQ(container.Duration(), 600);
-  auto* child = new QWidget;
+  container.SetDuration(5000);
+
+  auto* second = new QWidget;
+  auto* edit = new QLineEdit(second);
   QElapsedTimer timer;
   timer.start();
-  container.ShowChild(child);
-  EXPECT_GE(timer.elapsed(), 500);
-  EXPECT_EQ(child->geometry(), container.rect());
-  EXPECT_TRUE(child->isVisible());
+  container.ShowChild(second);
+  EXPECT_LT(timer.elapsed(), 2500) << "ShowChild waited for the transition";
+  EXPECT_EQ(container.CurrentChild(), second);
+  EXPECT_TRUE(container.Transitioning());
+  EXPECT_NE(second->geometry(), container.rect());
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_FALSE(first->isEnabled()) << "the covered child takes no input";
+
+  edit->setFocus();
+  QTest::keyClicks(edit, "typed");
+  EXPECT_EQ(edit->text(), "typed");
+
+  // Resized meanwhile, the child still ends filling the container.
+  container.SetDuration(200);
+  container.resize(600, 400);
+  ASSERT_TRUE(container.Transitioning());
+  auto* third = new QWidget;
+  container.ShowChild(third); // cuts the running transition short
+  EXPECT_EQ(second->geometry(), container.rect());
+  FlushDeletes();
+  EXPECT_TRUE(firstAlive.isNull()) << "freed once its successor was in place";
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !container.Transitioning(); }, 5000));
+  EXPECT_EQ(third->geometry(), container.rect());
+  EXPECT_TRUE(third->isVisible());
+}
+
+// A child closed or freed while it is still growing is never touched again, and the child it was
+// covering goes too.
+TEST_F(SlideTest, AChildGoneDuringTheTransitionIsNeverTouched) {
+  for (bool freedDirectly : {false, true}) {
+    SCOPED_TRACE(freedDirectly ? "freed directly" : "closed");
+    container.SetAnimationEnabled(false);
+    QPointer<QWidget> under(new QWidget);
+    container.ShowChild(under);
+    container.SetAnimationEnabled(true);
+    container.SetDuration(300);
+    QPointer<QWidget> growing(new QWidget);
+    container.ShowChild(growing);
+    QTest::qWait(50);
+    ASSERT_TRUE(container.Transitioning());
+    if (freedDirectly)
+      delete growing.data();
+    else
+      container.CloseChild();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !container.Transitioning(); }, 5000));
+    FlushDeletes();
+    EXPECT_TRUE(growing.isNull());
+    EXPECT_EQ(container.CurrentChild(), nullptr);
+    EXPECT_TRUE(under.isNull());
+    container.CloseChild();
+    FlushDeletes();
+  }
 }
 
 } // namespace
