@@ -2,6 +2,7 @@
 
 #include "core/IMainHost.h"
 #include "widgets/TTitleStrip.h"
+#include "widgets/guardedConnect.h"
 
 #include <QFont>
 #include <QFrame>
@@ -83,7 +84,7 @@ TfmAbout::TfmAbout(QWidget* parent) : QWidget(parent) {
                              QStringLiteral("&Close"), this);
   btnClose->setObjectName(QStringLiteral("btnClose"));
   btnClose->setFixedSize(75, 25);
-  connect(btnClose, &QPushButton::clicked, this, &TfmAbout::btnCloseClick);
+  ConnectGuarded(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
 
   auto* names = new QVBoxLayout;
   names->setSpacing(4);

@@ -23,6 +23,7 @@
 #include "widgets/TRovantaApplication.h"
 #include "widgets/TSlideContainer.h"
 #include "widgets/dialogService.h"
+#include "widgets/guardedConnect.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,7 +91,7 @@ TfmMain::TfmMain(const QString& folder, QWidget* parent)
   // that has one; open menus answer F1 themselves (eventFilter).
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
   help->setContext(Qt::WindowShortcut);
-  connect(help, &QShortcut::activated, this, &TfmMain::ShowFocusHelp);
+  ConnectGuarded(help, &QShortcut::activated, this, [this] { ShowFocusHelp(); });
 
   resize(kWidth, kHeight);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -243,7 +244,7 @@ void TfmMain::CreateMenu() {
   QMenu* file = AddMenu("File1", QStringLiteral("&File"), 0);
   Exit1 = file->addAction(QStringLiteral("&Exit"));
   Exit1->setObjectName(QStringLiteral("Exit1"));
-  connect(Exit1, &QAction::triggered, this, &QWidget::close);
+  ConnectGuarded(Exit1, &QAction::triggered, this, [this] { close(); });
 
   QMenu* vehicle = AddMenu("Vehicle1", QStringLiteral("&Vehicle"), 4);
   AddEntry(vehicle, "GeneralInfo1", a.actInfoVehicle);
@@ -285,8 +286,7 @@ void TfmMain::CreateMenu() {
   QMenu* help = AddMenu("Help1", QStringLiteral("&Help"), 0);
   Contents1 = help->addAction(QStringLiteral("&Contents"));
   Contents1->setObjectName(QStringLiteral("Contents1"));
-  connect(Contents1, &QAction::triggered, this,
-          [this] { RunGuarded([this] { ShowHelpContents(); }); });
+  ConnectGuarded(Contents1, &QAction::triggered, this, [this] { ShowHelpContents(); });
   AddEntry(help, "About1", a.actAbout);
 }
 
@@ -295,8 +295,7 @@ void TfmMain::ConnectCommands() {
   // An error ends the command here and is shown as the application shows every error; it must
   // not travel back through the menu that ran the command.
   auto on = [this](QAction* command, void (TfmMain::*handler)()) {
-    connect(command, &QAction::triggered, this,
-            [this, handler] { RunGuarded([this, handler] { (this->*handler)(); }); });
+    ConnectGuarded(command, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
   };
   on(a.actInfoVehicle, &TfmMain::ShowVehicleInfo);
   on(a.actWindow, &TfmMain::actWindow);
@@ -320,9 +319,8 @@ void TfmMain::ConnectCommands() {
       {a.actStation, lkStation},     {a.actTech, lkTechnician},     {a.actItems, lkServiceItem},
   };
   for (const auto& [command, kind] : labelCommands) {
-    connect(command, &QAction::triggered, this, [this, command = command, kind = kind] {
-      RunGuarded([&] { ShowLabelEditor(command, kind); });
-    });
+    ConnectGuarded(command, &QAction::triggered, this,
+                   [this, command = command, kind = kind] { ShowLabelEditor(command, kind); });
   }
 }
 

@@ -3,6 +3,7 @@
 #include "widgets/THelp.h"
 #include "widgets/TRovantaApplication.h"
 #include "widgets/TSingleInstance.h"
+#include "widgets/guardedConnect.h"
 
 #include <exception>
 #include <memory>
@@ -27,8 +28,8 @@ int main(int argc, char** argv) {
     ShowException(error);
     return 1;
   }
-  QObject::connect(&oneInstance, &TSingleInstance::activateRequested, mainWindow.get(),
-                   [window = mainWindow.get()] { TSingleInstance::BringToFront(window); });
+  ConnectGuarded(&oneInstance, &TSingleInstance::activateRequested, mainWindow.get(),
+                 [window = mainWindow.get()] { TSingleInstance::BringToFront(window); });
 
   mainWindow->show();
   const int status = app.exec();

@@ -121,7 +121,11 @@ void CheckNewLabel(TLabelCombo* combo, TLabelKind kind) {
   const QString text = combo->Text();
   if (text.isEmpty() || combo->IndexOfText(text) >= 0)
     return;
-  TAtExit focusBack([combo] { combo->setFocus(Qt::OtherFocusReason); });
+  // The question runs a local event loop; the combo may be gone when it returns.
+  TAtExit focusBack([guard = QPointer<TLabelCombo>(combo)] {
+    if (guard)
+      guard->setFocus(Qt::OtherFocusReason);
+  });
   ConfirmNewLabel(combo, kind);
 }
 
@@ -130,6 +134,7 @@ void ConfirmNewLabel(TLabelCombo* combo, TLabelKind kind) {
   const QString typed = combo->Text();
   if (typed.isEmpty())
     return;
+  QPointer<TLabelCombo> guard(combo);
   if (!Dialogs().Confirm(QStringLiteral("Add New ") + caption + QLatin1Char('"') + typed +
                          QLatin1Char('"')))
     return;
@@ -144,13 +149,15 @@ void ConfirmNewLabel(TLabelCombo* combo, TLabelKind kind) {
   // The label keeps at most 50 characters; the combo shows what was stored, so that what the user
   // sees now is what every window shows later.
   const QString stored = tables.LabelRec.Label.ToQString();
+  AddToLabelList(tables.LabelRec);
+  if (!guard)
+    return; // the label is stored and cached; there is no combo left to show it
   int index = combo->IndexOfText(stored);
   if (index < 0) {
     combo->AddItem(stored, newId);
     index = combo->Count() - 1;
   }
   combo->SetSelectedIndex(index);
-  AddToLabelList(tables.LabelRec);
   combo->SetText(stored);
 }
 

@@ -6,6 +6,7 @@
 #include "widgets/TTabListBox.h"
 #include "widgets/TTitleStrip.h"
 #include "widgets/dialogService.h"
+#include "widgets/guardedConnect.h"
 
 #include <QFont>
 #include <QFrame>
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -176,13 +178,14 @@ void TfmEditLabels::BuildControls() {
   setTabOrder(btnDelete, btnHelp);
   setTabOrder(btnHelp, btnClose);
 
-  connect(osmpEdit, &QLineEdit::textChanged, this, [this] { OnEditChanged(); });
-  connect(lbLabelList, &TTabListBox::itemClicked, this, [this](int row) { OnListClicked(row); });
-  connect(btnSave, &QPushButton::clicked, this, &TfmEditLabels::btnSaveClick);
-  connect(btnUndo, &QPushButton::clicked, this, &TfmEditLabels::btnUndoClick);
-  connect(btnDelete, &QPushButton::clicked, this, &TfmEditLabels::btnDeleteClick);
-  connect(btnHelp, &QPushButton::clicked, this, &TfmEditLabels::btnHelpClick);
-  connect(btnClose, &QPushButton::clicked, this, &TfmEditLabels::btnCloseClick);
+  ConnectGuarded(osmpEdit, &QLineEdit::textChanged, this, [this] { OnEditChanged(); });
+  ConnectGuarded(lbLabelList, &TTabListBox::itemClicked, this,
+                 [this](int row) { OnListClicked(row); });
+  ConnectGuarded(btnSave, &QPushButton::clicked, this, [this] { btnSaveClick(); });
+  ConnectGuarded(btnUndo, &QPushButton::clicked, this, [this] { btnUndoClick(); });
+  ConnectGuarded(btnDelete, &QPushButton::clicked, this, [this] { btnDeleteClick(); });
+  ConnectGuarded(btnHelp, &QPushButton::clicked, this, [this] { btnHelpClick(); });
+  ConnectGuarded(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
 
   // Until a kind is loaded there is nothing to edit. The main window's commands are left alone
   // here: it sets them itself when it shows this window.
@@ -322,8 +325,13 @@ void TfmEditLabels::btnDeleteClick() {
   const TLabelRecord label = labels[row];
   const TKindRules& rules = RulesOf(kind);
 
+  // The question below runs a local event loop; the window may be gone when it returns.
+  QPointer<TfmEditLabels> self(this);
   lbLabelList->setEnabled(false);
-  TAtExit listBack([this] { lbLabelList->setEnabled(!editing && !labels.empty()); });
+  TAtExit listBack([self] {
+    if (self)
+      self->lbLabelList->setEnabled(!self->editing && !self->labels.empty());
+  });
   tables.tblLabels_.SetIndexName(KeyIndex);
   std::list<TIndexScope> searched; // each table checked is back on InternalID on every exit
 
@@ -339,6 +347,8 @@ void TfmEditLabels::btnDeleteClick() {
   ff2::TTable& labelsTable = tables.tblLabels_;
   if (labelsTable.RecordCount() > 0 && labelsTable.FindKey(int64_t(label.InternalID))) {
     labelsTable.Delete();
+    if (!self)
+      return;
     SetLabelKind(kind);
     ShowSelectedLabel();
   }

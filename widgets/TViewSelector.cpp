@@ -1,13 +1,15 @@
 #include "widgets/TViewSelector.h"
 
 #include "widgets/TReportListView.h"
+#include "widgets/guardedConnect.h"
 
 #include <QSignalBlocker>
 
 TViewSelector::TViewSelector(QWidget* parent) : QComboBox(parent) {
   setEditable(false);
   // Only the user's pick switches the view; following the view must not switch it back.
-  connect(this, &QComboBox::activated, this, [this](int index) {
+  // Switching re-sorts the rows with the window's own comparison, which may raise an error.
+  ConnectGuarded(this, &QComboBox::activated, this, [this](int index) {
     if (view)
       view->SetActiveView(index);
   });

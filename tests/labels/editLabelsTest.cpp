@@ -360,6 +360,13 @@ TEST_F(LabelEditor, SavingAnEmptyNameIsRefused) {
   EXPECT_TRUE(editor->Editing());
   EXPECT_FALSE(host.CommandsEnabled());
   EXPECT_EQ(StoredText(id), "1998");
+
+  // Clicked, the error ends at the button's handler and is shown in the error box; it never
+  // travels back through the click's dispatch.
+  EXPECT_NO_THROW(QTest::mouseClick(editor->btnSave, Qt::LeftButton));
+  EXPECT_EQ(dialogs.Errors(), QStringList{"You must enter a label name"});
+  EXPECT_TRUE(editor->Editing());
+  EXPECT_EQ(StoredText(id), "1998");
 }
 
 TEST_F(LabelEditor, TheFieldTakesThirtyCharactersAndAnyLetters) {
