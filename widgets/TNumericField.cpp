@@ -46,7 +46,11 @@ void TNumericField::SetPicture(const QString& newPicture) {
   pattern += QLatin1Char('$');
   if (prefix.isEmpty())
     pattern.replace(QStringLiteral("^()?"), QStringLiteral("^"));
-  setValidator(new QRegularExpressionValidator(QRegularExpression(pattern), this));
+  // One validator for the field's life, given each picture's pattern in turn.
+  if (!validator)
+    validator = new QRegularExpressionValidator(this);
+  validator->setRegularExpression(QRegularExpression(pattern));
+  setValidator(validator);
   if (!IsBlank())
     setText(Format(value));
 }

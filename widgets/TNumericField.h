@@ -6,6 +6,8 @@
 
 #include <QLineEdit>
 
+class QRegularExpressionValidator;
+
 class TNumericField : public QLineEdit {
   Q_OBJECT
 public:
@@ -42,4 +44,5 @@ private:
   int integerPlaces = 10;
   int decimalPlaces = 0;
   double value = 0;
+  QRegularExpressionValidator* validator = nullptr;
 };

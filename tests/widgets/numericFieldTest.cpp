@@ -2,6 +2,7 @@
 
 #include <QSignalSpy>
 #include <QTest>
+#include <QValidator>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -32,6 +33,18 @@ TEST(NumericField, ThePictureLimitsWhatCanBeTyped) {
     EXPECT_EQ(field.text(), QString(c.shown));
     EXPECT_DOUBLE_EQ(field.Value(), c.value);
   }
+}
+
+// A field whose picture changes (a unit switched, a form reused) holds one validator, and the
+// last picture alone decides what can be typed.
+TEST(NumericField, ChangingThePictureKeepsOneValidatorForTheLastPicture) {
+  TNumericField field;
+  for (const char* picture : {"$######.##", "iiiiiiiiii", "#######.##", "##.#"})
+    field.SetPicture(picture);
+  EXPECT_EQ(field.findChildren<QValidator*>().size(), 1);
+  field.SetBlank();
+  QTest::keyClicks(&field, "123.45");
+  EXPECT_EQ(field.text(), "12.4");
 }
 
 TEST(NumericField, ValuesShowThePicturesWay) {
