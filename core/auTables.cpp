@@ -557,30 +557,15 @@ void TfmTables::PackAllTables(ITableProgress* progress) {
   using namespace std::chrono_literals;
   // Released in reverse order on every exit: the database is closed, then the progress is told
   // that the work has ended.
-  struct TFinish {
-    ITableProgress* progress;
-    ~TFinish() {
-      if (progress) {
-        try {
-          progress->Finished();
-        } catch (...) {
-        }
-      }
-    }
-  } finish{progress};
+  TAtExit finish([progress] {
+    if (progress)
+      progress->Finished();
+  });
   auto report = [progress](int percent) {
     if (progress)
       progress->Progress(percent);
   };
-  struct TCloseDatabase {
-    ff2::TDatabase& db;
-    ~TCloseDatabase() {
-      try {
-        db.Close();
-      } catch (...) {
-      }
-    }
-  } closeDatabase{kxdbnDataBase};
+  TAtExit closeDatabase([this] { kxdbnDataBase.Close(); });
 
   if (progress)
     progress->Started("Packing Tables");
