@@ -21,6 +21,7 @@ class TfmAccessories : public QDialog {
 
 public:
   explicit TfmAccessories(QWidget* parent = nullptr);
+  ~TfmAccessories() override;
 
   // Reads the vehicle's accessories from the table into the list, in VehicleIndex order; the
   // table is back on its key index on every exit.
