@@ -4,7 +4,6 @@
 #include "reports/engine/rptDocument.h"
 
 #include <QDir>
-#include <QFontMetricsF>
 #include <QHash>
 #include <QSaveFile>
 
@@ -103,8 +102,8 @@ void WritePage(QString& out, const TReportDocument& document, int index,
     const quint32 key = (quint32(item.font) << 16) | item.size;
     auto box = boxes.find(key);
     if (box == boxes.end()) {
-      const QFontMetricsF metrics(ReportFont(fontName, item.size));
-      box = boxes.insert(key, {metrics.ascent(), metrics.ascent() + metrics.descent()});
+      const TReportFontMetrics metrics(ReportFont(fontName, item.size));
+      box = boxes.insert(key, {metrics.Ascent(), metrics.Ascent() + metrics.Descent()});
     }
     // The line box is as high as the font, so its baseline lies one ascent below its top.
     out += QStringLiteral("<span%1 style=\"left:%2;top:%3;font-family:%4;font-size:%5;"

@@ -11,6 +11,7 @@
 #include <QPen>
 #include <QLineF>
 #include <QRectF>
+#include <QTransform>
 #include <vector>
 #include <algorithm>
 #include <cmath>
@@ -88,11 +89,25 @@ void TReportDocument::PaintPageContent(QPainter& painter, int page, const QRectF
       painter.drawLines(lines.data(), static_cast<int>(lines.size()));
     lines.clear();
   };
-  QHash<quint32, QFont> fontCache; // made the same way the engine measured them
+  QHash<quint32, TReportFont> fontCache; // made the same way the engine measured them
   quint32 currentFont = 0xFFFFFFFFu;
+  double currentScale = 1;
+  // Text is drawn in its font's own scale (see ReportFont); lines and shades in units.
+  const QTransform unitTransform = painter.worldTransform();
+  double textScale = 1;
+  auto useScale = [&](double wanted) {
+    if (wanted == textScale)
+      return;
+    QTransform transform = unitTransform;
+    transform.scale(wanted, wanted);
+    painter.setWorldTransform(transform);
+    textScale = wanted;
+  };
   for (const TReportItem& item : p.items) {
     if (item.kind != TReportItemKind::Line)
       flushLines();
+    if (item.kind != TReportItemKind::Text)
+      useScale(1);
     switch (item.kind) {
     case TReportItemKind::Shade: {
       const int grey = 255 - (255 * item.shade + 50) / 100;
@@ -114,14 +129,16 @@ void TReportDocument::PaintPageContent(QPainter& painter, int page, const QRectF
       if (key != currentFont) {
         auto cached = fontCache.find(key);
         if (cached == fontCache.end()) {
-          QFont font = ReportFont(fonts.value(item.font), item.size);
-          font.setUnderline(item.flags & kReportTextUnderline);
+          TReportFont font = ReportFont(fonts.value(item.font), item.size);
+          font.font.setUnderline(item.flags & kReportTextUnderline);
           cached = fontCache.insert(key, font);
         }
-        painter.setFont(*cached);
+        painter.setFont(cached->font);
+        currentScale = cached->scale;
         currentFont = key;
       }
-      painter.drawText(QPointF(item.x, item.y), item.text);
+      useScale(currentScale);
+      painter.drawText(QPointF(item.x / textScale, item.y / textScale), item.text);
       break;
     }
     }
@@ -130,10 +147,32 @@ void TReportDocument::PaintPageContent(QPainter& painter, int page, const QRectF
   painter.restore();
 }
 
-QFont ReportFont(const QString& name, int sizeUnits) {
-  QFont font(ResolveReportFont(name));
-  font.setPixelSize(std::max(1, sizeUnits));
-  font.setHintingPreference(QFont::PreferNoHinting);
-  font.setStyleStrategy(QFont::PreferOutline);
-  return font;
+TReportFont ReportFont(const QString& name, int sizeUnits) {
+  sizeUnits = std::max(1, sizeUnits);
+  // The largest of these steps that divides the size keeps the pixel size whole and exact; report
+  // sizes are whole or quarter points (multiples of 25 units), so 10 points are made at 40 pixels.
+  int scale = 1;
+  for (int step : {25, 20, 10, 5, 4, 2}) {
+    if (sizeUnits % step == 0) {
+      scale = step;
+      break;
+    }
+  }
+  TReportFont made;
+  made.font.setFamily(ResolveReportFont(name));
+  made.font.setPixelSize(sizeUnits / scale);
+  made.font.setHintingPreference(QFont::PreferNoHinting);
+  made.font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::PreferNoShaping));
+  made.font.setKerning(false);
+  made.scale = scale;
+  return made;
+}
+
+TReportFontMetrics::TReportFontMetrics(const TReportFont& font)
+    : heights(FullSize(font)), widths(font.font), scale(font.scale) {}
+
+QFont TReportFontMetrics::FullSize(const TReportFont& font) {
+  QFont full = font.font;
+  full.setPixelSize(static_cast<int>(std::lround(font.font.pixelSize() * font.scale)));
+  return full;
 }

@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -90,6 +92,31 @@ private:
 // metric-compatible face (Liberation Sans) where Arial itself is not installed.
 QString ResolveReportFont(const QString& name);
 
-// The font a report font name and size (in units, 1/100 point) is measured and drawn in: sized in
-// units, without hinting, so that text is laid out alike on every device and at every scale.
-QFont ReportFont(const QString& name, int sizeUnits);
+// The font a report font name and size (in units, 1/100 point) is measured and drawn in: without
+// hinting, kerning or shaping, so that text is laid out alike on every device and at every scale.
+// The font is made at a fraction of the size (`font` at sizeUnits / `scale` pixels) and every
+// measure and drawing is scaled back up by `scale`: the font library keeps the metrics of moderate
+// sizes in its cache and loads the glyphs of large ones anew for every string.
+struct TReportFont {
+  QFont font;
+  double scale = 1;
+};
+TReportFont ReportFont(const QString& name, int sizeUnits);
+
+// A report font's measures in units. Heights come from the font at its full size (the font
+// library rounds them to whole pixels, which at the fraction would be coarse); widths, asked for
+// every text, from the fraction, where they are exact to a hundredth of a unit per character.
+class TReportFontMetrics {
+public:
+  explicit TReportFontMetrics(const TReportFont& font);
+  double Ascent() const { return heights.ascent(); }
+  double Descent() const { return heights.descent(); }
+  double LineSpacing() const { return heights.lineSpacing(); }
+  double Width(const QString& text) const { return widths.horizontalAdvance(text) * scale; }
+
+private:
+  static QFont FullSize(const TReportFont& font);
+  QFontMetricsF heights;
+  QFontMetricsF widths;
+  double scale;
+};

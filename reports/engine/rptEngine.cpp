@@ -3,7 +3,6 @@
 #include "core/auTypes.h"
 
 #include <QFont>
-#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -67,9 +66,9 @@ void TBaseReport::SetUnderline(bool on) {
   underline = on;
 }
 
-const QFontMetricsF& TBaseReport::Metrics() const {
+const TReportFontMetrics& TBaseReport::Metrics() const {
   if (!metrics)
-    metrics = std::make_unique<QFontMetricsF>(
+    metrics = std::make_unique<TReportFontMetrics>(
         ReportFont(fontName, static_cast<int>(std::lround(fontPoints * 100))));
   return *metrics;
 }
@@ -77,20 +76,20 @@ const QFontMetricsF& TBaseReport::Metrics() const {
 double TBaseReport::LineHeight() const {
   if (measure == TReportMeasure::CharacterGrid)
     return 1.0 / kGridLinesPerInch;
-  return Metrics().lineSpacing() / kReportUnitsPerInch;
+  return Metrics().LineSpacing() / kReportUnitsPerInch;
 }
 
 double TBaseReport::Ascent() const {
   // On the grid a text's position is its line's top, which names the text line it goes to.
   if (measure == TReportMeasure::CharacterGrid)
     return 0;
-  return Metrics().ascent() / kReportUnitsPerInch;
+  return Metrics().Ascent() / kReportUnitsPerInch;
 }
 
 double TBaseReport::TextWidth(const QString& text) const {
   if (measure == TReportMeasure::CharacterGrid)
     return static_cast<double>(text.toUcs4().size()) / kGridCharsPerInch;
-  return Metrics().horizontalAdvance(text) / kReportUnitsPerInch;
+  return Metrics().Width(text) / kReportUnitsPerInch;
 }
 
 // ----- cursor and pages -----

@@ -13,7 +13,6 @@
 #include <memory>
 #include <vector>
 
-class QFontMetricsF;
 class QPrinter;
 
 // Justification of text in a tab stop.
@@ -128,7 +127,7 @@ private:
   void AddLine(double x1, double y1, double x2, double y2);
   void AddShade(double x1, double y1, double x2, double y2, int shade);
   double Ascent() const;
-  const QFontMetricsF& Metrics() const;
+  const TReportFontMetrics& Metrics() const;
   TReportPage& CurrentPage();
 
   TReportSetup setup;
@@ -144,7 +143,7 @@ private:
   QString fontName = QStringLiteral("Arial");
   double fontPoints = 10;
   bool underline = false;
-  mutable std::unique_ptr<QFontMetricsF> metrics;
+  mutable std::unique_ptr<TReportFontMetrics> metrics;
 
   std::vector<TTabStop> tabs;
   std::size_t nextTab = 0;

@@ -70,7 +70,7 @@ std::string Shell(const std::string& command) {
 TEST(ReportEngine, ArialIsMeasuredInAMetricCompatibleFace) {
   const QString family = ResolveReportFont("Arial");
   EXPECT_TRUE(family == "Arial" || family == "Liberation Sans") << family.toStdString();
-  EXPECT_EQ(QFontInfo(ReportFont("Arial", 1000)).family(), family);
+  EXPECT_EQ(QFontInfo(ReportFont("Arial", 1000).font).family(), family);
   TBaseReport report;
   report.SelectFont("Arial", 10);
   // Ascent, descent and gap of the face: 1.149 of the size, 0.1596 inch at 10 points.
