@@ -98,6 +98,10 @@ TfmEditLabels::TfmEditLabels(QWidget* parent) : QWidget(parent) {
   BuildControls();
 }
 
+TfmEditLabels::~TfmEditLabels() {
+  EndChildSignals(this);
+}
+
 void TfmEditLabels::BuildControls() {
   setAutoFillBackground(true);
   QPalette pal = palette();

@@ -21,6 +21,7 @@ class TfmEditLabels : public QWidget, public IChildWindow {
 
 public:
   explicit TfmEditLabels(QWidget* parent = nullptr);
+  ~TfmEditLabels() override;
 
   // Loads the labels of a kind, sorted by text ignoring case, and selects the first. Any value
   // outside 1 to 11 means kind 0 (models).

@@ -130,7 +130,9 @@ TfmArchiveWindow::TfmArchiveWindow(const TArchiveWindowTexts& texts, QWidget* pa
       QString::fromStdString(RequireTables().ProgramFolder() + "/kxConfig.ini"));
 }
 
-TfmArchiveWindow::~TfmArchiveWindow() = default;
+TfmArchiveWindow::~TfmArchiveWindow() {
+  EndChildSignals(this);
+}
 
 void TfmArchiveWindow::FormCreate() {
   ShowBackupDate();

@@ -11,6 +11,7 @@
 #include "widgets/busyCursor.h"
 #include "widgets/dialogService.h"
 #include "core/IMainHost.h"
+#include "widgets/guardedConnect.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -165,7 +166,9 @@ Tfmlha::Tfmlha(QWidget* parent)
   sinceEvents.start();
 }
 
-Tfmlha::~Tfmlha() = default;
+Tfmlha::~Tfmlha() {
+  EndChildSignals(this);
+}
 
 void Tfmlha::showEvent(QShowEvent* event) {
   if (QScreen* screen = QGuiApplication::primaryScreen()) {

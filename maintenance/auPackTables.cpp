@@ -81,6 +81,10 @@ TfmPackTables::TfmPackTables(QWidget* parent) : QWidget(parent) {
   ConnectGuarded(btnClose, &QPushButton::clicked, this, &TfmPackTables::btnCloseClick);
 }
 
+TfmPackTables::~TfmPackTables() {
+  EndChildSignals(this);
+}
+
 bool TfmPackTables::BackupBeforePacking() {
   auto progress = std::make_unique<Tfmlha>();
   const std::string temp = RequireTables().ProgramFolder() + "/temp";

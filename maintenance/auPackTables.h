@@ -14,6 +14,7 @@ class TfmPackTables : public QWidget, public IChildWindow {
   Q_OBJECT
 public:
   explicit TfmPackTables(QWidget* parent = nullptr);
+  ~TfmPackTables() override;
 
   bool CanClose() override { return true; }
 

@@ -62,11 +62,8 @@ TfmAccessories::TfmAccessories(QWidget* parent) : QDialog(parent) {
   SetAddState(false);
 }
 
-// A field may still signal while the dialog goes (a field losing the focus as the window closes);
-// by then the dialog's own parts are gone and none of its handlers may run.
 TfmAccessories::~TfmAccessories() {
-  cbAccessory->disconnect(this);
-  onumCost->disconnect(this);
+  EndChildSignals(this);
 }
 
 void TfmAccessories::BuildControls() {

@@ -115,7 +115,9 @@ TfmRecordWindow::TfmRecordWindow(const TOptions& windowOptions, QWidget* parent)
   BuildVehicleList();
 }
 
-TfmRecordWindow::~TfmRecordWindow() = default;
+TfmRecordWindow::~TfmRecordWindow() {
+  EndChildSignals(this);
+}
 
 QPushButton* TfmRecordWindow::MakeButton(const char* name, const QString& caption, int picture) {
   auto* button =

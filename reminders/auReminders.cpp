@@ -35,6 +35,7 @@ TfmReminders::TfmReminders(QWidget* parent) : QWidget(parent) {
 }
 
 TfmReminders::~TfmReminders() {
+  EndChildSignals(this);
   reminders.clear();
 }
 

@@ -5,6 +5,7 @@
 #include "core/auTools.h"
 #include "widgets/TTabListBox.h"
 #include "widgets/busyCursor.h"
+#include "widgets/guardedConnect.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -163,6 +164,7 @@ void TfmShowReminder::showEvent(QShowEvent* event) {
 }
 
 TfmShowReminder::~TfmShowReminder() {
+  EndChildSignals(this);
   reminders.clear();
   try {
     if (fmTables && fmTables->tblReminder_.Active())

@@ -79,6 +79,10 @@ TdlgEditReminders::TdlgEditReminders(QWidget* parent) : QDialog(parent) {
   }
 }
 
+TdlgEditReminders::~TdlgEditReminders() {
+  EndChildSignals(this);
+}
+
 void TdlgEditReminders::BuildControls() {
   PaintWindowFace(this);
 

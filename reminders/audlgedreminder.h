@@ -36,6 +36,7 @@ class TdlgEditReminders : public QDialog {
 public:
   // Lists every vehicle of the vehicle list in cbVehicle.
   explicit TdlgEditReminders(QWidget* parent = nullptr);
+  ~TdlgEditReminders() override;
 
   // The fields from ReminderRec: no date for the no-date values, no vehicle selected for a vehicle
   // that is not in the list.

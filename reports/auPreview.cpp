@@ -209,6 +209,7 @@ TfmPreview::TfmPreview(QWidget* parent) : QMainWindow(parent) {
 
 TfmPreview::~TfmPreview() {
   qApp->removeEventFilter(this);
+  EndChildSignals(this);
 }
 
 void TfmPreview::FormCreate() {

@@ -108,7 +108,9 @@ TfmReportFrame::TfmReportFrame(const QString& caption, const QString& reportFile
   ConnectGuarded(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });
 }
 
-TfmReportFrame::~TfmReportFrame() = default;
+TfmReportFrame::~TfmReportFrame() {
+  EndChildSignals(this);
+}
 
 void TfmReportFrame::btnPrintClick() {
   if (SelectedComboID(cbVehicle) < 0)

@@ -60,3 +60,12 @@ QMetaObject::Connection ConnectGuarded(const Sender* sender, Signal signal, Rece
     RunGuarded([&] { (receiver->*slot)(std::forward<Args>(args)...); });
   });
 }
+
+// Ends every connection from the receiver's child widgets to the receiver. Windows call it first
+// in their destructors: a field may still signal while its window goes (the focused field loses
+// the focus as the window is freed), and by then the window's own parts are gone, so none of its
+// handlers may run.
+inline void EndChildSignals(QObject* receiver) {
+  for (QObject* child : receiver->findChildren<QObject*>())
+    QObject::disconnect(child, nullptr, receiver, nullptr);
+}

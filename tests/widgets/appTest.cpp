@@ -10,7 +10,22 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
+
+// The tests that let an error run out of a plain handler go through Qt's event dispatch, whose
+// frames are built without unwinding clean-up: what those frames held is lost, by Qt's design.
+// The program's own handlers are connected guarded and never do this; only these tests of the
+// last-resort catch do, so the leak checker ignores what they allocate.
+struct TUnwindsThroughQt {
+#ifdef __SANITIZE_ADDRESS__
+  TUnwindsThroughQt() { __lsan_disable(); }
+  ~TUnwindsThroughQt() { __lsan_enable(); }
+#endif
+};
 
 // A small window: a field the user has typed into and a button whose action fails half-way.
 struct TFailingWindow {
@@ -29,6 +44,7 @@ struct TFailingWindow {
 };
 
 TEST(DefaultErrorHandler, ErrorFromSlotIsShownAndActionAbandoned) {
+  TUnwindsThroughQt unwinds;
   TScriptedDialogs dialogs;
   TFailingWindow w;
   bool fail = true;
@@ -54,6 +70,7 @@ TEST(DefaultErrorHandler, ErrorFromSlotIsShownAndActionAbandoned) {
 }
 
 TEST(DefaultErrorHandler, ErrorFromKeyHandlerLeavesTextUnchanged) {
+  TUnwindsThroughQt unwinds;
   TScriptedDialogs dialogs;
   TFailingWindow w;
   QObject::connect(w.edit, &QLineEdit::returnPressed,
@@ -65,6 +82,7 @@ TEST(DefaultErrorHandler, ErrorFromKeyHandlerLeavesTextUnchanged) {
 }
 
 TEST(DefaultErrorHandler, ErrorThatIsNoStdExceptionIsStillCaught) {
+  TUnwindsThroughQt unwinds;
   TScriptedDialogs dialogs;
   TFailingWindow w;
   QObject::connect(w.button, &QPushButton::clicked, [] { throw 42; });
