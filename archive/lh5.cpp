@@ -10,8 +10,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -29,8 +31,14 @@ constexpr int MaxCodeLen = 16;
 constexpr int CTableBits = 12;
 constexpr int PTTableBits = 8;
 
-constexpr int SymbolBufferSize = 16384;
-constexpr int BlockFlushAt = SymbolBufferSize - 3 * 8; // room for one more group of matches
+// Symbols are gathered in groups of this many and each group is cut into blocks where the
+// statistics change (the tables' pages mix headers, offsets, records and free space).
+constexpr int GroupSymbols = 16384;
+// Block boundaries fall on multiples of this many symbols of the group; a block spans at most
+// MaxBlockCells of them.
+constexpr int CellSymbols = 256;
+constexpr int GroupCells = GroupSymbols / CellSymbols;
+constexpr int MaxBlockCells = 16;
 constexpr int MaxChain = 64;
 // Matches up to this length are checked against the price of their bytes as literals.
 constexpr int PricedMatchMax = 4;
@@ -366,8 +374,7 @@ public:
       mt.Fill();
       cur = mt.pos < mt.End() ? FindAndInsert(mt.pos) : TLzMatch{};
     }
-    if (bufPos > 0)
-      SendBlock();
+    SendGroup();
     out.Put(7, 0);
   }
 
@@ -402,32 +409,107 @@ private:
   }
 
   void OutputSymbol(int c, int p) {
-    flagMask >>= 1;
-    if (flagMask == 0) {
-      flagMask = 0x80;
-      if (bufPos >= BlockFlushAt) {
-        SendBlock();
-        bufPos = 0;
-      }
-      flagPos = bufPos++;
-      buf[flagPos] = 0;
-    }
-    ++cFreq[c];
+    if (symbols == GroupSymbols)
+      SendGroup();
+    symC[symbols] = static_cast<uint16_t>(c);
+    symP[symbols] = static_cast<uint16_t>(p);
     ++symbols;
-    if (c < 256) {
-      buf[bufPos++] = static_cast<uint8_t>(c);
-      return;
-    }
-    buf[flagPos] |= flagMask;
-    buf[bufPos++] = static_cast<uint8_t>(c - 256);
-    buf[bufPos++] = static_cast<uint8_t>(p >> 8);
-    buf[bufPos++] = static_cast<uint8_t>(p);
-    ++pFreq[BitLength(static_cast<unsigned>(p))];
   }
 
-  void SendBlock() {
+  // Sends the gathered symbols as the blocks that are estimated to take the fewest bits: a
+  // shortest path over the cell boundaries, each block priced by the entropy of its two codes
+  // and an estimate of its tables.
+  void SendGroup() {
+    if (symbols == 0)
+      return;
+    const int cells = (symbols + CellSymbols - 1) / CellSymbols;
+    for (int k = 0; k < cells; ++k) {
+      std::copy(cCount[k].begin(), cCount[k].end(), cCount[k + 1].begin());
+      std::copy(pCount[k].begin(), pCount[k].end(), pCount[k + 1].begin());
+      const int last = std::min(symbols, (k + 1) * CellSymbols);
+      for (int i = k * CellSymbols; i < last; ++i) {
+        const int c = symC[i];
+        ++cCount[k + 1][c];
+        if (c >= 256)
+          ++pCount[k + 1][BitLength(symP[i])];
+      }
+    }
+    std::array<double, GroupCells + 1> best{};
+    std::array<int, GroupCells + 1> from{};
+    for (int j = 1; j <= cells; ++j) {
+      best[j] = -1;
+      for (int i = std::max(0, j - MaxBlockCells); i < j; ++i) {
+        const double cost = best[i] + BlockCost(i, j);
+        if (best[j] < 0 || cost < best[j]) {
+          best[j] = cost;
+          from[j] = i;
+        }
+      }
+    }
+    std::array<int, GroupCells + 1> cuts{};
+    int n = 0;
+    for (int j = cells; j > 0; j = from[j])
+      cuts[n++] = j;
+    int begin = 0;
+    while (n > 0) {
+      const int end = std::min(symbols, cuts[--n] * CellSymbols);
+      SendBlock(begin, end);
+      begin = end;
+    }
+    symbols = 0;
+  }
+
+  // The estimated bits of the symbols of cells [i, j) sent as one block.
+  double BlockCost(int i, int j) const {
+    double bits = 16 + 19 * 4; // symbol count and the length code's table
+    int cTotal = 0, pTotal = 0;
+    double cSum = 0, pSum = 0;
+    bool inZeros = false;
+    for (int c = 0; c < NC; ++c) {
+      const int f = cCount[j][c] - cCount[i][c];
+      if (f == 0) {
+        if (!inZeros)
+          bits += 6; // a run of unused symbols
+        inZeros = true;
+        continue;
+      }
+      inZeros = false;
+      bits += 4; // the symbol's code length
+      cTotal += f;
+      cSum += FLogF(f);
+    }
+    for (int c = 0; c < NP; ++c) {
+      const int f = pCount[j][c] - pCount[i][c];
+      bits += 3;
+      pTotal += f;
+      pSum += FLogF(f);
+    }
+    bits += FLogF(cTotal) - cSum + FLogF(pTotal) - pSum;
+    return bits;
+  }
+
+  // f log2 f, from a table.
+  static double FLogF(int f) {
+    static const std::vector<double> table = [] {
+      std::vector<double> t(GroupSymbols + 1, 0.0);
+      for (int k = 1; k <= GroupSymbols; ++k)
+        t[static_cast<std::size_t>(k)] = k * std::log2(static_cast<double>(k));
+      return t;
+    }();
+    return table[static_cast<std::size_t>(f)];
+  }
+
+  void SendBlock(int begin, int end) {
+    cFreq.fill(0);
+    pFreq.fill(0);
+    for (int i = begin; i < end; ++i) {
+      const int c = symC[i];
+      ++cFreq[c];
+      if (c >= 256)
+        ++pFreq[BitLength(symP[i])];
+    }
     int cSingle = 0, tSingle = 0, pSingle = 0;
-    out.Put(16, static_cast<uint32_t>(symbols));
+    out.Put(16, static_cast<uint32_t>(end - begin));
     if (MakeLengths(NC, cFreq.data(), cLen.data(), &cSingle) >= 2) {
       MakeCodes(NC, cLen.data(), cCode.data());
       CountTFreq();
@@ -453,29 +535,18 @@ private:
       out.Put(PBit, static_cast<uint32_t>(pSingle));
     }
 
-    int i = 0;
-    while (i < bufPos) {
-      const uint8_t flags = buf[i++];
-      for (uint8_t mask = 0x80; mask != 0 && i < bufPos; mask >>= 1) {
-        if (flags & mask) {
-          const int c = 256 + buf[i];
-          const unsigned p = (unsigned{buf[i + 1]} << 8) | buf[i + 2];
-          i += 3;
-          out.Put(cLen[c], cCode[c]);
-          const int pc = BitLength(p);
-          out.Put(pLen[pc], pCode[pc]);
-          if (pc > 1)
-            out.Put(pc - 1, p & ((1u << (pc - 1)) - 1));
-        } else {
-          const int c = buf[i++];
-          out.Put(cLen[c], cCode[c]);
-        }
-      }
+    for (int i = begin; i < end; ++i) {
+      const int c = symC[i];
+      out.Put(cLen[c], cCode[c]);
+      if (c < 256)
+        continue;
+      const unsigned p = symP[i];
+      const int pc = BitLength(p);
+      out.Put(pLen[pc], pCode[pc]);
+      if (pc > 1)
+        out.Put(pc - 1, p & ((1u << (pc - 1)) - 1));
     }
     UpdatePrices();
-    cFreq.fill(0);
-    pFreq.fill(0);
-    symbols = 0;
   }
 
   void CountTFreq() {
@@ -563,11 +634,12 @@ private:
   TBitWriter out;
   TLzMatcher<DicSize, MaxMatch, DicSize> matcher;
 
-  std::array<uint8_t, SymbolBufferSize> buf{};
-  int bufPos = 0;
-  int flagPos = 0;
-  uint8_t flagMask = 0;
+  std::array<uint16_t, GroupSymbols> symC{};
+  std::array<uint16_t, GroupSymbols> symP{};
   int symbols = 0;
+  // Symbol counts of the group's first k cells, for k = 0 .. cells.
+  std::array<std::array<uint16_t, NC>, GroupCells + 1> cCount{};
+  std::array<std::array<uint16_t, NP>, GroupCells + 1> pCount{};
 
   bool havePrices = false;
   std::array<uint8_t, NC> cPrice{};

@@ -66,12 +66,20 @@ TEST_P(OursReadByLhasa, ListsTestsAndExpandsIdenticalBytes) {
   // A file that starts with spaces is where decoders that disagree on the initial window would
   // part ways; ours must expand alike in any of them.
   const std::string text = TextBytes(40000);
+  // Regions of text, noise and runs every 1.5 KB over several hundred KB: the encoder cuts its
+  // blocks where the statistics change and gathers its symbols in several groups.
+  std::string patchwork;
+  for (int k = 0; patchwork.size() < 300000; ++k)
+    patchwork += k % 3 == 0   ? RandomBytes(1500, static_cast<unsigned>(k))
+                 : k % 3 == 1 ? text.substr(static_cast<std::size_t>(k * 97) % 30000, 1500)
+                              : std::string(1500, static_cast<char>('a' + k % 26));
   const std::vector<std::pair<std::string, std::string>> files = {
       {"text.txt", text},
       {"spaces.txt", std::string(300, ' ') + "hello hello hello" + std::string(100, ' ')},
       {"noise.bin", RandomBytes(10000, 4)},
       {"empty.dat", ""},
-      {"mixed.dat", RandomBytes(3000, 8) + std::string(5000, 'z') + text.substr(0, 7000)}};
+      {"mixed.dat", RandomBytes(3000, 8) + std::string(5000, 'z') + text.substr(0, 7000)},
+      {"patchwork.dat", patchwork}};
   std::string names;
   for (const auto& [name, bytes] : files) {
     WriteFileBytes(dir / name, bytes);
