@@ -395,8 +395,18 @@ bool Tfmlha::RestoreTables(const QString& folderText) {
 
   tables.SetTablesActive(false);
   std::optional<TBusyCursor> busy;
-  TAtExit reopen([this, &tables, &busy] {
-    RunGuarded([&tables] { tables.SetTablesActive(true); });
+  // Set when a table file is missing and the program is ending: the tables that are there are
+  // still opened again, without an error box for the one that is not (the user has been told).
+  bool ending = false;
+  TAtExit reopen([this, &tables, &busy, &ending] {
+    if (ending) {
+      try {
+        tables.SetTablesActive(true);
+      } catch (...) {
+      }
+    } else {
+      RunGuarded([&tables] { tables.SetTablesActive(true); });
+    }
     busy.reset();
     hide();
   });
@@ -432,6 +442,7 @@ bool Tfmlha::RestoreTables(const QString& folderText) {
   for (const std::string& name : TableFileNames(tables)) {
     if (!lhafiles::IsFile(dataFolder + "/" + name)) {
       Dialogs().Message("Data Files not found.");
+      ending = true;
       if (IMainHost* host = MainHost())
         host->EndProgram();
       return true;

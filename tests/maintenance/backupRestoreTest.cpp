@@ -1,7 +1,9 @@
 // The backup and restore windows on the real main window: what the user sees, what the settings
 // file and the backup folder hold, and that table files are either the old or the restored ones.
 #include "archive/lhaFiles.h"
+#include "core/IMainHost.h"
 #include "core/auFormats.h"
+#include "core/auTools.h"
 #include "maintenance/auBackup.h"
 #include "maintenance/auLHA.h"
 #include "maintenance/auPackTables.h"
@@ -306,6 +308,49 @@ TEST_F(BackupRestoreTest, DamagedSetLeavesEveryTableFileAsItWas) {
     EXPECT_TRUE(TablesOpen());
     WriteFileBytes(last, lastBytes);
   }
+}
+
+// A table file missing from the data folder after a restore (here it was gone before, and the
+// set is damaged, so nothing is replaced): the user is told and the program ends, once the
+// restore has closed its window and given the tables back.
+TEST_F(BackupRestoreTest, TableFileMissingAfterTheRestoreEndsTheProgram) {
+  struct TRecordingHost : IMainHost {
+    explicit TRecordingHost(IMainHost& real) : real(real) {}
+    void SetCommandsEnabled(bool enabled) override { real.SetCommandsEnabled(enabled); }
+    void actWindow() override { real.actWindow(); }
+    void ShowHelp(int context) override { real.ShowHelp(context); }
+    void EndProgram() override { ++ended; }
+    IMainHost& real;
+    int ended = 0;
+  } host(*main);
+  SetMainHost(&host);
+  TAtExit putBack([this] { SetMainHost(main.get()); });
+
+  ASSERT_EQ(Backup(sets), QStringList{kDone});
+  const fs::path first = sets / "aubackup.001";
+  std::string bytes = ReadFileBytes(first);
+  bytes[bytes.size() / 2] ^= 0x55;
+  WriteFileBytes(first, bytes);
+  const std::string fuel = fmTables->tblFuel_.TableName() + ".FF2";
+  fs::remove(Data() / fuel);
+
+  TfmRestore* window = OpenRestore();
+  TypeFolder(window, QString::fromStdString(sets.string()));
+  dialogs.asked.clear();
+  dialogs.QueueAnswer(TDlgResult::Yes);
+  Click(window->btnRestore);
+
+  EXPECT_EQ(dialogs.Messages(), (QStringList{"Restore Failed!", "Data Files not found."}));
+  EXPECT_EQ(dialogs.Errors(), QStringList{});
+  EXPECT_EQ(host.ended, 1);
+  EXPECT_FALSE(fs::exists(Data() / fuel));
+  EXPECT_FALSE(fs::exists(Data() / "~restore"));
+  // The clean-up ran on the way out: the progress window is gone and the tables that are there
+  // are open again.
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<Tfmlha*>(w))
+      EXPECT_FALSE(w->isVisible());
+  EXPECT_TRUE(fmTables->tblVehicles_.Active());
 }
 
 TEST_F(BackupRestoreTest, SetOfSeveralSegmentsIsRestoredWhole) {
