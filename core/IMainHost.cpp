@@ -14,6 +14,9 @@ void SetMainHost(IMainHost* h) {
 }
 
 void IMainHost::EndProgram() {
+  // The event loop ends as such, not through quit(): quitting asks every window to close, and
+  // windows that may refuse (a progress window, a child with unsaved edits) are exactly what
+  // must not keep a program without its data files running.
   if (QCoreApplication* app = QCoreApplication::instance())
-    QMetaObject::invokeMethod(app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(app, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
 }

@@ -15,8 +15,8 @@ public:
   // Opens the help file at a numbered context (nothing visible when there is no help file).
   virtual void ShowHelp(int context) = 0;
   // Ends the program once the running operation has returned to the event loop, without the
-  // close questions (a restore that left table files missing). By default the event loop is told
-  // to quit, and the program's windows and data are freed on the way out of main().
+  // close questions (a restore that left table files missing). By default the event loop ends
+  // with status 1, and the program's windows and data are freed on the way out of main().
   virtual void EndProgram();
 };
 

@@ -227,10 +227,17 @@ void Tfmlha::SegLHA1AfterProcessed(const std::string& originalFilePath,
                                    TCompLHAProcessMode mode) {
   const QString from = QString::fromStdString(originalFilePath);
   const QString to = QString::fromStdString(newFilePath);
+  QString text;
   if (mode == cmLHACompress)
-    Label2->setText("Compressing " + from + " as " + to);
+    text = "Compressing " + from + " as " + to;
   else if (mode == cmLHAExpand)
-    Label2->setText("Expanding " + from + " as " + to);
+    text = "Expanding " + from + " as " + to;
+  if (!text.isEmpty()) {
+    // A long data folder is shortened in the middle to fit the window; the whole line is the
+    // label's tool tip.
+    Label2->setText(Label2->fontMetrics().elidedText(text, Qt::ElideMiddle, Label2->width()));
+    Label2->setToolTip(text);
+  }
   Label2->repaint();
   if (mode == cmLHAExpand)
     RestoreCheckpoint("expanding");

@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -351,6 +352,25 @@ TEST_F(BackupRestoreTest, TableFileMissingAfterTheRestoreEndsTheProgram) {
     if (qobject_cast<Tfmlha*>(w))
       EXPECT_FALSE(w->isVisible());
   EXPECT_TRUE(fmTables->tblVehicles_.Active());
+}
+
+// How the program ends then: its event loop stops, though a window would refuse to close.
+TEST(EndProgram, EndsTheEventLoopThoughAWindowRefusesToClose) {
+  struct TStubborn : QWidget {
+    void closeEvent(QCloseEvent* event) override { event->ignore(); }
+  } stubborn;
+  stubborn.show();
+  struct THost : IMainHost {
+    void SetCommandsEnabled(bool) override {}
+    void actWindow() override {}
+    void ShowHelp(int) override {}
+  } host;
+  host.EndProgram();
+  QTimer hang; // a loop that does not end fails the test instead of stopping the run
+  hang.setSingleShot(true);
+  QObject::connect(&hang, &QTimer::timeout, [] { QCoreApplication::exit(2); });
+  hang.start(5000);
+  EXPECT_EQ(QCoreApplication::exec(), 1);
 }
 
 TEST_F(BackupRestoreTest, SetOfSeveralSegmentsIsRestoredWhole) {
