@@ -53,11 +53,6 @@ constexpr int kWidth = 667;
 constexpr int kHeight = 510;
 constexpr int kTransitionMs = 600;
 
-// Stands where a window that is not part of the program yet will be created: nothing is shown.
-QWidget* NotYet(const char* /*windowClass*/) {
-  return nullptr;
-}
-
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -426,9 +421,8 @@ void TfmMain::ShowAbout() {
   ShowChildWindow(ActionList1.actAbout, new TfmAbout);
 }
 
-// The windows below arrive with the record, report, reminder and maintenance modules. Each plugs
-// in where NotYet stands: create the window, show it, make the calls noted, then mark the command
-// (as ShowLabelEditor does).
+// The record, report, reminder and maintenance windows: each is created, shown, given the calls
+// it needs, and its command marked (as ShowLabelEditor does).
 
 void TfmMain::ShowVehicleInfo() {
   auto* window = new TfmVehicleInfo;
