@@ -245,6 +245,32 @@ void TBaseReport::PrintInTab(const QString& text) {
   if (stop.shade > 0)
     AddShade(left, top, right, bottom, stop.shade);
   const double margin = stop.margin / 100.0;
+  // A text wider than its cell (a 17-character VIN, a long name) is drawn smaller, down to half
+  // the size and in quarter points, on the line's own baseline, rather than running over the
+  // next cell. The character grid keeps its own rule for overlaps.
+  struct TPutBack {
+    TBaseReport& report;
+    const QString name;
+    const double points, top;
+    ~TPutBack() {
+      report.lineTop = top;
+      report.SelectFont(name, points);
+    }
+  } putBack{*this, fontName, fontPoints, lineTop};
+  const double points = fontPoints;
+  const double room = stop.width - 2 * margin;
+  if (measure == TReportMeasure::FontMetrics && room > 0 && !text.isEmpty()) {
+    const double width = TextWidth(text);
+    if (width > room) {
+      const double baseline = lineTop + Ascent();
+      const double fitted =
+          std::max(std::floor(points * room / width * 4) / 4, std::ceil(points / 2 * 4) / 4);
+      if (fitted < points) {
+        SelectFont(fontName, fitted);
+        lineTop = baseline - Ascent();
+      }
+    }
+  }
   switch (stop.justify) {
   case pjLeft:
     PrintLeftAt(text, left + margin);

@@ -175,6 +175,36 @@ TEST(ReportEngine, TabStopsAfterPreviousJustifiedWithMarginsBoxesAndShade) {
                   std::array<double, 4>{0.5, b, 1.3, b}, std::array<double, 4>{0.5, b2, 1.3, b2}));
 }
 
+// A text wider than its cell is drawn smaller, on the line's baseline, and stays inside the cell
+// down to half the size; the next cell is in the report's own size again.
+TEST(ReportEngine, TextWiderThanItsCellIsDrawnSmallerInsideIt) {
+  const QString vin = "1HGCM82633A004352";
+  double cellWidth = 0;
+  const TReportDocument doc = RunBody([&](TBaseReport& r) {
+    r.SelectFont("Arial", 10);
+    r.GoToFirstLine();
+    cellWidth = r.TextWidth(vin) * 0.78 + 0.06; // room for 78% of the text besides the margins
+    r.SetTabStop(0.5, pjLeft, cellWidth, 3, blNone, 0);
+    r.SetTabStop(kTabAfterPrevious, pjLeft, 0.1, 3, blNone, 0);
+    r.SetTabStop(kTabAfterPrevious, pjLeft, 1, 3, blNone, 0);
+    r.PrintInTab(vin);
+    r.PrintInTab("WWWWWWWWWWWW"); // would need far less than half
+    r.PrintInTab("ABC-123");
+  });
+  const TReportPage& page = doc.Pages().at(0);
+  const TReportItem* fitted = FindText(page, vin);
+  const TReportItem* tiny = FindText(page, "WWWWWWWWWWWW");
+  const TReportItem* plain = FindText(page, "ABC-123");
+  ASSERT_TRUE(fitted && tiny && plain);
+  EXPECT_EQ(plain->size, 1000);
+  EXPECT_EQ(fitted->size, 775); // 8 points would not fit; 7.75 does
+  EXPECT_EQ(tiny->size, 500);   // half of 10 points, no smaller
+  const double width = TReportFontMetrics(ReportFont("Arial", fitted->size)).Width(vin);
+  EXPECT_LE(Inches(fitted->x) + width / kReportUnitsPerInch, 0.5 + cellWidth - 0.03);
+  EXPECT_NEAR(fitted->y, plain->y, 1);
+  EXPECT_NEAR(tiny->y, plain->y, 1);
+}
+
 TEST(ReportEngine, SavedTabListsAreCopiesAndSavingAnEmptyListDoesNothing) {
   std::vector<std::vector<double>> seen;
   auto positions = [&](TBaseReport& r) {
