@@ -10,7 +10,10 @@ launcher=()
 if command -v ccache >/dev/null 2>&1; then
   launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
+# Optimised lightly and with line tables only: the findings name file and line, and the build
+# takes far less time than a fully optimised one with full debug information.
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
   -DROVANTA_SANITIZE=ON -DROVANTA_BUILD_BENCH=OFF -DROVANTA_FUZZ=OFF >/dev/null
 cmake --build build-asan --parallel "$jobs"
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:check_initialization_order=1"
