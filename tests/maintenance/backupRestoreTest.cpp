@@ -348,9 +348,11 @@ TEST_F(BackupRestoreTest, TableFileMissingAfterTheRestoreEndsTheProgram) {
   EXPECT_FALSE(fs::exists(Data() / "~restore"));
   // The clean-up ran on the way out: the progress window is gone and the tables that are there
   // are open again.
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (qobject_cast<Tfmlha*>(w))
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (qobject_cast<Tfmlha*>(w)) {
       EXPECT_FALSE(w->isVisible());
+    }
+  }
   EXPECT_TRUE(fmTables->tblVehicles_.Active());
 }
 

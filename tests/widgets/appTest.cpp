@@ -24,6 +24,9 @@ struct TUnwindsThroughQt {
 #ifdef __SANITIZE_ADDRESS__
   TUnwindsThroughQt() { __lsan_disable(); }
   ~TUnwindsThroughQt() { __lsan_enable(); }
+#else
+  TUnwindsThroughQt() {}
+  ~TUnwindsThroughQt() {}
 #endif
 };
 
