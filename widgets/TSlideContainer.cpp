@@ -1,11 +1,58 @@
 #include "widgets/TSlideContainer.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QEasingCurve>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QResizeEvent>
 #include <QVariantAnimation>
 
 TSlideContainer::TSlideContainer(QWidget* parent) : QWidget(parent) {
   setAutoFillBackground(true);
+  // Key events go to the focused control first; the filter sees them before the window's
+  // shortcuts (menu accelerators) are looked up.
+  qApp->installEventFilter(this);
+}
+
+TSlideContainer::~TSlideContainer() {
+  qApp->removeEventFilter(this);
+}
+
+QAbstractButton* TSlideContainer::AcceleratedButton(int key) const {
+  if (!child || Transitioning() || !child->isEnabled())
+    return nullptr;
+  const QKeySequence wanted(QKeyCombination(Qt::AltModifier, Qt::Key(key)));
+  for (QAbstractButton* button : child->findChildren<QAbstractButton*>()) {
+    if (button->isVisible() && button->isEnabled() &&
+        QKeySequence::mnemonic(button->text()) == wanted)
+      return button;
+  }
+  return nullptr;
+}
+
+bool TSlideContainer::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::ShortcutOverride && type != QEvent::KeyPress)
+    return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  auto* target = qobject_cast<QWidget*>(watched);
+  if (key->modifiers() != Qt::AltModifier || !target || target->window() != window() ||
+      QApplication::activePopupWidget() || QApplication::activeModalWidget())
+    return false;
+  QAbstractButton* button = AcceleratedButton(key->key());
+  if (!button)
+    return false;
+  if (type == QEvent::ShortcutOverride) {
+    // Taken as a key press by the focused control instead of a window shortcut.
+    event->accept();
+    return true;
+  }
+  if (!key->isAutoRepeat()) {
+    button->setFocus(Qt::ShortcutFocusReason);
+    button->click();
+  }
+  return true;
 }
 
 void TSlideContainer::ShowChild(QWidget* incoming) {

@@ -5,12 +5,18 @@
 // The transition is an animation run by the program's own event loop: ShowChild returns at once
 // with the new child current, in place and taking input, and nothing waits in a local event loop.
 // The child before stays underneath, disabled, until the new one covers it, and is freed then.
+//
+// The child's own accelerators come first: Alt and a letter that a button, check box or radio
+// button of the child underlines presses it, even where a menu of the window underlines the same
+// letter ("&Restore" beside the "&Reports" menu, "&Help" beside the "&Help" menu). A letter no
+// control of the child claims still opens the menu.
 #pragma once
 
 #include <QPointer>
 #include <QWidget>
 #include <vector>
 
+class QAbstractButton;
 class QVariantAnimation;
 
 class TSlideContainer : public QWidget {
@@ -18,6 +24,7 @@ class TSlideContainer : public QWidget {
 
 public:
   explicit TSlideContainer(QWidget* parent = nullptr);
+  ~TSlideContainer() override;
 
   // Takes ownership of child and shows it; the previous child is deleted (deleteLater, so a child
   // may trigger its own replacement from one of its handlers): at once without a transition, at
@@ -40,8 +47,11 @@ signals:
 
 protected:
   void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+  // The enabled, visible button of the current child that the key (Alt and a letter) presses.
+  QAbstractButton* AcceleratedButton(int key) const;
   void Release(QWidget* old);
   void ReleaseCovered();
   void StartTransition(QWidget* incoming);

@@ -4,10 +4,14 @@
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QVBoxLayout>
 #include <gtest/gtest.h>
 
 namespace {
@@ -159,6 +163,46 @@ TEST_F(SlideTest, AChildGoneDuringTheTransitionIsNeverTouched) {
     container.CloseChild();
     FlushDeletes();
   }
+}
+
+// Alt and a letter presses the current child's button that underlines it, before a menu of the
+// window with the same letter; a letter that only the menu bar underlines opens its menu.
+TEST(SlideAccelerators, TheChildsButtonComesBeforeAMenuWithTheSameLetter) {
+  QMainWindow main;
+  main.menuBar()->addMenu("&Reports")->addAction("&Fuel");
+  QMenu* tools = main.menuBar()->addMenu("&Tools");
+  tools->addAction("&Pack Tables");
+  auto* container = new TSlideContainer;
+  container->SetAnimationEnabled(false);
+  main.setCentralWidget(container);
+  main.resize(667, 510);
+  main.show();
+  QApplication::setActiveWindow(&main);
+
+  auto* child = new QWidget;
+  auto* layout = new QVBoxLayout(child);
+  auto* field = new QLineEdit;
+  auto* restore = new QPushButton("&Restore");
+  auto* hidden = new QPushButton("&Tidy"); // not on the screen: claims nothing
+  layout->addWidget(field);
+  layout->addWidget(restore);
+  layout->addWidget(hidden);
+  hidden->hide();
+  int restores = 0, tidies = 0;
+  QObject::connect(restore, &QPushButton::clicked, [&] { ++restores; });
+  QObject::connect(hidden, &QPushButton::clicked, [&] { ++tidies; });
+  container->ShowChild(child);
+  field->setFocus();
+  QCoreApplication::processEvents();
+
+  QTest::keyClick(field, Qt::Key_R, Qt::AltModifier);
+  EXPECT_EQ(restores, 1);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+
+  QTest::keyClick(field, Qt::Key_T, Qt::AltModifier);
+  EXPECT_EQ(tidies, 0);
+  EXPECT_EQ(QApplication::activePopupWidget(), tools);
+  tools->close();
 }
 
 } // namespace
