@@ -13,6 +13,15 @@ void SetMainHost(IMainHost* h) {
   host = h;
 }
 
+void CloseCurrentWindow() {
+  if (host)
+    host->actWindow();
+}
+void ShowHelpContext(int context) {
+  if (host)
+    host->ShowHelp(context);
+}
+
 void IMainHost::EndProgram() {
   // The event loop ends as such, not through quit(): quitting asks every window to close, and
   // windows that may refuse (a progress window, a child with unsaved edits) are exactly what

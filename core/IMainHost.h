@@ -23,6 +23,10 @@ public:
 // The main window while it exists; nullptr otherwise (tests may install their own host).
 IMainHost* MainHost();
 void SetMainHost(IMainHost* host);
+// What a window's Close and Help buttons do: ask the main window, when there is one, to close
+// the current child (its close query decides) or to show help at a numbered context.
+void CloseCurrentWindow();
+void ShowHelpContext(int context);
 
 // A child window shown in the main window's container answers whether it may close now, and does
 // its closing work when it goes.

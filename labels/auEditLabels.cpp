@@ -359,11 +359,9 @@ void TfmEditLabels::btnDeleteClick() {
 }
 
 void TfmEditLabels::btnHelpClick() {
-  if (IMainHost* host = MainHost())
-    host->ShowHelp(kHelpContext);
+  ShowHelpContext(kHelpContext);
 }
 
 void TfmEditLabels::btnCloseClick() {
-  if (IMainHost* host = MainHost())
-    host->actWindow();
+  CloseCurrentWindow();
 }

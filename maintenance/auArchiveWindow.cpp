@@ -164,11 +164,9 @@ void TfmArchiveWindow::SpeedButton1Click() {
 }
 
 void TfmArchiveWindow::btnCloseClick() {
-  if (IMainHost* host = MainHost())
-    host->actWindow();
+  CloseCurrentWindow();
 }
 
 void TfmArchiveWindow::btnHelpClick() {
-  if (IMainHost* host = MainHost())
-    host->ShowHelp(helpContext);
+  ShowHelpContext(helpContext);
 }

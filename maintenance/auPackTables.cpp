@@ -135,11 +135,9 @@ void TfmPackTables::btnPackClick() {
 }
 
 void TfmPackTables::btnCloseClick() {
-  if (IMainHost* host = MainHost())
-    host->actWindow();
+  CloseCurrentWindow();
 }
 
 void TfmPackTables::btnHelpClick() {
-  if (IMainHost* host = MainHost())
-    host->ShowHelp(kHelpContext);
+  ShowHelpContext(kHelpContext);
 }

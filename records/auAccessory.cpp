@@ -288,6 +288,5 @@ void TfmAccessories::lbAccessoriesClick() {
 }
 
 void TfmAccessories::btnHelpClick() {
-  if (IMainHost* host = MainHost())
-    host->ShowHelp(kHelpContext);
+  ShowHelpContext(kHelpContext);
 }

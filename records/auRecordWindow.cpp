@@ -508,11 +508,9 @@ void TfmRecordWindow::btnUndoClick() {
 }
 
 void TfmRecordWindow::btnHelpClick() {
-  if (IMainHost* host = MainHost())
-    host->ShowHelp(options.helpContext);
+  ShowHelpContext(options.helpContext);
 }
 
 void TfmRecordWindow::btnCloseClick() {
-  if (IMainHost* host = MainHost())
-    host->actWindow();
+  CloseCurrentWindow();
 }

@@ -194,11 +194,9 @@ void TfmReminders::btnDeleteClick() {
 }
 
 void TfmReminders::BitBtn1Click() {
-  if (IMainHost* host = MainHost())
-    host->ShowHelp(kHelpContext);
+  ShowHelpContext(kHelpContext);
 }
 
 void TfmReminders::btnCloseClick() {
-  if (IMainHost* host = MainHost())
-    host->actWindow();
+  CloseCurrentWindow();
 }

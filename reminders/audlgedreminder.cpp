@@ -246,6 +246,5 @@ void TdlgEditReminders::btnSaveClick() {
 }
 
 void TdlgEditReminders::btnHelpClick() {
-  if (IMainHost* host = MainHost())
-    host->ShowHelp(kHelpContext);
+  ShowHelpContext(kHelpContext);
 }

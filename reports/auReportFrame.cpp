@@ -158,11 +158,9 @@ void TfmReportFrame::btnPrintClick() {
 }
 
 void TfmReportFrame::btnHelpClick() {
-  if (IMainHost* host = MainHost())
-    host->ShowHelp(helpContext);
+  ShowHelpContext(helpContext);
 }
 
 void TfmReportFrame::btnCloseClick() {
-  if (IMainHost* host = MainHost())
-    host->actWindow();
+  CloseCurrentWindow();
 }

@@ -236,6 +236,20 @@ void TBaseReport::RestoreTabStops(int list) {
   nextTab = 0;
 }
 
+void TBaseReport::PrintJustified(const QString& text, const TTabStop& stop, double margin) {
+  switch (stop.justify) {
+  case pjLeft:
+    PrintLeftAt(text, stop.position + margin);
+    break;
+  case pjRight:
+    PrintRightAt(text, stop.position + stop.width - margin);
+    break;
+  case pjCenter:
+    PrintCentred(text, stop.position + stop.width / 2);
+    break;
+  }
+}
+
 void TBaseReport::PrintInTab(const QString& text) {
   if (nextTab >= tabs.size())
     return; // more cells than stops: the text has nowhere to go
@@ -248,39 +262,29 @@ void TBaseReport::PrintInTab(const QString& text) {
   // A text wider than its cell (a 17-character VIN, a long name) is drawn smaller, down to half
   // the size and in quarter points, on the line's own baseline, rather than running over the
   // next cell. The character grid keeps its own rule for overlaps.
-  struct TPutBack {
-    TBaseReport& report;
-    const QString name;
-    const double points, top;
-    ~TPutBack() {
-      report.lineTop = top;
-      report.SelectFont(name, points);
-    }
-  } putBack{*this, fontName, fontPoints, lineTop};
-  const double points = fontPoints;
   const double room = stop.width - 2 * margin;
+  double fitted = fontPoints;
   if (measure == TReportMeasure::FontMetrics && room > 0 && !text.isEmpty()) {
     const double width = TextWidth(text);
-    if (width > room) {
-      const double baseline = lineTop + Ascent();
-      const double fitted =
-          std::max(std::floor(points * room / width * 4) / 4, std::ceil(points / 2 * 4) / 4);
-      if (fitted < points) {
-        SelectFont(fontName, fitted);
-        lineTop = baseline - Ascent();
-      }
-    }
+    if (width > room)
+      fitted = std::max(std::floor(fontPoints * room / width * 4) / 4,
+                        std::ceil(fontPoints / 2 * 4) / 4);
   }
-  switch (stop.justify) {
-  case pjLeft:
-    PrintLeftAt(text, left + margin);
-    break;
-  case pjRight:
-    PrintRightAt(text, right - margin);
-    break;
-  case pjCenter:
-    PrintCentred(text, (left + right) / 2);
-    break;
+  if (fitted < fontPoints) {
+    struct TPutBack {
+      TBaseReport& report;
+      const double points, top;
+      ~TPutBack() {
+        report.lineTop = top;
+        report.SelectFont(report.fontName, points);
+      }
+    } putBack{*this, fontPoints, lineTop};
+    const double baseline = lineTop + Ascent();
+    SelectFont(fontName, fitted);
+    lineTop = baseline - Ascent();
+    PrintJustified(text, stop, margin);
+  } else {
+    PrintJustified(text, stop, margin);
   }
   if (stop.boxLines & blLeft)
     AddLine(left, top, left, bottom);

@@ -122,6 +122,8 @@ private:
   void StartPage();
   void EndPage();
   void AddText(const QString& text, double x);
+  // The text in a tab stop's cell, placed by the stop's justification and margin.
+  void PrintJustified(const QString& text, const TTabStop& stop, double margin);
   // An item given by two corners (a line's ends, a shaded cell's corners).
   TReportItem& AddCorners(TReportItemKind kind, double x1, double y1, double x2, double y2);
   void AddLine(double x1, double y1, double x2, double y2);

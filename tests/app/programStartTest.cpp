@@ -2,15 +2,14 @@
 // ends by itself without a word, the first keeps running.
 #include "common/testSupport.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QThread>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 using rovanta::test::BinDir;
+using rovanta::test::WaitFor;
 using rovanta::test::TTempDir;
 
 namespace {
@@ -25,17 +24,6 @@ struct TProcessGuard {
     }
   }
 };
-
-bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.elapsed() > milliseconds)
-      return false;
-    QThread::msleep(50);
-  }
-  return true;
-}
 
 // Starts a copy in the offscreen platform, its output passed through to the test's.
 void Start(QProcess& process, const QString& program) {

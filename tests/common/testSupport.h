@@ -2,13 +2,16 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace rovanta::test {
@@ -68,6 +71,18 @@ inline std::filesystem::path SourceDir() {
 inline std::filesystem::path BinDir() {
   const char* s = std::getenv("ROVANTA_BIN_DIR");
   return s ? std::filesystem::path(s) : std::filesystem::current_path();
+}
+
+// Polls the condition every 50 ms until it holds (true) or the time is up (false); for what
+// another process does, which no signal of ours reports.
+inline bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() > end)
+      return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return true;
 }
 
 } // namespace rovanta::test

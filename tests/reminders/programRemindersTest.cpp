@@ -12,7 +12,6 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QThread>
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
@@ -26,23 +25,13 @@
 #include <vector>
 
 using rovanta::test::BinDir;
+using rovanta::test::WaitFor;
 using rovanta::test::TTempDir;
 
 namespace {
 
 const std::string kDueTitle = "Reminders for Today";
 const std::string kMainTitle = "Rovanta";
-
-bool WaitFor(const std::function<bool()>& condition, int milliseconds) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!condition()) {
-    if (timer.elapsed() > milliseconds)
-      return false;
-    QThread::msleep(50);
-  }
-  return true;
-}
 
 // An X server without a screen, on the first free display number, for the length of a test.
 class TVirtualDisplay {
