@@ -25,6 +25,11 @@ constexpr int32_t kLargestPage = 200 * kReportUnitsPerInch; // .. 200 inches
 constexpr int32_t kFarthest = 1000 * kReportUnitsPerInch;   // any position, +-1000 inches
 constexpr uint32_t kLongestText = 1u << 20;                 // bytes of one text item
 constexpr uint32_t kLongestName = 255;                      // bytes of a font name
+// Items of one page and of the whole file. A real page has a few hundred and the longest report
+// of a full table some hundred thousand; each item takes about three times its bytes in memory,
+// so without these a file within the size limit could take gigabytes.
+constexpr uint32_t kMostItemsOnPage = 100000;
+constexpr uint32_t kMostItemsInFile = 4000000;
 // The least bytes an item or a page can take, to bound counts before reserving.
 constexpr uint32_t kSmallestItem = 1 + 4 * 4 + 1;
 constexpr uint32_t kSmallestPageBytes = 3 * 4;
@@ -63,6 +68,8 @@ public:
 };
 
 struct EDamaged {};
+// More items than the reader takes: refused as too large.
+struct ETooManyItems {};
 
 // Reads the file image front to back; every read is checked against what is left.
 class TReader {
@@ -154,6 +161,10 @@ QString NameOf(const QString& path) {
   return QFileInfo(path).fileName();
 }
 
+QString TooLarge(const QString& path) {
+  return QStringLiteral("\"%1\" is too large for a report file.").arg(NameOf(path));
+}
+
 } // namespace
 
 uint32_t TReportDocument::FileChecksum(const char* data, std::size_t size) {
@@ -238,6 +249,7 @@ static TReportDocument Parse(const QByteArray& bytes, const QString& path) {
     const uint32_t pageCount = in.Count(kSmallestPageBytes);
     auto& pages = doc.Pages();
     pages.reserve(pageCount);
+    uint32_t itemsSoFar = 0;
     for (uint32_t p = 0; p < pageCount; ++p) {
       TReportPage page;
       page.width = in.Int<int32_t>();
@@ -246,6 +258,9 @@ static TReportDocument Parse(const QByteArray& bytes, const QString& path) {
           page.height > kLargestPage)
         throw EDamaged{};
       const uint32_t itemCount = in.Count(kSmallestItem);
+      if (itemCount > kMostItemsOnPage || itemCount > kMostItemsInFile - itemsSoFar)
+        throw ETooManyItems{};
+      itemsSoFar += itemCount;
       page.items.reserve(itemCount);
       for (uint32_t i = 0; i < itemCount; ++i)
         page.items.push_back(ReadItem(in, static_cast<int>(fontCount)));
@@ -255,6 +270,8 @@ static TReportDocument Parse(const QByteArray& bytes, const QString& path) {
       throw EDamaged{};
   } catch (const EDamaged&) {
     throw ERovanta(damaged);
+  } catch (const ETooManyItems&) {
+    throw ERovanta(TooLarge(path));
   }
   return doc;
 }
@@ -273,7 +290,7 @@ TReportDocument TReportDocument::Load(const QString& path) {
                             : !info.isFile() ? QStringLiteral("it is not a file.")
                                              : file.errorString()));
   if (file.size() > kLargestFile)
-    throw ERovanta(QStringLiteral("\"%1\" is too large for a report file.").arg(NameOf(path)));
+    throw ERovanta(TooLarge(path));
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError)
     throw ERovanta(QStringLiteral("Cannot read the report file \"%1\": %2")

@@ -70,6 +70,37 @@ std::string LoadError(const std::filesystem::path& p) {
   return "(loaded)";
 }
 
+// A file of shade items only, pages[i] on page i, written byte by byte as the README lays it out:
+// a document that big would take the memory the reader's bound is there to save.
+std::string ShadePages(const std::vector<uint32_t>& pages) {
+  std::string bytes("RovRpt\x1a\n\x01\x00", 10);
+  auto u32 = [&bytes](uint32_t v) {
+    for (int b = 0; b < 4; ++b)
+      bytes += static_cast<char>((v >> (8 * b)) & 0xFF);
+  };
+  u32(0); // title
+  u32(0); // fonts
+  u32(static_cast<uint32_t>(pages.size()));
+  std::string shade(1, '\x03');
+  for (uint32_t v : {3600u, 7200u, 9360u, 8400u})
+    for (int b = 0; b < 4; ++b)
+      shade += static_cast<char>((v >> (8 * b)) & 0xFF);
+  shade += '\x03';
+  std::size_t total = 0;
+  for (uint32_t items : pages)
+    total += items;
+  bytes.reserve(bytes.size() + 12 * pages.size() + total * shade.size() + 4);
+  for (uint32_t items : pages) {
+    u32(8 * kReportUnitsPerInch);
+    u32(11 * kReportUnitsPerInch);
+    u32(items);
+    for (uint32_t i = 0; i < items; ++i)
+      bytes += shade;
+  }
+  u32(TReportDocument::FileChecksum(bytes.data(), bytes.size()));
+  return bytes;
+}
+
 } // namespace
 
 TEST(ReportFile, SavedDocumentReadsBackAsTheSamePages) {
@@ -119,6 +150,24 @@ TEST(ReportFile, DamagedTruncatedAndForeignFilesAreRefused) {
   }
   EXPECT_NE(LoadError(dir / "missing.rpt").find("does not exist"), std::string::npos);
   EXPECT_NE(LoadError(dir.path()).find("not a file"), std::string::npos);
+}
+
+// A crafted file of many small items is refused before it takes memory out of proportion; the
+// bounds lie far above the items of any real report.
+TEST(ReportFile, ItemsBeyondTheBoundOfAPageOrAFileAreRefused) {
+  TTempDir dir;
+  WriteFileBytes(dir / "full.rpt", ShadePages({100000, 1}));
+  const TReportDocument full = TReportDocument::Load(Q(dir / "full.rpt"));
+  ASSERT_EQ(full.PageCount(), 2);
+  EXPECT_EQ(full.Pages()[0].items.size(), 100000u);
+
+  WriteFileBytes(dir / "page.rpt", ShadePages({1, 100001}));
+  EXPECT_EQ(LoadError(dir / "page.rpt"), "\"page.rpt\" is too large for a report file.");
+  // Forty full pages make the bound of a file; one item more is refused.
+  std::vector<uint32_t> pages(40, 100000);
+  pages.push_back(1);
+  WriteFileBytes(dir / "file.rpt", ShadePages(pages));
+  EXPECT_EQ(LoadError(dir / "file.rpt"), "\"file.rpt\" is too large for a report file.");
 }
 
 TEST(ReportFile, FailedSaveLeavesNoPartialFile) {
