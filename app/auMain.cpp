@@ -134,7 +134,11 @@ void TfmMain::FormCreate() {
   // missing table file shows up as an error when the tables are opened.
   CreateDataOnNewInstallation(std::filesystem::path(programFolder.toStdString()));
   // A restore cut short while it replaced the table files is finished before they are opened.
-  FinishInterruptedRestore(programFolder.toStdString() + "/data");
+  // While one cannot be finished the folder holds table files of two sets: none is opened.
+  const std::string dataFolder = programFolder.toStdString() + "/data";
+  FinishInterruptedRestore(dataFolder);
+  if (RestoreMarkerRemains(dataFolder))
+    throw ERovanta(UnfinishedRestoreMessage(dataFolder, TUnfinishedRestore::AtStart));
   tables = std::make_unique<TfmTables>(programFolder.toStdString());
   if (!tables->OpenDatabase())
     throw ERovanta("Data Files not found");

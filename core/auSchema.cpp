@@ -1,5 +1,6 @@
 #include "core/auSchema.h"
 
+#include <cctype>
 #include <map>
 #include <system_error>
 #include <vector>
@@ -79,6 +80,24 @@ std::map<TRecordKind, TTableDef> MakeDefs() {
 const ff2::TTableDef& TableDef(TRecordKind kind) {
   static const std::map<TRecordKind, TTableDef> defs = MakeDefs();
   return defs.at(kind);
+}
+
+void CheckTableFile(const std::string& path, const ff2::TTableDef& def) {
+  const TTableDef file = ff2::ReadTableFile(path, def.name);
+  auto lower = [](std::string s) {
+    for (char& c : s)
+      c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+  };
+  std::map<std::string, TColumnType> known;
+  for (const TColumnDef& column : def.columns)
+    known.emplace(lower(column.name), column.type);
+  for (const TColumnDef& column : file.columns) {
+    const auto it = known.find(lower(column.name));
+    if (it == known.end() || it->second != column.type)
+      throw ff2::EEngineError("Table " + def.name + ": the file " + path +
+                              " holds another table (column " + column.name + ")");
+  }
 }
 
 bool CreateDataOnNewInstallation(const std::filesystem::path& programFolder) {

@@ -116,6 +116,13 @@ template <class V> void VisitColumns(TReminderRecord& r, V&& v) {
 // and the table's other indexes.
 const ff2::TTableDef& TableDef(TRecordKind kind);
 
+// Checks that the table file at path can stand for the table of def: opened read-only through the
+// engine it must be a whole table file, and each of its columns a column of def of the same kind.
+// A file written by an earlier version, which lacks the columns added since, passes; a file of
+// another table or program, or one with a column def does not know, does not. EEngineError naming
+// the file and what is wrong.
+void CheckTableFile(const std::string& path, const ff2::TTableDef& def);
+
 // On a new installation, when "<programFolder>/data" does not exist, creates that folder and the
 // eight empty tables and answers true. When the folder exists nothing is created, not even a
 // missing table file: opening the tables then fails and names the file, and an empty table never

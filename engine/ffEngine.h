@@ -51,6 +51,12 @@ struct TTableDef {
 // Fails when the file exists already.
 void CreateTable(const std::string& folder, const TTableDef& def);
 
+// Opens a table file read-only, as a table would be opened from it, and answers the definition it
+// holds (named tableName). The file's pages and indexes are checked as well, so a file that would
+// fail on its first walk is caught here. EEngineError naming the file when it is no table file,
+// is damaged or holds a damaged schema. Nothing is written, not even a journal.
+TTableDef ReadTableFile(const std::string& path, const std::string& tableName);
+
 // ---------- values ----------
 
 // A key value for searches and ranges: integer, real, or a date given as a date-time (days since

@@ -342,4 +342,36 @@ void CreateTable(const std::string& folder, const TTableDef& def) {
   }
 }
 
+TTableDef ReadTableFile(const std::string& path, const std::string& tableName) {
+  using namespace detail;
+  auto fail = [&](const std::string& why) -> void {
+    throw EEngineError("Table " + tableName + ": cannot open file " + path + ": " + why);
+  };
+  std::error_code ec;
+  if (std::filesystem::file_size(path, ec) == 0 && !ec)
+    fail("the file is empty");
+  TTableDef def;
+  try {
+    TSqlDb db;
+    db.Open(path, false, true);
+    if (db.QueryInt("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
+                    "('Records', 'TableInfo', 'ColumnInfo', 'IndexInfo')") != 4)
+      throw ESqlError(SQLITE_NOTADB, "the file holds no table");
+    TSqlStmt check(db.get(), "PRAGMA quick_check");
+    if (!check.Step() || check.Text(0) != "ok")
+      throw ESqlError(SQLITE_CORRUPT, "the file is damaged");
+    def = ReadSchema(db, tableName);
+    // The rows hold every column the schema names, or the first walk would fail.
+    std::string select = "SELECT ";
+    for (size_t c = 0; c < def.columns.size(); ++c)
+      select += (c ? ", " : "") + QuoteName(def.columns[c].name);
+    TSqlStmt columns(db.get(), select + " FROM " + kRowsTable + " LIMIT 1");
+  } catch (const ESqlError& e) {
+    fail(e.what());
+  } catch (const EEngineError& e) {
+    fail(std::string("the schema in the file is damaged (") + e.what() + ")");
+  }
+  return def;
+}
+
 } // namespace ff2

@@ -80,10 +80,12 @@ public:
   TSqlDb(const TSqlDb&) = delete;
   TSqlDb& operator=(const TSqlDb&) = delete;
 
-  // Opens an existing file (never creates one unless create is set).
-  void Open(const std::string& path, bool create) {
+  // Opens an existing file (never creates one unless create is set; never writes to it when
+  // readOnly is set).
+  void Open(const std::string& path, bool create, bool readOnly = false) {
     Close();
-    int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX | (create ? SQLITE_OPEN_CREATE : 0);
+    int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX |
+                (create && !readOnly ? SQLITE_OPEN_CREATE : 0);
     int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
       std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);

@@ -1,6 +1,7 @@
 #include "maintenance/auLHA.h"
 
 #include "archive/lhaFiles.h"
+#include "core/auSchema.h"
 #include "core/auTables.h"
 #include "core/auTools.h"
 #include "core/auTypes.h"
@@ -374,6 +375,9 @@ void Tfmlha::ExpandIntoWorkFolder(const std::string& dataFolder, std::vector<std
   SegLHA1.SetTargetPath(work);
   SegLHA1.SetTempArchivePath(work);
   names.clear();
+  // Each entry is written under a temporary name and takes its own name only once it is whole.
+  SegLHA1.SafeMode = true;
+  TAtExit unsafe([this] { SegLHA1.SafeMode = false; });
   SegLHA1.Expand();
 
   // Every table file the set holds must have come out whole (the codec checked each one's CRC).
@@ -386,6 +390,12 @@ void Tfmlha::ExpandIntoWorkFolder(const std::string& dataFolder, std::vector<std
   }
   if (SegLHA1.AbortRequested)
     throw ECompLHAOperationAborted(SegLHA1.SegMessages[4]);
+  // Each one must be a table this program can open: a file of another program, another table or
+  // a damaged one must never take the place of a good table.
+  for (const std::string& file : names)
+    for (TRecordKind kind : TableListOrder)
+      if (file == std::string(TableName(kind)) + ".FF2")
+        CheckTableFile(work + file, TableDef(kind));
   RestoreCheckpoint("expanded");
 }
 
@@ -405,8 +415,12 @@ bool Tfmlha::RestoreTables(const QString& folderText) {
   // Set when a table file is missing and the program is ending: the tables that are there are
   // still opened again, without an error box for the one that is not (the user has been told).
   bool ending = false;
-  TAtExit reopen([this, &tables, &busy, &ending] {
-    if (ending) {
+  // Set when a replacement could not be finished: the table files are of two sets and stay closed.
+  bool keepClosed = false;
+  TAtExit reopen([this, &tables, &busy, &ending, &keepClosed] {
+    if (keepClosed) {
+      // nothing is opened; the program is ending
+    } else if (ending) {
       try {
         tables.SetTablesActive(true);
       } catch (...) {
@@ -423,6 +437,17 @@ bool Tfmlha::RestoreTables(const QString& folderText) {
     Dialogs().Message("Alias Path for data files not found");
     return false;
   }
+  // A replacement cut short is finished first; one that cannot be finished would leave the table
+  // files of two sets, and no new set may be expanded beside its marker.
+  FinishInterruptedRestore(dataFolder);
+  if (RestoreMarkerRemains(dataFolder)) {
+    Dialogs().Message(QString::fromStdString(
+        UnfinishedRestoreMessage(dataFolder, TUnfinishedRestore::RestoreRefused)));
+    keepClosed = true;
+    if (IMainHost* host = MainHost())
+      host->EndProgram();
+    return false;
+  }
   {
     TNormalCursor normal;
     if (Dialogs().Ask("All existing data will be overwritten.  Do you want to continue?",
@@ -435,15 +460,31 @@ bool Tfmlha::RestoreTables(const QString& folderText) {
   Label1->setText("Reading Backup File");
   Label1->setStyleSheet("color: black; font-weight: normal;");
   bool restored = false;
+  bool marked = false;
   try {
     std::vector<std::string> names;
     ExpandIntoWorkFolder(dataFolder, names);
-    ReplaceTableFiles(dataFolder, names);
+    ReplaceTableFiles(dataFolder, names, marked);
     restored = true;
   } catch (const std::exception&) {
-    // Nothing was replaced unless the replacement had been decided; then it is completed.
-    FinishInterruptedRestore(dataFolder);
-    Dialogs().Message("Restore Failed!");
+    // Nothing was replaced unless this restore's own marker had decided the replacement; then
+    // it is completed. Otherwise the work files, unchecked or refused, are dropped.
+    if (marked) {
+      FinishInterruptedRestore(dataFolder);
+      restored = !RestoreMarkerRemains(dataFolder);
+    } else {
+      RemoveRestoreWorkFolder(dataFolder);
+    }
+    if (!restored)
+      Dialogs().Message("Restore Failed!");
+  }
+  if (RestoreMarkerRemains(dataFolder)) {
+    Dialogs().Message(QString::fromStdString(
+        UnfinishedRestoreMessage(dataFolder, TUnfinishedRestore::ProgramEnds)));
+    keepClosed = true;
+    if (IMainHost* host = MainHost())
+      host->EndProgram();
+    return true;
   }
 
   for (const std::string& name : TableFileNames(tables)) {

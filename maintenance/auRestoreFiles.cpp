@@ -62,6 +62,8 @@ std::string RestoreWorkFolder(const std::string& dataFolder) {
 
 std::string PrepareRestoreWorkFolder(const std::string& dataFolder) {
   FinishInterruptedRestore(dataFolder);
+  if (RestoreMarkerRemains(dataFolder))
+    throw ERovanta(UnfinishedRestoreMessage(dataFolder, TUnfinishedRestore::RestoreRefused));
   const std::string work = RestoreWorkFolder(dataFolder);
   std::error_code ec;
   fs::create_directory(work, ec);
@@ -70,7 +72,9 @@ std::string PrepareRestoreWorkFolder(const std::string& dataFolder) {
   return work;
 }
 
-void ReplaceTableFiles(const std::string& dataFolder, const std::vector<std::string>& names) {
+void ReplaceTableFiles(const std::string& dataFolder, const std::vector<std::string>& names,
+                       bool& marked) {
+  marked = false;
   const std::string work = RestoreWorkFolder(dataFolder);
   for (const std::string& name : names)
     if (!lhafiles::SyncFile(work + name))
@@ -84,8 +88,10 @@ void ReplaceTableFiles(const std::string& dataFolder, const std::vector<std::str
       throw ERovanta("Cannot write " + work + kMarkerWorkName);
   }
   // From the moment the marker bears its name, the replacement is decided.
-  if (std::rename((work + kMarkerWorkName).c_str(), MarkerPath(dataFolder).c_str()) != 0 ||
-      !lhafiles::SyncFolder(work))
+  if (std::rename((work + kMarkerWorkName).c_str(), MarkerPath(dataFolder).c_str()) != 0)
+    throw ERovanta("Cannot write " + MarkerPath(dataFolder));
+  marked = true;
+  if (!lhafiles::SyncFolder(work))
     throw ERovanta("Cannot write " + MarkerPath(dataFolder));
   RestoreCheckpoint("marked");
   if (!MoveListed(dataFolder, names))
@@ -115,6 +121,31 @@ bool FinishInterruptedRestore(const std::string& dataFolder) {
   }
   RemoveRestoreWorkFolder(dataFolder);
   return replaced;
+}
+
+bool RestoreMarkerRemains(const std::string& dataFolder) {
+  return lhafiles::IsFile(MarkerPath(dataFolder));
+}
+
+std::string UnfinishedRestoreMessage(const std::string& dataFolder, TUnfinishedRestore when) {
+  const std::string marker = RestoreWorkFolder(dataFolder) + kMarkerName;
+  const std::string advice = "Make sure the data folder and its table files can be written, then "
+                             "start the program again to finish the restore.";
+  switch (when) {
+  case TUnfinishedRestore::AtStart:
+    return "A restore could not replace every table file in " + dataFolder +
+           " (its list " + marker + " remains). The tables are not opened until it is " +
+           "finished, so that old and restored tables are never used together. " + advice;
+  case TUnfinishedRestore::RestoreRefused:
+    return "An earlier restore could not replace every table file in " + dataFolder + " (its list " +
+           marker + " remains). No other restore can start, and the tables are not opened, until " +
+           "it is finished; the program ends now. " + advice;
+  case TUnfinishedRestore::ProgramEnds:
+    break;
+  }
+  return "Not every table file could be replaced in " + dataFolder +
+         ". The program ends now, so that old and restored tables are never used together. " +
+         advice;
 }
 
 void SetRestoreCheckpoint(std::function<void(const char*)> step) {

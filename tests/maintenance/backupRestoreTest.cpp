@@ -3,11 +3,13 @@
 #include "archive/lhaFiles.h"
 #include "core/IMainHost.h"
 #include "core/auFormats.h"
+#include "core/auSchema.h"
 #include "core/auTools.h"
 #include "maintenance/auBackup.h"
 #include "maintenance/auLHA.h"
 #include "maintenance/auPackTables.h"
 #include "maintenance/auRestore.h"
+#include "maintenance/auRestoreFiles.h"
 #include "maintenance/maintenanceTestSupport.h"
 #include "widgets/TMeter.h"
 #include "widgets/TRovantaApplication.h"
@@ -26,6 +28,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -34,6 +37,17 @@ using namespace rovanta::test;
 namespace {
 
 const QString kDone = "Backup is complete";
+
+// The main window's host that records the end of the program instead of ending it.
+struct TRecordingHost : IMainHost {
+  explicit TRecordingHost(IMainHost& real) : real(real) {}
+  void SetCommandsEnabled(bool enabled) override { real.SetCommandsEnabled(enabled); }
+  void actWindow() override { real.actWindow(); }
+  void ShowHelp(int context) override { real.ShowHelp(context); }
+  void EndProgram() override { ++ended; }
+  IMainHost& real;
+  int ended = 0;
+};
 
 class BackupRestoreTest : public ::testing::Test {
 protected:
@@ -84,6 +98,23 @@ protected:
     dialogs.QueueAnswer(answer);
     Click(window->btnRestore);
     return dialogs.Messages();
+  }
+
+  // A set of exactly these files in the folder of sets, written by the archive code as a backup
+  // of another installation would be.
+  void MakeSet(const std::vector<fs::path>& files) {
+    fs::remove_all(sets);
+    fs::create_directories(sets);
+    TSegLHA seg;
+    seg.SetSegBaseName("aubackup");
+    seg.SetSegDir(sets.string());
+    seg.SetSegSize(kHardDiskSegSize);
+    seg.SetTempArchivePath(folder.str());
+    seg.ArchiveType = caLHA; // keeps the names' case
+    seg.CompressionMethod = colh5;
+    for (const fs::path& file : files)
+      seg.FilesToProcess.push_back(file.string());
+    seg.Compress();
   }
 
   fs::path Data() const { return folder / "data"; }
@@ -315,15 +346,7 @@ TEST_F(BackupRestoreTest, DamagedSetLeavesEveryTableFileAsItWas) {
 // set is damaged, so nothing is replaced): the user is told and the program ends, once the
 // restore has closed its window and given the tables back.
 TEST_F(BackupRestoreTest, TableFileMissingAfterTheRestoreEndsTheProgram) {
-  struct TRecordingHost : IMainHost {
-    explicit TRecordingHost(IMainHost& real) : real(real) {}
-    void SetCommandsEnabled(bool enabled) override { real.SetCommandsEnabled(enabled); }
-    void actWindow() override { real.actWindow(); }
-    void ShowHelp(int context) override { real.ShowHelp(context); }
-    void EndProgram() override { ++ended; }
-    IMainHost& real;
-    int ended = 0;
-  } host(*main);
+  TRecordingHost host(*main);
   SetMainHost(&host);
   TAtExit putBack([this] { SetMainHost(main.get()); });
 
@@ -354,6 +377,187 @@ TEST_F(BackupRestoreTest, TableFileMissingAfterTheRestoreEndsTheProgram) {
     }
   }
   EXPECT_TRUE(fmTables->tblVehicles_.Active());
+}
+
+// A set is restored only when every table file in it opens as that table: a file that is no
+// table, another table's file, another program's database, a table with a column this program
+// does not know or of another kind, or a damaged one makes the whole set fail, and every table
+// file stays as it was. A table of an earlier version, which lacks columns added since, passes.
+TEST_F(BackupRestoreTest, SetWhoseTableFileIsNoSuchTableIsRefusedWhole) {
+  const TTableBytes before = ReadTables(Data());
+  const fs::path set = folder / "set";
+  fs::create_directories(set);
+  std::vector<fs::path> files;
+  for (ff2::TTable* t : fmTables->TableList()) {
+    files.push_back(set / (t->TableName() + ".FF2"));
+    fs::copy_file(Data() / files.back().filename(), files.back());
+  }
+  const std::string vehicles = fmTables->tblVehicles_.TableName() + ".FF2";
+  const std::string fuel = fmTables->tblFuel_.TableName() + ".FF2";
+  const std::string vehicleBytes = ReadFileBytes(Data() / vehicles);
+  // A table file made from a definition of the vehicles table changed by `change`.
+  auto vehiclesMadeAs = [&](const std::function<void(ff2::TTableDef&)>& change) {
+    ff2::TTableDef def = TableDef(rkVehicle);
+    change(def);
+    const fs::path made = folder / "made";
+    fs::remove_all(made);
+    fs::create_directories(made);
+    ff2::CreateTable(made.string(), def);
+    fs::copy_file(made / vehicles, set / vehicles, fs::copy_options::overwrite_existing);
+  };
+
+  const std::pair<const char*, std::function<void()>> bad[] = {
+      {"a line of text", [&] { WriteFileBytes(set / vehicles, "Vehicle 1, 2004, blue\n"); }},
+      {"another table's file",
+       [&] { fs::copy_file(Data() / fuel, set / vehicles, fs::copy_options::overwrite_existing); }},
+      {"another program's database",
+       [&] {
+         fs::remove(set / vehicles);
+         sqlite3* db = nullptr;
+         ASSERT_EQ(sqlite3_open((set / vehicles).c_str(), &db), SQLITE_OK);
+         EXPECT_EQ(sqlite3_exec(db, "CREATE TABLE Cars (Name TEXT); INSERT INTO Cars VALUES ('A')",
+                                nullptr, nullptr, nullptr),
+                   SQLITE_OK);
+         sqlite3_close(db);
+       }},
+      {"a column the table does not have",
+       [&] {
+         vehiclesMadeAs(
+             [](ff2::TTableDef& def) { def.columns.push_back({"Colour", ff2::TColumnType::Text, 20}); });
+       }},
+      {"a column of another kind",
+       [&] {
+         vehiclesMadeAs([](ff2::TTableDef& def) {
+           def.columns[1] = {def.columns[1].name, ff2::TColumnType::Integer, 0};
+         });
+       }},
+      {"damaged pages",
+       [&] {
+         std::string bytes = vehicleBytes;
+         ASSERT_GT(bytes.size(), 8192u);
+         std::fill(bytes.begin() + 4096, bytes.begin() + 4196, '\x55');
+         WriteFileBytes(set / vehicles, bytes);
+       }},
+  };
+  for (const auto& [what, make] : bad) {
+    SCOPED_TRACE(what);
+    make();
+    MakeSet(files);
+    EXPECT_EQ(Restore(sets), QStringList{"Restore Failed!"});
+    EXPECT_EQ(ReadTables(Data()), before);
+    EXPECT_FALSE(fs::exists(Data() / "~restore"));
+    EXPECT_TRUE(TablesOpen());
+    WriteFileBytes(set / vehicles, vehicleBytes);
+  }
+
+  // The accessories table of an earlier version, without the price.
+  const std::string accessories = fmTables->tblAcc_.TableName() + ".FF2";
+  ff2::TTableDef older = TableDef(rkAccessory);
+  ASSERT_EQ(older.columns.back().name, "Price");
+  older.columns.pop_back();
+  fs::remove(set / accessories);
+  ff2::CreateTable(set.string(), older);
+  MakeSet(files);
+  EXPECT_EQ(Restore(sets), QStringList{"Tables Restored!"});
+  EXPECT_EQ(ReadFileBytes(Data() / accessories), ReadFileBytes(set / accessories));
+  EXPECT_EQ(ReadFileBytes(Data() / vehicles), vehicleBytes);
+}
+
+// Each entry is expanded under a temporary name and takes its table's name only once it is whole:
+// at no moment of the expansion does the work folder hold a table file unlike the set's.
+TEST_F(BackupRestoreTest, EntriesAreExpandedUnderATemporaryName) {
+  FillTables(*fmTables, 2, 30, 30000);
+  ASSERT_EQ(Backup(sets), QStringList{kDone});
+  const TTableBytes backedUp = ReadTables(Data());
+  FillTables(*fmTables, 3);
+  const fs::path work = Data() / "~restore";
+  int unfinished = 0;
+  Tfmlha progress;
+  progress.SegLHA1.OnShowProgress = [&](int& percent) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(work, ec)) {
+      const std::string name = entry.path().filename().string();
+      if (entry.path().extension() == ".FF2") {
+        const std::string bytes = ReadFileBytes(entry.path());
+        EXPECT_EQ(std::make_pair(bytes.size(), std::hash<std::string>{}(bytes)),
+                  backedUp.at(name))
+            << name;
+      } else if (name != "~replace.new" && name != "~replace.lst") {
+        ++unfinished;
+      }
+    }
+    progress.SegLHA1ShowProgress(percent);
+  };
+  dialogs.asked.clear();
+  dialogs.QueueAnswer(TDlgResult::Yes);
+  EXPECT_TRUE(progress.RestoreTables(QString::fromStdString(sets.string() + "/")));
+  EXPECT_EQ(dialogs.Messages(), QStringList{"Tables Restored!"});
+  EXPECT_GT(unfinished, 0) << "no progress was seen while an entry was written";
+  EXPECT_EQ(ReadTables(Data()), backedUp);
+}
+
+// A replacement that cannot be finished (a folder has taken a table file's place) leaves table
+// files of two sets. The restore says so and the program ends without opening them; no other
+// restore starts over the marker; the start-up says so and opens nothing; once the folder is
+// gone, the next start finishes the replacement.
+TEST_F(BackupRestoreTest, ReplacementThatCannotBeFinishedKeepsTheTablesClosedUntilItIs) {
+  TRecordingHost host(*main);
+  SetMainHost(&host);
+  TAtExit putBack([this] { SetMainHost(main.get()); });
+  ASSERT_EQ(Backup(sets), QStringList{kDone});
+  const TTableBytes backedUp = ReadTables(Data());
+  FillTables(*fmTables, 2);
+  const std::string vehicles = fmTables->tblVehicles_.TableName() + ".FF2";
+  SetRestoreCheckpoint([&](const char* point) {
+    if (std::string(point) == "marked") {
+      fs::remove(Data() / vehicles);
+      fs::create_directories(Data() / vehicles / "in the way");
+    }
+  });
+  TAtExit noCheckpoint([] { SetRestoreCheckpoint(nullptr); });
+
+  QStringList messages = Restore(sets);
+  ASSERT_EQ(messages.size(), 2) << messages.join("\n").toStdString();
+  EXPECT_EQ(messages[0], "Restore Failed!");
+  EXPECT_TRUE(messages[1].startsWith("Not every table file could be replaced in ")) << messages[1].toStdString();
+  EXPECT_EQ(host.ended, 1);
+  for (ff2::TTable* t : fmTables->TableList())
+    EXPECT_FALSE(t->Active()) << t->TableName();
+  const TTableBytes mixed = ReadTables(Data());
+  ASSERT_EQ(mixed.size(), 7u);
+  for (const auto& [name, bytes] : mixed)
+    EXPECT_EQ(bytes, backedUp.at(name)) << name;
+  const TTableBytes pending = ReadTables(Data() / "~restore");
+  ASSERT_EQ(pending.size(), 1u);
+  ASSERT_TRUE(fs::exists(Data() / "~restore" / "~replace.lst"));
+
+  SetRestoreCheckpoint(nullptr);
+  messages = Restore(sets);
+  ASSERT_EQ(messages.size(), 1) << messages.join("\n").toStdString();
+  EXPECT_TRUE(messages[0].startsWith("An earlier restore could not replace every table file in "))
+      << messages[0].toStdString();
+  EXPECT_TRUE(dialogs.Questions().isEmpty());
+  EXPECT_EQ(host.ended, 2);
+  EXPECT_EQ(ReadTables(Data()), mixed);
+  EXPECT_EQ(ReadTables(Data() / "~restore"), pending);
+  EXPECT_TRUE(fs::exists(Data() / "~restore" / "~replace.lst"));
+
+  SetMainHost(main.get());
+  main.reset();
+  try {
+    TfmMain refused(QString::fromStdString(folder.str()));
+    ADD_FAILURE() << "the main window opened the tables";
+  } catch (const ERovanta& e) {
+    EXPECT_TRUE(QString(e.what()).startsWith("A restore could not replace every table file in "))
+        << e.what();
+  }
+  EXPECT_EQ(ReadTables(Data()), mixed);
+
+  fs::remove_all(Data() / vehicles);
+  main = std::make_unique<TfmMain>(QString::fromStdString(folder.str()));
+  EXPECT_EQ(ReadTables(Data()), backedUp);
+  EXPECT_FALSE(fs::exists(Data() / "~restore"));
+  EXPECT_EQ(VehicleNames(*fmTables), std::vector<std::string>{"Vehicle 1"});
 }
 
 // How the program ends then: its event loop stops, though a window would refuse to close.
