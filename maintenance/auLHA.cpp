@@ -468,11 +468,12 @@ bool Tfmlha::RestoreTables(const QString& folderText) {
     restored = true;
   } catch (const std::exception&) {
     // Nothing was replaced unless this restore's own marker had decided the replacement; then
-    // it is completed. Otherwise the work files, unchecked or refused, are dropped.
+    // it is completed. Otherwise the work files, unchecked or refused, are dropped; a marker this
+    // restore did not write is neither run nor dropped.
     if (marked) {
       FinishInterruptedRestore(dataFolder);
       restored = !RestoreMarkerRemains(dataFolder);
-    } else {
+    } else if (!RestoreMarkerRemains(dataFolder)) {
       RemoveRestoreWorkFolder(dataFolder);
     }
     if (!restored)
