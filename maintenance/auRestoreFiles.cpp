@@ -133,12 +133,13 @@ std::string UnfinishedRestoreMessage(const std::string& dataFolder, TUnfinishedR
                              "start the program again to finish the restore.";
   switch (when) {
   case TUnfinishedRestore::AtStart:
-    return "A restore could not replace every table file in " + dataFolder +
-           " (its list " + marker + " remains). The tables are not opened until it is " +
+    return "A restore could not replace every table file in " + dataFolder + " (its list " +
+           marker + " remains). The tables are not opened until it is " +
            "finished, so that old and restored tables are never used together. " + advice;
   case TUnfinishedRestore::RestoreRefused:
-    return "An earlier restore could not replace every table file in " + dataFolder + " (its list " +
-           marker + " remains). No other restore can start, and the tables are not opened, until " +
+    return "An earlier restore could not replace every table file in " + dataFolder +
+           " (its list " + marker +
+           " remains). No other restore can start, and the tables are not opened, until " +
            "it is finished; the program ends now. " + advice;
   case TUnfinishedRestore::ProgramEnds:
     break;

@@ -422,8 +422,9 @@ TEST_F(BackupRestoreTest, SetWhoseTableFileIsNoSuchTableIsRefusedWhole) {
        }},
       {"a column the table does not have",
        [&] {
-         vehiclesMadeAs(
-             [](ff2::TTableDef& def) { def.columns.push_back({"Colour", ff2::TColumnType::Text, 20}); });
+         vehiclesMadeAs([](ff2::TTableDef& def) {
+           def.columns.push_back({"Colour", ff2::TColumnType::Text, 20});
+         });
        }},
       {"a column of another kind",
        [&] {
@@ -479,8 +480,7 @@ TEST_F(BackupRestoreTest, EntriesAreExpandedUnderATemporaryName) {
       const std::string name = entry.path().filename().string();
       if (entry.path().extension() == ".FF2") {
         const std::string bytes = ReadFileBytes(entry.path());
-        EXPECT_EQ(std::make_pair(bytes.size(), std::hash<std::string>{}(bytes)),
-                  backedUp.at(name))
+        EXPECT_EQ(std::make_pair(bytes.size(), std::hash<std::string>{}(bytes)), backedUp.at(name))
             << name;
       } else if (name != "~replace.new" && name != "~replace.lst") {
         ++unfinished;
@@ -519,7 +519,8 @@ TEST_F(BackupRestoreTest, ReplacementThatCannotBeFinishedKeepsTheTablesClosedUnt
   QStringList messages = Restore(sets);
   ASSERT_EQ(messages.size(), 2) << messages.join("\n").toStdString();
   EXPECT_EQ(messages[0], "Restore Failed!");
-  EXPECT_TRUE(messages[1].startsWith("Not every table file could be replaced in ")) << messages[1].toStdString();
+  EXPECT_TRUE(messages[1].startsWith("Not every table file could be replaced in "))
+      << messages[1].toStdString();
   EXPECT_EQ(host.ended, 1);
   for (ff2::TTable* t : fmTables->TableList())
     EXPECT_FALSE(t->Active()) << t->TableName();
