@@ -19,6 +19,7 @@
 #include "records/auService.h"
 #include "records/auVehicleInfo.h"
 #include "reminders/auReminders.h"
+#include "widgets/TEnterNavigator.h"
 #include "widgets/THelp.h"
 #include "widgets/TRovantaApplication.h"
 #include "widgets/TSlideContainer.h"
@@ -87,6 +88,7 @@ TfmMain::TfmMain(const QString& folder, QWidget* parent)
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
   help->setContext(Qt::WindowShortcut);
   ConnectGuarded(help, &QShortcut::activated, this, [this] { ShowFocusHelp(); });
+  TEnterNavigator::PressButtonsOnEnter();
 
   resize(kWidth, kHeight);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QPushButton>
 #include <QWidget>
 
 namespace {
@@ -32,6 +33,28 @@ bool TakesTabFocus(QWidget* w, QWidget* window) {
     return false;
   return window->isVisible() ? w->isVisible() : w->isVisibleTo(window);
 }
+
+// Watches every key press of the program for Enter on a button with the focus.
+class TButtonEnter : public QObject {
+public:
+  using QObject::QObject;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress)
+      return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (!TEnterNavigator::IsEnterKey(key->key()) ||
+        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+      return false;
+    auto* button = qobject_cast<QPushButton*>(watched);
+    if (!button || !button->hasFocus() || !button->isEnabled() || button->autoDefault() ||
+        button->isDefault())
+      return false;
+    button->click();
+    return true;
+  }
+};
 } // namespace
 
 TEnterNavigator::TEnterNavigator(QObject* parent) : QObject(parent) {}
@@ -59,6 +82,14 @@ void TEnterNavigator::Install(QWidget* control) {
 
 bool TEnterNavigator::IsEnterKey(int key) {
   return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+void TEnterNavigator::PressButtonsOnEnter() {
+  static TButtonEnter* filter = nullptr;
+  if (filter)
+    return;
+  filter = new TButtonEnter(QCoreApplication::instance());
+  QCoreApplication::instance()->installEventFilter(filter);
 }
 
 QWidget* TEnterNavigator::NextControl(QWidget* from) {

@@ -21,6 +21,10 @@ public:
 
   static bool IsEnterKey(int key);
 
+  // From now on Enter on a focused push button presses it, as Space does, in every window of the
+  // program. A button that takes Enter itself (the default buttons of a dialog) keeps doing so.
+  static void PressButtonsOnEnter();
+
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

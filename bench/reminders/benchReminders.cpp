@@ -6,6 +6,7 @@
 //                     vehicle);
 //   DueCheck_Sqlite - the same selection with prepared queries straight on the two table files.
 // Both must find the same reminders; the target for ours is under 100 ms.
+#include "bench/common/benchRatio.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
 #include "reminders/auShowReminder.h"
@@ -221,11 +222,17 @@ int main(int argc, char** argv) {
               Vehicles);
   std::fflush(stdout);
   Data();
-  benchmark::RunSpecifiedBenchmarks();
+  rovanta::bench::TRatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  reporter.PrintRatios({"DueCheck"}, "Tables", "Sqlite");
+  const double wall = reporter.Wall("DueCheck_Tables");
+  if (wall >= 0)
+    std::printf("\nDueCheck target (under 100 ms, wall clock): %s\n", wall < 0.1 ? "met" : "MISSED");
   if (lastTablesCount && lastSqliteCount && lastTablesCount != lastSqliteCount) {
     std::printf("The two sides found different reminders due: %zu and %zu\n", lastTablesCount,
                 lastSqliteCount);
     return 1;
   }
+  benchmark::Shutdown();
   return 0;
 }

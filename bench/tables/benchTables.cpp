@@ -6,6 +6,7 @@
 //   LastFill  - for every vehicle, a VehicleDate range over all dates walked from the last row
 //               backwards over the rows of the latest date (the "last fill odometer" lookup).
 // The table (100,000 fuel rows over 100 vehicles) is built once per run in a temporary folder.
+#include "bench/common/benchRatio.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
 
@@ -286,22 +287,6 @@ void LastFill_Sqlite(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * Vehicles);
 }
 
-// Keeps the time per iteration of every run, for the ratio table printed at the end.
-class TRatioReporter : public benchmark::ConsoleReporter {
-public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !run.error_occurred) {
-        const double n = static_cast<double>(run.iterations);
-        seconds[run.run_name.function_name] = {run.real_accumulated_time / n,
-                                               run.cpu_accumulated_time / n};
-      }
-    ConsoleReporter::ReportRuns(runs);
-  }
-  // Wall-clock and processor seconds per iteration, by benchmark.
-  std::map<std::string, std::pair<double, double>> seconds;
-};
-
 } // namespace
 
 BENCHMARK(FuelList_Tables)->Unit(benchmark::kMillisecond);
@@ -318,29 +303,14 @@ int main(int argc, char** argv) {
   std::printf("Building %d fuel rows over %d vehicles...\n", FuelRows, Vehicles);
   std::fflush(stdout);
   Data();
-  TRatioReporter reporter;
+  rovanta::bench::TRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 
-  // Both clocks: on a busy machine the wall-clock time also counts the waits for a processor.
-  std::printf("\n%-10s %12s %12s %7s %12s %12s %7s\n", "work", "tables ms", "sqlite ms", "ratio",
-              "tables cpu", "sqlite cpu", "ratio");
-  for (const char* work : {"FuelList", "FindFuel", "LastFill"}) {
-    const auto tables = reporter.seconds.find(std::string(work) + "_Tables");
-    const auto raw = reporter.seconds.find(std::string(work) + "_Sqlite");
-    if (tables == reporter.seconds.end() || raw == reporter.seconds.end())
-      continue;
-    const auto [wall, cpu] = tables->second;
-    const auto [rawWall, rawCpu] = raw->second;
-    std::printf("%-10s %12.2f %12.2f %6.2fx %12.2f %12.2f %6.2fx\n", work, wall * 1e3,
-                rawWall * 1e3, wall / rawWall, cpu * 1e3, rawCpu * 1e3, cpu / rawCpu);
-  }
-  const auto list = reporter.seconds.find("FuelList_Tables");
-  const auto listRaw = reporter.seconds.find("FuelList_Sqlite");
-  if (list != reporter.seconds.end() && listRaw != reporter.seconds.end()) {
-    const double wall = list->second.first, rawWall = listRaw->second.first;
+  reporter.PrintRatios({"FuelList", "FindFuel", "LastFill"}, "Tables", "Sqlite");
+  const double wall = reporter.Wall("FuelList_Tables"), rawWall = reporter.Wall("FuelList_Sqlite");
+  if (wall >= 0 && rawWall >= 0)
     std::printf("\nFuelList target (within 3x of SQLite and under 300 ms, wall clock): %s\n",
                 wall <= 3 * rawWall && wall < 0.3 ? "met" : "MISSED");
-  }
   benchmark::Shutdown();
   return 0;
 }

@@ -454,6 +454,17 @@ TEST_F(MainWindowTest, AboutWindowShowsTheProductAndClosesFromItsButton) {
   FlushDeferredDeletes();
   EXPECT_EQ(main->CurrentChild(), nullptr);
   EXPECT_EQ(Enabled(), AllBut({"actWindow"}));
+
+  // Enter on the focused button presses it, as Space does.
+  for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+    Run(main->ActionList1.actAbout);
+    about = qobject_cast<TfmAbout*>(main->CurrentChild());
+    ASSERT_NE(about, nullptr);
+    about->btnClose->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(about->btnClose, key);
+    FlushDeferredDeletes();
+    EXPECT_EQ(main->CurrentChild(), nullptr) << key;
+  }
 }
 
 TEST_F(MainWindowTest, MaintenanceCommandsCloseTheCurrentChildFirst) {

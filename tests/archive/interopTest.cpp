@@ -39,8 +39,10 @@ int RunShell(const std::string& command, std::string* output = nullptr) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-bool HaveLhasa() {
-  return RunShell("command -v lhasa") == 0;
+// The install script installs both independent archivers, so a missing one is a fault of the
+// machine's set-up, not a reason to pass without trying.
+bool HaveTool(const std::string& tool) {
+  return RunShell("command -v " + tool) == 0;
 }
 
 // The file of that name in folder, whatever case the extractor gave it.
@@ -59,8 +61,7 @@ struct TWritten {
 class OursReadByLhasa : public ::testing::TestWithParam<TWritten> {};
 
 TEST_P(OursReadByLhasa, ListsTestsAndExpandsIdenticalBytes) {
-  if (!HaveLhasa())
-    GTEST_SKIP() << "lhasa is not installed";
+  ASSERT_TRUE(HaveTool("lhasa")) << "lhasa is not installed (scripts/install-deps.sh installs it)";
   const TWritten w = GetParam();
   TTempDir dir;
   // A file that starts with spaces is where decoders that disagree on the initial window would
@@ -145,8 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, JlhaReadByOurs,
 // Decoders differ in what their -lh1- window holds before the first byte; the independent archiver's
 // does not start with spaces. Our -lh1- data never refers there, so it expands alike.
 TEST(OursReadByJlha, Lh1DataStartingWithSpaces) {
-  if (RunShell("command -v jlha") != 0)
-    GTEST_SKIP() << "jlha is not installed";
+  ASSERT_TRUE(HaveTool("jlha")) << "jlha is not installed (scripts/install-deps.sh installs it)";
   TTempDir dir;
   const std::string bytes =
       std::string(300, ' ') + "hello hello   hello" + std::string(100, ' ') + TextBytes(5000);

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <map>
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -418,19 +420,57 @@ TEST_F(TablesTest, ReopeningKeepsEachTablesIndex) {
   EXPECT_EQ(tables->tblVehicles_.IndexName(), "InternalID");
 }
 
-// The data layer packs without any window: tools use it without a display.
-TEST_F(TablesTest, PackAllTablesWithoutProgressNeedsNoWindow) {
-  for (int i = 0; i < 20; ++i)
-    AddFuel(1, 147000 + i, i);
-  tables->DeleteFuelOfVehicle(1);
-  const auto before = fs::file_size(dir / "data" / "kxtbl106.FF2");
+// Packing rebuilds every table: once most rows of each are deleted, every file shrinks and the
+// rows left come back unchanged. The data layer packs without any window: tools use it without a
+// display.
+TEST_F(TablesTest, PackShrinksEveryTableAndKeepsTheRowsLeft) {
+  constexpr int rowsPerTable = 1500;
+  std::map<TRecordKind, std::vector<int32_t>> kept;
+  for (TRecordKind kind : TableListOrder) {
+    TTablesTransaction fill(*tables, {kind});
+    for (int i = 0; i < rowsPerTable; ++i) {
+      tables->ClearBuffers();
+      int32_t id = 0;
+      tables->SaveRecord(kind, id);
+      if (i % 100 == 7)
+        kept[kind].push_back(id);
+    }
+    fill.Commit();
+  }
+  auto idsOf = [](ff2::TTable& t) {
+    std::vector<int32_t> ids;
+    for (t.First(); t.HasCurrentRow(); t.Next())
+      ids.push_back(t.AsInteger("InternalID"));
+    return ids;
+  };
+  std::map<TRecordKind, std::uintmax_t> before;
+  for (TRecordKind kind : TableListOrder) {
+    ff2::TTable& t = tables->Table(kind);
+    TTablesTransaction thin(*tables, {kind});
+    const std::vector<int32_t>& keep = kept[kind];
+    for (t.First(); t.HasCurrentRow();) {
+      if (std::find(keep.begin(), keep.end(), t.AsInteger("InternalID")) == keep.end())
+        t.Delete();
+      else
+        t.Next();
+    }
+    thin.Commit();
+    ASSERT_EQ(idsOf(t), keep) << TableName(kind);
+  }
   tables->SetTablesActive(false);
+  for (TRecordKind kind : TableListOrder)
+    before[kind] = fs::file_size(dir / "data" / (std::string(TableName(kind)) + ".FF2"));
+
   tables->PackAllTables();
   EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
   EXPECT_FALSE(tables->kxdbnDataBase.Active());
-  EXPECT_LE(fs::file_size(dir / "data" / "kxtbl106.FF2"), before);
+
   tables->SetTablesActive(true);
-  EXPECT_EQ(tables->tblFuel_.RecordCount(), 0);
+  for (TRecordKind kind : TableListOrder) {
+    const std::string name = TableName(kind);
+    EXPECT_LT(fs::file_size(dir / "data" / (name + ".FF2")), before[kind] / 2) << name;
+    EXPECT_EQ(idsOf(tables->Table(kind)), kept[kind]) << name;
+  }
 }
 
 } // namespace

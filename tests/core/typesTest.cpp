@@ -163,8 +163,12 @@ TEST(DayNumbers, TimeOfDayIsDropped) {
   EXPECT_EQ(DateTimeToDayNumber(0.999), 109571);
 }
 
+// The clock is read on both sides, so a run across midnight still has today between them.
 TEST(DayNumbers, Today) {
-  EXPECT_EQ(TodayDayNumber(), QDateToDayNumber(QDate::currentDate()));
+  const int32_t before = QDateToDayNumber(QDate::currentDate());
+  const int32_t today = TodayDayNumber();
+  const int32_t after = QDateToDayNumber(QDate::currentDate());
+  EXPECT_TRUE(today == before || today == after) << today << " not " << before << " or " << after;
 }
 
 } // namespace

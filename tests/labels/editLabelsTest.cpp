@@ -22,7 +22,8 @@ public:
   void actWindow() override { ++closeRuns; }
   void ShowHelp(int context) override { helpContexts.push_back(context); }
 
-  bool CommandsEnabled() const { return commands.empty() || commands.back(); }
+  // What the editor last told the main window; a window that never told it answers false.
+  bool CommandsEnabled() const { return !commands.empty() && commands.back(); }
   std::vector<bool> commands;
   int closeRuns = 0;
   std::vector<int> helpContexts;
@@ -62,6 +63,7 @@ protected:
     QApplication::setActiveWindow(editor.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
     editor->ShowSelectedLabel();
+    commandsAtOpening = host.commands;
     host.commands.clear();
   }
   QStringList ListTexts() const {
@@ -85,6 +87,7 @@ protected:
     }
   }
 
+  std::vector<bool> commandsAtOpening; // what the editor told the main window while opening
   TFakeHost host;
   std::unique_ptr<TfmEditLabels> editor;
 };
@@ -284,7 +287,8 @@ TEST_F(LabelEditor, OpensOnTheFirstLabelInTextOrderIgnoringCase) {
   EXPECT_TRUE(editor->osmpEdit->hasFocus());
   EXPECT_TRUE(editor->btnDelete->isEnabled());
   EXPECT_FALSE(editor->btnSave->isEnabled());
-  EXPECT_TRUE(host.commands.empty() || host.CommandsEnabled());
+  ASSERT_FALSE(commandsAtOpening.empty()) << "the editor never told the main window";
+  EXPECT_TRUE(commandsAtOpening.back()) << "opened with the commands off";
 
   ClickRow(2);
   EXPECT_EQ(editor->osmpEdit->text(), "charlie");

@@ -1,3 +1,4 @@
+#include "records/auRecordChecks.h"
 #include "records/auService.h"
 #include "records/recordTestSupport.h"
 #include "widgets/TDateField.h"
@@ -132,6 +133,62 @@ TEST_F(ServiceWindow, TypingLocksListsSelectorsCloseAndCommandsUntilUndo) {
     EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
   EXPECT_EQ(EnabledCommands(), browsing);
   EXPECT_EQ(fmTables->tblService_.RecordCount(), 0);
+}
+
+// A record entered in the window comes back whole after a restart.
+TEST_F(ServiceWindow, ARecordEnteredSurvivesARestart) {
+  Start();
+  TfmService* w = OpenWindow();
+  PickVehicle(w, "Truck");
+  Click(w->btnNew);
+  TypeInto(w->oDatePurchased, "03/02/2006");
+  TypeInto(w->onumOdom, "61234.5");
+  TypeInto(w->onumCost, "45.5");
+  TypeInto(w->osmpInvoice, "A-17");
+  Click(w->btnSave);
+  ASSERT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
+  main.reset();
+
+  StartProgram();
+  w = OpenWindow();
+  PickVehicle(w, "Truck");
+  ASSERT_EQ(w->rvService->RowCount(), 1);
+  ClickRow(w->rvService, 0);
+  EXPECT_EQ(w->oDatePurchased->text(), "03/02/2006");
+  EXPECT_DOUBLE_EQ(w->onumOdom->Value(), 61234.5);
+  EXPECT_DOUBLE_EQ(w->onumCost->Value(), 45.5);
+  EXPECT_EQ(w->osmpInvoice->text(), "A-17");
+}
+
+// The fields take no minus sign, so negative values come from elsewhere (an older table, a tool):
+// they are refused by name, the odometer first, and a missing date before both.
+TEST(ServiceChecks, NegativeCostAndOdometerAreRefused) {
+  TServiceRecord good;
+  good.Date = Day(2006, 3, 2);
+  struct TCase {
+    double odom, cost;
+    int32_t date;
+    const char* error;
+  } const cases[] = {
+      {0, 0, good.Date, ""},
+      {0, -0.01, good.Date, "The Cost can not be negative"},
+      {-1, 0, good.Date, "The Odometer reading can not be negative"},
+      {-1, -1, good.Date, "The Odometer reading can not be negative"},
+      {-1, -1, NoDate, "You must enter a valid date"},
+  };
+  for (const TCase& c : cases) {
+    TServiceRecord s = good;
+    s.Odom = c.odom;
+    s.Cost = c.cost;
+    s.Date = c.date;
+    std::string error;
+    try {
+      CheckServiceRecord(s);
+    } catch (const ERovanta& e) {
+      error = e.what();
+    }
+    EXPECT_EQ(error, c.error) << c.odom << ", " << c.cost;
+  }
 }
 
 } // namespace

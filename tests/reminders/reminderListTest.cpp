@@ -266,6 +266,25 @@ TEST_F(ReminderList, DeletingAsksAndTheOnlyReminderLeavesEditAndDeleteDisabled) 
   EXPECT_EQ(dialogs.unanswered, 0);
 }
 
+// Of several, the reminder deleted is the one selected; the others keep their rows and order.
+TEST_F(ReminderList, DeletingOneOfSeveralDeletesTheSelectedOne) {
+  AddReminder(civic, "2004 Honda Civic", NoDate, 50000, "timing belt");
+  const int32_t middle = AddReminder(civic, "2004 Honda Civic", NoDate, 60000, "brakes");
+  AddReminder(wagon, "2011 Mercedes-Benz E350 4", NoDate, 70000, "tires");
+  Open();
+  ClickRow(1);
+  dialogs.QueueAnswer(TDlgResult::Yes);
+  QTest::mouseClick(list->btnDelete, Qt::LeftButton);
+  const auto stored = StoredReminders();
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_NE(stored[0].InternalID, middle);
+  EXPECT_NE(stored[1].InternalID, middle);
+  EXPECT_EQ(stored[0].RemindText, "timing belt");
+  EXPECT_EQ(stored[1].RemindText, "tires");
+  EXPECT_EQ(Rows(), (QStringList{"2004 Honda Civic\t\t50000\ttiming belt",
+                                 "2011 Mercedes-Benz E350 4\t\t70000\ttires"}));
+}
+
 TEST_F(ReminderList, AReminderWhoseVehicleWasDeletedIsListedAndMustBeGivenAVehicleToSave) {
   AddReminder(555, "1987 Saab 900", today, 0, "sell it");
   Open();

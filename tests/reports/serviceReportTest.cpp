@@ -34,12 +34,14 @@ protected:
     ExpectTablesOnKeyIndex();
     return text;
   }
-  // Where each text starts in the report, in order; -1 for one that is missing.
-  static std::vector<size_t> Positions(const std::string& text, std::vector<std::string> parts) {
-    std::vector<size_t> at;
-    for (const std::string& p : parts)
-      at.push_back(text.find(p));
-    return at;
+  // Each text is in the report, each one after the text before it.
+  static void ExpectInOrder(const std::string& text, const std::vector<std::string>& parts) {
+    size_t from = 0;
+    for (const std::string& p : parts) {
+      const size_t at = text.find(p, from);
+      ASSERT_NE(at, std::string::npos) << "\"" << p << "\" missing, or not after the texts before it";
+      from = at + p.size();
+    }
   }
 };
 
@@ -52,8 +54,7 @@ TEST_F(ServiceReportTest, ByCostDescendingWithTotal) {
   AddService(car, Day(2024, 3, 10), 120, "Tires", 14000);
   const std::string text = Run(Choice(car, ssCost, true));
   ExpectReportText("serviceByCostDescending.txt", text);
-  const auto at = Positions(text, {"$120.00", "$80.00", "$0.00", "Total Repairs: $200.00"});
-  EXPECT_TRUE(std::is_sorted(at.begin(), at.end()) && at.front() != std::string::npos);
+  ExpectInOrder(text, {"$120.00", "$80.00", "$0.00", "Total Repairs: $200.00"});
   EXPECT_THAT(text, HasSubstr("Details: Front pads and rotors"));
 }
 
@@ -90,8 +91,7 @@ TEST_F(ServiceReportTest, RepairReportInDateOrderWithTheChosenColumns) {
   choice.item = Label(lkServiceItem, "Oil Change");
   const std::string text = Run(choice);
   ExpectReportText("repairByDate.txt", text);
-  const auto at = Positions(text, {"11/01/2023", "02/01/2024", "05/01/2024", "$83.00"});
-  EXPECT_TRUE(std::is_sorted(at.begin(), at.end()) && at.front() != std::string::npos);
+  ExpectInOrder(text, {"11/01/2023", "02/01/2024", "05/01/2024", "$83.00"});
   EXPECT_THAT(text, Not(HasSubstr("Brakes")));
 }
 

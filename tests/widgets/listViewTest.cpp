@@ -1,12 +1,14 @@
 #include "widgets/TReportListView.h"
 #include "widgets/TViewSelector.h"
 
-#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <deque>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -150,22 +152,31 @@ TEST_F(ListViewTest, ClickMakesARowCurrentAndClearForgetsIt) {
   EXPECT_EQ(view.CurrentRow(), nullptr);
 }
 
-TEST_F(ListViewTest, TenThousandRowsFillAndSwitchViewsQuickly) {
+// Ten thousand rows filled in one update and the view switched twice: every row is there, in the
+// order of the view's columns (make, year, model, name), worked out here on the rows themselves.
+// How fast it goes is measured by bench_list_view.
+TEST_F(ListViewTest, TenThousandRowsFillAndSwitchViews) {
   for (int i = 0; i < 10000; ++i)
     cars.push_back({QString("Car %1").arg(i), QString("Model %1").arg(i % 97),
                     QString::number(1950 + i % 60), QString("Make %1").arg(i % 13)});
-  QElapsedTimer timer;
-  timer.start();
   view.BeginUpdate();
   for (auto& car : cars)
     view.AddRow(&car);
   view.EndUpdate();
   view.SetActiveView("Name__View");
   view.SetActiveView("Make_View");
-  EXPECT_LT(timer.elapsed(), 5000);
   ASSERT_EQ(view.RowCount(), 10000);
-  for (int i = 1; i < view.RowCount(); ++i)
-    ASSERT_LE(view.CompareRows(view.RowAt(i - 1), view.RowAt(i)), 0) << "row " << i;
+
+  // All texts share one letter case, so a plain text comparison gives the view's order.
+  std::vector<const TCar*> expected;
+  for (const TCar& car : cars)
+    expected.push_back(&car);
+  std::sort(expected.begin(), expected.end(), [](const TCar* a, const TCar* b) {
+    return std::tie(a->make, a->year, a->model, a->name) <
+           std::tie(b->make, b->year, b->model, b->name);
+  });
+  for (int i = 0; i < view.RowCount(); ++i)
+    ASSERT_EQ(view.RowAt(i), expected[i]) << "row " << i;
 }
 
 TEST_F(ListViewTest, OwnComparisonDecidesTheOrder) {

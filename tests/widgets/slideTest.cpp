@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
@@ -109,12 +108,10 @@ TEST_F(SlideTest, TheTransitionRunsOnTheMainLoopAndHoldsNoInputBack) {
 
   auto* second = new QWidget;
   auto* edit = new QLineEdit(second);
-  QElapsedTimer timer;
-  timer.start();
   container.ShowChild(second);
-  EXPECT_LT(timer.elapsed(), 2500) << "ShowChild waited for the transition";
   EXPECT_EQ(container.CurrentChild(), second);
-  EXPECT_TRUE(container.Transitioning());
+  // Five seconds long, the transition is still under way: ShowChild did not wait for it.
+  EXPECT_TRUE(container.Transitioning()) << "ShowChild waited for the transition";
   EXPECT_NE(second->geometry(), container.rect());
   EXPECT_TRUE(first->isVisible());
   EXPECT_FALSE(first->isEnabled()) << "the covered child takes no input";
