@@ -266,7 +266,7 @@ TEST_F(FuelWindow, AReadingBelowTheLastFillIsStoredOnlyWhenTheUserSaysSo) {
       dialogs.QueueAnswer(answer);
     Click(w->btnSave);
     const QStringList asked = c.answers.empty() ? QStringList() : QStringList{question};
-    EXPECT_EQ(dialogs.Questions(), asked) << c.reading;
+    ASSERT_EQ(dialogs.Questions(), asked) << c.reading;
     EXPECT_EQ(StoredFuel(), c.stored) << c.reading;
     if (!c.answers.empty()) {
       EXPECT_EQ(dialogs.asked[0].buttons, TDlgButtons::YesNoDefaultNo);
