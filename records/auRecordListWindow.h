@@ -132,9 +132,10 @@ public:
     const TRecord* shown = ShownRecord();
     if (!shown)
       return;
+    const int32_t id = shown->InternalID;
     if (!Dialogs().ConfirmDefaultNo(table.deleteQuestion(*shown)))
       return;
-    if (!(RequireTables().*table.remove)(shown->InternalID)) {
+    if (!(RequireTables().*table.remove)(id)) {
       Dialogs().Message(QString::fromLatin1(table.deleteFailed));
       return;
     }
