@@ -6,6 +6,7 @@
 #include "widgets/busyCursor.h"
 #include "widgets/dialogService.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -121,9 +122,13 @@ void CheckNewLabel(TLabelCombo* combo, TLabelKind kind) {
   const QString text = combo->Text();
   if (text.isEmpty() || combo->IndexOfText(text) >= 0)
     return;
-  // The question runs a local event loop; the combo may be gone when it returns.
-  TAtExit focusBack([guard = QPointer<TLabelCombo>(combo)] {
-    if (guard)
+  // The focus has already moved on (Tab or click) when the combo is left; after the question it
+  // goes there again. The question runs a local event loop: either may be gone when it returns.
+  TAtExit focusOn([guard = QPointer<TLabelCombo>(combo),
+                   next = QPointer<QWidget>(QApplication::focusWidget())] {
+    if (next && next != guard && next->isVisible() && next->isEnabled())
+      next->setFocus(Qt::TabFocusReason);
+    else if (guard)
       guard->setFocus(Qt::OtherFocusReason);
   });
   ConfirmNewLabel(combo, kind);

@@ -55,8 +55,8 @@ void FreeLabelList();
 void FillLabelCombo(TLabelKind kind, TLabelCombo* combo);
 void FillLabelCombo(TLabelKind kind, QComboBox* combo);
 // For the moment the user leaves a label combo: a typed text that matches no entry (letter case
-// ignored) is offered as a new label through ConfirmNewLabel, and the focus goes back to the combo
-// whatever the answer.
+// ignored) is offered as a new label through ConfirmNewLabel; whatever the answer, the focus then
+// goes where the user was moving it (back to the combo when that is gone or unavailable).
 void CheckNewLabel(TLabelCombo* combo, TLabelKind kind);
 // Asks "Add New <caption>"<text>"" and, on Yes, stores the text as a new label of the kind, adds it
 // to the combo's list and selects it, and appends it to LabelList. On No the text stays as typed.

@@ -11,6 +11,7 @@
 #include "widgets/TTabListBox.h"
 #include "widgets/guardedConnect.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -159,8 +160,11 @@ void TfmAccessories::BuildControls() {
 
   ConnectGuarded(cbAccessory, &TLabelCombo::changed, this, [this] { SetAddState(true); });
   ConnectGuarded(onumCost, &TNumericField::changed, this, [this] { SetAddState(true); });
-  ConnectGuarded(cbAccessory, &TLabelCombo::exited, this,
-                 [this] { CheckNewLabel(cbAccessory, lkAccessory); });
+  ConnectGuarded(cbAccessory, &TLabelCombo::exited, this, [this] {
+    // Leaving through Cancel (a click takes the focus first) gives the typed text up.
+    if (QApplication::focusWidget() != btnCancel)
+      CheckNewLabel(cbAccessory, lkAccessory);
+  });
   ConnectGuarded(btnAdd, &QPushButton::clicked, this, &TfmAccessories::btnAddClick);
   ConnectGuarded(btnEdit, &QPushButton::clicked, this, &TfmAccessories::btnEditClick);
   ConnectGuarded(btnDelete, &QPushButton::clicked, this, &TfmAccessories::btnDeleteClick);
@@ -202,6 +206,13 @@ void TfmAccessories::LoadAccessories(int32_t vehicleId) {
     tables.LoadAccessory();
     accessoryList.push_back(tables.AccessoryRec);
   }
+}
+
+void TfmAccessories::SetAccessories(const std::vector<TAccessoryRecord>& entries) {
+  accessoryList = entries;
+  lbAccessories->SetItemIndex(-1);
+  lbAccessories->SetItemCount(static_cast<int>(accessoryList.size()));
+  lbAccessories->Repaint();
 }
 
 void TfmAccessories::SetAddState(bool adding) {

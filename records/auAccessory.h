@@ -1,7 +1,8 @@
 // The accessories dialog: the list of accessories bought with a vehicle, each an accessory label
-// and its price. The purchase window owns one, fills it from the table before every showing, and
-// writes the list back (StoreAccessory per entry) on its next Save after the dialog was closed
-// with OK. The dialog itself never writes to the table.
+// and its price. The purchase window owns one, fills it from the table before a showing (or with
+// the list it holds from an earlier OK not yet saved), and writes the list back (StoreAccessory per
+// entry) on its next Save after the dialog was closed with OK. The dialog itself never writes to
+// the table.
 #pragma once
 
 #include "core/auTypes.h"
@@ -26,6 +27,8 @@ public:
   // Reads the vehicle's accessories from the table into the list, in VehicleIndex order; the
   // table is back on its key index on every exit.
   void LoadAccessories(int32_t vehicleId);
+  // Shows the given entries as the list, none selected.
+  void SetAccessories(const std::vector<TAccessoryRecord>& entries);
   // Add is enabled while adding; Edit and Remove while not adding and a row is selected.
   void SetAddState(bool adding);
   // AccessoryRec into the entry controls; leaves the adding state; focus to the accessory combo.

@@ -20,6 +20,11 @@ TfmRecordWindow::TOptions FuelOptions() {
   return o;
 }
 
+QString DeleteQuestion(const TFuelRecord& fuel) {
+  return QStringLiteral("Are you sure you want to delete the Fuel Purchase of %1 for %2?")
+      .arg(FormatRowDate(fuel.Date), FormatMoney(fuel.Amount));
+}
+
 const TRecordListWindow<TFuelRecord>::TRecordTable& FuelTable() {
   static const TRecordListWindow<TFuelRecord>::TRecordTable table{
       rkFuel,
@@ -31,7 +36,7 @@ const TRecordListWindow<TFuelRecord>::TRecordTable& FuelTable() {
       nullptr,
       &CheckFuelRecord,
       "Fuel Record Not Found",
-      "Are you sure you want to delete this Fuel Purchase?",
+      &DeleteQuestion,
       "Unable to Delete Fuel Purchase. Contact Support"};
   return table;
 }
@@ -171,6 +176,21 @@ void TfmFuel::CollectEntry() {
   f.Amount = onumAmount->Value();
   f.StationIntID = SelectedComboID(cbStation);
   f.Comments = memoComments->Text().toStdString();
+}
+
+void TfmFuel::btnSaveClick() {
+  // A lower reading gives the purchase negative miles in the fuel report: stored only when the
+  // user says it is meant. The other checks come first, so that nothing is asked of a purchase
+  // that cannot be stored anyway.
+  CollectEntry();
+  CheckFuelRecord(Buffer());
+  if (Buffer().ThisOdom < Buffer().LastOdom &&
+      !Dialogs().ConfirmDefaultNo(
+          QStringLiteral("Odom. This Fill is lower than Odom. Last Fill. Save anyway?"))) {
+    onumThis->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  TRecordListWindow<TFuelRecord>::btnSaveClick();
 }
 
 double TfmFuel::LastFillOdometer() {

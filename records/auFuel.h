@@ -23,6 +23,8 @@ public:
   double LastFillOdometer();
   // Blanks the entry block: no date, both odometers without digits, no station, zeros, no notes.
   void ClearEntry() override;
+  // Asks before a purchase whose "Odom. This Fill" is below its "Odom. Last Fill" is stored.
+  void btnSaveClick() override;
 
   TDateField* oDatePurchased = nullptr;
   TNumericField* onumLast = nullptr;

@@ -219,14 +219,24 @@ void TfmPurchase::BitBtn1Click() {
   const int32_t vehicleId = CurrentVehicleID();
   if (vehicleId == -1)
     return;
-  accessories->LoadAccessories(vehicleId);
+  // A list confirmed with OK and not yet saved or undone is the one shown again; Cancel keeps it.
+  std::vector<TAccessoryRecord> held;
+  if (accessoriesChanged) {
+    held = accessories->AccessoryList();
+    accessories->SetAccessories(held);
+  } else {
+    accessories->LoadAccessories(vehicleId);
+  }
   accessories->SetAddState(false);
   QPointer<TfmPurchase> self(this);
   const bool confirmed = accessories->Execute();
   if (!self)
     return;
-  accessoriesChanged = confirmed;
-  if (confirmed)
+  if (confirmed) {
+    accessoriesChanged = true;
     SetEditState(true);
+  } else if (accessoriesChanged) {
+    accessories->SetAccessories(held);
+  }
   osmpPerson->setFocus(Qt::OtherFocusReason);
 }

@@ -1,7 +1,8 @@
 // A record window with a list of the picked vehicle's records beside the vehicle list (fuel
 // purchases, service records). Clicking a vehicle lists its records; clicking a record loads it for
 // change; Save puts the stored record into the cached list and the record list, Delete takes it
-// out of the table, the cache and the list.
+// out of the table, the cache and the list. Delete acts only on the record shown in the entry
+// block, and only while that record's row is the record list's current row.
 #pragma once
 
 #include "core/auLabelList.h"
@@ -27,7 +28,8 @@ public:
     void (*reloadOnVehicleClick)(); // nullptr: the cache is loaded once, when the window is made
     void (*check)(const TRecord&);
     const char* notFound;
-    const char* deleteQuestion;
+    // The question before a delete, naming the record.
+    QString (*deleteQuestion)(const TRecord&);
     const char* deleteFailed;
   };
 
@@ -39,6 +41,16 @@ protected:
   TRecord* CurrentRecord() const { return static_cast<TRecord*>(rvRecords->CurrentRow()); }
 
   bool NewAllowed() const override { return CurrentVehicle() != nullptr; }
+  bool DeleteAllowed() const override { return ShownRecord() != nullptr; }
+
+  // The stored record the entry block shows, when its row is the current one; nullptr while the
+  // fields show no stored record (cleared, or a new one not saved yet).
+  TRecord* ShownRecord() const {
+    TRecord* current = CurrentRecord();
+    if (IsNewRecord() || !current || shownId == -1 || current->InternalID != shownId)
+      return nullptr;
+    return current;
+  }
 
   // Browsing keeps the buffer as it is; a record picked for change is loaded; anything else starts
   // from cleared buffers. The entry block is enabled exactly for a change.
@@ -51,9 +63,11 @@ protected:
       if (current->InternalID == -1)
         throw ERovanta(table.notFound);
       (tables.*table.find)(current->InternalID);
+      shownId = current->InternalID;
       return true;
     }
     tables.ClearBuffers();
+    shownId = -1;
     return edit;
   }
 
@@ -63,17 +77,21 @@ protected:
     table.check(Buffer());
     int32_t newId = -1;
     tables.SaveRecord(table.kind, newId);
-    if (IsNewRecord()) {
-      Buffer().InternalID = newId;
-      UpdateRecordList(true, false);
-    } else {
-      UpdateRecordList(false, false);
-    }
+    Buffer().InternalID = newId;
+    shownId = newId;
+    UpdateRecordList(IsNewRecord(), false);
   }
 
   // Brings the cached list and the record list in line with the buffer after a save or a delete.
   void UpdateRecordList(bool added, bool deleted) {
     TRecordClickHold quiet(*this);
+    if (added) {
+      // Added outside an update, so that the new row is in the list when it is made current.
+      table.cache->push_back(Buffer());
+      rvRecords->AddRow(&table.cache->back());
+      rvRecords->SetCurrentRow(&table.cache->back());
+      return;
+    }
     rvRecords->BeginUpdate();
     TAtExit repaint([this] { rvRecords->EndUpdate(); });
     TRecord* current = CurrentRecord();
@@ -82,10 +100,6 @@ protected:
         return;
       rvRecords->RemoveRow(current);
       table.cache->remove_if([current](const TRecord& r) { return &r == current; });
-    } else if (added) {
-      table.cache->push_back(Buffer());
-      rvRecords->AddRow(&table.cache->back());
-      rvRecords->SetCurrentRow(&table.cache->back());
     } else if (current) {
       *current = Buffer();
       rvRecords->Refresh();
@@ -105,6 +119,7 @@ public:
       table.fillView(rvRecords, vehicleId);
     }
     RequireTables().ClearBuffers();
+    shownId = -1;
     ShowEntry(false);
   }
 
@@ -114,20 +129,23 @@ public:
   }
 
   void btnDeleteClick() override {
-    const TRecord* current = CurrentRecord();
-    if (!current)
+    const TRecord* shown = ShownRecord();
+    if (!shown)
       return;
-    if (!Dialogs().Confirm(QString::fromLatin1(table.deleteQuestion)))
+    const int32_t id = shown->InternalID;
+    if (!Dialogs().ConfirmDefaultNo(table.deleteQuestion(*shown)))
       return;
-    if (!(RequireTables().*table.remove)(current->InternalID)) {
+    if (!(RequireTables().*table.remove)(id)) {
       Dialogs().Message(QString::fromLatin1(table.deleteFailed));
       return;
     }
     UpdateRecordList(false, true);
     RequireTables().ClearBuffers();
+    shownId = -1;
     ShowEntry(false);
   }
 
 private:
   TRecordTable table;
+  int32_t shownId = -1; // InternalID of the stored record the entry block shows, -1: none
 };

@@ -13,6 +13,7 @@
 #include "widgets/TViewSelector.h"
 #include "widgets/guardedConnect.h"
 
+#include <QApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -329,7 +330,9 @@ QLabel* TfmRecordWindow::AddLabelEntry(TLabelCombo* combo, TLabelKind kind, cons
   QLabel* label = AddEntry(combo, name, caption, hint, helpContext, row, column, 1, columnSpan);
   FillLabelCombo(kind, combo);
   ConnectGuarded(combo, &TLabelCombo::exited, this, [this, combo, kind] {
-    if (!Filling())
+    // Leaving towards Undo or Close (a click takes the focus first) gives the typed text up.
+    QWidget* next = QApplication::focusWidget();
+    if (!Filling() && next != btnUndo && next != btnClose)
       CheckNewLabel(combo, kind);
   });
   return label;

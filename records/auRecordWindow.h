@@ -123,7 +123,8 @@ protected:
   QLabel* AddEntry(QWidget* control, const char* name, const QString& caption, const QString& hint,
                    int helpContext, int row, int column, int rowSpan = 1, int columnSpan = 1);
   // A label combo entry: filled with the labels of the kind; leaving it offers a typed text as a
-  // new label (not while the window itself fills or switches the controls).
+  // new label (not while the window itself fills or switches the controls, nor when the user
+  // leaves through Undo or Close).
   QLabel* AddLabelEntry(TLabelCombo* combo, TLabelKind kind, const char* name,
                         const QString& caption, const QString& hint, int helpContext, int row,
                         int column, int columnSpan = 1);

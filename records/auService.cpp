@@ -23,6 +23,15 @@ TfmRecordWindow::TOptions ServiceOptions() {
   return o;
 }
 
+QString DeleteQuestion(const TServiceRecord& service) {
+  const QString item = LabelText(service.ItemIntId);
+  if (item.isEmpty())
+    return QStringLiteral("Are you sure you want to delete the Service Record of %1?")
+        .arg(FormatRowDate(service.Date));
+  return QStringLiteral("Are you sure you want to delete the Service Record of %1 for \"%2\"?")
+      .arg(FormatRowDate(service.Date), item);
+}
+
 const TRecordListWindow<TServiceRecord>::TRecordTable& ServiceTable() {
   static const TRecordListWindow<TServiceRecord>::TRecordTable table{
       rkService,
@@ -34,7 +43,7 @@ const TRecordListWindow<TServiceRecord>::TRecordTable& ServiceTable() {
       &LoadServiceList,
       &CheckServiceRecord,
       "Service Record Not Found",
-      "Are you sure you want to delete this Service Record?",
+      &DeleteQuestion,
       "Unable to Delete Service Record. Contact Support"};
   return table;
 }

@@ -61,14 +61,15 @@ TfmVehicleInfo::TfmVehicleInfo(QWidget* parent) : TfmRecordWindow(VehicleOptions
   cbYear = new TLabelCombo;
   AddLabelEntry(cbYear, lkYear, "cbYear", QStringLiteral("Year"),
                 QStringLiteral("Select the Year of the Vehicle"), 9, 1, 0);
-  osmpIDNr = TextField(15);
+  // As many characters as their columns hold: a 17-character VIN fits, and a stored text is shown
+  // and saved whole.
+  osmpIDNr = TextField(decltype(TVehicleRecord::IDNr)::Capacity);
   AddEntry(osmpIDNr, "osmpIDNr", QStringLiteral("ID #"), QStringLiteral("Enter the Vehicle ID"), 11,
            1, 1);
-  osmpLicenseNr = TextField(15);
+  osmpLicenseNr = TextField(decltype(TVehicleRecord::LicenseNr)::Capacity);
   AddEntry(osmpLicenseNr, "osmpLicenseNr", QStringLiteral("License #"),
            QStringLiteral("Enter the License Number of the Vehicle"), 12, 1, 2);
   oDateReg = new TDateField;
-  oDateReg->SetEpoch(1900);
   AddEntry(oDateReg, "oDateReg", QStringLiteral("Reg.Date"), QString::fromLatin1(dateHint), 15, 1,
            3);
   onumRegFee = new TNumericField(QStringLiteral("$######.##"), nullptr);
@@ -93,8 +94,13 @@ QWidget* TfmVehicleInfo::EntryFocus() const {
   return osmpName;
 }
 
+bool TfmVehicleInfo::DeleteAllowed() const {
+  return !IsNewRecord() && shownId != -1 && CurrentVehicleID() == shownId;
+}
+
 bool TfmVehicleInfo::PrepareBuffer(bool /*edit*/) {
   TfmTables& tables = RequireTables();
+  shownId = -1;
   if (IsNewRecord()) {
     tables.ClearBuffers();
     return true;
@@ -108,6 +114,7 @@ bool TfmVehicleInfo::PrepareBuffer(bool /*edit*/) {
     throw ERovanta("Vehicle Information Not Found");
   if (!tables.FindVehicle(vehicle->InternalID))
     throw ERovanta("Vehicle Record not found. Contact Support");
+  shownId = vehicle->InternalID;
   return true;
 }
 
@@ -174,11 +181,16 @@ void TfmVehicleInfo::rvAutosClick() {
 }
 
 void TfmVehicleInfo::btnDeleteClick() {
-  const int32_t vehicleId = CurrentVehicleID();
-  if (vehicleId == -1)
+  if (!DeleteAllowed())
     return;
-  if (!Dialogs().Confirm(QStringLiteral("Are you sure you want to delete this Vehicle and all its "
-                                        "Records?")))
+  const int32_t vehicleId = shownId;
+  const TVehicleRecord* vehicle = CurrentVehicle();
+  QString name = vehicle->Name.ToQString();
+  if (name.trimmed().isEmpty())
+    name = VehicleComboText(*vehicle).trimmed();
+  if (!Dialogs().ConfirmDefaultNo(
+          QStringLiteral("Are you sure you want to delete the Vehicle \"%1\" and all its Records?")
+              .arg(name)))
     return;
   TfmTables& tables = RequireTables();
   auto finish = [this] {

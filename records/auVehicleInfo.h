@@ -1,7 +1,7 @@
 // "Add/Edit Vehicle": adds, changes and deletes vehicles. Its vehicle list is also its record list,
 // and it is the window that rebuilds the cached vehicle list after a change. Deleting a vehicle
 // removes its fuel, service, accessory, insurance and purchase rows with it, all or nothing; its
-// reminders and the labels it used stay.
+// reminders and the labels it used stay. Delete acts only on the vehicle shown in the entry block.
 #pragma once
 
 #include "records/auRecordWindow.h"
@@ -39,8 +39,11 @@ protected:
   void CollectEntry() override;
   void StoreEntry() override;
   QWidget* EntryFocus() const override;
+  bool DeleteAllowed() const override;
 
 private:
   // The vehicle list rebuilt from the table, with the vehicle of the id current when it is listed.
   void ReloadVehicles(int32_t current);
+
+  int32_t shownId = -1; // InternalID of the vehicle the entry block shows, -1: none
 };

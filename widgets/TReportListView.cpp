@@ -423,6 +423,14 @@ void TReportListView::keyPressEvent(QKeyEvent* event) {
     emit rowClicked(after);
 }
 
+void TReportListView::focusInEvent(QFocusEvent* event) {
+  const bool hadCurrent = currentIndex().isValid();
+  QTreeView::focusInEvent(event);
+  if (!hadCurrent && currentIndex().isValid())
+    selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::Clear);
+  NoteCurrent();
+}
+
 void TReportListView::NoteCurrent() {
   void* now = CurrentRow();
   if (now != lastCurrent) {

@@ -96,6 +96,8 @@ signals:
 
 protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // Taking the focus makes no row current (a key or a click picks one).
+  void focusInEvent(QFocusEvent* event) override;
 
 private:
   friend class TReportListModel;

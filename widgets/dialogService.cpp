@@ -70,6 +70,10 @@ TDlgResult TQtDialogs::Ask(const QString& text, TDlgButtons buttons, const QStri
     b = QMessageBox::Yes | QMessageBox::No;
     def = QMessageBox::Yes;
     break;
+  case TDlgButtons::YesNoDefaultNo:
+    b = QMessageBox::Yes | QMessageBox::No;
+    def = QMessageBox::No;
+    break;
   case TDlgButtons::YesCancel:
     b = QMessageBox::Yes | QMessageBox::Cancel;
     def = QMessageBox::Yes;
@@ -136,8 +140,9 @@ QStringList TScriptedDialogs::Texts(const QString& kind) const {
   return out;
 }
 
-void TScriptedDialogs::Record(const QString& kind, const QString& text, const QString& caption) {
-  asked.push_back({kind, text, caption});
+void TScriptedDialogs::Record(const QString& kind, const QString& text, const QString& caption,
+                              TDlgButtons buttons) {
+  asked.push_back({kind, text, caption, buttons});
   if (onAsked)
     onAsked(asked.back());
 }
@@ -150,10 +155,12 @@ void TScriptedDialogs::Error(const QString& text) { Record("error", text, QStrin
 
 TDlgResult TScriptedDialogs::Ask(const QString& text, TDlgButtons buttons, const QString& caption,
                                  TDlgIcon) {
-  Record("ask", text, caption);
+  Record("ask", text, caption, buttons);
   if (answers.empty()) {
     ++unanswered;
-    return buttons == TDlgButtons::YesNo ? TDlgResult::No : TDlgResult::Cancel;
+    return buttons == TDlgButtons::YesNo || buttons == TDlgButtons::YesNoDefaultNo
+               ? TDlgResult::No
+               : TDlgResult::Cancel;
   }
   TDlgResult r = answers.front();
   answers.pop_front();

@@ -13,7 +13,8 @@ class QPrinter;
 class QWidget;
 
 enum class TDlgIcon { Information, Warning, Error, Question };
-enum class TDlgButtons { Ok, OkCancel, YesNo, YesCancel, YesNoCancel };
+// YesNoDefaultNo: Yes and No with No the default button, for questions whose Yes cannot be undone.
+enum class TDlgButtons { Ok, OkCancel, YesNo, YesCancel, YesNoCancel, YesNoDefaultNo };
 enum class TDlgResult { Ok, Cancel, Yes, No };
 
 class IDialogService {
@@ -39,6 +40,10 @@ public:
   // Convenience: Yes/No confirmation answered Yes.
   bool Confirm(const QString& text, const QString& caption = QString()) {
     return Ask(text, TDlgButtons::YesNo, caption) == TDlgResult::Yes;
+  }
+  // The same with "No" the default button (Enter answers No).
+  bool ConfirmDefaultNo(const QString& text, const QString& caption = QString()) {
+    return Ask(text, TDlgButtons::YesNoDefaultNo, caption) == TDlgResult::Yes;
   }
 };
 
@@ -70,6 +75,7 @@ public:
     QString kind; // "message", "error", "ask", "input", "open", "save", "folder", "print"
     QString text;
     QString caption;
+    TDlgButtons buttons = TDlgButtons::Ok; // of a question ("ask")
   };
 
   TScriptedDialogs();
@@ -103,7 +109,8 @@ public:
   bool PrintDialog(QPrinter* printer, const QString& caption = QString()) override;
 
 private:
-  void Record(const QString& kind, const QString& text, const QString& caption);
+  void Record(const QString& kind, const QString& text, const QString& caption,
+              TDlgButtons buttons = TDlgButtons::Ok);
   QString NextFileName(const QString& kind, const QString& caption);
   std::deque<TDlgResult> answers;
   std::deque<std::pair<QString, bool>> inputs;

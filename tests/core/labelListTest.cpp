@@ -144,7 +144,7 @@ TEST_F(PickLists, NewTextAnsweredYesBecomesALabelOfTheKind) {
 
   form.TypeAndLeave("Honda");
   ASSERT_EQ(dialogs.Questions(), QStringList{"Add New Make\"Honda\""});
-  EXPECT_TRUE(form.combo->hasFocus()); // back on the combo after the question
+  EXPECT_TRUE(form.next->hasFocus()); // where the user was going, after the question
 
   const int32_t id = SelectedComboID(form.combo);
   ASSERT_NE(id, -1);
@@ -168,7 +168,7 @@ TEST_F(PickLists, NewTextAnsweredNoStaysTypedWithoutALabel) {
 
   form.TypeAndLeave("Honda");
   EXPECT_EQ(dialogs.Questions(), QStringList{"Add New Make\"Honda\""});
-  EXPECT_TRUE(form.combo->hasFocus());
+  EXPECT_TRUE(form.next->hasFocus());
   EXPECT_EQ(form.combo->Text(), "Honda");
   EXPECT_EQ(SelectedComboID(form.combo), -1);
   EXPECT_EQ(tables->tblLabels_.RecordCount(), 0);

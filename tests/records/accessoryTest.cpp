@@ -123,6 +123,13 @@ TEST_F(AccessoryDialog, ATypedNewAccessoryIsOfferedAsALabel) {
   EXPECT_EQ(LabelText(id), "Bike Rack");
   ASSERT_TRUE(fmTables->FindLabel(id));
   EXPECT_EQ(fmTables->LabelRec.Kind, lkAccessory);
+
+  // A text given up through Cancel is not offered.
+  dialog->cbAccessory->setFocus();
+  dialog->cbAccessory->lineEdit()->selectAll();
+  QTest::keyClicks(dialog->cbAccessory->lineEdit(), "Cargo Box");
+  QTest::mouseClick(dialog->btnCancel, Qt::LeftButton);
+  EXPECT_EQ(dialogs.Questions().size(), 1);
 }
 
 TEST_F(AccessoryDialog, SelectingARowOffersEditAndRemove) {

@@ -196,7 +196,8 @@ TEST_F(FuelWindow, ADeletedPurchaseStaysGoneWhenTheVehicleIsPickedAgain) {
   dialogs.QueueAnswer(TDlgResult::Yes);
   Click(w->btnDelete);
   EXPECT_EQ(dialogs.Questions(),
-            QStringList{"Are you sure you want to delete this Fuel Purchase?"});
+            QStringList{"Are you sure you want to delete the Fuel Purchase of 01/15/2004 for "
+                        "$20.00?"});
   EXPECT_EQ(StoredFuel(), 1);
   EXPECT_EQ(Column(w->rvFuel, TfmFuel::rvDate), QStringList{"02/15/2004"});
   EXPECT_EQ(w->oDatePurchased->text(), "") << "the cleared buffer is shown";
@@ -205,6 +206,106 @@ TEST_F(FuelWindow, ADeletedPurchaseStaysGoneWhenTheVehicleIsPickedAgain) {
   EXPECT_EQ(w->rvFuel->RowCount(), 0);
   PickVehicle(w, "Car");
   EXPECT_EQ(Column(w->rvFuel, TfmFuel::rvDate), QStringList{"02/15/2004"});
+}
+
+TEST_F(FuelWindow, DeleteActsOnlyOnThePurchaseShownAndAsksWithNoTheDefault) {
+  Start();
+  AddFuel(car, Day(2004, 1, 15), 100);
+  TfmFuel* w = OpenWindow();
+  PickVehicle(w, "Car");
+  // The fields show nothing: the list reached by Tab picks no row, and Delete stays off.
+  for (int tabs = 0; tabs < 30 && !w->rvFuel->hasFocus(); ++tabs)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_TRUE(w->rvFuel->hasFocus());
+  EXPECT_EQ(w->rvFuel->CurrentRow(), nullptr);
+  EXPECT_FALSE(w->btnDelete->isEnabled());
+
+  // A row picked, then a new purchase saved: the list's current row is the saved purchase, and
+  // Delete removes that one.
+  ClickRow(w->rvFuel, 0);
+  EnterPurchase(w, "3/10/04", "12.5", "30.25");
+  TypeInto(w->onumThis, "400");
+  Click(w->btnSave);
+  ASSERT_NE(w->rvFuel->CurrentRow(), nullptr);
+  EXPECT_EQ(w->rvFuel->CellText(w->rvFuel->CurrentRow(), TfmFuel::rvDate), "03/10/2004");
+  dialogs.QueueAnswer(TDlgResult::Yes);
+  Click(w->btnDelete);
+  ASSERT_EQ(dialogs.asked.size(), 1u);
+  EXPECT_EQ(dialogs.asked[0].text,
+            "Are you sure you want to delete the Fuel Purchase of 03/10/2004 for $30.25?");
+  EXPECT_EQ(dialogs.asked[0].buttons, TDlgButtons::YesNoDefaultNo);
+  EXPECT_EQ(Column(w->rvFuel, TfmFuel::rvDate), QStringList{"01/15/2004"});
+  EXPECT_EQ(StoredFuel(), 1);
+  EXPECT_FALSE(w->btnDelete->isEnabled()) << "nothing is shown after the delete";
+}
+
+TEST_F(FuelWindow, AReadingBelowTheLastFillIsStoredOnlyWhenTheUserSaysSo) {
+  Start();
+  AddFuel(car, Day(2004, 1, 15), 1500);
+  TfmFuel* w = OpenWindow();
+  PickVehicle(w, "Car");
+  const QString question = "Odom. This Fill is lower than Odom. Last Fill. Save anyway?";
+  struct TCase {
+    const char* reading;
+    std::vector<TDlgResult> answers;
+    int64_t stored; // purchases in the table afterwards
+  } const cases[] = {
+      {"1499.9", {TDlgResult::No}, 1}, // lower: No keeps it unsaved
+      {"", {TDlgResult::No}, 1},       // no reading typed is 0
+      {"1400", {TDlgResult::Yes}, 2},  // lower: Yes stores it
+      {"1500", {}, 3},                 // equal: nothing asked
+      {"1600", {}, 4},                 // higher: nothing asked
+  };
+  for (const TCase& c : cases) {
+    dialogs.asked.clear();
+    EnterPurchase(w, "1/1/04", "10", "25"); // before the latest fill-up, which stays the last
+    EXPECT_DOUBLE_EQ(w->onumLast->Value(), 1500);
+    if (*c.reading)
+      TypeInto(w->onumThis, c.reading);
+    for (TDlgResult answer : c.answers)
+      dialogs.QueueAnswer(answer);
+    Click(w->btnSave);
+    const QStringList asked = c.answers.empty() ? QStringList() : QStringList{question};
+    ASSERT_EQ(dialogs.Questions(), asked) << c.reading;
+    EXPECT_EQ(StoredFuel(), c.stored) << c.reading;
+    if (!c.answers.empty()) {
+      EXPECT_EQ(dialogs.asked[0].buttons, TDlgButtons::YesNoDefaultNo);
+    }
+    if (w->Editing()) {
+      EXPECT_TRUE(w->onumThis->hasFocus()) << "No goes back to the reading";
+      Click(w->btnUndo);
+    }
+  }
+  EXPECT_EQ(dialogs.unanswered, 0);
+}
+
+TEST_F(FuelWindow, AfterTheNewStationQuestionTheTabGoesOnAndUndoAsksNothing) {
+  Start();
+  TfmFuel* w = OpenWindow();
+  PickVehicle(w, "Car");
+  const std::pair<TDlgResult, QString> answers[] = {{TDlgResult::Yes, "Corner Gas"},
+                                                    {TDlgResult::No, "Gas Stop"}};
+  for (const auto& [answer, name] : answers) {
+    dialogs.asked.clear();
+    EnterPurchase(w, "3/10/04", "", "");
+    dialogs.QueueAnswer(answer);
+    PickLabel(w->cbStation, name);
+    EXPECT_EQ(dialogs.Questions(), QStringList{"Add New Station\"" + name + "\""});
+    EXPECT_TRUE(w->onumGallons->hasFocus()) << "where the Tab was going";
+    QTest::keyClicks(QApplication::focusWidget(), "10.5");
+    EXPECT_EQ(w->cbStation->Text(), name) << "nothing typed after the answer is added to it";
+    EXPECT_DOUBLE_EQ(w->onumGallons->Value(), 10.5);
+    Click(w->btnUndo);
+  }
+  // A new text given up through Undo is not offered.
+  dialogs.asked.clear();
+  const int64_t labels = fmTables->tblLabels_.RecordCount();
+  EnterPurchase(w, "3/10/04", "", "");
+  TypeInto(w->cbStation, "Fill Up");
+  Click(w->btnUndo);
+  EXPECT_TRUE(dialogs.asked.empty());
+  EXPECT_FALSE(w->Editing());
+  EXPECT_EQ(fmTables->tblLabels_.RecordCount(), labels);
 }
 
 TEST_F(FuelWindow, TypingOneCharacterLocksBothListsSelectorsCloseAndCommandsUntilUndo) {

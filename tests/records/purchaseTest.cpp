@@ -185,16 +185,43 @@ TEST_F(PurchaseWindow, CancelAndUndoLeaveTheStoredAccessories) {
   TypeInto(w->osmpCity, "Dayton");
   Click(w->btnSave);
   EXPECT_EQ(Accessories(first), before);
+}
 
-  // Only the last confirmed showing counts: OK, then Cancel on a second showing.
-  InDialog(w, removeAll, true);
+TEST_F(PurchaseWindow, ASecondShowingBeforeSaveShowsTheConfirmedListAndCancelKeepsIt) {
+  Start();
+  AddAccessory(first, roofRack, 300);
+  TfmPurchase* w = OpenWindow();
+  Pick(w, "Camp Wagon");
+  const QStringList two{"Roof Rack\t$300.00", "Tow Hitch\t$120.00"};
   InDialog(
-      w, [&](TfmAccessories* d) { EXPECT_EQ(Rows(d).size(), 2) << "the table, not the edit"; },
+      w,
+      [&](TfmAccessories* d) {
+        PickLabel(d->cbAccessory, "Tow Hitch");
+        TypeInto(d->onumCost, "120");
+        QTest::mouseClick(d->btnAdd, Qt::LeftButton);
+        EXPECT_EQ(Rows(d), two);
+      },
+      true);
+  // Shown again as the window holds it; what is changed there and cancelled is dropped.
+  InDialog(
+      w,
+      [&](TfmAccessories* d) {
+        EXPECT_EQ(Rows(d), two);
+        RemoveRow(d, 0);
+      },
       false);
+  InDialog(
+      w, [&](TfmAccessories* d) { EXPECT_EQ(Rows(d), two); }, false);
   EXPECT_TRUE(w->Editing()) << "Cancel leaves the state as it was";
   Click(w->btnSave);
-  EXPECT_EQ(Accessories(first), before);
+  EXPECT_EQ(Entries(Accessories(first)),
+            (std::vector<std::pair<int32_t, double>>{{roofRack, 300}, {towHitch, 120}}));
   EXPECT_EQ(Purchases(first).size(), 1u);
+
+  // Saved: the next showing reads the table again.
+  InDialog(
+      w, [&](TfmAccessories* d) { EXPECT_EQ(Rows(d), two); }, false);
+  EXPECT_FALSE(w->Editing());
 }
 
 TEST_F(PurchaseWindow, EditWithoutAddIsDroppedOnOkButKeptOnCancel) {
@@ -279,9 +306,15 @@ TEST_F(PurchaseWindow, AFailedRewriteKeepsTheOldAccessoriesAndStoresNoPurchase) 
   EXPECT_TRUE(w->Editing()) << "the input stays for another try";
   EXPECT_EQ(w->osmpCity->text(), "Boulder");
 
-  // Without the refused entry the next Save appends the purchase once.
+  // Without the refused entry the next Save appends the purchase once. The list is shown as it
+  // was confirmed.
   InDialog(
-      w, [&](TfmAccessories* d) { RemoveRow(d, 0); }, true);
+      w,
+      [&](TfmAccessories* d) {
+        EXPECT_EQ(Rows(d), (QStringList{"Tow Hitch\t$120.00", "Floor Mats\t$13.00"}));
+        RemoveRow(d, 1);
+      },
+      true);
   Click(w->btnSave);
   EXPECT_EQ(dialogs.Errors().size(), 1);
   EXPECT_EQ(Purchases(first).size(), 1u);

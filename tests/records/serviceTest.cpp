@@ -92,11 +92,34 @@ TEST_F(ServiceWindow, EditingAndDeletingWorkOnTheStoredRecord) {
   ClickRow(w->rvService, RowOf(w->rvService, TfmService::rvDate, "12/01/2003"));
   dialogs.QueueAnswer(TDlgResult::Yes);
   Click(w->btnDelete);
-  EXPECT_EQ(dialogs.Questions().last(), "Are you sure you want to delete this Service Record?");
+  EXPECT_EQ(dialogs.Questions().last(),
+            "Are you sure you want to delete the Service Record of 12/01/2003 for \"Oil change\"?");
+  EXPECT_EQ(dialogs.asked.back().buttons, TDlgButtons::YesNoDefaultNo);
   EXPECT_EQ(Column(w->rvService, TfmService::rvDate), QStringList{"01/15/2004"});
   PickVehicle(w, "Truck");
   PickVehicle(w, "Car");
   EXPECT_EQ(Column(w->rvService, TfmService::rvDate), QStringList{"01/15/2004"});
+}
+
+TEST_F(ServiceWindow, AfterASaveTheSavedRecordIsTheOneDeleted) {
+  Start();
+  const int32_t oil = AddLabel(lkServiceItem, "Oil change");
+  AddService(car, Day(2004, 1, 15), oil);
+  TfmService* w = OpenWindow();
+  PickVehicle(w, "Car");
+  ClickRow(w->rvService, 0);
+  Click(w->btnNew);
+  TypeInto(w->oDatePurchased, "2/3/05");
+  Click(w->btnSave);
+  ASSERT_NE(w->rvService->CurrentRow(), nullptr);
+  EXPECT_EQ(w->rvService->CellText(w->rvService->CurrentRow(), TfmService::rvDate), "02/03/2005");
+  dialogs.QueueAnswer(TDlgResult::Yes);
+  Click(w->btnDelete);
+  EXPECT_EQ(dialogs.Questions(),
+            QStringList{"Are you sure you want to delete the Service Record of 02/03/2005?"})
+      << "a record without an item is named by its date";
+  EXPECT_EQ(Column(w->rvService, TfmService::rvDate), QStringList{"01/15/2004"});
+  EXPECT_EQ(fmTables->tblService_.RecordCount(), 1);
 }
 
 TEST_F(ServiceWindow, RecordViewsOrderByTheirColumnsAsText) {

@@ -79,7 +79,7 @@ TEST_F(VehicleWindow, AddsEditsAndDeletesAVehicleWithAllItsRecordsButKeepsItsRem
   EXPECT_EQ(saved.Model, model);
   EXPECT_EQ(saved.Year, year);
   EXPECT_EQ(saved.Driver, driver);
-  EXPECT_EQ(DayNumberToQDate(saved.RegDate), QDate(1999, 3, 15)) << "two-digit years from 1900";
+  EXPECT_EQ(DayNumberToQDate(saved.RegDate), QDate(1999, 3, 15));
   EXPECT_DOUBLE_EQ(saved.RegFee, 45.5);
   EXPECT_EQ(saved.Comments, "bought used");
   ASSERT_EQ(w->rvAutos->RowCount(), 1);
@@ -117,7 +117,7 @@ TEST_F(VehicleWindow, AddsEditsAndDeletesAVehicleWithAllItsRecordsButKeepsItsRem
   dialogs.QueueAnswer(TDlgResult::Yes);
   Click(w->btnDelete);
   EXPECT_EQ(dialogs.Questions().last(),
-            "Are you sure you want to delete this Vehicle and all its Records?");
+            "Are you sure you want to delete the Vehicle \"Red car\" and all its Records?");
   EXPECT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join('\n').toStdString();
   for (TRecordKind kind : {rkVehicle, rkFuel, rkService, rkAccessory, rkInsurance, rkPurchase}) {
     EXPECT_EQ(RowsOfVehicle(kind, v), 0) << TableName(kind);
@@ -287,6 +287,103 @@ TEST_F(VehicleWindow, BadInputIsRefusedOrCutAndLongNotesAreKeptWhole) {
   EXPECT_EQ(VehicleList.front().Name.str(), std::string(30, 'n'));
   EXPECT_DOUBLE_EQ(VehicleList.front().RegFee, 12.5);
   EXPECT_EQ(QString::fromStdString(VehicleList.front().Comments), note);
+}
+
+TEST_F(VehicleWindow, DeleteNeedsAShownVehicleAndNamesIt) {
+  Start();
+  AddVehicle("Blue car", year, make, model);
+  AddVehicle("", year, make, model);
+  TfmVehicleInfo* w = OpenWindow();
+  // Fields empty: Tabs reach the vehicle list, which picks no vehicle, so Delete stays off.
+  for (int tabs = 0; tabs < 30 && !w->rvAutos->hasFocus(); ++tabs)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_TRUE(w->rvAutos->hasFocus());
+  EXPECT_EQ(w->rvAutos->CurrentRow(), nullptr);
+  EXPECT_FALSE(w->btnDelete->isEnabled());
+  EXPECT_EQ(w->osmpName->text(), "");
+
+  // Picked, the vehicle is named in the question (a vehicle without a name by its year, make
+  // and model), and No is the default.
+  struct TCase {
+    const char* name;
+    QString question;
+  } const cases[] = {
+      {"Blue car", "Are you sure you want to delete the Vehicle \"Blue car\" and all its Records?"},
+      {"", "Are you sure you want to delete the Vehicle \"2003 Honda Civic\" and all its "
+           "Records?"},
+  };
+  for (const TCase& c : cases) {
+    dialogs.asked.clear();
+    ClickRow(w->rvAutos, RowOf(w->rvAutos, TfmRecordWindow::rvfLabel, c.name));
+    dialogs.QueueAnswer(TDlgResult::No);
+    Click(w->btnDelete);
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].text, c.question);
+    EXPECT_EQ(dialogs.asked[0].buttons, TDlgButtons::YesNoDefaultNo);
+  }
+  EXPECT_EQ(fmTables->tblVehicles_.RecordCount(), 2);
+
+  // New, then Undo: the picked vehicle is shown again and may be deleted; while a new vehicle is
+  // being entered it may not.
+  Click(w->btnNew);
+  EXPECT_FALSE(w->btnDelete->isEnabled());
+  Click(w->btnUndo);
+  EXPECT_TRUE(w->btnDelete->isEnabled());
+}
+
+TEST_F(VehicleWindow, IdAndLicenseTakeWhatTheirColumnsHoldAndKeepStoredTextsWhole) {
+  Start();
+  const QString vin = "1HGCM82633A004352";
+  const QString longId = QString(50, QLatin1Char('I'));
+  const QString longLicense = QString(30, QLatin1Char('L'));
+  TVehicleRecord v;
+  v.Name = "Stored";
+  v.Make = make;
+  v.Model = model;
+  v.Year = year;
+  v.IDNr = longId;
+  v.LicenseNr = longLicense;
+  Store(rkVehicle, fmTables->VehicleRec, v);
+  LoadVehicleList();
+  TfmVehicleInfo* w = OpenWindow();
+
+  // A stored vehicle with only its notes changed keeps both texts whole.
+  ClickRow(w->rvAutos, RowOf(w->rvAutos, TfmRecordWindow::rvfLabel, "Stored"));
+  EXPECT_EQ(w->osmpIDNr->text(), longId);
+  EXPECT_EQ(w->osmpLicenseNr->text(), longLicense);
+  TypeInto(w->memoComments, "new tyres");
+  Click(w->btnSave);
+  ASSERT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
+  ASSERT_TRUE(fmTables->FindVehicle(VehicleList.front().InternalID));
+  EXPECT_EQ(fmTables->VehicleRec.IDNr.ToQString(), longId);
+  EXPECT_EQ(fmTables->VehicleRec.LicenseNr.ToQString(), longLicense);
+
+  // Typed: a VIN fits; the fields stop at what the columns hold.
+  EnterNewVehicle(w, "Typed");
+  TypeInto(w->osmpIDNr, vin);
+  TypeInto(w->osmpLicenseNr, longLicense + "X");
+  Click(w->btnSave);
+  ASSERT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
+  ASSERT_TRUE(fmTables->FindVehicle(w->CurrentVehicleID()));
+  EXPECT_EQ(fmTables->VehicleRec.IDNr.ToQString(), vin);
+  EXPECT_EQ(fmTables->VehicleRec.LicenseNr.ToQString(), longLicense);
+  TypeInto(w->osmpIDNr, longId + "X");
+  EXPECT_EQ(w->osmpIDNr->text(), longId);
+}
+
+TEST_F(VehicleWindow, RegDateReadsTwoDigitYearsLikeTheOtherDateFields) {
+  Start();
+  TfmVehicleInfo* w = OpenWindow();
+  Click(w->btnNew);
+  const std::pair<const char*, QDate> cases[] = {{"3/1/26", QDate(2026, 3, 1)},
+                                                 {"3/15/99", QDate(1999, 3, 15)},
+                                                 {"12/31/49", QDate(2049, 12, 31)},
+                                                 {"1/1/50", QDate(1950, 1, 1)}};
+  for (const auto& [typed, date] : cases) {
+    TypeInto(w->oDateReg, typed);
+    QTest::keyClick(w->oDateReg, Qt::Key_Return);
+    EXPECT_EQ(w->oDateReg->Date(), date) << typed;
+  }
 }
 
 TEST_F(VehicleWindow, EnterMovesOnAndSlashEnterGivesTodayInTheDateField) {
