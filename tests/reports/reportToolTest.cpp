@@ -251,6 +251,7 @@ TEST_F(ReportToolTest, SameOutputsAsTheWindows) {
     window->ReportFiler1.FileName = Q(dir / "window.rpt");
     window->previewer = [](const QString&) {};
     window->show();
+    window->rbPreview->setChecked(true); // a new window starts on the destination chosen last
     QTest::mouseClick(window->btnPrint, Qt::LeftButton);
     window->rbFile->setChecked(true);
     dialogs.QueueFileName(Q(dir / "window.txt"));
