@@ -147,7 +147,7 @@ void TfmMain::FormCreate() {
   tables->SetTablesActive(true);
   LoadVehicleList();
   const QFileInfo help(QDir(programFolder), QString::fromLatin1(helpFileName));
-  THelp::SetHelpFile(help.isFile() ? help.absoluteFilePath() : QString());
+  THelp::SetHelpFile(help.absoluteFilePath());
   LoadLabelList();
 }
 

@@ -9,6 +9,13 @@ bool IsNoDate(int32_t day) {
   return day == NoDate || day == DateTimeZeroDay || day < FirstDayNumber || day > LastDayNumber;
 }
 
+int CompareRowDatesLatestFirst(int32_t a, int32_t b) {
+  const bool noA = IsNoDate(a), noB = IsNoDate(b);
+  if (noA || noB)
+    return int(noA) - int(noB);
+  return a > b ? -1 : (a < b ? 1 : 0);
+}
+
 QString FormatMoney(double value) {
   if (!std::isfinite(value))
     return QString();

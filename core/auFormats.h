@@ -27,6 +27,9 @@ QChar DateSeparator();
 // A date as two-digit month, two-digit day and four-digit year with the system's date separator
 // ("mm/dd/yyyy"); empty for no date.
 QString FormatRowDate(int32_t day);
+// The order of the date column of a list: by the date itself, the latest first, rows without a
+// date last. Negative, zero or positive like strcmp.
+int CompareRowDatesLatestFirst(int32_t a, int32_t b);
 // A date in the system's short date format (the "Printed On: " date of the reports); empty for no
 // date.
 QString FormatShortDate(int32_t day);

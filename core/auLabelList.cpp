@@ -14,6 +14,7 @@
 
 std::list<TLabelRecord> LabelList;
 std::list<TVehicleRecord> VehicleList;
+int32_t LastVehicleID = -1;
 std::list<TFuelRecord> FuelList;
 std::list<TServiceRecord> ServiceList;
 

@@ -32,6 +32,9 @@ class TReportListView;
 extern std::list<TLabelRecord> LabelList;
 // Every vehicle, in the order of the vehicles table's current index (normally InternalID).
 extern std::list<TVehicleRecord> VehicleList;
+// The vehicle the person worked on last while the program runs (-1: none yet): the record windows
+// note the vehicle they show, the report windows the one a report was made for.
+extern int32_t LastVehicleID;
 // Every fuel row and every service row, in VehicleIndex order.
 extern std::list<TFuelRecord> FuelList;
 extern std::list<TServiceRecord> ServiceList;

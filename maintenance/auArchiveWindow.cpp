@@ -16,13 +16,20 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QVBoxLayout>
 
 const char* const kBackupSection = "Backup";
 const char* const kBackupPathKey = "BPath";
 const char* const kBackupDateKey = "BDate";
-const char* const kDefaultBackupPath = "A:\\";
+
+QString DefaultBackupFolder() {
+  QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (documents.isEmpty())
+    documents = QDir::homePath();
+  return QDir(documents).filePath(QStringLiteral("Rovanta Backups"));
+}
 
 namespace {
 
@@ -136,7 +143,7 @@ TfmArchiveWindow::~TfmArchiveWindow() {
 
 void TfmArchiveWindow::FormCreate() {
   ShowBackupDate();
-  osmpFolder->setText(settings->ReadString(kBackupSection, kBackupPathKey, kDefaultBackupPath));
+  osmpFolder->setText(settings->ReadString(kBackupSection, kBackupPathKey, DefaultBackupFolder()));
 }
 
 void TfmArchiveWindow::ShowBackupDate() {

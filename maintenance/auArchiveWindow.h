@@ -76,4 +76,6 @@ QPushButton* MakeMaintenanceButton(QWidget* parent, const char* name, const QStr
 extern const char* const kBackupSection;     // "Backup"
 extern const char* const kBackupPathKey;     // "BPath"
 extern const char* const kBackupDateKey;     // "BDate"
-extern const char* const kDefaultBackupPath; // "A:\"
+// The folder offered when no backup folder is stored: "Rovanta Backups" in the person's documents
+// folder (in the home folder when there is no documents folder); a backup made into it creates it.
+QString DefaultBackupFolder();

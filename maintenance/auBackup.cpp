@@ -67,6 +67,9 @@ bool TfmBackup::RunBackup(const QString& folder) {
 void TfmBackup::btnBackupClick() {
   osmpFolderExit();
   const QString text = osmpFolder->text();
+  // The folder offered by default is made the first time a backup goes into it.
+  if (text == NormalizeFolder(DefaultBackupFolder()) && !QDir(text).exists())
+    QDir().mkpath(text);
   if (text.isEmpty() || !QDir(text).exists()) {
     Dialogs().Message("Path does not exist");
     osmpFolder->setFocus();

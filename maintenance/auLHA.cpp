@@ -263,6 +263,11 @@ bool Tfmlha::BackupTables(const QString& folderText) {
     if (!lhafiles::IsFolder(temp))
       throw ERovanta("Unable to create temp folder for backup");
   }
+  // The work folder beside the program goes again when the backup leaves it empty.
+  TAtExit dropTemp([&temp] {
+    std::error_code ec;
+    fs::remove(temp, ec);
+  });
 
   tables.SetTablesActive(false);
   TAtExit reopen([this, &tables] {

@@ -48,19 +48,6 @@ int Compare(double a, double b) {
   return a < b ? -1 : (a > b ? 1 : 0);
 }
 
-// The date column orders as its "mm/dd/yyyy" text does: month, then day, then year; no date first.
-int CompareDateText(int32_t a, int32_t b) {
-  const QDate da = IsNoDate(a) ? QDate() : DayNumberToQDate(a);
-  const QDate db = IsNoDate(b) ? QDate() : DayNumberToQDate(b);
-  if (!da.isValid() || !db.isValid())
-    return int(da.isValid()) - int(db.isValid());
-  if (da.month() != db.month())
-    return da.month() - db.month();
-  if (da.day() != db.day())
-    return da.day() - db.day();
-  return da.year() - db.year();
-}
-
 } // namespace
 
 TfmFuel::TfmFuel(QWidget* parent)
@@ -133,7 +120,7 @@ TfmFuel::TfmFuel(QWidget* parent)
     const auto* y = static_cast<const TFuelRecord*>(b);
     switch (field) {
     case rvDate:
-      return CompareDateText(x->Date, y->Date);
+      return CompareRowDatesLatestFirst(x->Date, y->Date);
     case rvGallons:
       return Compare(x->Gallons, y->Gallons);
     case rvCost:

@@ -252,6 +252,10 @@ void TfmRecordWindow::BuildVehicleList() {
                                               cbVehicleView, options.listCaptionsAtLeft));
   ConnectGuarded(rvAutos, &TReportListView::rowClicked, this, [this] { rvAutosClick(); });
   connect(rvAutos, &TReportListView::currentRowChanged, this, [this] { FollowCurrentRows(); });
+  connect(rvAutos, &TReportListView::currentRowChanged, this, [](void* row) {
+    if (row)
+      LastVehicleID = static_cast<const TVehicleRecord*>(row)->InternalID;
+  });
   FillVehicleView(rvAutos);
 }
 

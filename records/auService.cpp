@@ -122,6 +122,20 @@ TfmService::TfmService(QWidget* parent)
       return QString();
     }
   });
+  rvService->SetCompareFields([](void* a, void* b, int field) {
+    const auto* x = static_cast<const TServiceRecord*>(a);
+    const auto* y = static_cast<const TServiceRecord*>(b);
+    switch (field) {
+    case rvDate:
+      return CompareRowDatesLatestFirst(x->Date, y->Date);
+    case rvStation:
+      return CompareTextAsciiNoCase(LabelText(x->StationIntID), LabelText(y->StationIntID));
+    case rvItem:
+      return CompareTextAsciiNoCase(LabelText(x->ItemIntId), LabelText(y->ItemIntId));
+    default:
+      return 0;
+    }
+  });
   rvService->SetActiveView(QStringLiteral("Date_View"));
   EntryBlockDone();
 }

@@ -37,8 +37,10 @@ ff2::TDateValue DateKey(int32_t day) {
 
 QString ReminderRowText(const TReminderRecord& reminder) {
   const QChar tab = QLatin1Char('\t');
-  return reminder.VehicleName.ToQString() + tab + FormatRowDate(reminder.ShowDate) + tab +
-         FormatInteger(reminder.Mileage) + tab + QString::fromStdString(reminder.RemindText);
+  // A reminder due by date has no mileage (it is 0): its mileage cell stays empty.
+  const QString mileage = reminder.Mileage == 0 ? QString() : FormatInteger(reminder.Mileage);
+  return reminder.VehicleName.ToQString() + tab + FormatRowDate(reminder.ShowDate) + tab + mileage +
+         tab + QString::fromStdString(reminder.RemindText);
 }
 
 void PrepareReminderList(TTabListBox* list) {

@@ -101,6 +101,14 @@ void TRenderPreview::SetZoomFactor(double percent) {
   emit zoomChanged();
 }
 
+void TRenderPreview::ZoomToPageWidth() {
+  QScrollBar* v = scrollBox->verticalScrollBar();
+  const auto pageHeight = [this] { return PagePixels(zoom).height(); };
+  const double top = std::clamp((v->value() - TPreviewSheet::DeskMargin) / pageHeight(), 0.0, 1.0);
+  SetZoomFactor(ZoomPageWidth());
+  v->setValue(top > 0 ? int(TPreviewSheet::DeskMargin + top * pageHeight() + 0.5) : v->minimum());
+}
+
 void TRenderPreview::ZoomIn() {
   SetZoomFactor(std::min(zoom + ZoomStep, MaxZoom));
 }

@@ -37,8 +37,12 @@ public:
   void PrevPage();
 
   double ZoomFactor() const { return zoom; }
-  // Sets the zoom in percent, held within MinZoom..MaxZoom; the page is drawn again.
+  // Sets the zoom in percent, held within MinZoom..MaxZoom; the page is drawn again. The spot of
+  // the page in the middle of the view stays there.
   void SetZoomFactor(double percent);
+  // Sets the zoom to the page's width, keeping the spot of the page at the top of the view there
+  // (the top of the page when it began below the view's top), so that the place read stays.
+  void ZoomToPageWidth();
   void ZoomIn();
   void ZoomOut();
   // The zoom at which the whole page, or the page's width, fits into the scrolling area.

@@ -70,7 +70,7 @@ void TfmFuelRpts::rbInsuranceClick() {
 TFuelReportChoice TfmFuelRpts::Choice() const {
   TFuelReportChoice choice;
   choice.vehicle = SelectedComboID(cbVehicle);
-  choice.vehicleText = cbVehicle->currentText();
+  choice.vehicleText = VehicleText();
   choice.dateRange = rbInsurance->isChecked();
   if (choice.dateRange) {
     choice.from = QDateToDayNumber(oDateFrom->Date());

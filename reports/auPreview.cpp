@@ -273,6 +273,9 @@ void TfmPreview::CreateActions() {
     addAction(c.action);
     ConnectGuarded(c.action, &QAction::triggered, this, c.execute);
   }
+  // Ctrl with + or - zooms, as in every viewer; Ctrl+= is Ctrl++ without Shift.
+  actnZoom_In->setShortcuts({QKeySequence(QKeySequence::ZoomIn), QKeySequence("Ctrl+=")});
+  actnZoom_Out->setShortcuts({QKeySequence(QKeySequence::ZoomOut)});
   // Go to Page is not on the tool bar; in the menu it would only repeat Fit to Page's picture.
   actnPage_GotoPage->setIcon(QIcon());
 }
@@ -510,7 +513,7 @@ void TfmPreview::actnZoom_PageExecute() {
 }
 
 void TfmPreview::actnZoom_PageWidthExecute() {
-  NDRPreview->SetZoomFactor(NDRPreview->ZoomPageWidth());
+  NDRPreview->ZoomToPageWidth();
 }
 
 // ---- keys ----
@@ -545,7 +548,7 @@ bool TfmPreview::eventFilter(QObject* watched, QEvent* event) {
     // (Ctrl+Home, Ctrl+End): the override is left unaccepted, so the shortcut runs.
     const QKeySequence pressed(key->keyCombination());
     for (const QAction* action : actions())
-      if (!action->shortcut().isEmpty() && action->shortcut() == pressed)
+      if (action->shortcuts().contains(pressed))
         return true;
     return false;
   }
@@ -594,6 +597,11 @@ bool TfmPreview::FormKeyDown(int key, Qt::KeyboardModifiers modifiers) {
   };
   // The keypad's arrows and page keys count as the others.
   const Qt::KeyboardModifiers pressed = modifiers & ~Qt::KeypadModifier;
+  // Escape closes, whether or not the platform gives the key a character.
+  if (key == Qt::Key_Escape && pressed == none) {
+    actnFile_ExitExecute();
+    return true;
+  }
   for (const TScrollKey& k : scrollKeys)
     if (k.key == key && k.modifiers == pressed) {
       NDRPreview->Scroll(k.how);

@@ -4,6 +4,7 @@
 #include "core/auTypes.h"
 #include "reports/auPreview.h"
 #include "widgets/TEnterNavigator.h"
+#include "widgets/TReportListView.h"
 #include "widgets/TTitleStrip.h"
 #include "widgets/busyCursor.h"
 #include "widgets/dialogService.h"
@@ -20,6 +21,37 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The vehicles by name, each named with its year, make and model beside it, so that two of the
+// same model can be told apart; with the InternalID attached.
+void FillReportVehicles(QComboBox* combo) {
+  std::vector<const TVehicleRecord*> vehicles;
+  for (const TVehicleRecord& vehicle : VehicleList)
+    vehicles.push_back(&vehicle);
+  const auto name = [](const TVehicleRecord* v) { return v->Name.ToQString().trimmed(); };
+  std::stable_sort(vehicles.begin(), vehicles.end(), [&](const auto* a, const auto* b) {
+    if (const int byName = CompareTextAsciiNoCase(name(a), name(b)))
+      return byName < 0;
+    return CompareTextAsciiNoCase(VehicleComboText(*a), VehicleComboText(*b)) < 0;
+  });
+  combo->clear();
+  for (const TVehicleRecord* vehicle : vehicles) {
+    const QString model = VehicleComboText(*vehicle).trimmed();
+    const QString text = name(vehicle).isEmpty() ? model
+                         : model.isEmpty()
+                             ? name(vehicle)
+                             : name(vehicle) + QStringLiteral(" (") + model + QLatin1Char(')');
+    combo->addItem(text, vehicle->InternalID);
+  }
+}
+
+} // namespace
+
+TfmReportFrame::TDestination TfmReportFrame::LastDestination = TDestination::Preview;
 
 TfmReportFrame::TfmReportFrame(const QString& caption, const QString& reportFile, int helpContext,
                                QWidget* parent)
@@ -72,7 +104,26 @@ TfmReportFrame::TfmReportFrame(const QString& caption, const QString& reportFile
                     QStringLiteral("The Report will be sent directly to the Printer"));
   rbFile = radio("rbFile", QStringLiteral("Text File"),
                  QStringLiteral("You may send the Report to a text file for further editing"));
-  rbPreview->setChecked(true);
+  switch (LastDestination) {
+  case TDestination::Preview:
+    rbPreview->setChecked(true);
+    break;
+  case TDestination::Printer:
+    rbPrinter->setChecked(true);
+    break;
+  case TDestination::File:
+    rbFile->setChecked(true);
+    break;
+  }
+  const auto keepDestination = [this](QRadioButton* button, TDestination destination) {
+    connect(button, &QRadioButton::toggled, this, [destination](bool on) {
+      if (on)
+        LastDestination = destination;
+    });
+  };
+  keepDestination(rbPreview, TDestination::Preview);
+  keepDestination(rbPrinter, TDestination::Printer);
+  keepDestination(rbFile, TDestination::File);
   right->addWidget(gbDestination);
   auto button = [&](const char* name, const QString& text, const QString& hint) {
     auto* b = new QPushButton(text, middle);
@@ -99,8 +150,8 @@ TfmReportFrame::TfmReportFrame(const QString& caption, const QString& reportFile
   FilePrinter1.FileName = scratch;
   TextFiler1.FileName = scratch;
 
-  FillVehicleCombo(cbVehicle);
-  cbVehicle->setCurrentIndex(-1);
+  FillReportVehicles(cbVehicle);
+  cbVehicle->setCurrentIndex(cbVehicle->findData(LastVehicleID));
   TEnterNavigator::Install(cbVehicle);
 
   ConnectGuarded(btnPrint, &QPushButton::clicked, this, [this] { btnPrintClick(); });
@@ -112,10 +163,19 @@ TfmReportFrame::~TfmReportFrame() {
   EndChildSignals(this);
 }
 
+QString TfmReportFrame::VehicleText() const {
+  const int32_t id = SelectedComboID(cbVehicle);
+  for (const TVehicleRecord& vehicle : VehicleList)
+    if (vehicle.InternalID == id)
+      return VehicleComboText(vehicle);
+  return QString();
+}
+
 void TfmReportFrame::btnPrintClick() {
   if (SelectedComboID(cbVehicle) < 0)
     throw ERovanta("You must select a Vehicle");
   CheckPrint();
+  LastVehicleID = SelectedComboID(cbVehicle);
   QPointer<TfmReportFrame> self(this);
 
   if (rbPrinter->isChecked()) {

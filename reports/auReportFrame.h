@@ -32,6 +32,11 @@ public:
 
   bool CanClose() override { return true; }
 
+  // The destination chosen last in any report window while the program runs: a report window
+  // opens with it.
+  enum class TDestination { Preview, Printer, File };
+  static TDestination LastDestination;
+
   // The run: the vehicle check, CheckPrint, then the chosen destination.
   void btnPrintClick();
   void btnHelpClick();
@@ -39,6 +44,8 @@ public:
 
   // Where the window's own panels go (between the vehicle panel and the bottom band).
   QVBoxLayout* Body() const { return body; }
+  // The chosen vehicle as the report names it: year, make and model (empty with none chosen).
+  QString VehicleText() const;
 
   TTitleStrip* TitleBand() const { return titleBand; }
   QComboBox* cbVehicle = nullptr;

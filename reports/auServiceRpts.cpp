@@ -113,7 +113,7 @@ void TfmServiceRpts::CheckPrint() {
 TServiceReportChoice TfmServiceRpts::Choice() const {
   TServiceReportChoice choice;
   choice.vehicle = SelectedComboID(cbVehicle);
-  choice.vehicleText = cbVehicle->currentText();
+  choice.vehicleText = VehicleText();
   choice.repair = rbRepair->isChecked();
   choice.item = choice.repair ? SelectedComboID(cbItem) : -1;
   choice.sort = static_cast<TServiceSort>(cbSort->currentIndex());

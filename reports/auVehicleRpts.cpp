@@ -40,7 +40,7 @@ TfmVehicleRpts::TfmVehicleRpts(QWidget* parent)
 TVehicleReportChoice TfmVehicleRpts::Choice() const {
   TVehicleReportChoice choice;
   choice.vehicle = SelectedComboID(cbVehicle);
-  choice.vehicleText = cbVehicle->currentText();
+  choice.vehicleText = VehicleText();
   choice.sections = rbAll->isChecked()         ? TVehicleSections::All
                     : rbPurchase->isChecked()  ? TVehicleSections::Purchase
                     : rbInsurance->isChecked() ? TVehicleSections::Insurance

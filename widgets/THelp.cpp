@@ -1,8 +1,11 @@
 #include "widgets/THelp.h"
 
 #include "widgets/THelpViewer.h"
+#include "widgets/dialogService.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QPointer>
 #include <functional>
 
@@ -31,6 +34,14 @@ void THelp::CloseViewer() {
 THelpViewer* THelp::Open() {
   if (helpFile.isEmpty())
     return nullptr;
+  // A help file that is not where the program looks for it is said, with the place looked at, so
+  // that the person knows why no help comes and where the file belongs.
+  if (!QFileInfo(helpFile).isFile()) {
+    Dialogs().Message(QStringLiteral("The help file was not found. It was looked for at \"%1\".")
+                          .arg(QDir::toNativeSeparators(helpFile)),
+                      QString(), TDlgIcon::Warning);
+    return nullptr;
+  }
   // A help window opened from a modal dialog must belong to it, or the dialog would block it.
   QWidget* owner = QApplication::activeModalWidget();
   const bool fresh = !viewer;

@@ -1,6 +1,7 @@
 // The program's help: one optional help file (normally "Rovanta.hlp" beside the program), opened
-// in the help window at a numbered context or at its contents page. Without a readable file help
-// quietly does nothing, so a missing help file never gets in the user's way.
+// in the help window at a numbered context or at its contents page. When the file is not where it
+// was looked for, help says so and names the place; a file that cannot be read or holds no topic
+// quietly shows nothing. With no help file set at all, help does nothing.
 #pragma once
 
 #include <QString>
@@ -9,7 +10,7 @@ class THelpViewer;
 
 class THelp {
 public:
-  // Empty: no help file.
+  // Where the help file is looked for; empty: no help at all.
   static void SetHelpFile(const QString& path);
   static QString HelpFile();
   // Open the help window at a context / at the contents; false when nothing was shown.

@@ -74,8 +74,8 @@ const TReportFontMetrics& TBaseReport::Metrics() const {
 }
 
 double TBaseReport::LineHeight() const {
-  if (measure == TReportMeasure::CharacterGrid)
-    return 1.0 / kGridLinesPerInch;
+  // The character grid keeps the lines of the font, so that a text file breaks its pages where
+  // the preview and the print do; only widths are counted in grid characters.
   return Metrics().LineSpacing() / kReportUnitsPerInch;
 }
 

@@ -61,7 +61,8 @@ public:
 };
 
 // How a run measures text: by the metrics of the selected font (report files, print, PDF) or on a
-// fixed character grid (text files).
+// fixed character grid (text files). Both go down the page by the font's line spacing, so both
+// give the same pages; the grid counts a text's width in characters.
 enum class TReportMeasure { FontMetrics, CharacterGrid };
 
 class TBaseReport {

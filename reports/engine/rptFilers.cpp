@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 
 namespace {
@@ -74,12 +75,29 @@ QByteArray TTextFiler::GridText(const TReportDocument& document) {
       QString text;
       int next = 1; // column after the last piece
     };
+    const auto gridLines = [](double units) {
+      return std::lround(units * TBaseReport::kGridLinesPerInch / kReportUnitsPerInch);
+    };
+    // The text line of each line position of the page: the first where its position puts it, each
+    // further one below the one before by the room between them, at least one line.
+    std::vector<int32_t> tops;
+    for (const TReportItem& item : page.items)
+      if (item.kind == TReportItemKind::Text && !item.text.isEmpty())
+        tops.push_back(item.y);
+    std::sort(tops.begin(), tops.end());
+    tops.erase(std::unique(tops.begin(), tops.end()), tops.end());
+    std::map<int32_t, long> lineOf;
+    long line = 0;
+    for (std::size_t i = 0; i < tops.size(); ++i) {
+      line = (i == 0 || line < 1) ? gridLines(tops[i]) + 1
+                                  : line + std::max(1L, gridLines(double(tops[i]) - tops[i - 1]));
+      lineOf[tops[i]] = line;
+    }
     std::vector<TRow> rows;
     for (const TReportItem& item : page.items) {
       if (item.kind != TReportItemKind::Text || item.text.isEmpty())
         continue;
-      const auto row = static_cast<long>(
-          std::lround(item.y * TBaseReport::kGridLinesPerInch / kReportUnitsPerInch) + 1);
+      const long row = lineOf[item.y];
       auto column = static_cast<long>(
           std::lround(item.x * TBaseReport::kGridCharsPerInch / kReportUnitsPerInch) + 1);
       QList<uint> characters = item.text.toUcs4();
@@ -91,15 +109,13 @@ QByteArray TTextFiler::GridText(const TReportDocument& document) {
         continue;
       if (static_cast<std::size_t>(row) > rows.size())
         rows.resize(static_cast<std::size_t>(row));
-      TRow& line = rows[static_cast<std::size_t>(row - 1)];
-      if (column < line.next) {
-        line.text += QLatin1Char('\r');
-        line.next = 1;
-      }
-      line.text += QString(static_cast<qsizetype>(column - line.next), QLatin1Char(' '));
-      line.text += QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()),
-                                     characters.size());
-      line.next = static_cast<int>(column + characters.size());
+      TRow& at = rows[static_cast<std::size_t>(row - 1)];
+      if (!at.text.isEmpty() && column <= at.next)
+        column = at.next + 1;
+      at.text += QString(static_cast<qsizetype>(column - at.next), QLatin1Char(' '));
+      at.text += QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()),
+                                   characters.size());
+      at.next = static_cast<int>(column + characters.size());
     }
     for (const TRow& row : rows) {
       text += row.text.toUtf8();

@@ -31,9 +31,11 @@ public:
   TReportSetup Setup;
   // Runs the report on the character grid and writes the text file.
   void Execute(TReportEvents& events);
-  // The text of pages laid out on the character grid (10 characters, 6 lines per inch): every line
-  // ends with CR LF and every page with a form feed; a piece that starts left of the end of the one
-  // before it on its line starts the line over after a lone CR.
+  // The text of pages laid out on the character grid (10 characters, 6 lines per inch): each line
+  // of the page is one text line, and the room between two lines gives as many empty text lines
+  // as fit in it; every line ends with CR LF and every page with a form feed. A piece that would
+  // start left of the end of the one before it on its line, or right at it, goes after that one
+  // with one blank between, and the line grows.
   static QByteArray GridText(const TReportDocument& document);
 };
 

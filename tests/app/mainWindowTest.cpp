@@ -490,12 +490,15 @@ TEST_F(MainWindowTest, MaintenanceCommandsCloseTheCurrentChildFirst) {
 }
 
 TEST_F(MainWindowTest, HelpFileBesideTheProgramIsUsedWhenItExists) {
-  EXPECT_TRUE(THelp::HelpFile().isEmpty());
+  // Without the file, help says where it was looked for.
+  const auto helpPath = folder / "Rovanta.hlp";
+  EXPECT_EQ(THelp::HelpFile(), QString::fromStdString(helpPath.string()));
   main->Contents1->trigger();
   EXPECT_EQ(THelp::Viewer(), nullptr) << "no help file, no help window";
+  EXPECT_EQ(dialogs.Messages(), QStringList{"The help file was not found. It was looked for at \"" +
+                                            QString::fromStdString(helpPath.string()) + "\"."});
 
   main.reset();
-  const auto helpPath = folder / "Rovanta.hlp";
   WriteFileBytes(helpPath, "@contents Rovanta Help\nWelcome.\n@context 120 Labels\nPick lists.\n"
                            "@context 121 Label\nThe text.\n");
   Open();

@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <sqlite3.h>
+#include <tuple>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -132,18 +133,59 @@ protected:
   std::unique_ptr<TfmMain> main;
 };
 
-TEST_F(BackupRestoreTest, FreshInstallationShowsNoDateAndTheDiskette) {
+// A home folder of the test's own while it lives, without a desktop settings file that names
+// another documents folder: the documents folder is "Documents" in it.
+class THomeFolder {
+public:
+  explicit THomeFolder(const fs::path& home) : home(home) {
+    fs::create_directories(home);
+    for (const char* name : {"HOME", "XDG_CONFIG_HOME"}) {
+      saved.push_back({name, qgetenv(name), qEnvironmentVariableIsSet(name)});
+      qputenv(name, QByteArray::fromStdString(
+                        name == std::string("HOME") ? home.string() : (home / ".config").string()));
+    }
+  }
+  ~THomeFolder() {
+    for (const auto& [name, value, set] : saved)
+      set ? qputenv(name, value) : qunsetenv(name);
+  }
+  fs::path Backups() const { return home / "Documents" / "Rovanta Backups"; }
+
+private:
+  fs::path home;
+  std::vector<std::tuple<const char*, QByteArray, bool>> saved;
+};
+
+TEST_F(BackupRestoreTest, FreshInstallationShowsNoDateAndTheBackupsFolderInTheDocuments) {
+  const THomeFolder home(folder / "home");
   for (QAction* command : {main->ActionList1.actBackup, main->ActionList1.actRestore}) {
     auto* window = Open<TfmArchiveWindow>(command);
     ASSERT_NE(window, nullptr);
     SCOPED_TRACE(window->objectName().toStdString());
     EXPECT_EQ(window->lblDate->text(), "None");
-    EXPECT_EQ(window->osmpFolder->text(), "A:\\");
+    EXPECT_EQ(window->osmpFolder->text().toStdString(), home.Backups().string());
     EXPECT_EQ(window->Label3->text(), "Last Backup Date:");
     EXPECT_EQ(window->SpeedButton1->text(), "&Select Folder");
     EXPECT_EQ(window->osmpFolder->maxLength(), 200);
   }
   EXPECT_FALSE(fs::exists(Settings()));
+}
+
+TEST_F(BackupRestoreTest, BackupIntoTheDefaultFolderMakesItAndLeavesNoWorkFolderBesideTheProgram) {
+  const THomeFolder home(folder / "home");
+  ASSERT_FALSE(fs::exists(home.Backups().parent_path()));
+  TfmBackup* window = OpenBackup();
+  dialogs.asked.clear();
+  Click(window->btnBackup);
+  EXPECT_EQ(dialogs.Messages(), QStringList{kDone});
+  EXPECT_TRUE(fs::exists(home.Backups() / "aubackup.001"));
+  EXPECT_FALSE(fs::exists(folder / "temp")) << "the empty work folder stays";
+
+  // The folder stored in the settings file wins over the default one.
+  TypeFolder(window, QString::fromStdString(sets.string()));
+  Click(window->btnBackup);
+  EXPECT_EQ(OpenRestore()->osmpFolder->text().toStdString(), sets.string());
+  EXPECT_FALSE(fs::exists(folder / "temp"));
 }
 
 TEST_F(BackupRestoreTest, FolderIsNormalisedOnLeavingTheField) {

@@ -170,7 +170,7 @@ TEST_F(FuelWindow, EditingKeepsTheStoredOdomLastFill) {
   EXPECT_DOUBLE_EQ(row->Gallons, 11) << "the listed record follows";
 }
 
-TEST_F(FuelWindow, RecordListOrdersDatesAsTextAndGallonsByValue) {
+TEST_F(FuelWindow, RecordListOrdersDatesLatestFirstAndGallonsByValue) {
   Start();
   AddFuel(car, Day(2004, 1, 15), 0, 9.5);
   AddFuel(car, Day(2003, 12, 1), 0, 10);
@@ -179,10 +179,11 @@ TEST_F(FuelWindow, RecordListOrdersDatesAsTextAndGallonsByValue) {
   TfmFuel* w = OpenWindow();
   PickVehicle(w, "Car");
   EXPECT_EQ(Column(w->rvFuel, TfmFuel::rvDate),
-            (QStringList{"01/05/2004", "01/15/2004", "02/01/2003", "12/01/2003"}));
+            (QStringList{"01/15/2004", "01/05/2004", "12/01/2003", "02/01/2003"}))
+      << "by the date, latest first, not by the text";
   w->rvFuel->SetActiveView(QStringLiteral("Gallon_View"));
   EXPECT_EQ(Column(w->rvFuel, TfmFuel::rvGallons), (QStringList{"9.50", "9.50", "10.00", "100.00"}))
-      << "by value, not as text; equal gallons then by date text";
+      << "by value, not as text; equal gallons then by date, latest first";
   EXPECT_EQ(Column(w->rvFuel, TfmFuel::rvDate).first(2), (QStringList{"01/15/2004", "02/01/2003"}));
 }
 

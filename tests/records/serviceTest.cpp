@@ -122,7 +122,7 @@ TEST_F(ServiceWindow, AfterASaveTheSavedRecordIsTheOneDeleted) {
   EXPECT_EQ(fmTables->tblService_.RecordCount(), 1);
 }
 
-TEST_F(ServiceWindow, RecordViewsOrderByTheirColumnsAsText) {
+TEST_F(ServiceWindow, RecordViewsOrderDatesLatestFirstAndNamesAsText) {
   Start();
   const int32_t tires = AddLabel(lkServiceItem, "tires");
   const int32_t oil = AddLabel(lkServiceItem, "Oil change");
@@ -132,7 +132,8 @@ TEST_F(ServiceWindow, RecordViewsOrderByTheirColumnsAsText) {
   TfmService* w = OpenWindow();
   PickVehicle(w, "Car");
   EXPECT_EQ(Column(w->rvService, TfmService::rvDate),
-            (QStringList{"01/15/2004", "02/01/2005", "12/01/2003"}));
+            (QStringList{"02/01/2005", "01/15/2004", "12/01/2003"}))
+      << "by the date, latest first, not by the text";
   w->rvService->SetActiveView(QStringLiteral("Item_View"));
   EXPECT_EQ(Column(w->rvService, TfmService::rvDate),
             (QStringList{"02/01/2005", "12/01/2003", "01/15/2004"}));

@@ -153,11 +153,11 @@ TEST_F(DueReminders, ListedLatestDateFirstThenLowestMileage) {
   const QString aMonthAgo = FormatRowDate(today - 30);
   const QString aWeekAgo = FormatRowDate(today - 7);
   const QStringList expected = {
-      QString("2004 Honda Civic\t") + FormatRowDate(today) + "\t0\ttoday",
-      QString("2004 Honda Civic\t") + aWeekAgo + "\t0\ta week ago",
-      QString("1987 Saab 900\t") + aMonthAgo + "\t0\tthe old car",
-      QString("2004 Honda Civic\t") + aYearAgo + "\t0\ta year ago",
-      "2004 Honda Civic\t\t0\twhenever",
+      QString("2004 Honda Civic\t") + FormatRowDate(today) + "\t\ttoday",
+      QString("2004 Honda Civic\t") + aWeekAgo + "\t\ta week ago",
+      QString("1987 Saab 900\t") + aMonthAgo + "\t\tthe old car",
+      QString("2004 Honda Civic\t") + aYearAgo + "\t\ta year ago",
+      "2004 Honda Civic\t\t\twhenever",
       "2004 Honda Civic\t\t100\tat 100",
       "2004 Honda Civic\t\t300\tat 300",
   };

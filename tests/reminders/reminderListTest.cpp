@@ -128,10 +128,10 @@ TEST_F(ReminderList, ListsEveryReminderInTheOrderCreatedWithTheFirstSelected) {
   AddReminder(wagon, "2011 Mercedes-Benz E350 4", 146000, 0, "registration");
   AddReminder(civic, "2004 Honda Civic", NoDate, 0, "");
   Open();
-  EXPECT_EQ(Rows(), (QStringList{"2004 Honda Civic\t\t50000\ttiming belt",
-                                 "2011 Mercedes-Benz E350 4\t" + FormatRowDate(146000) +
-                                     "\t0\tregistration",
-                                 "2004 Honda Civic\t\t0\t"}));
+  EXPECT_EQ(Rows(),
+            (QStringList{"2004 Honda Civic\t\t50000\ttiming belt",
+                         "2011 Mercedes-Benz E350 4\t" + FormatRowDate(146000) + "\t\tregistration",
+                         "2004 Honda Civic\t\t\t"}));
   EXPECT_EQ(list->lbList->ItemIndex(), 0);
   EXPECT_TRUE(list->btnEdit->isEnabled());
   EXPECT_TRUE(list->btnDelete->isEnabled());
@@ -164,7 +164,7 @@ TEST_F(ReminderList, NewReminderIsListedLastWithTheFirstRowSelectedAndItsVehicle
   const QString name = "2011 Mercedes-Benz E350 4"; // 25 characters
   EXPECT_EQ(Rows(),
             (QStringList{"2004 Honda Civic\t\t50000\ttiming belt",
-                         name + "\t" + FormatRowDate(today + 30) + "\t0\trenew the registration"}));
+                         name + "\t" + FormatRowDate(today + 30) + "\t\trenew the registration"}));
   EXPECT_EQ(list->lbList->ItemIndex(), 0);
   EXPECT_TRUE(list->btnEdit->isEnabled());
 
@@ -185,7 +185,7 @@ TEST_F(ReminderList, NeitherDateNorMileageIsStoredAsNoDateAndZero) {
     TypeInto(dialog->memoReminder, "check the tyres");
     QTest::mouseClick(dialog->btnSave, Qt::LeftButton);
   });
-  EXPECT_EQ(Rows(), QStringList{"2004 Honda Civic\t\t0\tcheck the tyres"});
+  EXPECT_EQ(Rows(), QStringList{"2004 Honda Civic\t\t\tcheck the tyres"});
   const auto stored = StoredReminders();
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_TRUE(IsNoDate(stored[0].ShowDate));
@@ -235,7 +235,7 @@ TEST_F(ReminderList, AnEditedReminderKeepsItsRow) {
   });
   EXPECT_EQ(Rows(),
             (QStringList{"2004 Honda Civic\t\t50000\ttiming belt",
-                         "2011 Mercedes-Benz E350 4\t" + FormatRowDate(today) + "\t0\twash and wax",
+                         "2011 Mercedes-Benz E350 4\t" + FormatRowDate(today) + "\t\twash and wax",
                          "2004 Honda Civic\t\t60000\tbrakes"}));
   const auto stored = StoredReminders();
   ASSERT_EQ(stored.size(), 3u) << "edited in place, nothing added";
@@ -288,7 +288,7 @@ TEST_F(ReminderList, DeletingOneOfSeveralDeletesTheSelectedOne) {
 TEST_F(ReminderList, AReminderWhoseVehicleWasDeletedIsListedAndMustBeGivenAVehicleToSave) {
   AddReminder(555, "1987 Saab 900", today, 0, "sell it");
   Open();
-  EXPECT_EQ(Rows(), QStringList{"1987 Saab 900\t" + FormatRowDate(today) + "\t0\tsell it"});
+  EXPECT_EQ(Rows(), QStringList{"1987 Saab 900\t" + FormatRowDate(today) + "\t\tsell it"});
   WithDialog(list->btnEdit, [&](TdlgEditReminders* dialog) {
     EXPECT_EQ(dialog->cbVehicle->currentIndex(), -1);
     QTest::mouseClick(dialog->btnSave, Qt::LeftButton);
@@ -296,7 +296,7 @@ TEST_F(ReminderList, AReminderWhoseVehicleWasDeletedIsListedAndMustBeGivenAVehic
     ChooseVehicle(dialog, "2004 Honda Civic");
     QTest::mouseClick(dialog->btnSave, Qt::LeftButton);
   });
-  EXPECT_EQ(Rows(), QStringList{"2004 Honda Civic\t" + FormatRowDate(today) + "\t0\tsell it"});
+  EXPECT_EQ(Rows(), QStringList{"2004 Honda Civic\t" + FormatRowDate(today) + "\t\tsell it"});
 }
 
 // The dialog on its own: the date-or-mileage rule as the user moves between the fields.

@@ -85,7 +85,7 @@ TEST_F(FuelReportTest, DateRangeIncludesBothEnds) {
 // so the page does not break for the rows but does for the summary.
 TEST_F(FuelReportTest, PagesBreakAndTheSummaryMovesToANewPage) {
   const int32_t car = AddVehicle("Blue");
-  for (int i = 0; i < 19; ++i)
+  for (int i = 0; i < 21; ++i)
     AddFuel(car, Day(2024, 1, 1) + 7 * i, 1000 + 250.0 * i, 1250 + 250.0 * i, 8.5, 25.5);
   const std::string text = Run(car);
   ExpectReportText("fuelSummaryOnNewPage.txt", text);

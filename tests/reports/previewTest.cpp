@@ -352,6 +352,66 @@ TEST_F(PreviewTest, LowerCaseXAndEscapeCloseUpperCaseXIsSwallowed) {
   EXPECT_FALSE(fm->isVisible());
 }
 
+// Keys as every viewer has them, also where the platform gives Ctrl combinations and Escape no
+// character: Escape closes, Ctrl with + (or =) and - zooms.
+TEST_F(PreviewTest, EscapeClosesAndCtrlPlusAndMinusZoomWithOrWithoutACharacter) {
+  Open(1);
+  struct TCase {
+    Qt::Key key;
+    QString text;
+    double zoom;
+  };
+  const TCase cases[] = {{Qt::Key_Plus, "", 110},
+                         {Qt::Key_Plus, "+", 110},
+                         {Qt::Key_Equal, "=", 110},
+                         {Qt::Key_Minus, "", 90},
+                         {Qt::Key_Minus, "-", 90}};
+  const std::vector<QWidget*> targets{fm->PageEdit, fm->ScrollBox1, fm.get()};
+  for (const TCase& c : cases)
+    for (QWidget* target : targets) {
+      fm->Renderer().SetZoomFactor(100);
+      QTest::sendKeyEvent(QTest::Click, target, c.key, c.text, Qt::ControlModifier);
+      EXPECT_DOUBLE_EQ(Zoom(), c.zoom)
+          << QKeySequence(c.key).toString().toStdString() << " \"" << c.text.toStdString()
+          << "\" on " << target->objectName().toStdString();
+    }
+  for (const QString& text : {QString(), QString(QChar(0x1B))})
+    for (QWidget* target : targets) {
+      fm->show();
+      QTest::sendKeyEvent(QTest::Click, target, Qt::Key_Escape, text, Qt::NoModifier);
+      EXPECT_FALSE(fm->isVisible()) << text.size() << " on " << target->objectName().toStdString();
+    }
+}
+
+// Fit to page width keeps the place read at the top of the view; from a whole page in view, the
+// page's top stays in view.
+TEST_F(PreviewTest, FitToPageWidthKeepsThePlaceOnThePage) {
+  Open(1);
+  QScrollArea* box = fm->ScrollBox1;
+  QScrollBar* v = box->verticalScrollBar();
+  // The part of the page's height above the view's top edge.
+  const auto placeAtTop = [&] {
+    return (v->value() - TPreviewSheet::DeskMargin) / fm->Renderer().PagePixels(Zoom()).height();
+  };
+  for (const double zoom : {150.0, 200.0}) {
+    fm->Renderer().SetZoomFactor(zoom);
+    QApplication::processEvents();
+    v->setValue(v->maximum() / 5);
+    const double before = placeAtTop();
+    Type("w");
+    QApplication::processEvents();
+    EXPECT_NEAR(placeAtTop(), before, 0.003) << zoom;
+    EXPECT_EQ(box->horizontalScrollBar()->maximum(), 0);
+  }
+  Key(Qt::Key_F, Qt::ControlModifier);
+  QApplication::processEvents();
+  ASSERT_EQ(v->maximum(), 0);
+  Type("w");
+  QApplication::processEvents();
+  ASSERT_GT(v->maximum(), 0);
+  EXPECT_EQ(v->value(), 0) << "the top of the page stays in view";
+}
+
 TEST(ShowReportPreviewTest, ShowsModallyAndReturnsWhenXIsPressed) {
   TTempDir dir;
   TScriptedDialogs dialogs;

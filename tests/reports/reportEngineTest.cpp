@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <regex>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -80,35 +81,41 @@ TEST(ReportEngine, ArialIsMeasuredInAMetricCompatibleFace) {
 }
 
 TEST(ReportEngine, RemainingLinesCountsWholeLinesAboveTheBottomMargin) {
-  std::vector<int> grid, metric;
-  double lineHeight = 0;
-  RunBody(
-      [&](TBaseReport& r) {
-        r.GoToFirstLine(); // top margin 1 inch, bottom margin 1 inch: 9 inches of 1/6 inch lines
-        grid.push_back(r.RemainingLines());
-        for (int i = 0; i < 53; ++i)
+  // The character grid goes down the page by the font's lines too: a text file breaks its pages
+  // where the preview does.
+  std::map<TReportMeasure, std::vector<int>> byMeasure;
+  for (const TReportMeasure measure :
+       {TReportMeasure::FontMetrics, TReportMeasure::CharacterGrid}) {
+    std::vector<int>& counts = byMeasure[measure];
+    double lineHeight = 0;
+    RunBody(
+        [&](TBaseReport& r) {
+          r.SelectFont("Arial", 10);
+          lineHeight = r.LineHeight();
+          r.GoToFirstLine(); // top margin 1 inch, bottom margin 1 inch: 9 inches of lines
+          const int lines = r.RemainingLines();
+          counts.push_back(lines);
+          for (int i = 0; i < lines - 1; ++i)
+            r.NextLine();
+          counts.push_back(r.RemainingLines());
           r.NextLine();
-        grid.push_back(r.RemainingLines());
-        r.NextLine();
-        grid.push_back(r.RemainingLines());
-        r.NextLine();
-        grid.push_back(r.RemainingLines());
-        r.MarginBottom(0.5);
-        grid.push_back(r.RemainingLines());
-      },
-      TReportMeasure::CharacterGrid);
-  EXPECT_EQ(grid, (std::vector<int>{54, 1, 0, 0, 2}));
-
-  RunBody([&](TBaseReport& r) {
-    r.SelectFont("Arial", 10);
-    lineHeight = r.LineHeight();
-    r.GoToFirstLine();
-    metric.push_back(r.RemainingLines());
-    r.MarginTop(0.5);
-    r.GoToFirstLine();
-    metric.push_back(r.RemainingLines());
-  });
-  EXPECT_EQ(metric, (std::vector<int>{int(9 / lineHeight), int(9.5 / lineHeight)}));
+          counts.push_back(r.RemainingLines());
+          r.NextLine();
+          counts.push_back(r.RemainingLines());
+          r.MarginBottom(0.5);
+          counts.push_back(r.RemainingLines());
+          r.MarginTop(0.5);
+          r.GoToFirstLine();
+          counts.push_back(r.RemainingLines());
+        },
+        measure);
+    const int lines = int(9 / lineHeight);
+    EXPECT_EQ(counts, (std::vector<int>{lines, 1, 0, 0,
+                                        int((9.5 - (lines + 1) * lineHeight) / lineHeight + 1e-9),
+                                        int(10 / lineHeight)}))
+        << (measure == TReportMeasure::CharacterGrid ? "grid" : "font");
+  }
+  EXPECT_EQ(byMeasure[TReportMeasure::CharacterGrid], byMeasure[TReportMeasure::FontMetrics]);
 }
 
 TEST(ReportEngine, TabStopsAfterPreviousJustifiedWithMarginsBoxesAndShade) {
@@ -321,13 +328,43 @@ TEST(ReportEngine, TextFileMatchesTheExpectedFileByteForByte) {
       << expectedPath << " is missing; scripts/update-report-expected.sh makes it";
   EXPECT_EQ(text, ReadFileBytes(expectedPath));
   // What the expected file must show: one form feed after every page, the last included; CR LF
-  // line ends; the overwritten notes line (a lone CR, then the line again up to the new piece).
+  // line ends and no other carriage return; the piece that would overlap the notes goes after
+  // them, one blank between.
   EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), 3);
   EXPECT_EQ(text.back(), '\f');
-  EXPECT_THAT(text, HasSubstr("     Notes: ..........\r            changed\r\n"));
+  EXPECT_THAT(text, HasSubstr("     Notes: .......... changed\r\n"));
   EXPECT_THAT(text, HasSubstr("Page 1\r\n\f"));
+  for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at + 1))
+    ASSERT_TRUE(at + 1 < text.size() && text[at + 1] == '\n') << "a lone carriage return at " << at;
   for (std::size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + 1))
     ASSERT_TRUE(at > 0 && text[at - 1] == '\r') << "a line feed without carriage return at " << at;
+}
+
+TEST(ReportEngine, TextFileHasThePagesOfTheReportFileWhateverItsLength) {
+  TTempDir dir;
+  for (int rows = 10; rows <= 120; rows += 5) {
+    TSampleReport sample;
+    sample.rows = rows;
+    const int pages = WriteSampleReport(sample, dir / "sample.rpt").PageCount();
+    TTextFiler filer;
+    filer.FileName = Q(dir / "sample.txt");
+    filer.Execute(sample);
+    const std::string text = ReadFileBytes(dir / "sample.txt");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), pages) << rows << " rows";
+    // Every line of the report keeps a text line of its own: each row's station is there once,
+    // alone on its line.
+    const std::regex station("Station [0-9]");
+    int stations = 0;
+    for (std::size_t from = 0, end; (end = text.find("\r\n", from)) != std::string::npos;
+         from = end + 2) {
+      const std::string line = text.substr(from, end - from);
+      const auto named = std::distance(std::sregex_iterator(line.begin(), line.end(), station),
+                                       std::sregex_iterator());
+      EXPECT_LE(named, 1) << line;
+      stations += int(named);
+    }
+    EXPECT_EQ(stations, rows);
+  }
 }
 
 TEST(ReportEngine, PdfHasThePagesOfTheReportFile) {
@@ -423,7 +460,7 @@ TEST(ReportEngine, FilePrinterPrintsTheReportFileWithPageRangeAndCopies) {
   EXPECT_FALSE(std::filesystem::exists(dir / "gone.pdf"));
 }
 
-TEST(ReportEngine, TextGridPlacesPiecesByPositionAndStartsOverOnOverlap) {
+TEST(ReportEngine, TextGridPlacesPiecesByPositionAndPutsAnOverlapAfterThePieceBefore) {
   // Positions on the grid: 1/10 inch a column, 1/6 inch a line, counted from 1.
   auto text = [](double x, double line, const QString& s) {
     TReportItem item;
@@ -440,16 +477,22 @@ TEST(ReportEngine, TextGridPlacesPiecesByPositionAndStartsOverOnOverlap) {
   page.items = {
       text(0.5, 1, "abc"),                              // column 6 of line 2
       text(1.0, 1, QString::fromUtf8("\u00e9t\u00e9")), // right after, counted by characters
-      text(0.7, 1, "XY"),      // left of the end: a lone CR, then the line again
+      text(0.7, 1, "XY"),      // left of the end: after the piece before, one blank between
       text(-0.2, 3, "cutoff"), // starts left of the paper: the part there is cut
       text(2.0, 3, ""),        // empty pieces leave no trace
       text(0.0, 0, "top"),     // line 1, column 1
+      text(0.0, 3.4, "close"), // less than a grid line below: still the next text line
+      text(0.0, 5.6, "below"), // the room between two lines in whole grid lines
+      text(0.5, 5.6, "touch"), // right at the end of the piece before: a blank between
   };
   doc.Pages() = {page, TReportPage{61200, 79200, {}}};
   EXPECT_EQ(TTextFiler::GridText(doc).toStdString(), "top\r\n"
-                                                     "     abc  \xc3\xa9t\xc3\xa9\r       XY\r\n"
+                                                     "     abc  \xc3\xa9t\xc3\xa9 XY\r\n"
                                                      "\r\n"
                                                      "toff\r\n"
+                                                     "close\r\n"
+                                                     "\r\n"
+                                                     "below touch\r\n"
                                                      "\f"
                                                      "\f");
 }

@@ -95,6 +95,9 @@ protected:
 class ReportFrame : public testing::Test {
 protected:
   void SetUp() override {
+    // A new window starts as a first one: no vehicle worked on, Preview.
+    LastVehicleID = -1;
+    TfmReportFrame::LastDestination = TfmReportFrame::TDestination::Preview;
     TVehicleRecord car;
     car.InternalID = 7;
     car.Name = "Family car";

@@ -16,6 +16,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -84,6 +85,9 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
 class ReportToolTest : public TReportDataFixture {
 protected:
   void SetUp() override {
+    // A new window starts as a first one: no vehicle worked on, Preview.
+    LastVehicleID = -1;
+    TfmReportFrame::LastDestination = TfmReportFrame::TDestination::Preview;
     TReportDataFixture::SetUp();
     TVehicleRecord v = Vehicle("Blue", "2004", "Ford", "Focus");
     v.RegDate = Day(2020, 4, 1);
@@ -247,6 +251,7 @@ TEST_F(ReportToolTest, SameOutputsAsTheWindows) {
     window->ReportFiler1.FileName = Q(dir / "window.rpt");
     window->previewer = [](const QString&) {};
     window->show();
+    window->rbPreview->setChecked(true); // a new window starts on the destination chosen last
     QTest::mouseClick(window->btnPrint, Qt::LeftButton);
     window->rbFile->setChecked(true);
     dialogs.QueueFileName(Q(dir / "window.txt"));
@@ -263,6 +268,11 @@ TEST_F(ReportToolTest, SameOutputsAsTheWindows) {
     }
     EXPECT_EQ(ReadFileBytes(dir / "tool--text.out"), ReadFileBytes(dir / "window.txt"));
     const TReportDocument windowDoc = TReportDocument::Load(Q(dir / "window.rpt"));
+    // The text file has the report's pages, and every carriage return ends a line.
+    const std::string text = ReadFileBytes(dir / "tool--text.out");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), windowDoc.PageCount());
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\r'),
+              std::count(text.begin(), text.end(), '\n'));
     EXPECT_TRUE(TReportDocument::Load(Q(dir / "tool--rpt.out")) == windowDoc);
     TPdfFiler::Write(windowDoc, Q(dir / "window.pdf"));
     EXPECT_EQ(PdfPages(dir / "tool--pdf.out"), windowDoc.PageCount());

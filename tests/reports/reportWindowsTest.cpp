@@ -4,6 +4,8 @@
 #include "reports/auFuelRpts.h"
 #include "reports/auServiceRpts.h"
 #include "reports/auVehicleRpts.h"
+#include "records/auFuel.h"
+#include "records/recordTestSupport.h"
 #include "reports/reportDataFixture.h"
 #include "widgets/TDateField.h"
 #include "widgets/TSlideContainer.h"
@@ -34,10 +36,17 @@ void Click(QRadioButton* button) {
   QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
 }
 
+// A new report window starts as a first one would: no vehicle worked on, Preview.
+void ForgetReportChoices() {
+  LastVehicleID = -1;
+  TfmReportFrame::LastDestination = TfmReportFrame::TDestination::Preview;
+}
+
 class ReportWindowsTest : public TReportDataFixture {
 protected:
   void SetUp() override {
     TReportDataFixture::SetUp();
+    ForgetReportChoices();
     car = AddVehicle("Blue");
     AddFuel(car, Day(2024, 1, 5), 1000, 1300, 10, 20, "Shell");
     AddFuel(car, Day(2024, 2, 5), 1300, 1500, 10, 20, "Texaco");
@@ -153,6 +162,58 @@ TEST_F(ReportWindowsTest, VehicleWindowSections) {
   EXPECT_THAT(insurance, HasSubstr("Vehicle Information"));
   EXPECT_THAT(insurance, ::testing::Not(HasSubstr("General Information")));
   EXPECT_TRUE(dialogs.Errors().isEmpty());
+}
+
+// The vehicle pickers of the report windows tell two vehicles of the same model apart by their
+// names, list them by name, start on the vehicle worked on last, and every report window starts
+// on the destination chosen last.
+class ReportPickerTest : public TRecordWindowTest {};
+
+TEST_F(ReportPickerTest, NamesSortedLastVehicleAndLastDestination) {
+  ForgetReportChoices();
+  StartProgram();
+  const int32_t year = AddLabel(lkYear, "2019"), make = AddLabel(lkMake, "Subaru"),
+                model = AddLabel(lkModel, "Outback");
+  AddVehicle("Work", year, make, model);
+  const int32_t moms = AddVehicle("Mom's", year, make, model);
+  AddVehicle("", year, make, model);
+  const QStringList listed{"2019 Subaru Outback", "Mom's (2019 Subaru Outback)",
+                           "Work (2019 Subaru Outback)"};
+  const auto items = [](QComboBox* combo) {
+    QStringList texts;
+    for (int i = 0; i < combo->count(); ++i)
+      texts << combo->itemText(i);
+    return texts;
+  };
+
+  auto* fuelReport = Open<TfmFuelRpts>(main->ActionList1.actFuelRpts);
+  ASSERT_NE(fuelReport, nullptr);
+  EXPECT_EQ(items(fuelReport->cbVehicle), listed);
+  EXPECT_EQ(fuelReport->cbVehicle->currentIndex(), -1) << "no vehicle worked on yet";
+  EXPECT_TRUE(fuelReport->rbPreview->isChecked());
+
+  // The vehicle picked in a record window is the one a report window starts on.
+  auto* fuel = Open<TfmFuel>(main->ActionList1.actFuel);
+  ASSERT_NE(fuel, nullptr);
+  ClickRow(fuel->rvAutos, RowOf(fuel->rvAutos, TfmRecordWindow::rvfLabel, "Mom's"));
+  auto* serviceReport = Open<TfmServiceRpts>(main->ActionList1.actServiceRpts);
+  ASSERT_NE(serviceReport, nullptr);
+  EXPECT_EQ(SelectedComboID(serviceReport->cbVehicle), moms);
+  EXPECT_EQ(serviceReport->cbVehicle->currentText(), "Mom's (2019 Subaru Outback)");
+
+  // The destination chosen there is where the next report window starts; the report still names
+  // the vehicle by year, make and model.
+  QTest::mouseClick(serviceReport->rbFile, Qt::LeftButton, {},
+                    QPoint(6, serviceReport->rbFile->height() / 2));
+  ASSERT_TRUE(serviceReport->rbFile->isChecked());
+  auto* vehicleReport = Open<TfmVehicleRpts>(main->ActionList1.actVehicleRpts);
+  ASSERT_NE(vehicleReport, nullptr);
+  EXPECT_TRUE(vehicleReport->rbFile->isChecked());
+  EXPECT_EQ(SelectedComboID(vehicleReport->cbVehicle), moms);
+  dialogs.QueueFileName(QString::fromStdString((folder / "report.txt").string()));
+  QTest::mouseClick(vehicleReport->btnPrint, Qt::LeftButton);
+  EXPECT_THAT(ReadFileBytes(folder / "report.txt"), HasSubstr("For: 2019 Subaru Outback\r\n"));
+  EXPECT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join(", ").toStdString();
 }
 
 // The main window's report commands each show their window, listing the vehicles.

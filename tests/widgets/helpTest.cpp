@@ -1,5 +1,6 @@
 #include "widgets/THelp.h"
 #include "widgets/THelpViewer.h"
+#include "widgets/dialogService.h"
 
 #include "common/testSupport.h"
 
@@ -29,18 +30,26 @@ protected:
   }
 };
 
-TEST_F(HelpTest, WithoutAReadableFileHelpDoesNothing) {
+TEST_F(HelpTest, WithoutAReadableFileNoHelpWindowOpensAndAMissingFileIsSaid) {
   rovanta::test::TTempDir dir;
   const QString missing = QString::fromStdString((dir / "Rovanta.hlp").string());
   rovanta::test::WriteFileBytes(dir / "empty.hlp", "no topics in here\n");
   const QString noTopics = QString::fromStdString((dir / "empty.hlp").string());
+  const QString notFound = "The help file was not found. It was looked for at \"" + missing + "\".";
 
-  for (const QString& file : {QString(), missing, noTopics}) {
-    THelp::SetHelpFile(file);
-    EXPECT_FALSE(THelp::ShowContext(27)) << file.toStdString();
-    EXPECT_FALSE(THelp::ShowContents()) << file.toStdString();
+  const struct {
+    QString file;
+    QStringList said;
+  } cases[] = {{QString(), {}}, {missing, {notFound, notFound}}, {noTopics, {}}};
+  for (const auto& c : cases) {
+    TScriptedDialogs dialogs;
+    THelp::SetHelpFile(c.file);
+    EXPECT_FALSE(THelp::ShowContext(27)) << c.file.toStdString();
+    EXPECT_FALSE(THelp::ShowContents()) << c.file.toStdString();
     EXPECT_EQ(THelp::Viewer(), nullptr);
     EXPECT_EQ(VisibleWindows(), 0);
+    EXPECT_EQ(dialogs.Messages(), c.said) << c.file.toStdString();
+    EXPECT_EQ(dialogs.asked.size(), std::size_t(c.said.size()));
   }
 }
 
