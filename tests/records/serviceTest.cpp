@@ -159,6 +159,28 @@ TEST_F(ServiceWindow, TypingLocksListsSelectorsCloseAndCommandsUntilUndo) {
   EXPECT_EQ(fmTables->tblService_.RecordCount(), 0);
 }
 
+// "No" keeps the record shown and stored; a record that went from the table behind the window's
+// back is not reported as deleted.
+TEST_F(ServiceWindow, NoKeepsTheRecordAndADeleteThatFailsSaysSo) {
+  Start();
+  const int32_t id = AddService(car, Day(2004, 1, 15), -1);
+  TfmService* w = OpenWindow();
+  PickVehicle(w, "Car");
+  ClickRow(w->rvService, 0);
+  dialogs.QueueAnswer(TDlgResult::No);
+  Click(w->btnDelete);
+  EXPECT_EQ(dialogs.Questions().size(), 1);
+  EXPECT_EQ(fmTables->tblService_.RecordCount(), 1);
+  EXPECT_EQ(Column(w->rvService, TfmService::rvDate), QStringList{"01/15/2004"});
+  EXPECT_EQ(w->oDatePurchased->text(), "01/15/2004") << "the record is still shown";
+
+  ASSERT_TRUE(fmTables->DeleteService(id));
+  dialogs.QueueAnswer(TDlgResult::Yes);
+  Click(w->btnDelete);
+  EXPECT_EQ(dialogs.Messages(), QStringList{"Unable to Delete Service Record. Contact Support"});
+  EXPECT_EQ(dialogs.unanswered, 0);
+}
+
 // A record entered in the window comes back whole after a restart.
 TEST_F(ServiceWindow, ARecordEnteredSurvivesARestart) {
   Start();
