@@ -33,6 +33,7 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 using namespace rovanta::test;
@@ -609,8 +610,9 @@ TEST_F(BackupRestoreTest, NoCommandStartsWhileABackupRestoreOrPackRuns) {
         return false;
       }
     } watch;
+    QObject thisRound; // a check still waiting when the round ends goes with it
     watch.onShow = [&] {
-      QTimer::singleShot(0, main.get(), [&] {
+      QTimer::singleShot(0, &thisRound, [&] {
         during.ran = true;
         if (QWidget* modal = QApplication::activeModalWidget())
           during.modal = modal->objectName();
