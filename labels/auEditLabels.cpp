@@ -316,8 +316,8 @@ void TfmEditLabels::btnSaveClick() {
   for (const TLabelRecord& label : labels)
     if (label.InternalID != renamed.InternalID &&
         label.Label.ToQString().compare(stored, Qt::CaseInsensitive) == 0)
-      throw ERovanta(QString::fromUtf8(LabelKindCaption(kind)) + " \"" +
-                     label.Label.ToQString() + "\" already exists");
+      throw ERovanta(QString::fromUtf8(LabelKindCaption(kind)) + " \"" + label.Label.ToQString() +
+                     "\" already exists");
   tables.LabelRec.Label = text;
   int32_t id = -1;
   tables.SaveRecord(rkLabel, id);

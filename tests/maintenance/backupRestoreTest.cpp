@@ -577,9 +577,8 @@ TEST_F(BackupRestoreTest, NoCommandStartsWhileABackupRestoreOrPackRuns) {
     QPushButton* action = nullptr;
     if (auto* archive = qobject_cast<TfmArchiveWindow*>(window)) {
       TypeFolder(archive, QString::fromStdString(sets.string()));
-      action = window->findChild<QPushButton*>(c.command == main->ActionList1.actBackup
-                                                   ? "btnBackup"
-                                                   : "btnRestore");
+      action = window->findChild<QPushButton*>(
+          c.command == main->ActionList1.actBackup ? "btnBackup" : "btnRestore");
     } else {
       auto* pack = qobject_cast<TfmPackTables*>(window);
       ASSERT_NE(pack, nullptr);
@@ -655,11 +654,11 @@ TEST_F(BackupRestoreTest, OverwritingASetInAFolderThatCannotBeWrittenSaysWhy) {
   fs::permissions(sets, fs::perms::owner_read | fs::perms::owner_exec);
   const int fd = ::open(sets.c_str(), O_RDONLY | O_DIRECTORY);
   int flags = 0;
-  const bool immutable = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0 &&
-                         [&] {
-                           int set = flags | FS_IMMUTABLE_FL;
-                           return ::ioctl(fd, FS_IOC_SETFLAGS, &set) == 0;
-                         }();
+  bool immutable = false;
+  if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+    int set = flags | FS_IMMUTABLE_FL;
+    immutable = ::ioctl(fd, FS_IOC_SETFLAGS, &set) == 0;
+  }
   TAtExit writable([&] {
     if (immutable)
       ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
