@@ -389,12 +389,15 @@ void TfmMain::SetDueRemindersFactory(TDueRemindersFactory factory) {
 // ---------------------------------------------------------------------------------------------
 // Child windows
 
-void TfmMain::ShowChildWindow(QAction* command, QWidget* child) {
+void TfmMain::ShowChildWindow(QAction* command, const std::function<QWidget*()>& create,
+                              const std::function<void(QWidget*)>& shown) {
+  CloseStepOfChild();
+  QWidget* child = create();
   if (!child)
     return;
-  std::unique_ptr<QWidget> incoming(child); // freed if the old child's close step fails
-  CloseStepOfChild();
-  fmContainer->ShowChild(incoming.release());
+  fmContainer->ShowChild(child);
+  if (shown)
+    shown(child);
   MarkActiveCommand(command);
 }
 
@@ -413,81 +416,79 @@ void TfmMain::CheckVehicleExists() {
 }
 
 void TfmMain::ShowLabelEditor(QAction* command, TLabelKind kind) {
-  // The editor shown now saves what it renamed before the new one reads the labels.
-  CloseStepOfChild();
-  auto editor = std::make_unique<TfmEditLabels>();
-  editor->SetLabelKind(kind);
-  TfmEditLabels* shown = editor.release();
-  fmContainer->ShowChild(shown);
-  shown->ShowSelectedLabel();
-  MarkActiveCommand(command);
+  ShowChildWindow(
+      command,
+      [kind] {
+        auto editor = std::make_unique<TfmEditLabels>();
+        editor->SetLabelKind(kind);
+        return editor.release();
+      },
+      [](QWidget* child) { static_cast<TfmEditLabels*>(child)->ShowSelectedLabel(); });
 }
 
 void TfmMain::ShowAbout() {
-  ShowChildWindow(ActionList1.actAbout, new TfmAbout);
+  ShowChildWindow(ActionList1.actAbout, [] { return new TfmAbout; });
 }
 
-// The record, report, reminder and maintenance windows: each is created, shown, given the calls
-// it needs, and its command marked (as ShowLabelEditor does).
+// The record windows need a vehicle (except the vehicle window itself); without one the current
+// child stays as it is, its close step not run.
 
 void TfmMain::ShowVehicleInfo() {
-  auto* window = new TfmVehicleInfo;
-  fmContainer->ShowChild(window);
-  window->ShowEntry(false);
-  MarkActiveCommand(ActionList1.actInfoVehicle);
+  ShowChildWindow(
+      ActionList1.actInfoVehicle, [] { return new TfmVehicleInfo; },
+      [](QWidget* child) { static_cast<TfmVehicleInfo*>(child)->ShowEntry(false); });
 }
 
 void TfmMain::ShowFuel() {
   CheckVehicleExists();
-  auto* window = new TfmFuel;
-  window->ClearEntry();
-  fmContainer->ShowChild(window);
-  window->ShowEntry(false);
-  window->ClearEntry();
-  window->SetEditState(false);
-  MarkActiveCommand(ActionList1.actFuel);
+  ShowChildWindow(
+      ActionList1.actFuel,
+      [] {
+        auto window = std::make_unique<TfmFuel>();
+        window->ClearEntry();
+        return window.release();
+      },
+      [](QWidget* child) {
+        auto* window = static_cast<TfmFuel*>(child);
+        window->ShowEntry(false);
+        window->ClearEntry();
+        window->SetEditState(false);
+      });
 }
 
 void TfmMain::ShowService() {
   CheckVehicleExists();
-  auto* window = new TfmService;
-  fmContainer->ShowChild(window);
-  window->ShowEntry(false);
-  MarkActiveCommand(ActionList1.actService);
+  ShowChildWindow(
+      ActionList1.actService, [] { return new TfmService; },
+      [](QWidget* child) { static_cast<TfmService*>(child)->ShowEntry(false); });
 }
 
 void TfmMain::ShowInsurance() {
   CheckVehicleExists();
-  auto* window = new TfmInsurance;
-  fmContainer->ShowChild(window);
-  window->ShowEntry();
-  MarkActiveCommand(ActionList1.actInsurance);
+  ShowChildWindow(
+      ActionList1.actInsurance, [] { return new TfmInsurance; },
+      [](QWidget* child) { static_cast<TfmInsurance*>(child)->ShowEntry(); });
 }
 
 void TfmMain::ShowPurchase() {
   CheckVehicleExists();
-  auto* window = new TfmPurchase;
-  fmContainer->ShowChild(window);
-  window->ShowEntry();
-  MarkActiveCommand(ActionList1.actPurchase);
+  ShowChildWindow(
+      ActionList1.actPurchase, [] { return new TfmPurchase; },
+      [](QWidget* child) { static_cast<TfmPurchase*>(child)->ShowEntry(); });
 }
 
+// The report windows list the vehicles and labels as the current child leaves them.
+
 void TfmMain::ShowFuelReports() {
-  // The window lists the vehicles and labels as the current child leaves them.
-  CloseStepOfChild();
-  ShowChildWindow(ActionList1.actFuelRpts, new TfmFuelRpts);
+  ShowChildWindow(ActionList1.actFuelRpts, [] { return new TfmFuelRpts; });
 }
 
 void TfmMain::ShowServiceReports() {
-  // The window lists the vehicles and labels as the current child leaves them.
-  CloseStepOfChild();
-  ShowChildWindow(ActionList1.actServiceRpts, new TfmServiceRpts);
+  ShowChildWindow(ActionList1.actServiceRpts, [] { return new TfmServiceRpts; });
 }
 
 void TfmMain::ShowVehicleReports() {
-  // The window lists the vehicles and labels as the current child leaves them.
-  CloseStepOfChild();
-  ShowChildWindow(ActionList1.actVehicleRpts, new TfmVehicleRpts);
+  ShowChildWindow(ActionList1.actVehicleRpts, [] { return new TfmVehicleRpts; });
 }
 
 // The reminder list and the maintenance windows start from an empty container: the current child
@@ -497,7 +498,7 @@ void TfmMain::ShowInEmptyContainer(QAction* command, const std::function<QWidget
   actWindow();
   if (CurrentChild())
     return;
-  ShowChildWindow(command, create());
+  ShowChildWindow(command, create);
 }
 
 void TfmMain::ShowReminders() {

@@ -112,9 +112,12 @@ private:
   void FormDestroy();
   void RunDueReminders();
 
-  // Shows a new child in the container (freeing the one before, after its close step) and marks
-  // its command.
-  void ShowChildWindow(QAction* command, QWidget* child);
+  // The one path by which every command shows its window: the current child's close step runs
+  // first, so that what it saves or reloads is there before the new window is made; then the
+  // window is made, shown in the container (which frees the one before), given the calls it needs
+  // once shown, and its command marked. Nothing is shown when create answers nullptr.
+  void ShowChildWindow(QAction* command, const std::function<QWidget*()>& create,
+                       const std::function<void(QWidget*)>& shown = {});
   // Runs the current child's close step (IChildWindow::FormClose) unless it ran already.
   void CloseStepOfChild();
   void ShowInEmptyContainer(QAction* command, const std::function<QWidget*()>& create);
@@ -123,7 +126,6 @@ private:
   void ShowHelpContents();
   void ShowFocusHelp();
 
-  // The commands whose windows are not part of the program yet.
   void ShowVehicleInfo();
   void ShowFuel();
   void ShowService();

@@ -30,12 +30,22 @@ constexpr int kPlainIdRole = Qt::UserRole;
 struct TViewOfList {
   QPointer<TReportListView> view;
   const void* list;
+  int32_t vehicleId; // the vehicle whose fuel or service rows the view lists
 };
 std::vector<TViewOfList> viewsOfLists;
 
-void NoteViewOfList(TReportListView* view, const void* list) {
+void NoteViewOfList(TReportListView* view, const void* list, int32_t vehicleId = -1) {
   std::erase_if(viewsOfLists, [view](const TViewOfList& v) { return !v.view || v.view == view; });
-  viewsOfLists.push_back({view, list});
+  viewsOfLists.push_back({view, list, vehicleId});
+}
+
+// The views filled from the list, with what each was filled with.
+std::vector<TViewOfList> ViewsOf(const void* list) {
+  std::vector<TViewOfList> views;
+  for (const TViewOfList& v : viewsOfLists)
+    if (v.view && v.list == list)
+      views.push_back(v);
+  return views;
 }
 
 // Empties every view filled from the list; called before the list's records go.
@@ -58,7 +68,7 @@ void ReleaseViewsOf(const void* list) {
 // Empties a view and adds, in list order, a row for each cached record of the vehicle.
 template <class TRecord>
 void FillRowsOfVehicle(TReportListView* view, std::list<TRecord>& list, int32_t vehicleId) {
-  NoteViewOfList(view, &list);
+  NoteViewOfList(view, &list, vehicleId);
   view->Clear();
   view->BeginUpdate();
   TAtExit repaint([view] { view->EndUpdate(); });
@@ -290,4 +300,34 @@ void FreeFuelList() {
 void FreeServiceList() {
   ReleaseViewsOf(&ServiceList);
   ServiceList.clear();
+}
+
+// ---------- all lists ----------
+
+void ReloadCachedLists() {
+  // Loading a list empties the views filled from it; they are filled again from the new rows.
+  const std::vector<TViewOfList> vehicleViews = ViewsOf(&VehicleList);
+  const std::vector<TViewOfList> fuelViews = ViewsOf(&FuelList);
+  const std::vector<TViewOfList> serviceViews = ViewsOf(&ServiceList);
+  LoadLabelList();
+  LoadVehicleList();
+  // The fuel and service rows are read by each window that lists them; with no such window open
+  // they are only let go.
+  if (fuelViews.empty())
+    FreeFuelList();
+  else
+    LoadFuelList();
+  if (serviceViews.empty())
+    FreeServiceList();
+  else
+    LoadServiceList();
+  for (const TViewOfList& v : vehicleViews)
+    if (v.view)
+      FillVehicleView(v.view);
+  for (const TViewOfList& v : fuelViews)
+    if (v.view)
+      FillFuelView(v.view, v.vehicleId);
+  for (const TViewOfList& v : serviceViews)
+    if (v.view)
+      FillServiceView(v.view, v.vehicleId);
 }

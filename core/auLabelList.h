@@ -102,3 +102,11 @@ void FillFuelView(TReportListView* view, int32_t vehicleId);
 void FillServiceView(TReportListView* view, int32_t vehicleId);
 void FreeFuelList();
 void FreeServiceList();
+
+// ---------- all lists ----------
+
+// After the table files were replaced or rebuilt (a restore, finished or failed, or a pack): the
+// label and vehicle lists are read again from the tables, the fuel and service lists too while a
+// view lists them (otherwise they are let go, and the next window to list them reads them), and
+// every view filled from a list is filled again from the new rows.
+void ReloadCachedLists();

@@ -82,6 +82,13 @@ const TKindRules& RulesOf(TLabelKind kind) {
   return rules[kind <= lkServiceItem ? kind : lkModel];
 }
 
+// Labels of one kind are listed by their text, letter case ignored; equal texts keep their order.
+void SortLabels(std::vector<TLabelRecord>& labels) {
+  std::stable_sort(labels.begin(), labels.end(), [](const TLabelRecord& a, const TLabelRecord& b) {
+    return a.Label.ToQString().compare(b.Label.ToQString(), Qt::CaseInsensitive) < 0;
+  });
+}
+
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
                         QStyle::StandardPixmap picture) {
   auto* button = new QPushButton(parent->style()->standardIcon(picture), caption, parent);
@@ -221,9 +228,7 @@ void TfmEditLabels::SetLabelKind(int newKind) {
     tables.LoadRecord(rkLabel);
     labels.push_back(tables.LabelRec);
   }
-  std::stable_sort(labels.begin(), labels.end(), [](const TLabelRecord& a, const TLabelRecord& b) {
-    return a.Label.ToQString().compare(b.Label.ToQString(), Qt::CaseInsensitive) < 0;
-  });
+  SortLabels(labels);
 }
 
 int TfmEditLabels::SelectedIndex() const {
@@ -302,13 +307,31 @@ void TfmEditLabels::btnSaveClick() {
   if (text.isEmpty())
     throw ERovanta("You must enter a label name");
   TfmTables& tables = RequireTables();
+  // Two labels of one kind with the same text could not be told apart in a pick list; the text
+  // is compared as it would be stored, letter case ignored, as a new label typed into a pick list
+  // is.
+  TLabelRecord renamed = tables.LabelRec;
+  renamed.Label = text;
+  const QString stored = renamed.Label.ToQString();
+  for (const TLabelRecord& label : labels)
+    if (label.InternalID != renamed.InternalID &&
+        label.Label.ToQString().compare(stored, Qt::CaseInsensitive) == 0)
+      throw ERovanta(QString::fromUtf8(LabelKindCaption(kind)) + " \"" + label.Label.ToQString() +
+                     "\" already exists");
   tables.LabelRec.Label = text;
   int32_t id = -1;
   tables.SaveRecord(rkLabel, id);
-  // The entry keeps its place until the kind is loaded again.
+  // The renamed entry takes its place in text order and stays selected.
+  const int32_t savedId = tables.LabelRec.InternalID;
   for (TLabelRecord& label : labels)
-    if (label.InternalID == tables.LabelRec.InternalID) {
+    if (label.InternalID == savedId) {
       label = tables.LabelRec;
+      break;
+    }
+  SortLabels(labels);
+  for (size_t row = 0; row < labels.size(); ++row)
+    if (labels[row].InternalID == savedId) {
+      lbLabelList->SetItemIndex(int(row));
       break;
     }
   lbLabelList->Repaint();

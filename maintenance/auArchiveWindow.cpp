@@ -37,6 +37,16 @@ constexpr int kFolderMaxLength = 200;
 
 } // namespace
 
+THeldCommands::THeldCommands() {
+  if (IMainHost* host = MainHost())
+    host->SetCommandsEnabled(false);
+}
+
+THeldCommands::~THeldCommands() {
+  if (IMainHost* host = MainHost())
+    host->SetCommandsEnabled(true);
+}
+
 QPushButton* MakeMaintenanceButton(QWidget* parent, const char* name, const QString& caption,
                                    const QString& hint, int picture, int helpContext) {
   auto* button = new QPushButton(

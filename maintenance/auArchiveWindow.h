@@ -68,6 +68,17 @@ private:
   int helpContext;
 };
 
+// While a backup, restore or pack runs, no command of the main window may start: the tables are
+// closed or being replaced, and a second operation would work on them meanwhile. The commands are
+// held from construction and given back when it goes, whatever became of the window that ran it.
+class THeldCommands {
+public:
+  THeldCommands();
+  ~THeldCommands();
+  THeldCommands(const THeldCommands&) = delete;
+  THeldCommands& operator=(const THeldCommands&) = delete;
+};
+
 // A button of the maintenance windows: picture, caption, hint and help context.
 QPushButton* MakeMaintenanceButton(QWidget* parent, const char* name, const QString& caption,
                                    const QString& hint, int picture, int helpContext);

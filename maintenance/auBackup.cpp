@@ -78,6 +78,7 @@ void TfmBackup::btnBackupClick() {
   QPointer<TfmBackup> self(this);
   bool written = false;
   {
+    THeldCommands held;
     EnableButtons(false);
     TBusyCursor busy;
     TAtExit enable([self] {

@@ -1,6 +1,7 @@
 #include "maintenance/auLHA.h"
 
 #include "archive/lhaFiles.h"
+#include "core/auLabelList.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
 #include "core/auTools.h"
@@ -282,8 +283,10 @@ bool Tfmlha::BackupTables(const QString& folderText) {
                       TDlgButtons::YesNo) != TDlgResult::Yes)
       return false;
     // The older set goes only when a new one is complete; it must be possible to replace it.
-    if (::access(lhafiles::WithSeparator(dir).c_str(), W_OK) != 0)
+    if (::access(lhafiles::WithSeparator(dir).c_str(), W_OK) != 0) {
+      Dialogs().Message("Unable to overwrite the backup file: its folder cannot be written to.");
       return false;
+    }
   }
 
   diskette = IsDisketteFolder(folder);
@@ -431,7 +434,12 @@ bool Tfmlha::RestoreTables(const QString& folderText) {
       } catch (...) {
       }
     } else {
-      RunGuarded([&tables] { tables.SetTablesActive(true); });
+      // What the restore put in place, or what was there before, is read into the cached lists
+      // before any window uses them.
+      RunGuarded([&tables] {
+        tables.SetTablesActive(true);
+        ReloadCachedLists();
+      });
     }
     busy.reset();
     hide();

@@ -1,6 +1,7 @@
 #include "maintenance/auPackTables.h"
 
 #include "archive/lhaFiles.h"
+#include "core/auLabelList.h"
 #include "core/auTables.h"
 #include "core/auTools.h"
 #include "core/auTypes.h"
@@ -17,6 +18,7 @@
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -115,18 +117,40 @@ bool TfmPackTables::BackupBeforePacking() {
 }
 
 void TfmPackTables::btnPackClick() {
+  // The progress windows hold input while they run; a click that still comes through finds the
+  // pack running and starts no second one inside it.
+  if (packing)
+    return;
+  packing = true;
+  THeldCommands held;
+  QPointer<TfmPackTables> self(this);
+  for (QWidget* w : std::initializer_list<QWidget*>{btnPack, btnClose, cboxBackup})
+    w->setEnabled(false);
+  TAtExit enable([self] {
+    if (!self)
+      return;
+    self->packing = false;
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{self->btnPack, self->btnClose, self->cboxBackup})
+      w->setEnabled(true);
+  });
+
   if (cboxBackup->isChecked() && !BackupBeforePacking())
     return;
   TfmTables& tables = RequireTables();
   tables.SetTablesActive(false);
   // Back to the normal shared tables on every exit; a table that cannot be opened is reported.
+  // The cached lists are read again from the rebuilt tables.
   TAtExit reopen([&tables] {
     try {
       tables.kxdbnDataBase.Close();
     } catch (...) {
     }
     tables.SetTablesExclusive(false);
-    RunGuarded([&tables] { tables.SetTablesActive(true); });
+    RunGuarded([&tables] {
+      tables.SetTablesActive(true);
+      ReloadCachedLists();
+    });
   });
   tables.SetTablesExclusive(true);
   tables.kxdbnDataBase.Open();

@@ -31,4 +31,6 @@ public:
 private:
   // The safety backup; false when it was not made (the user has been told why).
   bool BackupBeforePacking();
+
+  bool packing = false;
 };

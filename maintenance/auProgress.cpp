@@ -15,7 +15,9 @@ TfmProgress::TfmProgress(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowStaysOnTopHint) {
   setObjectName("fmProgress");
-  setModal(false);
+  // Only this window takes input while the tables are rebuilt: no command of the main window and
+  // no button of the pack window may run meanwhile.
+  setWindowModality(Qt::ApplicationModal);
   auto* layout = new QVBoxLayout(this);
   ProgressBar1 = new QProgressBar(this);
   ProgressBar1->setObjectName("ProgressBar1");

@@ -1,6 +1,7 @@
 // The small progress window shown while the tables are packed: on top of everything, centred on
 // the screen, without title-bar buttons, a bar from 0 to 100 and "Please Wait....." beneath it.
-// It is the table layer's progress while the pack runs.
+// It is the table layer's progress while the pack runs, and holds the input of every other window
+// while it is shown.
 #pragma once
 
 #include "core/auTables.h"

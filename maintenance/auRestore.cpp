@@ -48,6 +48,7 @@ void TfmRestore::btnRestoreClick() {
     return;
   }
   QPointer<TfmRestore> self(this);
+  THeldCommands held;
   EnableButtons(false);
   TAtExit enable([self] {
     if (self)

@@ -7,6 +7,7 @@
 #include "widgets/TEnterNavigator.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -65,6 +66,18 @@ void TfmFuelRpts::rbInsuranceClick() {
   const bool range = rbInsurance->isChecked();
   oDateFrom->setEnabled(range);
   oDateTo->setEnabled(range);
+}
+
+void TfmFuelRpts::CheckPrint() {
+  if (!rbInsurance->isChecked())
+    return;
+  const QDate from = oDateFrom->Date();
+  const QDate to = oDateTo->Date();
+  // A range that ends before it starts holds no purchase: said, instead of an empty report.
+  if (from.isValid() && to.isValid() && from > to) {
+    oDateFrom->setFocus(Qt::OtherFocusReason);
+    throw ERovanta("The From date is after the To date");
+  }
 }
 
 TFuelReportChoice TfmFuelRpts::Choice() const {

@@ -28,5 +28,7 @@ public:
   TDateField* oDateTo = nullptr;
 
 protected:
+  // A date range whose From date is after its To date is refused, the focus on the From date.
+  void CheckPrint() override;
   std::unique_ptr<TReportEvents> MakeReport() override;
 };

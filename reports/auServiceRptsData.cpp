@@ -91,8 +91,9 @@ void SelectServiceRows(TfmTables& tables, const TServiceReportChoice& c) {
     t.SetRange({vehicle, DateKey(FirstDayNumber)}, {vehicle, DateKey(LastDayNumber)});
     break;
   case ssMiles:
+    // Every reading the odometer field takes, ten digits included.
     t.SetIndexName("AMilesIndex");
-    t.SetRange({vehicle, 0.0}, {vehicle, 10000000.0});
+    t.SetRange({vehicle}, {vehicle});
     break;
   }
 }

@@ -62,9 +62,14 @@ struct TBenchFolder {
   }
 };
 
+// Made on first use, freed by main() before the application object goes: a main window outliving
+// the application crashes at exit.
+std::unique_ptr<TBenchFolder> benchFolder;
+
 TBenchFolder& Folder() {
-  static TBenchFolder folder;
-  return folder;
+  if (!benchFolder)
+    benchFolder = std::make_unique<TBenchFolder>();
+  return *benchFolder;
 }
 
 int RowOfVehicle(TReportListView* list, int32_t id) {
@@ -127,5 +132,6 @@ int main(int argc, char** argv) {
   Folder();
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  benchFolder.reset();
   return 0;
 }

@@ -7,6 +7,9 @@
 #include "core/auSchema.h"
 #include "core/auTables.h"
 #include "labels/auEditLabels.h"
+#include "records/auFuel.h"
+#include "widgets/TLabelCombo.h"
+#include "widgets/TTabListBox.h"
 #include "widgets/THelp.h"
 #include "widgets/THelpViewer.h"
 #include "widgets/TRovantaApplication.h"
@@ -373,6 +376,63 @@ TEST_F(MainWindowTest, RenamingInALabelEditorThatReplacedAnotherChangesOnlyItsOw
   for (const TLabelRecord& label : LabelList)
     cached.push_back(label.Label.str());
   EXPECT_EQ(cached, (std::vector<std::string>{"Breeze X", "Zephyr"}));
+}
+
+// The label editor's close step reloads the labels; every record window opened after it lists
+// what was saved there, a renamed station under its new text and a deleted one no more.
+TEST_F(MainWindowTest, RecordWindowsOpenAfterTheLabelEditorsCloseStep) {
+  AddVehicle("Blue car");
+  ShowWindow();
+  const std::pair<QAction*, const char*> commands[] = {
+      {main->ActionList1.actInfoVehicle, "TfmVehicleInfo"},
+      {main->ActionList1.actFuel, "TfmFuel"},
+      {main->ActionList1.actService, "TfmService"},
+      {main->ActionList1.actInsurance, "TfmInsurance"},
+      {main->ActionList1.actPurchase, "TfmPurchase"},
+  };
+  int round = 0;
+  for (const auto& [command, window] : commands) {
+    SCOPED_TRACE(window);
+    const QString renamed = QStringLiteral("Corner Gas %1").arg(++round);
+    AddLabel(lkStation, "Shell");
+    AddLabel(lkStation, "Texaco");
+    LoadLabelList();
+    Run(main->ActionList1.actStation);
+    ASSERT_NE(Editor(), nullptr);
+    // The label of that text, shown as a click on its row shows it; its id.
+    auto select = [this](const QString& text) {
+      const std::vector<TLabelRecord>& labels = Editor()->Labels();
+      for (size_t row = 0; row < labels.size(); ++row)
+        if (labels[row].Label.ToQString() == text) {
+          Editor()->lbLabelList->SetItemIndex(int(row));
+          Editor()->ShowSelectedLabel();
+          return labels[row].InternalID;
+        }
+      ADD_FAILURE() << text.toStdString() << " is not listed";
+      return -1;
+    };
+    const int32_t shell = select("Shell");
+    Editor()->osmpEdit->selectAll();
+    QTest::keyClicks(Editor()->osmpEdit, renamed);
+    QTest::mouseClick(Editor()->btnSave, Qt::LeftButton);
+    const int32_t texaco = select("Texaco");
+    dialogs.QueueAnswer(TDlgResult::Yes);
+    QTest::mouseClick(Editor()->btnDelete, Qt::LeftButton);
+
+    Run(command);
+    QWidget* child = main->CurrentChild();
+    ASSERT_NE(child, nullptr);
+    EXPECT_STREQ(child->metaObject()->className(), window);
+    EXPECT_EQ(LabelText(shell), renamed);
+    EXPECT_EQ(LabelText(texaco), QString());
+    if (auto* fuel = qobject_cast<TfmFuel*>(child)) {
+      EXPECT_GE(fuel->cbStation->IndexOfText(renamed), 0);
+      EXPECT_LT(fuel->cbStation->IndexOfText("Shell"), 0);
+      EXPECT_LT(fuel->cbStation->IndexOfText("Texaco"), 0);
+    }
+    EXPECT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join('\n').toStdString();
+    Run(main->ActionList1.actWindow);
+  }
 }
 
 // A command that brings in a child returns at once while the child still grows: nothing else runs

@@ -401,6 +401,49 @@ TEST_F(PickLists, LoadingOrFreeingAListEmptiesTheViewsShowingIt) {
   LoadFuelList();
 }
 
+// After the table files were replaced or rebuilt every list is read again, and each view shows
+// the new rows of what it showed before, painted from records that exist; fuel and service rows
+// no view shows are let go, for the next window to read.
+TEST_F(PickLists, ReloadingEveryListRefillsTheViewsFromTheTables) {
+  const int32_t car = AddVehicle("Car", -1, -1, -1);
+  AddFuel(car, 100);
+  AddService(car, 40);
+  LoadLabelList();
+  LoadVehicleList();
+  LoadFuelList();
+  LoadServiceList();
+
+  QWidget window;
+  auto* layout = new QVBoxLayout(&window);
+  auto makeView = [&](std::function<QString(void*)> text) {
+    auto* view = new TReportListView(&window);
+    view->AddField(0, "Cell");
+    view->AddView("v", "v", {0});
+    view->SetCellText([text](void* row, int) { return text(row); });
+    layout->addWidget(view);
+    return view;
+  };
+  TReportListView* vehicles =
+      makeView([](void* row) { return static_cast<TVehicleRecord*>(row)->Name.ToQString(); });
+  TReportListView* fuel =
+      makeView([](void* row) { return QString::number(static_cast<TFuelRecord*>(row)->ThisOdom); });
+  FillVehicleView(vehicles);
+  FillFuelView(fuel, car);
+  window.show();
+
+  AddVehicle("Truck", -1, -1, -1);
+  AddFuel(car, 200);
+  const int32_t make = AddLabel(lkMake, "Honda");
+  ReloadCachedLists();
+  ASSERT_EQ(vehicles->RowCount(), 2);
+  EXPECT_GE(vehicles->IndexOfRow(&VehicleList.back()), 0);
+  ASSERT_EQ(fuel->RowCount(), 2);
+  EXPECT_GE(fuel->IndexOfRow(&FuelList.back()), 0);
+  EXPECT_EQ(LabelText(make), "Honda");
+  EXPECT_TRUE(ServiceList.empty());
+  window.grab(); // paints both views
+}
+
 TEST(Tools, StripDashesRemovesEveryDash) {
   EXPECT_EQ(StripDashes(QString("555-123-4567")), "5551234567");
   EXPECT_EQ(StripDashes(QString("12345-")), "12345");

@@ -337,8 +337,9 @@ TEST_F(LabelEditor, RenamingSavesInPlaceAndReachesThePickListsOnClose) {
   EXPECT_FALSE(editor->Editing());
   EXPECT_TRUE(host.CommandsEnabled());
   EXPECT_EQ(StoredText(alpha), "Zeta");
-  // It keeps its place until the kind is loaded again.
-  EXPECT_EQ(ListTexts(), (QStringList{"Zeta", "Mobil"}));
+  // It moves to its place in text order and stays selected.
+  EXPECT_EQ(ListTexts(), (QStringList{"Mobil", "Zeta"}));
+  EXPECT_EQ(editor->lbLabelList->ItemIndex(), 1);
   EXPECT_EQ(editor->osmpEdit->text(), "Zeta");
   EXPECT_EQ(tables->tblLabels_.RecordCount(), 2); // edited, not appended
 
@@ -351,6 +352,41 @@ TEST_F(LabelEditor, RenamingSavesInPlaceAndReachesThePickListsOnClose) {
 
   Open(lkStation);
   EXPECT_EQ(ListTexts(), (QStringList{"Mobil", "Zeta"}));
+}
+
+// Two labels of one kind may not share a text, whatever its letter case: a rename to another
+// label's text is refused and changes nothing. The label's own text in other letters, and a text
+// of another kind, are taken.
+TEST_F(LabelEditor, ARenameToAnotherLabelsTextOfTheKindIsRefused) {
+  const int32_t shell = AddLabel(lkStation, "Shell");
+  AddLabel(lkStation, "Corner Gas");
+  AddLabel(lkMake, "Texaco");
+  Open(lkStation);
+  ClickRow(1);
+  ASSERT_EQ(editor->osmpEdit->text(), "Shell");
+
+  for (const char* typed : {"Corner Gas", "corner GAS"}) {
+    SCOPED_TRACE(typed);
+    dialogs.asked.clear();
+    TypeInEdit(typed);
+    QTest::mouseClick(editor->btnSave, Qt::LeftButton);
+    EXPECT_EQ(dialogs.Errors(), QStringList{"Station \"Corner Gas\" already exists"});
+    EXPECT_TRUE(editor->Editing());
+    EXPECT_EQ(StoredText(shell), "Shell");
+    EXPECT_EQ(tables->tblLabels_.RecordCount(), 3);
+    QTest::mouseClick(editor->btnUndo, Qt::LeftButton);
+  }
+
+  dialogs.asked.clear();
+  for (const char* typed : {"SHELL", "Texaco", "Amoco"}) {
+    TypeInEdit(typed);
+    QTest::mouseClick(editor->btnSave, Qt::LeftButton);
+    EXPECT_FALSE(editor->Editing()) << typed;
+    EXPECT_EQ(StoredText(shell), typed);
+  }
+  EXPECT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join('\n').toStdString();
+  EXPECT_EQ(ListTexts(), (QStringList{"Amoco", "Corner Gas"}));
+  EXPECT_EQ(editor->lbLabelList->ItemIndex(), 0);
 }
 
 TEST_F(LabelEditor, SavingAnEmptyNameIsRefused) {

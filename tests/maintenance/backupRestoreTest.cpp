@@ -11,6 +11,9 @@
 #include "maintenance/auRestore.h"
 #include "maintenance/auRestoreFiles.h"
 #include "maintenance/maintenanceTestSupport.h"
+#include "core/auLabelList.h"
+#include "records/auFuel.h"
+#include "widgets/TReportListView.h"
 #include "widgets/TMeter.h"
 #include "widgets/TRovantaApplication.h"
 #include "widgets/TSlideContainer.h"
@@ -28,9 +31,13 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <linux/fs.h>
 #include <sqlite3.h>
+#include <sys/ioctl.h>
 #include <tuple>
 #include <unistd.h>
+#include <utility>
 
 namespace fs = std::filesystem;
 using namespace rovanta::test;
@@ -742,6 +749,180 @@ TEST_F(BackupRestoreTest, PackWithAndWithoutTheSafetyBackup) {
             (std::vector<std::string>{"Vehicle 1", "Vehicle 2", "Vehicle 3"}));
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_TRUE(dialogs.Errors().isEmpty());
+}
+
+// The names of the cached vehicles, in list order.
+std::vector<std::string> CachedVehicleNames() {
+  std::vector<std::string> names;
+  for (const TVehicleRecord& vehicle : VehicleList)
+    names.push_back(vehicle.Name.str());
+  return names;
+}
+
+// A restore replaces every table file and a pack rebuilds them; the cached lists are read again
+// from them before any window uses them. A vehicle and a label added after the backup vanish with
+// the restore: the fuel window offers the vehicle no more, and a label added then, which gets the
+// vanished label's id again, is listed under its own text.
+TEST_F(BackupRestoreTest, RestoreAndPackReadTheCachedListsAgain) {
+  LoadVehicleList();
+  LoadLabelList();
+  ASSERT_EQ(Backup(sets), QStringList{kDone});
+  FillTables(*fmTables, 2);
+  const int32_t vanished = fmTables->LabelRec.InternalID;
+  LoadVehicleList();
+  LoadLabelList();
+  ASSERT_EQ(LabelText(vanished), "Make 2");
+
+  EXPECT_EQ(Restore(sets), QStringList{"Tables Restored!"});
+  EXPECT_EQ(CachedVehicleNames(), std::vector<std::string>{"Vehicle 1"});
+  EXPECT_EQ(LabelText(vanished), QString());
+  fmTables->LabelRec.Clear();
+  fmTables->LabelRec.Kind = lkStation;
+  fmTables->LabelRec.Label = "Corner Gas";
+  int32_t added = -1;
+  fmTables->SaveRecord(rkLabel, added);
+  AddToLabelList(fmTables->LabelRec);
+  EXPECT_EQ(LabelText(added), "Corner Gas");
+  auto* fuel = Open<TfmFuel>(main->ActionList1.actFuel);
+  ASSERT_NE(fuel, nullptr);
+  EXPECT_EQ(fuel->rvAutos->RowCount(), 1);
+
+  // Rows stored since the lists were read are in them after a pack.
+  auto* pack = Open<TfmPackTables>(main->ActionList1.actPackTables);
+  ASSERT_NE(pack, nullptr);
+  FillTables(*fmTables, 3);
+  const int32_t make3 = fmTables->LabelRec.InternalID;
+  dialogs.asked.clear();
+  Click(pack->btnPack);
+  EXPECT_EQ(dialogs.Messages(), QStringList{"Tables have been packed"});
+  EXPECT_EQ(CachedVehicleNames(), (std::vector<std::string>{"Vehicle 1", "Vehicle 3"}));
+  EXPECT_EQ(LabelText(make3), "Make 3");
+}
+
+// While a backup, a restore or a pack runs, its progress window holds the input and no command
+// starts, from the menu or otherwise, nor the window's own button a second time: the tables are
+// closed or being replaced meanwhile. The commands come back as they were once it is done.
+TEST_F(BackupRestoreTest, NoCommandStartsWhileABackupRestoreOrPackRuns) {
+  ASSERT_EQ(Backup(sets), QStringList{kDone});
+  struct TCase {
+    QAction* command;
+    const char* done;
+  };
+  const TCase cases[] = {
+      {main->ActionList1.actBackup, "Backup is complete"},
+      {main->ActionList1.actRestore, "Tables Restored!"},
+      {main->ActionList1.actPackTables, "Tables have been packed"},
+  };
+  QAction* fuelEntry = main->findChild<QAction*>("GasPurchase1");
+  QAction* packEntry = main->findChild<QAction*>("RebuildData1");
+  ASSERT_NE(fuelEntry, nullptr);
+  ASSERT_NE(packEntry, nullptr);
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.command->objectName().toStdString());
+    QWidget* window = Open<QWidget>(c.command);
+    ASSERT_NE(window, nullptr);
+    QPushButton* action = nullptr;
+    if (auto* archive = qobject_cast<TfmArchiveWindow*>(window)) {
+      TypeFolder(archive, QString::fromStdString(sets.string()));
+      action = window->findChild<QPushButton*>(
+          c.command == main->ActionList1.actBackup ? "btnBackup" : "btnRestore");
+    } else {
+      auto* pack = qobject_cast<TfmPackTables*>(window);
+      ASSERT_NE(pack, nullptr);
+      pack->cboxBackup->setChecked(false); // straight to the pack
+      action = pack->btnPack;
+    }
+    ASSERT_NE(action, nullptr);
+    const QStringList before = [&] {
+      QStringList names;
+      for (QAction* command : main->Commands())
+        if (command->isEnabled())
+          names << command->objectName();
+      return names;
+    }();
+
+    struct TDuring {
+      bool ran = false;
+      QString modal; // the window that holds the input
+      QStringList enabled;
+    } during;
+    // Once the progress window is shown, at the next moment the operation lets events run.
+    struct TWatch : QObject {
+      std::function<void()> onShow;
+      bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show &&
+            (o->objectName() == "fmlha" || o->objectName() == "fmProgress") && onShow)
+          std::exchange(onShow, nullptr)();
+        return false;
+      }
+    } watch;
+    QObject thisRound; // a check still waiting when the round ends goes with it
+    watch.onShow = [&] {
+      QTimer::singleShot(0, &thisRound, [&] {
+        during.ran = true;
+        if (QWidget* modal = QApplication::activeModalWidget())
+          during.modal = modal->objectName();
+        for (QAction* command : main->Commands())
+          if (command->isEnabled())
+            during.enabled << command->objectName();
+        fuelEntry->trigger();
+        packEntry->trigger();
+        QTest::mouseClick(action, Qt::LeftButton);
+      });
+    };
+    qApp->installEventFilter(&watch);
+    dialogs.asked.clear();
+    dialogs.QueueAnswer(TDlgResult::Yes);
+    Click(action);
+    qApp->removeEventFilter(&watch);
+    FlushDeferredDeletes();
+
+    EXPECT_TRUE(during.ran);
+    EXPECT_EQ(during.modal.toStdString(),
+              c.command == main->ActionList1.actPackTables ? "fmProgress" : "fmlha");
+    EXPECT_TRUE(during.enabled.isEmpty()) << during.enabled.join(' ').toStdString();
+    EXPECT_EQ(dialogs.Messages(), QStringList{c.done});
+    EXPECT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join('\n').toStdString();
+    EXPECT_EQ(main->CurrentChild(), window);
+    EXPECT_TRUE(TablesOpen());
+    QStringList after;
+    for (QAction* command : main->Commands())
+      if (command->isEnabled())
+        after << command->objectName();
+    EXPECT_EQ(after, before);
+  }
+}
+
+// Overwriting a set in a folder that cannot be written fails after "Yes", and says why.
+TEST_F(BackupRestoreTest, OverwritingASetInAFolderThatCannotBeWrittenSaysWhy) {
+  ASSERT_EQ(Backup(sets), QStringList{kDone});
+  const std::string oldSet = ReadFileBytes(sets / "aubackup.001");
+  // Read-only for a normal user; for the superuser, who writes anywhere, immutable as well.
+  fs::permissions(sets, fs::perms::owner_read | fs::perms::owner_exec);
+  const int fd = ::open(sets.c_str(), O_RDONLY | O_DIRECTORY);
+  int flags = 0;
+  bool immutable = false;
+  if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+    int set = flags | FS_IMMUTABLE_FL;
+    immutable = ::ioctl(fd, FS_IOC_SETFLAGS, &set) == 0;
+  }
+  TAtExit writable([&] {
+    if (immutable)
+      ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+    if (fd >= 0)
+      ::close(fd);
+    fs::permissions(sets, fs::perms::owner_all);
+  });
+  if (::access(sets.c_str(), W_OK) == 0)
+    GTEST_SKIP() << "the folder stays writable here";
+
+  dialogs.QueueAnswer(TDlgResult::Yes);
+  EXPECT_EQ(Backup(sets), QStringList{"Unable to overwrite the backup file: its folder cannot be "
+                                      "written to."});
+  EXPECT_EQ(dialogs.Questions(),
+            QStringList{"Backup file already exists.  Do you want to overwrite it?"});
+  EXPECT_EQ(ReadFileBytes(sets / "aubackup.001"), oldSet);
+  EXPECT_TRUE(TablesOpen());
 }
 
 TEST(DisketteFolder, DriveAOrTheFirstDisketteDrive) {

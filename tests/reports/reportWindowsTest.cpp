@@ -13,6 +13,7 @@
 #include "widgets/guardedConnect.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
@@ -111,6 +112,28 @@ TEST_F(ReportWindowsTest, FuelWindowDateRange) {
   Click(w->rbInsurance);
   w->oDateFrom->clear();
   EXPECT_THAT(PrintToText(*w), HasSubstr("Shell"));
+}
+
+// A range whose From date is after its To date gives no report: it is said, and the focus goes
+// to the From date. A range of one day is a range.
+TEST_F(ReportWindowsTest, FuelWindowRefusesARangeThatEndsBeforeItStarts) {
+  auto w = Open<TfmFuelRpts>();
+  QApplication::setActiveWindow(w.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+  Click(w->rbInsurance);
+  w->oDateFrom->SetDate(QDate(2024, 2, 28));
+  w->oDateTo->SetDate(QDate(2024, 2, 1));
+  w->oDateTo->setFocus();
+  EXPECT_EQ(PrintToText(*w), "");
+  EXPECT_EQ(dialogs.Errors(), QStringList{"The From date is after the To date"});
+  EXPECT_EQ(QApplication::focusWidget(), w->oDateFrom);
+  ExpectTablesOnKeyIndex();
+
+  dialogs.asked.clear();
+  w->oDateFrom->SetDate(QDate(2024, 2, 5));
+  w->oDateTo->SetDate(QDate(2024, 2, 5));
+  EXPECT_THAT(PrintToText(*w), HasSubstr("Texaco"));
+  EXPECT_TRUE(dialogs.Errors().isEmpty());
 }
 
 // The item combo follows "Repair Report" and loses its choice on "Service Report"; the window's

@@ -5,6 +5,7 @@
 #include "reports/reportExpect.h"
 #include "reports/reportRun.h"
 
+#include <algorithm>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -76,6 +77,24 @@ TEST_F(ServiceReportTest, RangesOfTheSortChoices) {
   const std::string none = Run(Choice(empty, ssMiles));
   ExpectReportText("serviceNoRecords.txt", none);
   EXPECT_EQ(TextPages(none), 1);
+}
+
+// Sorted by miles, every record of the vehicle is listed in odometer order, readings of ten
+// digits included.
+TEST_F(ServiceReportTest, ByMilesListsEveryReadingTheFieldTakes) {
+  const int32_t car = AddVehicle("Blue");
+  AddService(car, Day(2024, 4, 1), 10, "Ten Million", 10000000);
+  AddService(car, Day(2024, 3, 1), 10, "Largest", 9999999999.9);
+  AddService(car, Day(2024, 2, 1), 10, "Just Below", 9999999.9);
+  AddService(car, Day(2024, 1, 1), 10, "Small", 500);
+  for (const bool descending : {false, true}) {
+    const std::string text = Run(Choice(car, ssMiles, descending));
+    std::vector<size_t> at = Positions(text, {"Small", "Just Below", "Ten Million", "Largest"});
+    if (descending)
+      std::reverse(at.begin(), at.end());
+    EXPECT_THAT(at, ::testing::Each(::testing::Ne(std::string::npos))) << descending;
+    EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << descending;
+  }
 }
 
 // The repair report lists one item's records in date order whatever the sort choice, which only
