@@ -89,11 +89,11 @@ TEST_F(ServiceReportTest, ByMilesListsEveryReadingTheFieldTakes) {
   AddService(car, Day(2024, 1, 1), 10, "Small", 500);
   for (const bool descending : {false, true}) {
     const std::string text = Run(Choice(car, ssMiles, descending));
-    std::vector<size_t> at = Positions(text, {"Small", "Just Below", "Ten Million", "Largest"});
+    std::vector<std::string> order = {"Small", "Just Below", "Ten Million", "Largest"};
     if (descending)
-      std::reverse(at.begin(), at.end());
-    EXPECT_THAT(at, ::testing::Each(::testing::Ne(std::string::npos))) << descending;
-    EXPECT_TRUE(std::is_sorted(at.begin(), at.end())) << descending;
+      std::reverse(order.begin(), order.end());
+    SCOPED_TRACE(descending ? "descending" : "ascending");
+    ExpectInOrder(text, order);
   }
 }
 
