@@ -452,13 +452,16 @@ bool Tfmlha::RestoreTables(const QString& folderText) {
   }
   // A replacement cut short is finished first; one that cannot be finished would leave the table
   // files of two sets, and no new set may be expanded beside its marker.
-  FinishInterruptedRestore(dataFolder);
-  if (RestoreMarkerRemains(dataFolder)) {
-    Dialogs().Message(QString::fromStdString(
-        UnfinishedRestoreMessage(dataFolder, TUnfinishedRestore::RestoreRefused)));
+  // While a marker remains the tables stay closed and the program ends, once the person is told.
+  auto endWithMarker = [&](TUnfinishedRestore when) {
+    Dialogs().Message(QString::fromStdString(UnfinishedRestoreMessage(dataFolder, when)));
     keepClosed = true;
     if (IMainHost* host = MainHost())
       host->EndProgram();
+  };
+  FinishInterruptedRestore(dataFolder);
+  if (RestoreMarkerRemains(dataFolder)) {
+    endWithMarker(TUnfinishedRestore::RestoreRefused);
     return false;
   }
   {
@@ -493,11 +496,7 @@ bool Tfmlha::RestoreTables(const QString& folderText) {
       Dialogs().Message("Restore Failed!");
   }
   if (RestoreMarkerRemains(dataFolder)) {
-    Dialogs().Message(QString::fromStdString(
-        UnfinishedRestoreMessage(dataFolder, TUnfinishedRestore::ProgramEnds)));
-    keepClosed = true;
-    if (IMainHost* host = MainHost())
-      host->EndProgram();
+    endWithMarker(TUnfinishedRestore::ProgramEnds);
     return true;
   }
 

@@ -664,18 +664,7 @@ TEST_F(BackupRestoreTest, OnlyTableFilesAreRestoredFromASet) {
   const std::string mixedCase = "KxTbl" + vehicles.substr(5, 3) + ".fF2";
   fs::copy_file(Data() / vehicles, folder / "other" / mixedCase);
   WriteFileBytes(folder / "other" / "evil.sh", "echo");
-  {
-    TSegLHA seg;
-    seg.SetSegBaseName("aubackup");
-    seg.SetSegDir(sets.string());
-    seg.SetSegSize(kHardDiskSegSize);
-    seg.SetTempArchivePath(folder.str());
-    seg.ArchiveType = caLHA; // keeps the names' case
-    seg.CompressionMethod = colh5;
-    seg.FilesToProcess = {(folder / "other" / mixedCase).string(),
-                          (folder / "other" / "evil.sh").string()};
-    seg.Compress();
-  }
+  MakeSet({folder / "other" / mixedCase, folder / "other" / "evil.sh"});
   fmTables->DeleteVehicle(1);
   EXPECT_EQ(Restore(sets), QStringList{"Tables Restored!"});
   EXPECT_EQ(ReadTables(Data()), before);
