@@ -1,6 +1,7 @@
 #include "app/auMain.h"
 
 #include "app/auAbout.h"
+#include "app/auWelcome.h"
 #include "labels/auEditLabels.h"
 #include "maintenance/auBackup.h"
 #include "maintenance/auPackTables.h"
@@ -111,6 +112,9 @@ TfmMain::TfmMain(const QString& folder, QWidget* parent)
     throw;
   }
   MarkActiveCommand(nullptr);
+  // Made once the vehicles are cached: they decide whether it shows.
+  fmWelcome = new TfmWelcome(fmContainer);
+  fmWelcome->AddCommand(ActionList1.actInfoVehicle, QStringLiteral("&Add Your First Vehicle"));
 }
 
 TfmMain::~TfmMain() {

@@ -21,6 +21,7 @@ class QMenuBar;
 class QToolBar;
 class TSlideContainer;
 class TfmTables;
+class TfmWelcome;
 
 class TfmMain : public QMainWindow, public IMainHost {
   Q_OBJECT
@@ -56,6 +57,8 @@ public:
   std::array<QAction*, kCommandCount> Commands() const;
 
   TSlideContainer* fmContainer = nullptr;
+  // The first-start guide in the empty container (see app/auWelcome.h).
+  TfmWelcome* fmWelcome = nullptr;
   QToolBar* ToolBar1 = nullptr;
   QMenuBar* MainMenu1 = nullptr;
 

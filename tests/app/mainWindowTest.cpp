@@ -8,12 +8,15 @@
 #include "core/auTables.h"
 #include "labels/auEditLabels.h"
 #include "records/auFuel.h"
+#include "records/auVehicleInfo.h"
 #include "widgets/TLabelCombo.h"
+#include "widgets/TReportListView.h"
 #include "widgets/TTabListBox.h"
 #include "widgets/THelp.h"
 #include "widgets/THelpViewer.h"
 #include "widgets/TRovantaApplication.h"
 #include "widgets/TSlideContainer.h"
+#include "widgets/TTitleStrip.h"
 #include "widgets/dialogService.h"
 
 #include <QAction>
@@ -581,6 +584,116 @@ TEST_F(MainWindowTest, HelpFileBesideTheProgramIsUsedWhenItExists) {
   Editor()->osmpEdit->setFocus();
   QTest::keyClick(Editor()->osmpEdit, Qt::Key_F1);
   EXPECT_EQ(THelp::Viewer()->CurrentContext(), 121);
+}
+
+// The first-start guide in the empty container: there with no vehicle, never with one; whenever a
+// child window is shown it is out of the way.
+TEST_F(MainWindowTest, FirstStartGuideShowsInTheEmptyWindowOnlyWithoutAVehicle) {
+  for (const bool withVehicle : {false, true}) {
+    SCOPED_TRACE(withVehicle ? "a vehicle" : "no vehicle");
+    if (withVehicle)
+      AddVehicle("Blue car");
+    main.reset();
+    Open();
+    ShowWindow();
+    QWidget* guide = main->findChild<QWidget*>("fmWelcome");
+    if (withVehicle) {
+      EXPECT_TRUE(!guide || !guide->isVisible());
+    } else {
+      ASSERT_NE(guide, nullptr);
+      EXPECT_TRUE(guide->isVisible());
+      EXPECT_EQ(guide->geometry(), main->fmContainer->rect());
+      auto* heading = guide->findChild<TTitleStrip*>("pnlCaption");
+      ASSERT_NE(heading, nullptr);
+      EXPECT_EQ(heading->Caption(), "Welcome to Rovanta");
+    }
+    for (QAction* command : {main->ActionList1.actAbout, main->ActionList1.actModel,
+                             main->ActionList1.actReminder}) {
+      Run(command);
+      ASSERT_NE(main->CurrentChild(), nullptr);
+      EXPECT_TRUE(!guide || !guide->isVisible()) << command->objectName().toStdString();
+      Run(main->ActionList1.actWindow);
+      EXPECT_EQ(guide && guide->isVisible(), !withVehicle) << command->objectName().toStdString();
+    }
+  }
+
+  // A restore replaces the tables under its window and reloads the cached lists: a data set
+  // without vehicles brings the guide back once the window is closed.
+  Run(main->ActionList1.actAbout);
+  ASSERT_EQ(VehicleList.size(), 1u);
+  ASSERT_TRUE(fmTables->DeleteVehicle(VehicleList.front().InternalID));
+  ReloadCachedLists();
+  Run(main->ActionList1.actWindow);
+  QWidget* guide = main->findChild<QWidget*>("fmWelcome");
+  ASSERT_NE(guide, nullptr);
+  EXPECT_TRUE(guide->isVisible());
+  EXPECT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
+}
+
+// Its button is the vehicle command, pressed by the keys of a focused button and its accelerator;
+// the guide goes with the first vehicle saved and comes back when the last one is deleted.
+TEST_F(MainWindowTest, FirstStartGuideOpensTheVehicleWindowAndGoesOnceAVehicleExists) {
+  AddLabel(lkMake, "Honda");
+  AddLabel(lkModel, "Civic");
+  AddLabel(lkYear, "2003");
+  LoadLabelList();
+  ShowWindow();
+  QApplication::setActiveWindow(main.get());
+  QWidget* guide = main->findChild<QWidget*>("fmWelcome");
+  ASSERT_NE(guide, nullptr);
+  auto* add = guide->findChild<QPushButton*>("btnInfoVehicle");
+  ASSERT_NE(add, nullptr);
+  EXPECT_EQ(add->text(), "&Add Your First Vehicle");
+
+  const std::pair<int, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                        {Qt::Key_Enter, Qt::KeypadModifier},
+                                                        {Qt::Key_Space, Qt::NoModifier},
+                                                        {Qt::Key_A, Qt::AltModifier}};
+  for (const auto& [key, modifiers] : keys) {
+    SCOPED_TRACE(QKeySequence(key | modifiers).toString().toStdString());
+    ASSERT_TRUE(guide->isVisible());
+    EXPECT_EQ(main->focusWidget(), add);
+    QTest::keyClick(add, Qt::Key(key), modifiers);
+    // An accelerator presses its button after a short flash.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return main->CurrentChild() != nullptr; }, 2000));
+    EXPECT_NE(qobject_cast<TfmVehicleInfo*>(main->CurrentChild()), nullptr);
+    EXPECT_FALSE(guide->isVisible());
+    EXPECT_EQ(Enabled(), AllBut({"actInfoVehicle"}));
+    Run(main->ActionList1.actWindow);
+  }
+
+  add->click();
+  auto* vehicles = qobject_cast<TfmVehicleInfo*>(main->CurrentChild());
+  ASSERT_NE(vehicles, nullptr);
+  QTest::mouseClick(vehicles->btnNew, Qt::LeftButton);
+  vehicles->osmpName->setFocus();
+  QTest::keyClicks(vehicles->osmpName, "Blue car");
+  for (const auto& [combo, text] : {std::pair{vehicles->cbMake, "Honda"},
+                                    std::pair{vehicles->cbModel, "Civic"},
+                                    std::pair{vehicles->cbYear, "2003"}}) {
+    combo->setFocus();
+    QTest::keyClicks(combo->lineEdit(), text);
+    QTest::keyClick(combo->lineEdit(), Qt::Key_Tab);
+  }
+  QTest::mouseClick(vehicles->btnSave, Qt::LeftButton);
+  ASSERT_EQ(VehicleList.size(), 1u) << dialogs.Errors().join('\n').toStdString();
+  EXPECT_FALSE(guide->isVisible());
+  Run(main->ActionList1.actWindow);
+  EXPECT_EQ(main->CurrentChild(), nullptr);
+  EXPECT_FALSE(guide->isVisible());
+
+  Run(main->ActionList1.actInfoVehicle);
+  vehicles = qobject_cast<TfmVehicleInfo*>(main->CurrentChild());
+  ASSERT_NE(vehicles, nullptr);
+  const QRect row = vehicles->rvAutos->visualRect(vehicles->rvAutos->model()->index(0, 0));
+  QTest::mouseClick(vehicles->rvAutos->viewport(), Qt::LeftButton, {}, row.center());
+  dialogs.QueueAnswer(TDlgResult::Yes);
+  QTest::mouseClick(vehicles->btnDelete, Qt::LeftButton);
+  ASSERT_TRUE(VehicleList.empty());
+  EXPECT_FALSE(guide->isVisible());
+  Run(main->ActionList1.actWindow);
+  EXPECT_TRUE(guide->isVisible());
+  EXPECT_EQ(main->focusWidget(), add);
 }
 
 // Opening the tables fails when a table file of an existing data folder is gone: the error names
