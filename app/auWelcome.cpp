@@ -13,6 +13,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -21,6 +22,7 @@ const char* const guideText = "Start by adding your first vehicle. Its fuel purc
                               "records and reminders can be entered once it exists.";
 
 constexpr int kPanelWidth = 440;
+constexpr int kPanelMargin = 12;
 
 } // namespace
 
@@ -29,14 +31,14 @@ TfmWelcome::TfmWelcome(TSlideContainer* container) : QWidget(container), contain
 
   // A panel in the middle of the container, whatever the container's size, in the colours and
   // with the caption strip of the child windows.
-  auto* panel = new QFrame(this);
+  panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("pnlWelcome"));
   panel->setFrameShape(QFrame::Box);
   panel->setAutoFillBackground(true);
   QPalette pal = panel->palette();
   pal.setColor(QPalette::Window, QColor(240, 202, 166));
   panel->setPalette(pal);
-  panel->setFixedWidth(kPanelWidth);
+  FitPanel();
 
   pnlCaption = new TTitleStrip(QString::fromLatin1(headingText), panel);
   pnlCaption->setObjectName(QStringLiteral("pnlCaption"));
@@ -124,12 +126,17 @@ void TfmWelcome::FocusFirstButton() {
   focusPending = false;
   if (buttons.empty() || isHidden())
     return;
-  if (!buttons.front()->isEnabled())
+  if (!buttons.front()->isEnabled()) {
     focusPending = true;
-  else {
-    window()->setAttribute(Qt::WA_KeyboardFocusChange);
-    buttons.front()->setFocus(Qt::TabFocusReason);
+    return;
   }
+  window()->setAttribute(Qt::WA_KeyboardFocusChange);
+  buttons.front()->setFocus(Qt::TabFocusReason);
+}
+
+// The panel keeps its width, narrowed only where the main window is narrower (the text wraps).
+void TfmWelcome::FitPanel() {
+  panel->setFixedWidth(std::max(160, std::min(kPanelWidth, container->width() - 2 * kPanelMargin)));
 }
 
 void TfmWelcome::showEvent(QShowEvent* event) {
@@ -138,7 +145,9 @@ void TfmWelcome::showEvent(QShowEvent* event) {
 }
 
 bool TfmWelcome::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == container && event->type() == QEvent::Resize)
+  if (watched == container && event->type() == QEvent::Resize) {
+    FitPanel();
     setGeometry(container->rect());
+  }
   return QWidget::eventFilter(watched, event);
 }

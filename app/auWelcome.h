@@ -9,6 +9,7 @@
 #include <vector>
 
 class QAction;
+class QFrame;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -23,8 +24,8 @@ public:
   explicit TfmWelcome(TSlideContainer* container);
 
   // A button that runs the command exactly as its menu entry does and follows its enabled state.
-  // Named after the command ("btnInfoVehicle" for actInfoVehicle). Buttons are stacked in the order they are added; the first one takes the focus whenever the
-  // guide appears.
+  // Named after the command ("btnInfoVehicle" for actInfoVehicle). Buttons are stacked in the order
+  // they are added; the first one takes the focus whenever the guide appears.
   QPushButton* AddCommand(QAction* command, const QString& caption);
 
   // Shows the guide when the container is empty and no vehicle is cached, hides it otherwise.
@@ -40,8 +41,10 @@ protected:
 
 private:
   void FocusFirstButton();
+  void FitPanel();
 
   TSlideContainer* container;
+  QFrame* panel = nullptr;
   QVBoxLayout* commandLayout = nullptr;
   bool guiding = false;      // the guide is meant to be seen
   bool focusPending = false; // the first button takes the focus when it is enabled

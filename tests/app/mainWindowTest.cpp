@@ -607,8 +607,8 @@ TEST_F(MainWindowTest, FirstStartGuideShowsInTheEmptyWindowOnlyWithoutAVehicle) 
       ASSERT_NE(heading, nullptr);
       EXPECT_EQ(heading->Caption(), "Welcome to Rovanta");
     }
-    for (QAction* command : {main->ActionList1.actAbout, main->ActionList1.actModel,
-                             main->ActionList1.actReminder}) {
+    for (QAction* command :
+         {main->ActionList1.actAbout, main->ActionList1.actModel, main->ActionList1.actReminder}) {
       Run(command);
       ASSERT_NE(main->CurrentChild(), nullptr);
       EXPECT_TRUE(!guide || !guide->isVisible()) << command->objectName().toStdString();
@@ -668,9 +668,9 @@ TEST_F(MainWindowTest, FirstStartGuideOpensTheVehicleWindowAndGoesOnceAVehicleEx
   QTest::mouseClick(vehicles->btnNew, Qt::LeftButton);
   vehicles->osmpName->setFocus();
   QTest::keyClicks(vehicles->osmpName, "Blue car");
-  for (const auto& [combo, text] : {std::pair{vehicles->cbMake, "Honda"},
-                                    std::pair{vehicles->cbModel, "Civic"},
-                                    std::pair{vehicles->cbYear, "2003"}}) {
+  for (const auto& [combo, text] :
+       {std::pair{vehicles->cbMake, "Honda"}, std::pair{vehicles->cbModel, "Civic"},
+        std::pair{vehicles->cbYear, "2003"}}) {
     combo->setFocus();
     QTest::keyClicks(combo->lineEdit(), text);
     QTest::keyClick(combo->lineEdit(), Qt::Key_Tab);
