@@ -8,6 +8,7 @@
 #include "core/auTables.h"
 #include "labels/auEditLabels.h"
 #include "records/auFuel.h"
+#include "records/auRecordWindow.h"
 #include "widgets/TLabelCombo.h"
 #include "widgets/TTabListBox.h"
 #include "widgets/THelp.h"
@@ -65,7 +66,10 @@ void FlushDeferredDeletes() {
 
 class MainWindowTest : public ::testing::Test {
 protected:
-  void SetUp() override { Open(); }
+  void SetUp() override {
+    LastVehicleID = -1; // no vehicle worked on yet, whatever a test before did
+    Open();
+  }
 
   void TearDown() override {
     main.reset();
@@ -525,6 +529,54 @@ TEST_F(MainWindowTest, AboutWindowShowsTheProductAndClosesFromItsButton) {
     FlushDeferredDeletes();
     EXPECT_EQ(main->CurrentChild(), nullptr) << key;
   }
+}
+
+// Typing goes into the window a command opens: its first control, or its vehicle list with the
+// vehicle worked on last picked. One window after another, so that no focus stays behind in the
+// window replaced.
+TEST_F(MainWindowTest, EveryWindowOpensWithTheFocusWhereTypingStarts) {
+  ShowWindow();
+  QApplication::setActiveWindow(main.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+  // No vehicle yet: the vehicle window offers New.
+  Run(main->ActionList1.actInfoVehicle);
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "btnNew");
+  Run(main->ActionList1.actWindow);
+
+  AddVehicle("Blue car");
+  AddVehicle("Red car");
+  AddLabel(lkStation, "Shell");
+  AddLabel(lkYear, "2004");
+  LoadVehicleList();
+  LoadLabelList();
+  for (const TVehicleRecord& vehicle : VehicleList)
+    if (vehicle.Name.ToQString() == "Red car")
+      LastVehicleID = vehicle.InternalID;
+  const TfmMain::TActionList& a = main->ActionList1;
+  const std::pair<QAction*, const char*> cases[] = {
+      {a.actInfoVehicle, "rvAutos"}, {a.actFuel, "rvAutos"},         {a.actInsurance, "rvAutos"},
+      {a.actPurchase, "rvAutos"},    {a.actService, "rvAutos"},      {a.actStation, "osmpEdit"},
+      {a.actYears, "osmpEdit"},   {a.actFuelRpts, "cbVehicle"},
+      {a.actServiceRpts, "cbVehicle"}, {a.actVehicleRpts, "cbVehicle"}, {a.actReminder, "lbList"},
+      {a.actInfoVehicle, "rvAutos"}, {a.actBackup, "osmpFolder"},    {a.actRestore, "osmpFolder"},
+      {a.actPackTables, "cboxBackup"}, {a.actAbout, "btnClose"},
+  };
+  for (const auto& [command, expected] : cases) {
+    SCOPED_TRACE(command->objectName().toStdString());
+    Run(command);
+    QWidget* child = main->CurrentChild();
+    ASSERT_NE(child, nullptr);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(child->isAncestorOf(focus)) << focus->objectName().toStdString();
+    EXPECT_EQ(focus->objectName().toStdString(), expected);
+    if (auto* record = qobject_cast<TfmRecordWindow*>(child)) {
+      ASSERT_NE(record->CurrentVehicle(), nullptr);
+      EXPECT_EQ(record->CurrentVehicle()->Name.ToQString(), "Red car");
+    }
+  }
+  EXPECT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
 }
 
 TEST_F(MainWindowTest, MaintenanceCommandsCloseTheCurrentChildFirst) {
