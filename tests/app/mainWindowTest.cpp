@@ -576,6 +576,17 @@ TEST_F(MainWindowTest, EveryWindowOpensWithTheFocusWhereTypingStarts) {
       EXPECT_EQ(record->CurrentVehicle()->Name.ToQString(), "Red car");
     }
   }
+  // Brought in by the transition, over a window whose focused control goes with it.
+  main->fmContainer->SetAnimationEnabled(true);
+  main->fmContainer->SetDuration(50);
+  Run(main->ActionList1.actFuel);
+  auto* fuel = qobject_cast<TfmFuel*>(main->CurrentChild());
+  ASSERT_NE(fuel, nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), fuel->rvAutos);
+  for (int wait = 0; wait < 100 && main->fmContainer->Transitioning(); ++wait)
+    QTest::qWait(10);
+  FlushDeferredDeletes();
+  EXPECT_EQ(QApplication::focusWidget(), fuel->rvAutos);
   EXPECT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
 }
 
