@@ -35,6 +35,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -54,6 +55,23 @@ const char* const helpFileName = "Rovanta.hlp";
 constexpr int kWidth = 667;
 constexpr int kHeight = 510;
 constexpr int kTransitionMs = 600;
+
+// The first control of the child in tab order that can take the focus from the keyboard (a text
+// with a link is no control), unless the child has put the focus on one of its controls itself:
+// somewhere else than where it was left when the child came in (a focused control of the window
+// before hands the focus on along the tab order as it goes).
+void FocusFirstControl(QWidget* child, const QWidget* leftAtShow) {
+  QWidget* now = child->window()->focusWidget();
+  if (now != leftAtShow && child->isAncestorOf(now))
+    return;
+  for (QWidget* w = child->nextInFocusChain(); w && w != child; w = w->nextInFocusChain()) {
+    if (!child->isAncestorOf(w) || !w->isEnabled() || !w->isVisibleTo(child) ||
+        !(w->focusPolicy() & Qt::TabFocus) || w->focusProxy() || qobject_cast<QLabel*>(w))
+      continue;
+    w->setFocus(Qt::TabFocusReason);
+    return;
+  }
+}
 
 } // namespace
 
@@ -400,8 +418,13 @@ void TfmMain::ShowChildWindow(QAction* command, const std::function<QWidget*()>&
   if (!child)
     return;
   fmContainer->ShowChild(child);
+  const QWidget* leftAtShow = focusWidget();
   if (shown)
     shown(child);
+  // Typing goes into the new window at once, never to a control left behind or to no control.
+  auto* window = dynamic_cast<IChildWindow*>(child);
+  if (!window || !window->TakeOpeningFocus())
+    FocusFirstControl(child, leftAtShow);
   MarkActiveCommand(command);
 }
 

@@ -39,4 +39,7 @@ public:
   // reloads shared data (the cached lists) goes here, never into the destructor: the widget is
   // freed later, after the next child has loaded what it shows.
   virtual void FormClose() {}
+  // Puts the focus where typing starts once the window is shown; false leaves that to the main
+  // window, which focuses the window's first control in tab order.
+  virtual bool TakeOpeningFocus() { return false; }
 };

@@ -144,10 +144,18 @@ void TfmFuel::ClearEntry() {
 
 void TfmFuel::FillEntry() {
   const TFuelRecord& f = Buffer();
-  oDatePurchased->SetDateTime(DayNumberToDateTime(f.Date));
-  onumLast->SetValue(IsNewRecord() ? LastFillOdometer() : f.LastOdom);
+  if (IsNewRecord()) {
+    // A new purchase: today, at the station of the latest one, going on from its reading.
+    const TLatestFill latest = LatestFill();
+    oDatePurchased->SetDateTime(DayNumberToDateTime(TodayDayNumber()));
+    onumLast->SetValue(latest.odometer);
+    SelectComboID(cbStation, latest.station);
+  } else {
+    oDatePurchased->SetDateTime(DayNumberToDateTime(f.Date));
+    onumLast->SetValue(f.LastOdom);
+    SelectComboID(cbStation, f.StationIntID);
+  }
   onumThis->SetValue(f.ThisOdom);
-  SelectComboID(cbStation, f.StationIntID);
   onumGallons->SetValue(f.Gallons);
   onumAmount->SetValue(f.Amount);
   memoComments->SetText(QString::fromStdString(f.Comments));
@@ -180,12 +188,12 @@ void TfmFuel::btnSaveClick() {
   TRecordListWindow<TFuelRecord>::btnSaveClick();
 }
 
-double TfmFuel::LastFillOdometer() {
+TLatestFill TfmFuel::LatestFill() {
   const int32_t vehicleId = CurrentVehicleID();
-  return vehicleId == -1 ? 0 : ::LastFillOdometer(RequireTables(), vehicleId);
+  return vehicleId == -1 ? TLatestFill{} : ::LatestFill(RequireTables(), vehicleId);
 }
 
-double LastFillOdometer(TfmTables& tables, int32_t vehicleId) {
+TLatestFill LatestFill(TfmTables& tables, int32_t vehicleId) {
   ff2::TTable& fuel = tables.tblFuel_;
   TIndexScope byDate(fuel, "VehicleDate");
   TAtExit dropRange([&fuel] { fuel.CancelRange(); });
@@ -193,17 +201,17 @@ double LastFillOdometer(TfmTables& tables, int32_t vehicleId) {
                 {int64_t(vehicleId), ff2::TDateValue{DayNumberToDateTime(LastDayNumber)}});
   fuel.Last();
   if (!fuel.HasCurrentRow())
-    return 0;
+    return {};
   // Among the fill-ups of the latest date the highest reading wins; with equal readings the one
   // later in index order, which is met first walking backwards.
   const double latest = fuel.AsDateTime("Date");
-  double best = fuel.AsFloat("ThisOdom");
+  TLatestFill best{fuel.AsFloat("ThisOdom"), int32_t(fuel.AsInteger("StationIntID"))};
   for (fuel.Prior(); !fuel.Bof() && fuel.HasCurrentRow(); fuel.Prior()) {
     if (fuel.AsDateTime("Date") != latest)
       break;
     const double reading = fuel.AsFloat("ThisOdom");
-    if (reading > best)
-      best = reading;
+    if (reading > best.odometer)
+      best = {reading, int32_t(fuel.AsInteger("StationIntID"))};
   }
   return best;
 }

@@ -1,6 +1,6 @@
-// "Fuel Purchase": the fill-ups of a vehicle. A new purchase starts with the odometer reading of
-// the vehicle's latest fill-up as "Odom. Last Fill", which chains one fill-up's distance to the
-// next; the window itself computes nothing from the readings.
+// "Fuel Purchase": the fill-ups of a vehicle. A new purchase starts dated today, at the station of
+// the vehicle's latest fill-up and with that fill-up's odometer reading as "Odom. Last Fill", which
+// chains one fill-up's distance to the next; the window itself computes nothing from the readings.
 #pragma once
 
 #include "records/auRecordListWindow.h"
@@ -10,6 +10,12 @@ class TLabelCombo;
 class TMemo;
 class TNumericField;
 
+// The vehicle's latest fill-up: its "Odom. This Fill" and station (-1: none).
+struct TLatestFill {
+  double odometer = 0;
+  int32_t station = -1;
+};
+
 class TfmFuel : public TRecordListWindow<TFuelRecord> {
   Q_OBJECT
 
@@ -18,9 +24,10 @@ public:
 
   explicit TfmFuel(QWidget* parent = nullptr);
 
-  // The highest "Odom. This Fill" among the fill-ups on the latest date of the vehicle whose row is
-  // current; 0 when it has none (or no vehicle is current).
-  double LastFillOdometer();
+  // The fill-up with the highest "Odom. This Fill" on the latest date of the vehicle whose row is
+  // current: its reading and station; 0 and no station when it has none (or no vehicle is
+  // current).
+  TLatestFill LatestFill();
   // Blanks the entry block: no date, both odometers without digits, no station, zeros, no notes.
   void ClearEntry() override;
   // Asks before a purchase whose "Odom. This Fill" is below its "Odom. Last Fill" is stored.
@@ -40,5 +47,6 @@ protected:
   void CollectEntry() override;
 };
 
-// The highest reading of the fill-ups on the vehicle's latest fuel date; 0 without fill-ups.
-double LastFillOdometer(TfmTables& tables, int32_t vehicleId);
+// The reading and station of the fill-up with the highest reading on the vehicle's latest fuel
+// date; 0 and no station without fill-ups.
+TLatestFill LatestFill(TfmTables& tables, int32_t vehicleId);

@@ -389,6 +389,21 @@ bool TfmRecordWindow::CanClose() {
   return !Editing();
 }
 
+bool TfmRecordWindow::TakeOpeningFocus() {
+  void* pick = rvAutos->RowAt(0);
+  for (int i = 0; i < rvAutos->RowCount(); ++i)
+    if (static_cast<const TVehicleRecord*>(rvAutos->RowAt(i))->InternalID == LastVehicleID) {
+      pick = rvAutos->RowAt(i);
+      break;
+    }
+  if (!pick || Editing() || !rvAutos->isEnabled())
+    return false;
+  rvAutos->SetCurrentRow(pick);
+  rvAutosClick();
+  rvAutos->setFocus(Qt::OtherFocusReason);
+  return true;
+}
+
 std::vector<QWidget*> TfmRecordWindow::SwitchedControls() const {
   std::vector<QWidget*> switched{rvAutos, btnClose};
   if (options.vehicleSelectorLocks)

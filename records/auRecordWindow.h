@@ -65,6 +65,10 @@ public:
   // Blanks every entry control (no date, no selection, empty texts, zeros).
   virtual void ClearEntry();
   bool CanClose() override;
+  // Opening: the vehicle worked on last (or the first one listed) becomes the vehicle list's
+  // current row as a click makes it, and the list takes the focus; without a vehicle the first
+  // enabled control does.
+  bool TakeOpeningFocus() override;
 
   bool IsNewRecord() const { return isNewRecord; }
   // The vehicle whose row is current in the vehicle list; nullptr when none is.

@@ -142,7 +142,8 @@ TfmService::TfmService(QWidget* parent)
 
 void TfmService::FillEntry() {
   const TServiceRecord& s = Buffer();
-  oDatePurchased->SetDateTime(DayNumberToDateTime(s.Date));
+  // A new record is dated today.
+  oDatePurchased->SetDateTime(DayNumberToDateTime(IsNewRecord() ? TodayDayNumber() : s.Date));
   SelectComboID(cbStation, s.StationIntID);
   SelectComboID(cbItem, s.ItemIntId);
   SelectComboID(cbTech, s.TechIntID);

@@ -1,5 +1,6 @@
-// "Service Record": the service history of a vehicle. Only the date is required; the cached
-// service list is read again from the table whenever a vehicle is picked.
+// "Service Record": the service history of a vehicle. Only the date is required, and a new record
+// starts dated today; the cached service list is read again from the table whenever a vehicle is
+// picked.
 #pragma once
 
 #include "records/auRecordListWindow.h"

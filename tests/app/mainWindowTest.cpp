@@ -8,6 +8,7 @@
 #include "core/auTables.h"
 #include "labels/auEditLabels.h"
 #include "records/auFuel.h"
+#include "records/auRecordWindow.h"
 #include "records/auVehicleInfo.h"
 #include "widgets/TLabelCombo.h"
 #include "widgets/TReportListView.h"
@@ -68,7 +69,10 @@ void FlushDeferredDeletes() {
 
 class MainWindowTest : public ::testing::Test {
 protected:
-  void SetUp() override { Open(); }
+  void SetUp() override {
+    LastVehicleID = -1; // no vehicle worked on yet, whatever a test before did
+    Open();
+  }
 
   void TearDown() override {
     main.reset();
@@ -528,6 +532,65 @@ TEST_F(MainWindowTest, AboutWindowShowsTheProductAndClosesFromItsButton) {
     FlushDeferredDeletes();
     EXPECT_EQ(main->CurrentChild(), nullptr) << key;
   }
+}
+
+// Typing goes into the window a command opens: its first control, or its vehicle list with the
+// vehicle worked on last picked. One window after another, so that no focus stays behind in the
+// window replaced.
+TEST_F(MainWindowTest, EveryWindowOpensWithTheFocusWhereTypingStarts) {
+  ShowWindow();
+  QApplication::setActiveWindow(main.get());
+  ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+  // No vehicle yet: the vehicle window offers New.
+  Run(main->ActionList1.actInfoVehicle);
+  ASSERT_NE(QApplication::focusWidget(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), "btnNew");
+  Run(main->ActionList1.actWindow);
+
+  AddVehicle("Blue car");
+  AddVehicle("Red car");
+  AddLabel(lkStation, "Shell");
+  AddLabel(lkYear, "2004");
+  LoadVehicleList();
+  LoadLabelList();
+  for (const TVehicleRecord& vehicle : VehicleList)
+    if (vehicle.Name.ToQString() == "Red car")
+      LastVehicleID = vehicle.InternalID;
+  const TfmMain::TActionList& a = main->ActionList1;
+  const std::pair<QAction*, const char*> cases[] = {
+      {a.actInfoVehicle, "rvAutos"}, {a.actFuel, "rvAutos"},         {a.actInsurance, "rvAutos"},
+      {a.actPurchase, "rvAutos"},    {a.actService, "rvAutos"},      {a.actStation, "osmpEdit"},
+      {a.actYears, "osmpEdit"},   {a.actFuelRpts, "cbVehicle"},
+      {a.actServiceRpts, "cbVehicle"}, {a.actVehicleRpts, "cbVehicle"}, {a.actReminder, "lbList"},
+      {a.actInfoVehicle, "rvAutos"}, {a.actBackup, "osmpFolder"},    {a.actRestore, "osmpFolder"},
+      {a.actPackTables, "cboxBackup"}, {a.actAbout, "btnClose"},
+  };
+  for (const auto& [command, expected] : cases) {
+    SCOPED_TRACE(command->objectName().toStdString());
+    Run(command);
+    QWidget* child = main->CurrentChild();
+    ASSERT_NE(child, nullptr);
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    EXPECT_TRUE(child->isAncestorOf(focus)) << focus->objectName().toStdString();
+    EXPECT_EQ(focus->objectName().toStdString(), expected);
+    if (auto* record = qobject_cast<TfmRecordWindow*>(child)) {
+      ASSERT_NE(record->CurrentVehicle(), nullptr);
+      EXPECT_EQ(record->CurrentVehicle()->Name.ToQString(), "Red car");
+    }
+  }
+  // Brought in by the transition, over a window whose focused control goes with it.
+  main->fmContainer->SetAnimationEnabled(true);
+  main->fmContainer->SetDuration(50);
+  Run(main->ActionList1.actFuel);
+  auto* fuel = qobject_cast<TfmFuel*>(main->CurrentChild());
+  ASSERT_NE(fuel, nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), fuel->rvAutos);
+  for (int wait = 0; wait < 100 && main->fmContainer->Transitioning(); ++wait)
+    QTest::qWait(10);
+  FlushDeferredDeletes();
+  EXPECT_EQ(QApplication::focusWidget(), fuel->rvAutos);
+  EXPECT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
 }
 
 TEST_F(MainWindowTest, MaintenanceCommandsCloseTheCurrentChildFirst) {

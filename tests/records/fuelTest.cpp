@@ -22,8 +22,9 @@ protected:
     truck = AddVehicle("Truck");
   }
   int32_t AddFuel(int32_t vehicle, int32_t date, double thisOdom, double gallons = 10,
-                  double lastOdom = 0) {
+                  double lastOdom = 0, int32_t stationId = -1) {
     TFuelRecord f;
+    f.StationIntID = stationId;
     f.VehicleIntID = vehicle;
     f.Date = date;
     f.ThisOdom = thisOdom;
@@ -36,12 +37,17 @@ protected:
   void PickVehicle(TfmFuel* w, const char* name) {
     ClickRow(w->rvAutos, RowOf(w->rvAutos, TfmRecordWindow::rvfLabel, name));
   }
-  // New with the date, gallons and amount typed in ("" leaves a field as New left it).
+  // New with the date, gallons and amount typed in ("" leaves a field as New left it, "blank"
+  // empties the date).
   void EnterPurchase(TfmFuel* w, const QString& date, const QString& gallons,
                      const QString& amount) {
     Click(w->btnNew);
-    if (!date.isEmpty())
+    if (date == "blank") {
+      TypeInto(w->oDatePurchased, "");
+      QTest::keyClick(w->oDatePurchased, Qt::Key_Backspace);
+    } else if (!date.isEmpty()) {
       TypeInto(w->oDatePurchased, date);
+    }
     if (!gallons.isEmpty())
       TypeInto(w->onumGallons, gallons);
     if (!amount.isEmpty())
@@ -52,21 +58,57 @@ protected:
   int32_t station = -1, car = -1, truck = -1;
 };
 
-TEST_F(FuelWindow, OpensBlankAndOffersNewOnlyOnceAVehicleIsPicked) {
+TEST_F(FuelWindow, OpensOnTheVehicleWorkedOnLastWithItsPurchasesListedAndNoneShown) {
   Start();
-  TfmFuel* w = OpenWindow();
-  ASSERT_NE(w, nullptr);
-  EXPECT_FALSE(w->btnNew->isEnabled());
-  EXPECT_FALSE(w->oDatePurchased->isEnabled());
-  EXPECT_EQ(w->oDatePurchased->text(), "");
-  EXPECT_EQ(w->onumLast->text(), "") << "odometers show no digits";
+  AddFuel(car, Day(2004, 3, 10), 1500);
+  AddFuel(truck, Day(2005, 1, 2), 800);
+  AddFuel(truck, Day(2005, 2, 2), 900);
+  struct TCase {
+    int32_t lastUsed;
+    const char* picked;
+    int purchases;
+  } const cases[] = {
+      {-1, nullptr, -1},         // none worked on yet: the first one listed
+      {truck, "Truck", 2},       // the one worked on last
+      {car, "Car", 1},           //
+      {truck + 100, nullptr, -1} // one that is gone: the first one listed
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.lastUsed);
+    main->actWindow();
+    LastVehicleID = c.lastUsed;
+    TfmFuel* w = OpenWindow();
+    ASSERT_NE(w, nullptr);
+    const auto* current = static_cast<TVehicleRecord*>(w->rvAutos->CurrentRow());
+    ASSERT_NE(current, nullptr);
+    if (c.picked) {
+      EXPECT_EQ(current->Name.ToQString(), c.picked);
+      EXPECT_EQ(w->rvFuel->RowCount(), c.purchases);
+    } else {
+      EXPECT_EQ(current, w->rvAutos->RowAt(0));
+    }
+    EXPECT_EQ(LastVehicleID, current->InternalID);
+    EXPECT_EQ(QApplication::focusWidget(), w->rvAutos);
+    // The purchases are listed; none is picked, shown or offered for deletion.
+    EXPECT_EQ(w->rvFuel->CurrentRow(), nullptr);
+    EXPECT_EQ(w->oDatePurchased->text(), "");
+    EXPECT_FALSE(w->oDatePurchased->isEnabled());
+    EXPECT_FALSE(w->btnDelete->isEnabled());
+    EXPECT_TRUE(w->btnNew->isEnabled());
+    EXPECT_FALSE(w->Editing());
+  }
+  TfmFuel* w = Open<TfmFuel>(main->ActionList1.actFuel);
   EXPECT_EQ(w->onumGallons->text(), "0.00");
   EXPECT_EQ(w->cbRecordView->currentText(), "Date");
   EXPECT_EQ(w->cbRecordView->objectName(), "cbView1");
   EXPECT_EQ(w->cbVehicleView->objectName(), "cbView2");
-  PickVehicle(w, "Car");
-  EXPECT_TRUE(w->btnNew->isEnabled());
-  EXPECT_FALSE(w->btnDelete->isEnabled()) << "no purchase picked";
+  // Tabbed into, the purchase list still picks none: Delete stays off.
+  for (int tabs = 0; tabs < 5 && !w->rvFuel->hasFocus(); ++tabs)
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_TRUE(w->rvFuel->hasFocus());
+  EXPECT_EQ(w->rvFuel->CurrentRow(), nullptr);
+  EXPECT_FALSE(w->btnDelete->isEnabled());
+  EXPECT_EQ(StoredFuel(), 3);
 }
 
 TEST_F(FuelWindow, SaveChecksDateGallonsAndAmountInThatOrderAndStoresAGoodPurchase) {
@@ -76,8 +118,8 @@ TEST_F(FuelWindow, SaveChecksDateGallonsAndAmountInThatOrderAndStoresAGoodPurcha
   struct TCase {
     const char *date, *gallons, *amount, *error;
   } const cases[] = {
-      {"", "", "", "You must enter a valid date"},
-      {"", "12", "30", "You must enter a valid date"},
+      {"blank", "", "", "You must enter a valid date"},
+      {"blank", "12", "30", "You must enter a valid date"},
       {"03/10/2004", "", "", "You must enter the Number of Gallons"},
       {"03/10/2004", "", "30", "You must enter the Number of Gallons"},
       {"03/10/2004", "12", "", "You must enter a Dollar Amount"},
@@ -118,34 +160,63 @@ TEST_F(FuelWindow, SaveChecksDateGallonsAndAmountInThatOrderAndStoresAGoodPurcha
   EXPECT_EQ(w->oDatePurchased->text(), "03/10/2004");
 }
 
-TEST_F(FuelWindow, NewFillsOdomLastFillFromTheLatestDatesHighestReading) {
+TEST_F(FuelWindow, NewStartsTodayWithTheReadingAndStationOfTheLatestDatesHighestReading) {
   Start();
+  const int32_t texaco = AddLabel(lkStation, "Texaco");
+  const QString today = QDate::currentDate().toString("MM/dd/yyyy");
+  struct TPurchase {
+    int32_t date;
+    double thisOdom;
+    int32_t station;
+  };
   struct TCase {
     const char* name;
-    std::vector<std::pair<int32_t, double>> purchases; // date, "Odom. This Fill"
-    double expected;
+    std::vector<TPurchase> purchases; // in the order stored
+    double odometer;
+    QString station;
   } const cases[] = {
-      {"none", {}, 0},
+      {"none", {}, 0, ""},
       {"latest date, highest reading",
-       {{Day(2004, 3, 3), 1200}, {Day(2004, 3, 10), 1500}, {Day(2004, 3, 10), 1450}},
-       1500},
-      {"earlier higher reading ignored", {{Day(2004, 3, 10), 1500}, {Day(2004, 3, 12), 900}}, 900},
+       {{Day(2004, 3, 3), 1200, texaco},
+        {Day(2004, 3, 10), 1500, station},
+        {Day(2004, 3, 10), 1450, texaco}},
+       1500,
+       "Shell"},
+      {"earlier higher reading ignored",
+       {{Day(2004, 3, 12), 900, texaco}, {Day(2004, 3, 10), 1500, station}},
+       900,
+       "Texaco"},
+      {"latest without a station", {{Day(2004, 3, 3), 1200, texaco}, {Day(2004, 3, 4), 1300, -1}},
+       1300,
+       ""},
   };
   for (const TCase& c : cases) {
     const int32_t v = AddVehicle(c.name);
     AddFuel(truck, Day(2010, 1, 1), 99999); // another vehicle's fill-ups play no part
-    for (const auto& [date, odom] : c.purchases)
-      AddFuel(v, date, odom);
+    for (const TPurchase& p : c.purchases)
+      AddFuel(v, p.date, p.thisOdom, 10, 0, p.station);
     main->actWindow();
     TfmFuel* w = OpenWindow();
     PickVehicle(w, c.name);
     Click(w->btnNew);
-    EXPECT_DOUBLE_EQ(w->onumLast->Value(), c.expected) << c.name;
+    EXPECT_DOUBLE_EQ(w->onumLast->Value(), c.odometer) << c.name;
+    EXPECT_EQ(w->cbStation->Text(), c.station) << c.name;
+    EXPECT_EQ(w->oDatePurchased->text(), today);
     EXPECT_TRUE(w->oDatePurchased->hasFocus());
     EXPECT_EQ(fmTables->tblFuel_.IndexName(), "InternalID");
     EXPECT_FALSE(fmTables->tblFuel_.HasRange());
     Click(w->btnUndo);
+    EXPECT_EQ(w->oDatePurchased->text(), "") << "Undo gives the defaults up";
   }
+  // Saved as it starts, the purchase is dated today.
+  TfmFuel* w = OpenWindow();
+  PickVehicle(w, "Car");
+  EnterPurchase(w, "", "10", "20");
+  Click(w->btnSave);
+  EXPECT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
+  ASSERT_EQ(w->rvFuel->RowCount(), 1);
+  ASSERT_TRUE(fmTables->FindFuel(static_cast<TFuelRecord*>(w->rvFuel->RowAt(0))->InternalID));
+  EXPECT_EQ(fmTables->FuelRec.Date, TodayDayNumber());
 }
 
 TEST_F(FuelWindow, EditingKeepsTheStoredOdomLastFill) {

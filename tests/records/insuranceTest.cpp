@@ -23,7 +23,9 @@ TEST_F(InsuranceWindow, AVehicleWithoutInsuranceGetsOneRowThatLaterSavesEdit) {
   Start();
   TfmInsurance* w = OpenWindow();
   ASSERT_NE(w, nullptr);
-  EXPECT_FALSE(w->cbAgent->isEnabled()) << "no vehicle picked at opening";
+  EXPECT_NE(w->CurrentVehicle(), nullptr) << "a vehicle is picked at opening";
+  EXPECT_TRUE(w->cbAgent->isEnabled());
+  EXPECT_TRUE(w->rvAutos->hasFocus());
   EXPECT_FALSE(w->btnSave->isEnabled());
 
   Pick(w, "Work Truck");

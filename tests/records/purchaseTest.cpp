@@ -66,7 +66,12 @@ TEST_F(PurchaseWindow, AVehicleWithoutAPurchaseGetsOneRowThatLaterSavesEdit) {
   Start();
   TfmPurchase* w = OpenWindow();
   ASSERT_NE(w, nullptr);
-  EXPECT_FALSE(w->BitBtn1->isEnabled()) << "no vehicle picked at opening";
+  EXPECT_NE(w->CurrentVehicle(), nullptr) << "a vehicle is picked at opening";
+  EXPECT_TRUE(w->rvAutos->hasFocus());
+  // Without a vehicle current, nothing is entered.
+  w->rvAutos->SetCurrentRow(nullptr);
+  w->ShowEntry();
+  EXPECT_FALSE(w->BitBtn1->isEnabled());
   EXPECT_FALSE(w->pnlCaption->isEnabled()) << "the caption strip goes with the entry block";
 
   Pick(w, "Work Truck");

@@ -28,7 +28,10 @@ namespace rovanta::test {
 
 class TRecordWindowTest : public ::testing::Test {
 protected:
-  void SetUp() override { ASSERT_TRUE(CreateDataOnNewInstallation(folder.path())); }
+  void SetUp() override {
+    LastVehicleID = -1; // no vehicle worked on yet, whatever a test before did
+    ASSERT_TRUE(CreateDataOnNewInstallation(folder.path()));
+  }
   void TearDown() override { main.reset(); }
 
   // The program on the test's folder, as after a start.

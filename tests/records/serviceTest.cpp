@@ -42,6 +42,10 @@ TEST_F(ServiceWindow, ARecordWithOnlyADateIsSavedListedAtOnceAndAfterThePickAgai
   PickVehicle(w, "Car");
   Click(w->btnNew);
   EXPECT_DOUBLE_EQ(w->onumOdom->Value(), 0) << "no reading is filled in";
+  EXPECT_EQ(w->oDatePurchased->text(), QDate::currentDate().toString("MM/dd/yyyy"))
+      << "a new record is dated today";
+  TypeInto(w->oDatePurchased, "");
+  QTest::keyClick(w->oDatePurchased, Qt::Key_Backspace);
   Click(w->btnSave);
   EXPECT_EQ(dialogs.Errors(), QStringList{"You must enter a valid date"});
   EXPECT_TRUE(w->Editing());

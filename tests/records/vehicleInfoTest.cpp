@@ -292,15 +292,18 @@ TEST_F(VehicleWindow, BadInputIsRefusedOrCutAndLongNotesAreKeptWhole) {
 TEST_F(VehicleWindow, DeleteNeedsAShownVehicleAndNamesIt) {
   Start();
   AddVehicle("Blue car", year, make, model);
+  LastVehicleID = AddVehicle("Red car", year, make, model);
   AddVehicle("", year, make, model);
+  // Opened, the list has the focus and the vehicle worked on last, shown in the fields: Delete
+  // asks about that one.
   TfmVehicleInfo* w = OpenWindow();
-  // Fields empty: Tabs reach the vehicle list, which picks no vehicle, so Delete stays off.
-  for (int tabs = 0; tabs < 30 && !w->rvAutos->hasFocus(); ++tabs)
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-  ASSERT_TRUE(w->rvAutos->hasFocus());
-  EXPECT_EQ(w->rvAutos->CurrentRow(), nullptr);
-  EXPECT_FALSE(w->btnDelete->isEnabled());
-  EXPECT_EQ(w->osmpName->text(), "");
+  EXPECT_EQ(QApplication::focusWidget(), w->rvAutos);
+  EXPECT_EQ(w->osmpName->text(), "Red car");
+  dialogs.QueueAnswer(TDlgResult::No);
+  Click(w->btnDelete);
+  ASSERT_EQ(dialogs.asked.size(), 1u);
+  EXPECT_EQ(dialogs.asked[0].text,
+            "Are you sure you want to delete the Vehicle \"Red car\" and all its Records?");
 
   // Picked, the vehicle is named in the question (a vehicle without a name by its year, make
   // and model), and No is the default.
@@ -321,7 +324,7 @@ TEST_F(VehicleWindow, DeleteNeedsAShownVehicleAndNamesIt) {
     EXPECT_EQ(dialogs.asked[0].text, c.question);
     EXPECT_EQ(dialogs.asked[0].buttons, TDlgButtons::YesNoDefaultNo);
   }
-  EXPECT_EQ(fmTables->tblVehicles_.RecordCount(), 2);
+  EXPECT_EQ(fmTables->tblVehicles_.RecordCount(), 3);
 
   // New, then Undo: the picked vehicle is shown again and may be deleted; while a new vehicle is
   // being entered it may not.
