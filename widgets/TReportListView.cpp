@@ -314,12 +314,11 @@ void TReportListView::FitColumns() {
     measured = true;
   }
   std::vector<int> want(columns);
-  int wanted = 0, spare = 0;
+  int wanted = 0;
   for (int c = 0; c < columns; ++c) {
     floor[c] = CaptionWidth(c);
     want[c] = std::max(floor[c], wantedWidths[c]);
     wanted += want[c];
-    spare += want[c] - floor[c];
   }
   const int room = viewport()->width();
   std::vector<int> width = want;
@@ -327,20 +326,31 @@ void TReportListView::FitColumns() {
     if (columns > 0)
       width[columns - 1] += room - wanted;
   } else {
-    // Too narrow: each column gives up its share of the overflow, never below its caption.
-    const int overflow = std::min(wanted - room, spare);
-    int left = overflow;
-    for (int c = 0; c < columns && spare > 0; ++c) {
-      const int share = int(qint64(overflow) * (want[c] - floor[c]) / spare);
-      width[c] -= share;
-      left -= share;
+    // Too narrow: the widest columns give up width first, down to a common cap (never below
+    // their captions), so that short cells such as a year stay whole as long as possible.
+    const auto capped = [&](int cap) {
+      int total = 0;
+      for (int c = 0; c < columns; ++c)
+        total += std::max(floor[c], std::min(want[c], cap));
+      return total;
+    };
+    int low = 0, high = *std::max_element(want.begin(), want.end());
+    while (low < high) { // the largest cap that still fits
+      const int mid = (low + high + 1) / 2;
+      if (capped(mid) <= room)
+        low = mid;
+      else
+        high = mid - 1;
     }
-    // What the rounding left over comes off the first columns that still have room to give.
-    for (int c = 0; c < columns && left > 0; ++c) {
-      const int extra = std::min(left, width[c] - floor[c]);
-      width[c] -= extra;
-      left -= extra;
-    }
+    for (int c = 0; c < columns; ++c)
+      width[c] = std::max(floor[c], std::min(want[c], low));
+    // The pixels the cap leaves over go to the first columns still cut.
+    int left = room - capped(low);
+    for (int c = 0; c < columns && left > 0; ++c)
+      if (width[c] < want[c]) {
+        ++width[c];
+        --left;
+      }
   }
   for (int c = 0; c < columns; ++c) {
     header()->setSectionResizeMode(c, QHeaderView::Fixed);

@@ -57,8 +57,9 @@ public:
   bool ColumnsResizable() const { return resizable; }
   // The columns share the list's width instead of keeping their own: each is as wide as its
   // caption and its widest cell, the last takes what is left over, and when the list is too
-  // narrow the columns give up width above their captions' (a cut cell shows its whole text as a
-  // tool tip). No sideways scrolling; the list is never narrower than its column captions.
+  // narrow the widest columns give up width first, never below their captions (a cut cell shows
+  // its whole text as a tool tip). No sideways scrolling; the list is never narrower than its
+  // column captions.
   void SetColumnsFitWidth(bool fit);
   bool ColumnsFitWidth() const { return fitWidth; }
   QSize minimumSizeHint() const override;
