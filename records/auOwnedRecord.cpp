@@ -19,6 +19,8 @@ QLineEdit* TextField(int maxTyped) {
 void ShowText(QLineEdit* field, const QString& text, int maxTyped) {
   field->setMaxLength(std::max<int>(maxTyped, text.size()));
   field->setText(text);
+  // A text longer than the field shows its start, as the user reads it.
+  field->setCursorPosition(0);
 }
 
 } // namespace ownedRecord

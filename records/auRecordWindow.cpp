@@ -224,6 +224,7 @@ void TfmRecordWindow::BuildVehicleList() {
   rvAutos->AddView(QStringLiteral("Year_View"), QStringLiteral("Year"),
                    {rvfYear, rvfModel, rvfMake, rvfLabel});
   rvAutos->SetColumnsResizable(false);
+  rvAutos->SetColumnsFitWidth(true);
   rvAutos->SetCellText([](void* row, int field) -> QString {
     const auto* vehicle = static_cast<const TVehicleRecord*>(row);
     switch (field) {
@@ -268,6 +269,7 @@ TReportListView* TfmRecordWindow::CreateRecordList(const char* name, const QStri
   rvRecords->setObjectName(QString::fromLatin1(name));
   rvRecords->setToolTip(hint);
   rvRecords->setProperty("helpContext", helpContext);
+  rvRecords->SetColumnsFitWidth(true);
   cbRecordView = new TViewSelector(pnlLists);
   cbRecordView->setObjectName(QString::fromLatin1(selectorName));
   cbRecordView->setToolTip(selectorHint);

@@ -51,6 +51,7 @@ void PrepareReminderList(TTabListBox* list) {
     stops.push_back(units * quarter / 4);
   list->SetTabStops(std::move(stops));
   list->SetRowHeight(kRowHeight);
+  list->SetWideRowsScroll(true);
 }
 
 TReminderListRefill::TReminderListRefill(TTabListBox* list, std::vector<TReminderRecord>& copies)

@@ -3,6 +3,9 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTimer>
 #include <algorithm>
 #include <unordered_map>
 
@@ -48,9 +51,17 @@ public:
     return int(view->fields.size());
   }
   QVariant data(const QModelIndex& index, int role) const override {
-    if (role != Qt::DisplayRole || !index.isValid() || index.row() >= int(rows.size()))
+    if ((role != Qt::DisplayRole && role != Qt::ToolTipRole) || !index.isValid() ||
+        index.row() >= int(rows.size()))
       return {};
-    return view->CellText(rows[index.row()], view->ColumnField(index.column()));
+    const QString text = view->CellText(rows[index.row()], view->ColumnField(index.column()));
+    if (role == Qt::ToolTipRole) {
+      // Only a cell cut short has a tip of its own; elsewhere the list's hint shows.
+      if (!view->fitWidth || text.isEmpty() ||
+          view->CellWidth(text) <= view->columnWidth(index.column()))
+        return {};
+    }
+    return text;
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
@@ -157,6 +168,12 @@ TReportListView::TReportListView(QWidget* parent) : QTreeView(parent) {
   });
   connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex&, const QModelIndex&) { NoteCurrent(); });
+  // New or changed cells may want other widths; measured once the changes are done.
+  connect(listModel, &QAbstractItemModel::modelReset, this, [this] { ScheduleFit(); });
+  connect(listModel, &QAbstractItemModel::layoutChanged, this, [this] { ScheduleFit(); });
+  connect(listModel, &QAbstractItemModel::rowsInserted, this, [this] { ScheduleFit(); });
+  connect(listModel, &QAbstractItemModel::rowsRemoved, this, [this] { ScheduleFit(); });
+  connect(listModel, &QAbstractItemModel::dataChanged, this, [this] { ScheduleFit(); });
 }
 
 TReportListView::~TReportListView() = default;
@@ -231,6 +248,10 @@ const TReportListView::TField* TReportListView::FindField(int id) const {
 }
 
 void TReportListView::ApplyColumns() {
+  if (fitWidth) {
+    FitColumns();
+    return;
+  }
   const int columns = listModel->columnCount();
   for (int c = 0; c < columns; ++c) {
     const auto* field = FindField(ColumnField(c));
@@ -239,6 +260,126 @@ void TReportListView::ApplyColumns() {
     header()->setSectionResizeMode(c, resizable ? QHeaderView::Interactive : QHeaderView::Fixed);
     header()->resizeSection(c, width);
   }
+}
+
+void TReportListView::SetColumnsFitWidth(bool fit) {
+  if (fit == fitWidth)
+    return;
+  fitWidth = fit;
+  setHorizontalScrollBarPolicy(fit ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+  ApplyColumns();
+  updateGeometry();
+}
+
+int TReportListView::CellWidth(const QString& text) const {
+  // The item's text margins on both sides, as the style draws them.
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  return fontMetrics().horizontalAdvance(text) + 2 * margin + 2;
+}
+
+int TReportListView::CaptionWidth(int column) const {
+  const auto* field = FindField(ColumnField(column));
+  if (!field)
+    return 0;
+  const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header());
+  return header()->fontMetrics().horizontalAdvance(field->caption) + 4 * margin;
+}
+
+void TReportListView::ScheduleFit() {
+  if (!fitWidth)
+    return;
+  measured = false;
+  if (fitPending)
+    return;
+  fitPending = true;
+  QTimer::singleShot(0, this, [this] {
+    fitPending = false;
+    FitColumns();
+  });
+}
+
+void TReportListView::FitColumns() {
+  if (!fitWidth || updateDepth > 0)
+    return;
+  const int columns = listModel->columnCount();
+  std::vector<int> floor(columns);
+  if (!measured || int(wantedWidths.size()) != columns) {
+    // The cells are measured again only after rows or columns changed, not at every resize.
+    wantedWidths.assign(columns, 0);
+    for (int c = 0; c < columns; ++c) {
+      const int id = ColumnField(c);
+      for (void* row : listModel->rows)
+        wantedWidths[c] = std::max(wantedWidths[c], CellWidth(CellText(row, id)));
+    }
+    measured = true;
+  }
+  std::vector<int> want(columns);
+  int wanted = 0;
+  for (int c = 0; c < columns; ++c) {
+    floor[c] = CaptionWidth(c);
+    want[c] = std::max(floor[c], wantedWidths[c]);
+    wanted += want[c];
+  }
+  const int room = viewport()->width();
+  std::vector<int> width = want;
+  if (wanted <= room) {
+    if (columns > 0)
+      width[columns - 1] += room - wanted;
+  } else {
+    // Too narrow: the widest columns give up width first, down to a common cap (never below
+    // their captions), so that short cells such as a year stay whole as long as possible.
+    const auto capped = [&](int cap) {
+      int total = 0;
+      for (int c = 0; c < columns; ++c)
+        total += std::max(floor[c], std::min(want[c], cap));
+      return total;
+    };
+    int low = 0, high = *std::max_element(want.begin(), want.end());
+    while (low < high) { // the largest cap that still fits
+      const int mid = (low + high + 1) / 2;
+      if (capped(mid) <= room)
+        low = mid;
+      else
+        high = mid - 1;
+    }
+    for (int c = 0; c < columns; ++c)
+      width[c] = std::max(floor[c], std::min(want[c], low));
+    // The pixels the cap leaves over go to the first columns still cut.
+    int left = room - capped(low);
+    for (int c = 0; c < columns && left > 0; ++c)
+      if (width[c] < want[c]) {
+        ++width[c];
+        --left;
+      }
+  }
+  for (int c = 0; c < columns; ++c) {
+    header()->setSectionResizeMode(c, QHeaderView::Fixed);
+    header()->resizeSection(c, width[c]);
+  }
+}
+
+QSize TReportListView::minimumSizeHint() const {
+  QSize hint = QTreeView::minimumSizeHint();
+  if (!fitWidth)
+    return hint;
+  int captions = 0;
+  for (int c = 0; c < listModel->columnCount(); ++c)
+    captions += CaptionWidth(c);
+  hint.setWidth(std::max(hint.width(),
+                         captions + 2 * frameWidth() + verticalScrollBar()->sizeHint().width()));
+  return hint;
+}
+
+void TReportListView::resizeEvent(QResizeEvent* event) {
+  QTreeView::resizeEvent(event);
+  FitColumns();
+}
+
+bool TReportListView::viewportEvent(QEvent* event) {
+  // The viewport narrows when the vertical scroll bar comes.
+  if (event->type() == QEvent::Resize)
+    FitColumns();
+  return QTreeView::viewportEvent(event);
 }
 
 QString TReportListView::CellText(void* row, int fieldId) const {
@@ -346,6 +487,7 @@ void TReportListView::EndUpdate() {
     SetCurrentRow(heldCurrent);
   heldCurrent = nullptr;
   setUpdatesEnabled(true);
+  ScheduleFit();
   NoteCurrent();
 }
 

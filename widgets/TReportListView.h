@@ -55,6 +55,14 @@ public:
   // Columns the user may not drag wider or narrower.
   void SetColumnsResizable(bool resizable);
   bool ColumnsResizable() const { return resizable; }
+  // The columns share the list's width instead of keeping their own: each is as wide as its
+  // caption and its widest cell, the last takes what is left over, and when the list is too
+  // narrow the widest columns give up width first, never below their captions (a cut cell shows
+  // its whole text as a tool tip). No sideways scrolling; the list is never narrower than its
+  // column captions.
+  void SetColumnsFitWidth(bool fit);
+  bool ColumnsFitWidth() const { return fitWidth; }
+  QSize minimumSizeHint() const override;
 
   // --- callbacks ----------------------------------------------------------------------------
   void SetCellText(TCellText callback) { cellText = std::move(callback); }
@@ -98,11 +106,18 @@ protected:
   void keyPressEvent(QKeyEvent* event) override;
   // Taking the focus makes no row current (a key or a click picks one).
   void focusInEvent(QFocusEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
 
 private:
   friend class TReportListModel;
   const TField* FindField(int id) const;
   void ApplyColumns();
+  // Fits the columns to the viewport (SetColumnsFitWidth).
+  void FitColumns();
+  void ScheduleFit();
+  int CaptionWidth(int column) const; // the header text's whole width
+  int CellWidth(const QString& text) const;
   void SortRows();
   void NoteCurrent();
 
@@ -110,6 +125,10 @@ private:
   std::vector<TView> views;
   int activeView = -1;
   bool resizable = true;
+  bool fitWidth = false;
+  bool fitPending = false;
+  bool measured = false;         // wantedWidths holds the cells' widths
+  std::vector<int> wantedWidths; // of the widest cell of each column
   TCellText cellText;
   TCompareFields compareFields;
   TReportListModel* listModel = nullptr;

@@ -82,6 +82,7 @@ void TSlideContainer::ShowChild(QWidget* incoming) {
     incoming->show();
     Release(old);
   }
+  updateGeometry();
   emit childChanged(incoming);
 }
 
@@ -92,6 +93,7 @@ void TSlideContainer::CloseChild() {
   if (!old)
     return;
   Release(old);
+  updateGeometry();
   emit childChanged(nullptr);
 }
 
@@ -152,4 +154,10 @@ void TSlideContainer::resizeEvent(QResizeEvent* event) {
     transition->setEndValue(rect());
   else if (child)
     child->setGeometry(rect());
+}
+
+QSize TSlideContainer::minimumSizeHint() const {
+  if (!child)
+    return QWidget::minimumSizeHint();
+  return child->minimumSizeHint().expandedTo(child->minimumSize());
 }

@@ -41,6 +41,8 @@ public:
   int Duration() const { return duration; }
   // A transition is running.
   bool Transitioning() const { return !transition.isNull(); }
+  // The current child's: the window holding the container never gets so small that it clips it.
+  QSize minimumSizeHint() const override;
 
 signals:
   void childChanged(QWidget* child);

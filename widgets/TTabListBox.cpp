@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -36,7 +37,20 @@ public:
     return parent.isValid() ? 0 : count;
   }
   QVariant data(const QModelIndex& index, int role) const override {
-    if (role != Qt::DisplayRole || !index.isValid())
+    if (!index.isValid())
+      return {};
+    if (role == Qt::ToolTipRole) {
+      // A row wider than the list shows its whole text as a tip; other rows leave the list's hint.
+      if (!box->wideRows)
+        return {};
+      const QString text = box->ItemText(index.row());
+      if (box->TextWidth(text) <= box->viewport()->width())
+        return {};
+      QStringList parts = text.split(QLatin1Char('\t'));
+      parts.removeAll(QString());
+      return parts.join(QStringLiteral("   "));
+    }
+    if (role != Qt::DisplayRole)
       return {};
     return box->ItemText(index.row());
   }
@@ -55,7 +69,8 @@ class TTabListDelegate : public QStyledItemDelegate {
 public:
   explicit TTabListDelegate(TTabListBox* owner) : QStyledItemDelegate(owner), box(owner) {}
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
-    return QSize(option.rect.width(), box->RowHeight());
+    // As wide as the widest row: a longer row than the list scrolls sideways instead of being cut.
+    return QSize(std::max(option.rect.width(), box->contentWidth), box->RowHeight());
   }
   void paint(QPainter* painter, const QStyleOptionViewItem& option,
              const QModelIndex& index) const override {
@@ -93,7 +108,10 @@ protected:
     opt.orientation = Qt::Horizontal;
     style()->drawControl(QStyle::CE_HeaderSection, &opt, &painter, this);
     painter.setPen(palette().color(QPalette::ButtonText));
-    DrawTabbedText(&painter, rect(), box->Header(), box);
+    // The captions move with the rows when the list is scrolled sideways.
+    const int offset = box->horizontalOffset();
+    const QRect line(-offset, 0, std::max(width() + offset, box->contentWidth), height());
+    DrawTabbedText(&painter, line, box->Header(), box);
   }
 
 private:
@@ -109,8 +127,10 @@ TTabListBox::TTabListBox(QWidget* parent) : QListView(parent) {
   setSelectionBehavior(QAbstractItemView::SelectRows);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
   header = new TTabListHeader(this);
   header->hide();
+  connect(horizontalScrollBar(), &QScrollBar::valueChanged, header, [this] { header->update(); });
 
   connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
     if (index.isValid() && updateDepth == 0)
@@ -129,12 +149,14 @@ void TTabListBox::SetHeader(const QString& text) {
   headerText = text;
   header->setVisible(!text.isEmpty());
   LayoutHeader();
+  MeasureRows();
   header->update();
 }
 
 void TTabListBox::SetTabStops(std::vector<int> stops) {
   std::sort(stops.begin(), stops.end());
   tabStops = std::move(stops);
+  MeasureRows();
   header->update();
   viewport()->update();
 }
@@ -165,6 +187,40 @@ void TTabListBox::SetItemText(TItemText callback) {
   Repaint();
 }
 
+int TTabListBox::TextWidth(const QString& text) const {
+  const QStringList parts = text.split(QLatin1Char('\t'));
+  int x = kTextMargin;
+  for (int i = 0; i < parts.size(); ++i) {
+    if (i > 0)
+      x = NextTabStop(x);
+    x += fontMetrics().horizontalAdvance(parts[i]);
+  }
+  return x + kTextMargin;
+}
+
+void TTabListBox::SetWideRowsScroll(bool scroll) {
+  wideRows = scroll;
+  setHorizontalScrollBarPolicy(scroll ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  MeasureRows();
+}
+
+void TTabListBox::MeasureRows() {
+  if (!wideRows) {
+    contentWidth = 0;
+    return;
+  }
+  if (updateDepth > 0)
+    return; // measured when the reload ends
+  int widest = headerText.isEmpty() ? 0 : TextWidth(headerText);
+  for (int row = 0; row < listModel->count; ++row)
+    widest = std::max(widest, TextWidth(ItemText(row)));
+  if (widest == contentWidth)
+    return;
+  contentWidth = widest;
+  // The rows' size is measured once for all; a new layout measures it again.
+  scheduleDelayedItemsLayout();
+}
+
 QString TTabListBox::ItemText(int row) const {
   if (!itemText || row < 0 || row >= listModel->count)
     return QString();
@@ -174,6 +230,7 @@ QString TTabListBox::ItemText(int row) const {
 void TTabListBox::SetItemCount(int count) {
   const int keep = selected;
   listModel->SetCount(count);
+  MeasureRows();
   selected = (keep >= 0 && keep < listModel->count) ? keep : -1;
   ApplySelection();
 }
@@ -183,7 +240,9 @@ int TTabListBox::ItemCount() const {
 }
 
 void TTabListBox::Repaint() {
+  MeasureRows();
   viewport()->update();
+  header->update();
 }
 
 int TTabListBox::ItemIndex() const {

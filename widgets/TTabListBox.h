@@ -47,6 +47,11 @@ public:
 
   // The x position where text after a "\t" at position x starts.
   int NextTabStop(int x) const;
+  // The width a row text takes, margins and tab stops included.
+  int TextWidth(const QString& text) const;
+  // A row wider than the list makes the list scroll sideways, and shows its whole text as a tip.
+  // For lists of a few rows: every row is asked for whenever the rows change, to measure them.
+  void SetWideRowsScroll(bool scroll);
 
 signals:
   // The user clicked a row or moved the selection with the keyboard.
@@ -59,8 +64,11 @@ protected:
 
 private:
   friend class TTabListHeader;
+  friend class TTabListDelegate;
+  friend class TTabListModel;
   void ApplySelection();
   void LayoutHeader();
+  void MeasureRows();
 
   TTabListModel* listModel = nullptr;
   TTabListHeader* header = nullptr;
@@ -68,6 +76,8 @@ private:
   QString headerText;
   std::vector<int> tabStops;
   int rowHeight = 0;
+  bool wideRows = false;
+  int contentWidth = 0; // of the widest row (or the header line), with wideRows
   int selected = -1;
   int updateDepth = 0;
 };

@@ -157,6 +157,23 @@ TEST_F(InsuranceWindow, AStoredTextLongerThanTheFieldTakesIsKeptWholeOnSave) {
   EXPECT_EQ(w->osmpURL->text().size(), 40);
 }
 
+TEST_F(InsuranceWindow, ALongEmailAddressAndWebAddressShowTheirStart) {
+  Start();
+  TInsuranceRecord stored;
+  stored.VehicleIntID = first;
+  stored.Email = "claims.department.northwest@summit-mutual-insurance.example";
+  stored.URL = "www.summit-mutual-insurance.example/claims/northwest";
+  Store(rkInsurance, fmTables->InsuranceRec, stored);
+  TfmInsurance* w = OpenWindow();
+  Pick(w, "Camp Wagon");
+  for (QLineEdit* field : {w->osmpEmail, w->osmpURL}) {
+    SCOPED_TRACE(field->objectName().toStdString());
+    ASSERT_GT(field->fontMetrics().horizontalAdvance(field->text()), field->width())
+        << "the text is longer than the field";
+    EXPECT_EQ(field->cursorPosition(), 0);
+  }
+}
+
 TEST_F(InsuranceWindow, WhatIsEnteredSurvivesARestart) {
   Start();
   TfmInsurance* w = OpenWindow();

@@ -1,6 +1,7 @@
 #include "widgets/TReportListView.h"
 #include "widgets/TViewSelector.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QTest>
@@ -190,6 +191,46 @@ TEST_F(ListViewTest, OwnComparisonDecidesTheOrder) {
   Add({"B", "", "99", ""});
   Add({"C", "", "1999", ""});
   EXPECT_EQ(Column(fYear), QStringList({"99", "1999", "2003"}));
+}
+
+// Columns fitted to the list's width: whole cells while there is room, the left-over width on
+// the last column, the captions whole when it is narrow, and a tip with the text of a cut cell
+// only.
+TEST_F(ListViewTest, FittedColumnsShareTheWidthAndACutCellShowsItsTextAsATip) {
+  view.SetColumnsFitWidth(true);
+  Add({"Robin's Outback", "Outback", "2022", "Subaru"});
+  const int longRow = view.IndexOfRow(
+      Add({"A much longer name than the list will ever show", "CX-5", "2017", "Mazda"}));
+  view.resize(900, 200);
+  view.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+  QApplication::processEvents();
+  QHeaderView* header = view.header();
+  const auto captionWidth = [&](int c) {
+    return header->fontMetrics().horizontalAdvance(
+        view.model()->headerData(c, Qt::Horizontal).toString());
+  };
+  const auto cellWidth = [&](int r, int c) {
+    return view.fontMetrics().horizontalAdvance(view.model()->index(r, c).data().toString());
+  };
+  const auto tip = [&](int r, int c) {
+    return view.model()->index(r, c).data(Qt::ToolTipRole).toString();
+  };
+  EXPECT_EQ(header->length(), view.viewport()->width());
+  for (int c = 0; c < header->count(); ++c)
+    for (int r = 0; r < view.RowCount(); ++r) {
+      EXPECT_GE(header->sectionSize(c), cellWidth(r, c)) << r << "," << c;
+      EXPECT_EQ(tip(r, c), "") << "a whole cell leaves the list's hint to show";
+    }
+
+  view.resize(view.minimumSizeHint().width(), 200);
+  QApplication::processEvents();
+  EXPECT_LE(header->length(), view.viewport()->width());
+  for (int c = 0; c < header->count(); ++c)
+    EXPECT_GE(header->sectionSize(c), captionWidth(c)) << c;
+  const int name = header->count() - 1; // the Year view shows the name last
+  ASSERT_LT(header->sectionSize(name), cellWidth(longRow, name));
+  EXPECT_EQ(tip(longRow, name), "A much longer name than the list will ever show");
 }
 
 TEST(CompareTextAsciiNoCase, OrdersLikeTheVehicleList) {

@@ -1,6 +1,8 @@
 #include "widgets/TTabListBox.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -72,6 +74,39 @@ TEST_F(TabListBoxTest, TabMovesTheTextToTheStopInRowsAndHeader) {
   const auto headInk = InkColumns(box, 3, headerBottom - 2);
   EXPECT_TRUE(InkBetween(headInk, origin + 200, origin + 215));
   EXPECT_FALSE(InkBetween(headInk, origin + 120, origin + 199));
+}
+
+TEST_F(TabListBoxTest, ARowWiderThanTheListScrollsSidewaysAndShowsItsTextAsATip) {
+  box.SetWideRowsScroll(true);
+  box.SetItemText([](int row) {
+    return row == 1 ? QString("Roof rack\tRenew the registration and check the tyres' pressure")
+                    : QString("Mats\tClean");
+  });
+  box.BeginUpdate();
+  box.SetItemCount(3);
+  box.EndUpdate();
+  QApplication::processEvents();
+  const auto tip = [&](int row) {
+    return box.model()->index(row, 0).data(Qt::ToolTipRole).toString();
+  };
+  EXPECT_EQ(tip(0), "") << "a whole row leaves the list's hint to show";
+  EXPECT_EQ(tip(1), "Roof rack   Renew the registration and check the tyres' pressure");
+  QScrollBar* sideways = box.horizontalScrollBar();
+  ASSERT_TRUE(sideways->isVisible());
+  EXPECT_GE(sideways->maximum() + box.viewport()->width(), box.TextWidth(box.ItemText(1)))
+      << "the whole row can be scrolled into sight";
+
+  // Scrolled to its end, the row's last word is in sight and the caption moved with it.
+  sideways->setValue(sideways->maximum());
+  const QRect row = RowRect(1);
+  const auto rowInk = InkColumns(box, row.top(), row.bottom());
+  EXPECT_TRUE(InkBetween(rowInk, box.viewport()->geometry().right() - 60,
+                         box.viewport()->geometry().right()));
+  const auto headInk = InkColumns(box, 3, box.viewport()->geometry().top() - 2);
+  const int left = box.viewport()->geometry().left();
+  EXPECT_FALSE(InkBetween(headInk, left + 40, left + 190))
+      << "\"Accessory\" scrolled out of sight, \"Price\" came to the left edge";
+  EXPECT_TRUE(InkBetween(headInk, left, left + 30));
 }
 
 TEST_F(TabListBoxTest, ClickSelectsARowUnlessTheListIsBeingReloaded) {
