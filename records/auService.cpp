@@ -149,6 +149,7 @@ void TfmService::FillEntry() {
   SelectComboID(cbTech, s.TechIntID);
   onumOdom->SetValue(s.Odom);
   osmpInvoice->setText(s.Invoice.ToQString());
+  osmpInvoice->setCursorPosition(0); // a text longer than the field shows its start
   onumCost->SetValue(s.Cost);
   memoComments->SetText(QString::fromStdString(s.Comments));
 }

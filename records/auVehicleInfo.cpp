@@ -127,6 +127,9 @@ void TfmVehicleInfo::FillEntry() {
   osmpIDNr->setText(v.IDNr.ToQString());
   osmpLicenseNr->setText(v.LicenseNr.ToQString());
   osmpName->setText(v.Name.ToQString());
+  // A text longer than its field shows its start, as the user reads it.
+  for (QLineEdit* field : {osmpIDNr, osmpLicenseNr, osmpName})
+    field->setCursorPosition(0);
   oDateReg->SetDateTime(DayNumberToDateTime(v.RegDate));
   onumRegFee->SetValue(v.RegFee);
   memoComments->SetText(QString::fromStdString(v.Comments));

@@ -354,6 +354,9 @@ TEST_F(VehicleWindow, IdAndLicenseTakeWhatTheirColumnsHoldAndKeepStoredTextsWhol
   ClickRow(w->rvAutos, RowOf(w->rvAutos, TfmRecordWindow::rvfLabel, "Stored"));
   EXPECT_EQ(w->osmpIDNr->text(), longId);
   EXPECT_EQ(w->osmpLicenseNr->text(), longLicense);
+  // Longer than their fields, both show their start.
+  EXPECT_EQ(w->osmpIDNr->cursorPosition(), 0);
+  EXPECT_EQ(w->osmpLicenseNr->cursorPosition(), 0);
   TypeInto(w->memoComments, "new tyres");
   Click(w->btnSave);
   ASSERT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
