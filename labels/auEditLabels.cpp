@@ -168,6 +168,8 @@ void TfmEditLabels::BuildControls() {
   entry->addWidget(osmpEdit);
   entry->addStretch(1);
   osmpEdit->setMinimumWidth(220);
+  // However small the window, the list shows as much of a label as the field it is edited in.
+  lbLabelList->setMinimumWidth(osmpEdit->minimumWidth());
 
   auto* body = new QHBoxLayout;
   body->setContentsMargins(12, 12, 0, 12);

@@ -273,6 +273,16 @@ TEST_F(LabelEditor, AKindWithoutLabelsOffersNothingToEdit) {
   EXPECT_TRUE(editor->CanClose());
 }
 
+// At its smallest the editor still shows a label of ordinary length whole in its list.
+TEST_F(LabelEditor, AtItsSmallestTheListShowsALabelWhole) {
+  AddLabel(lkStation, "Highway 9 Fuel Stop");
+  Open(lkStation);
+  editor->resize(editor->minimumSizeHint());
+  QCoreApplication::processEvents();
+  const QWidget* rows = editor->lbLabelList->viewport();
+  EXPECT_GE(rows->width(), rows->fontMetrics().horizontalAdvance("Highway 9 Fuel Stop") + 8);
+}
+
 TEST_F(LabelEditor, OpensOnTheFirstLabelInTextOrderIgnoringCase) {
   AddLabel(lkDriver, "charlie");
   AddLabel(lkDriver, "Bravo");
