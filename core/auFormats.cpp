@@ -1,8 +1,10 @@
 #include "core/auFormats.h"
 
 #include "core/auTypes.h"
+#include "core/auUnits.h"
 
 #include <QLocale>
+#include <QHash>
 #include <cmath>
 
 bool IsNoDate(int32_t day) {
@@ -99,4 +101,141 @@ QString VolumeUnitSingular() {
 
 QString VolumeUnitShort() {
   return QStringLiteral("Gals.");
+}
+
+// ---------- per vehicle ----------
+
+QString DistanceUnit(const TUnits& u) {
+  return u.distance == duKilometres ? QStringLiteral("Kilometres") : DistanceUnit();
+}
+QString DistanceUnitSingular(const TUnits& u) {
+  return u.distance == duKilometres ? QStringLiteral("Kilometre") : DistanceUnitSingular();
+}
+QString DistanceUnitShort(const TUnits& u) {
+  return u.distance == duKilometres ? QStringLiteral("km") : QStringLiteral("mi");
+}
+QString VolumeUnit(const TUnits& u) {
+  switch (u.volume) {
+  case vuImperialGallons:
+    return QStringLiteral("Imperial Gallons");
+  case vuLitres:
+    return QStringLiteral("Litres");
+  case vuUSGallons:
+    break;
+  }
+  return VolumeUnit();
+}
+QString VolumeUnitSingular(const TUnits& u) {
+  switch (u.volume) {
+  case vuImperialGallons:
+    return QStringLiteral("Imperial Gallon");
+  case vuLitres:
+    return QStringLiteral("Litre");
+  case vuUSGallons:
+    break;
+  }
+  return VolumeUnitSingular();
+}
+QString VolumeUnitShort(const TUnits& u) {
+  switch (u.volume) {
+  case vuImperialGallons:
+    return QStringLiteral("Imp. Gals.");
+  case vuLitres:
+    return QStringLiteral("L");
+  case vuUSGallons:
+    break;
+  }
+  return VolumeUnitShort();
+}
+QString EconomyUnit(const TUnits& u) {
+  switch (u.economy) {
+  case euMilesPerImperialGallon:
+    return QStringLiteral("MPG (Imp.)");
+  case euLitresPer100Km:
+    return QStringLiteral("L/100 km");
+  case euKmPerLitre:
+    return QStringLiteral("km/L");
+  case euMilesPerUSGallon:
+    break;
+  }
+  return EconomyUnit();
+}
+QString EconomyCaption(const TUnits& u) {
+  switch (u.economy) {
+  case euMilesPerImperialGallon:
+    return QStringLiteral("Miles Per Imperial Gallon");
+  case euLitresPer100Km:
+    return QStringLiteral("L/100 km");
+  case euKmPerLitre:
+    return QStringLiteral("km/L");
+  case euMilesPerUSGallon:
+    break;
+  }
+  return QStringLiteral("Miles Per Gallon");
+}
+
+namespace {
+
+// The locale that money is written with when the system names no currency.
+QLocale MoneyLocale() {
+  const QLocale system;
+  if (system.currencySymbol().isEmpty())
+    return QLocale(QLocale::English, QLocale::UnitedStates);
+  return system;
+}
+
+// The sign of a currency as written where it is at home: the first locale, preferring the
+// system's language, whose currency it is. Found once per code.
+QString SignOfCurrency(const QString& code) {
+  static QHash<QString, QString> known;
+  const auto it = known.constFind(code);
+  if (it != known.constEnd())
+    return *it;
+  const QLocale system = MoneyLocale();
+  QString sign;
+  const QList<QLocale> all =
+      QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory);
+  for (int pass = 0; pass < 2 && sign.isEmpty(); ++pass)
+    for (const QLocale& l : all)
+      if ((pass == 1 || l.language() == system.language()) &&
+          l.currencySymbol(QLocale::CurrencyIsoCode) == code) {
+        sign = l.currencySymbol(QLocale::CurrencySymbol);
+        if (!sign.isEmpty())
+          break;
+      }
+  if (sign.isEmpty())
+    sign = code;
+  known.insert(code, sign);
+  return sign;
+}
+
+} // namespace
+
+QString CurrencyCode(const TUnits& u) {
+  if (!u.currency.isEmpty())
+    return u.currency;
+  return MoneyLocale().currencySymbol(QLocale::CurrencyIsoCode);
+}
+
+QString CurrencySymbol(const TUnits& u) {
+  const QLocale locale = MoneyLocale();
+  if (u.currency.isEmpty() || u.currency == locale.currencySymbol(QLocale::CurrencyIsoCode))
+    return locale.currencySymbol(QLocale::CurrencySymbol);
+  const QString sign = SignOfCurrency(u.currency);
+  if (sign == locale.currencySymbol(QLocale::CurrencySymbol))
+    return u.currency;
+  return sign;
+}
+
+QString FormatMoney(double value, const TUnits& u) {
+  const QLocale locale = MoneyLocale();
+  if (u.currency.isEmpty() || u.currency == locale.currencySymbol(QLocale::CurrencyIsoCode))
+    return FormatMoney(value);
+  if (!std::isfinite(value))
+    return QString();
+  QString sign = CurrencySymbol(u);
+  // A code written as the sign stands apart from the figure: "CAD 12.50".
+  if (sign == u.currency)
+    sign += QLatin1Char(' ');
+  return locale.toCurrencyString(value, sign);
 }

@@ -42,3 +42,26 @@ QString EconomyUnit();         // "MPG"
 QString DistanceUnitSingular(); // "Mile"
 QString VolumeUnitSingular();   // "Gallon"
 QString VolumeUnitShort();      // "Gals."
+
+// ---------- per vehicle ----------
+// The same names and money in a vehicle's own units (core/auUnits.h). For US units (TUnits())
+// every one answers exactly what the function without units answers.
+struct TUnits;
+QString DistanceUnit(const TUnits& units);         // "Miles", "Kilometres"
+QString DistanceUnitSingular(const TUnits& units); // "Mile", "Kilometre"
+QString DistanceUnitShort(const TUnits& units);    // "mi", "km"
+QString VolumeUnit(const TUnits& units);           // "Gallons", "Imperial Gallons", "Litres"
+QString VolumeUnitSingular(const TUnits& units);   // "Gallon", "Imperial Gallon", "Litre"
+QString VolumeUnitShort(const TUnits& units);      // "Gals.", "Imp. Gals.", "L"
+QString EconomyUnit(const TUnits& units);          // "MPG", "MPG (Imp.)", "L/100 km", "km/L"
+// The economy as a heading: "Miles Per Gallon", "Miles Per Imperial Gallon", "L/100 km", "km/L".
+QString EconomyCaption(const TUnits& units);
+// The currency's ISO 4217 code: the vehicle's, or the system's when it has none ("USD").
+QString CurrencyCode(const TUnits& units);
+// The currency's sign as the system writes it ("$", "€", "£"); where the system writes the
+// vehicle's currency with the sign of its own different currency (Canadian dollars on a US
+// system), the code is used instead, so that the two are never mistaken for each other.
+QString CurrencySymbol(const TUnits& units);
+// Money in the vehicle's currency, with that currency's sign in the system's placement and
+// separators: "€1,234.50" on a US system. For the system's currency, FormatMoney(value).
+QString FormatMoney(double value, const TUnits& units);

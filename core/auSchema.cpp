@@ -100,6 +100,19 @@ void CheckTableFile(const std::string& path, const ff2::TTableDef& def) {
   }
 }
 
+bool UpgradeDataFolder(const std::string& dataFolder) {
+  namespace fs = std::filesystem;
+  bool changed = false;
+  for (TRecordKind kind : TableListOrder) {
+    const TTableDef& def = TableDef(kind);
+    std::error_code ec;
+    if (!fs::exists(fs::path(dataFolder) / (def.name + ".FF2"), ec))
+      continue;
+    changed = !ff2::AddMissingColumns(dataFolder, def).empty() || changed;
+  }
+  return changed;
+}
+
 bool CreateDataOnNewInstallation(const std::filesystem::path& programFolder) {
   namespace fs = std::filesystem;
   const fs::path dataFolder = programFolder / "data";

@@ -11,6 +11,8 @@
 #include <filesystem>
 
 // ---------- the columns of each record, in field order ----------
+// Columns added after the first version come last; a table file without them gains them, empty,
+// when the tables are opened (UpgradeDataFolder).
 // A visitor offers Id, Integer, Kind (the one-byte label kind), Text, Memo, Real and Date, each
 // taking the column name and the record field.
 
@@ -26,6 +28,10 @@ template <class V> void VisitColumns(TVehicleRecord& r, V&& v) {
   v.Real("RegFee", r.RegFee);
   v.Memo("Comments", r.Comments);
   v.Id("Driver", r.Driver);
+  v.Integer("DistUnit", r.DistUnit);
+  v.Integer("VolUnit", r.VolUnit);
+  v.Integer("EconUnit", r.EconUnit);
+  v.Text("Currency", r.Currency);
 }
 
 template <class V> void VisitColumns(TPurchaseRecord& r, V&& v) {
@@ -80,6 +86,8 @@ template <class V> void VisitColumns(TFuelRecord& r, V&& v) {
   v.Real("Gallons", r.Gallons);
   v.Real("Amount", r.Amount);
   v.Memo("Comments", r.Comments);
+  v.Integer("Partial", r.Partial);
+  v.Integer("Missed", r.Missed);
 }
 
 template <class V> void VisitColumns(TServiceRecord& r, V&& v) {
@@ -108,6 +116,10 @@ template <class V> void VisitColumns(TReminderRecord& r, V&& v) {
   v.Memo("RemindText", r.RemindText);
   v.Date("ShowDate", r.ShowDate);
   v.Integer("Mileage", r.Mileage);
+  v.Integer("IntervalMonths", r.IntervalMonths);
+  v.Integer("IntervalDist", r.IntervalDist);
+  v.Integer("LeadDays", r.LeadDays);
+  v.Integer("LeadDist", r.LeadDist);
 }
 
 // ---------- tables ----------
@@ -122,6 +134,13 @@ const ff2::TTableDef& TableDef(TRecordKind kind);
 // another table or program, or one with a column def does not know, does not. EEngineError naming
 // the file and what is wrong.
 void CheckTableFile(const std::string& path, const ff2::TTableDef& def);
+
+// Brings every table file of the data folder up to its table's columns (ff2::AddMissingColumns):
+// a file written by an earlier version gains the columns added since, each table in one
+// transaction. A missing file is left for opening the tables to report. Answers whether any
+// file changed. EEngineError naming the table and the file when one cannot be brought up to date;
+// that file stays exactly as it was.
+bool UpgradeDataFolder(const std::string& dataFolder);
 
 // On a new installation, when "<programFolder>/data" does not exist, creates that folder and the
 // eight empty tables and answers true. When the folder exists nothing is created, not even a

@@ -371,6 +371,27 @@ bool TfmTables::FindVehicle(int32_t id) {
   return true;
 }
 
+bool TfmTables::ReadVehicle(int32_t id, TVehicleRecord& out) {
+  ff2::TTable& t = tblVehicles_;
+  const std::string index = t.IndexName();
+  const int32_t at = t.HasCurrentRow() && !t.HasRange() ? t.AsInteger(KeyIndex) : -1;
+  TAtExit back([&] {
+    t.SetIndexName(KeyIndex);
+    if (at >= 0)
+      Locate(t, at);
+    t.SetIndexName(index);
+  });
+  if (!LocateById(t, id))
+    return false;
+  LoadRow(t, out);
+  return true;
+}
+
+void TfmTables::WriteVehicle(TVehicleRecord& record) {
+  int32_t id = 0;
+  SaveRow(tblVehicles_, record, id);
+}
+
 bool TfmTables::FindLabel(int32_t id) {
   tblLabels_.SetIndexName(KeyIndex);
   if (tblLabels_.RecordCount() == 0)
@@ -527,6 +548,12 @@ void TfmTables::SetTablesActive(bool open) {
   if (open) {
     if (!kxdbnDataBase.Active())
       kxdbnDataBase.Open();
+    // Tables written by an earlier version gain the columns added since, before any is read.
+    bool anyClosed = false;
+    for (ff2::TTable* t : TableList())
+      anyClosed = anyClosed || !t->Active();
+    if (anyClosed)
+      UpgradeDataFolder(kxdbnDataBase.Folder());
     for (ff2::TTable* t : TableList())
       if (!t->Active())
         t->Open();

@@ -115,6 +115,12 @@ public:
   bool FindPurchaseOfVehicle(int32_t vehicleId);
   bool FindInsuranceOfVehicle(int32_t vehicleId);
 
+  // A vehicle read into `out`, or written from `record` (its row by InternalID, or a new one),
+  // without touching VehicleRec; the vehicle table keeps its index and, where it can be found
+  // again, its current row.
+  bool ReadVehicle(int32_t id, TVehicleRecord& out);
+  void WriteVehicle(TVehicleRecord& record);
+
   // ---- deleting; buffers and cached lists are not touched, nothing cascades ----
   bool DeleteVehicle(int32_t id);
   bool DeleteFuel(int32_t id);

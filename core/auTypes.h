@@ -129,6 +129,13 @@ struct TVehicleRecord {
   double RegFee = 0;
   std::string Comments;
   int32_t Driver = -1;
+  // The units the vehicle's records are kept in (core/auUnits.h); 0 is miles, US gallons and
+  // miles per US gallon, and an empty currency is the system's, as for a vehicle stored before
+  // vehicles had units.
+  int32_t DistUnit = 0;
+  int32_t VolUnit = 0;
+  int32_t EconUnit = 0;
+  TText<3> Currency;
 
   void Clear() { *this = TVehicleRecord(); }
   bool operator==(const TVehicleRecord&) const = default;
@@ -195,6 +202,8 @@ struct TFuelRecord {
   double Gallons = 0;
   double Amount = 0;
   std::string Comments;
+  int32_t Partial = 0; // 1: the tank was not filled up
+  int32_t Missed = 0;  // 1: a fill-up before this one was not recorded
 
   void Clear() { *this = TFuelRecord(); }
   bool operator==(const TFuelRecord&) const = default;
@@ -232,6 +241,11 @@ struct TReminderRecord {
   std::string RemindText;
   int32_t ShowDate = -1;
   int32_t Mileage = 0; // 0: due by date; otherwise the odometer reading at which it falls due
+  // Repeating and warning ahead; 0 everywhere is a reminder that falls due once, on the day.
+  int32_t IntervalMonths = 0; // moves on by this many months when done
+  int32_t IntervalDist = 0;   // moves on by this distance (the vehicle's unit) when done
+  int32_t LeadDays = 0;       // shown this many days before its date
+  int32_t LeadDist = 0;       // shown this far before its reading
 
   void Clear() { *this = TReminderRecord(); }
   bool operator==(const TReminderRecord&) const = default;

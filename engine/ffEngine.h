@@ -57,6 +57,14 @@ void CreateTable(const std::string& folder, const TTableDef& def);
 // is damaged or holds a damaged schema. Nothing is written, not even a journal.
 TTableDef ReadTableFile(const std::string& path, const std::string& tableName);
 
+// Brings the table file "<folder>/<def.name>.FF2" up to the columns of def: each column of def that
+// the file lacks is added at its end, empty in every row, all in one transaction, so the file ends
+// either wholly up to date or exactly as it was. Answers the names of the columns added (none when
+// the file was up to date, which is found without writing or locking anything). Columns added later
+// are never key columns of an index. EEngineError naming the table and the file when the file is
+// held by another user, holds a column of def under another kind, or cannot be written.
+std::vector<std::string> AddMissingColumns(const std::string& folder, const TTableDef& def);
+
 // ---------- values ----------
 
 // A key value for searches and ranges: integer, real, or a date given as a date-time (days since

@@ -1,6 +1,7 @@
 // The first-run schema and the table access layer on real table files in a temporary folder.
 #include "common/testSupport.h"
 #include "core/auSchema.h"
+#include "archive/complha.h"
 #include "core/auTables.h"
 
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <sqlite3.h>
 
 namespace fs = std::filesystem;
 using rovanta::test::TTempDir;
@@ -103,6 +105,116 @@ TEST(Schema, AnExistingEmptyDataFolderIsLeftAlone) {
   fs::create_directory(dir / "data");
   EXPECT_FALSE(CreateDataOnNewInstallation(dir.path()));
   EXPECT_TRUE(fs::is_empty(dir / "data"));
+}
+
+// ---------- tables of the version before units ----------
+
+// The fixture's table files expanded into dir/data.
+void ExpandTablesBeforeUnits(const fs::path& dir) {
+  fs::create_directories(dir / "data");
+  TCompLHA lha;
+  lha.ArchiveName =
+      (rovanta::test::SourceDir() / "tests/fixtures/upgrade/data-before-units.lzh").string();
+  lha.SetTargetPath((dir / "data").string());
+  lha.Expand();
+  ASSERT_EQ(lha.ProcessedFiles.size(), 8u);
+}
+
+std::vector<std::string> ColumnNames(const fs::path& file, const std::string& table) {
+  std::vector<std::string> names;
+  for (const ff2::TColumnDef& c : ff2::ReadTableFile(file.string(), table).columns)
+    names.push_back(c.name);
+  return names;
+}
+
+TEST(Upgrade, TablesOfTheVersionBeforeUnitsGainTheNewColumnsOnceAndKeepEveryRow) {
+  TTempDir dir;
+  ExpandTablesBeforeUnits(dir.path());
+  const fs::path vehicles = dir / "data" / "kxtbl108.FF2";
+  ASSERT_EQ(ColumnNames(vehicles, "kxtbl108").back(), "Driver");
+
+  std::map<std::string, int64_t> rows;
+  {
+    TfmTables tables(dir.str());
+    ASSERT_TRUE(tables.OpenDatabase());
+    tables.SetTablesActive(true);
+    for (ff2::TTable* t : tables.TableList()) {
+      rows[t->TableName()] = t->RecordCount();
+      EXPECT_GT(rows[t->TableName()], 0) << t->TableName();
+    }
+    // The new fields read as a vehicle in US units, a full fill-up, a reminder that falls due once.
+    ASSERT_TRUE(tables.FirstVehicle());
+    tables.LoadVehicle();
+    EXPECT_FALSE(tables.VehicleRec.Name.empty());
+    EXPECT_EQ(tables.VehicleRec.DistUnit, 0);
+    EXPECT_EQ(tables.VehicleRec.VolUnit, 0);
+    EXPECT_EQ(tables.VehicleRec.EconUnit, 0);
+    EXPECT_TRUE(tables.VehicleRec.Currency.empty());
+    ASSERT_TRUE(tables.FirstFuel());
+    tables.LoadFuel();
+    EXPECT_GT(tables.FuelRec.Gallons, 0);
+    EXPECT_EQ(tables.FuelRec.Partial, 0);
+    EXPECT_EQ(tables.FuelRec.Missed, 0);
+    ASSERT_TRUE(tables.FirstReminder());
+    tables.LoadReminder();
+    EXPECT_FALSE(tables.ReminderRec.RemindText.empty());
+    EXPECT_EQ(tables.ReminderRec.IntervalMonths + tables.ReminderRec.IntervalDist +
+                  tables.ReminderRec.LeadDays + tables.ReminderRec.LeadDist,
+              0);
+    // A new field is stored and read back.
+    tables.VehicleRec.DistUnit = 1;
+    tables.VehicleRec.Currency = "EUR";
+    int32_t id = tables.VehicleRec.InternalID;
+    tables.SaveRecord(rkVehicle, id);
+  }
+  for (TRecordKind kind : TableListOrder) {
+    const ff2::TTableDef& def = TableDef(kind);
+    std::vector<std::string> want;
+    for (const ff2::TColumnDef& c : def.columns)
+      want.push_back(c.name);
+    EXPECT_EQ(ColumnNames(dir / "data" / (def.name + ".FF2"), def.name), want) << def.name;
+  }
+  // Once up to date, opening again writes nothing.
+  const std::string bytes = rovanta::test::ReadFileBytes(vehicles);
+  EXPECT_FALSE(UpgradeDataFolder((dir / "data").string()));
+  TfmTables tables(dir.str());
+  ASSERT_TRUE(tables.OpenDatabase());
+  tables.SetTablesActive(true);
+  EXPECT_EQ(rovanta::test::ReadFileBytes(vehicles), bytes);
+  for (ff2::TTable* t : tables.TableList())
+    EXPECT_EQ(t->RecordCount(), rows[t->TableName()]) << t->TableName();
+  ASSERT_TRUE(tables.FirstVehicle());
+  tables.LoadVehicle();
+  EXPECT_EQ(tables.VehicleRec.DistUnit, 1);
+  EXPECT_EQ(tables.VehicleRec.Currency, "EUR");
+}
+
+TEST(Upgrade, AFileThatCannotBeBroughtUpToDateStaysAsItWasAndIsNamed) {
+  TTempDir dir;
+  ExpandTablesBeforeUnits(dir.path());
+  // The vehicles file already holds a stray "Currency" column that its schema does not list, so
+  // adding the fourth new column fails after the first three were added.
+  const fs::path vehicles = dir / "data" / "kxtbl108.FF2";
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(vehicles.c_str(), &db), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE Records ADD COLUMN Currency TEXT", nullptr, nullptr,
+                         nullptr),
+            SQLITE_OK);
+  sqlite3_close(db);
+  const std::string before = rovanta::test::ReadFileBytes(vehicles);
+
+  TfmTables tables(dir.str());
+  ASSERT_TRUE(tables.OpenDatabase());
+  try {
+    tables.SetTablesActive(true);
+    FAIL() << "opening should fail";
+  } catch (const ff2::EEngineError& e) {
+    EXPECT_NE(std::string(e.what()).find(vehicles.string()), std::string::npos) << e.what();
+  }
+  EXPECT_EQ(rovanta::test::ReadFileBytes(vehicles), before);
+  EXPECT_FALSE(fs::exists(vehicles.string() + "-journal"));
+  for (ff2::TTable* t : tables.TableList())
+    EXPECT_FALSE(t->Active()) << t->TableName();
 }
 
 TEST_F(TablesTest, LabelsOfOneKindComeInTextOrderIgnoringCase) {
@@ -229,7 +341,7 @@ TEST_F(TablesTest, EveryRecordTypeRoundTripsWithEveryField) {
   TfmTables& t = *tables;
   ExpectRoundTrip(t, rkVehicle, t.VehicleRec,
                   TVehicleRecord{-1, "Škoda", 1, 2, 3, "TMBJJ7NE8G0123456", "B-XY 123", 147572,
-                                 48.25, "bought used\nsecond owner", 4},
+                                 48.25, "bought used\nsecond owner", 4, 1, 2, 3, "EUR"},
                   false);
   ExpectRoundTrip(t, rkPurchase, t.PurchaseRec,
                   TPurchaseRecord{-1, 7, 11, "1 Main St", "Springfield", 12, "12345-6789",
@@ -243,7 +355,7 @@ TEST_F(TablesTest, EveryRecordTypeRoundTripsWithEveryField) {
                                    "https://example.com/ins", "renews yearly", 15},
                   true);
   ExpectRoundTrip(t, rkFuel, t.FuelRec,
-                  TFuelRecord{-1, 7, 0, 12000.5, 12301.7, 16, 11.25, 41.9, "highway"}, false);
+                  TFuelRecord{-1, 7, 0, 12000.5, 12301.7, 16, 11.25, 41.9, "highway", 1, 1}, false);
   ExpectRoundTrip(t, rkService, t.ServiceRec,
                   TServiceRecord{-1, 7, 147572, "INV-1", 12345.6, 16, 17, 18, 99.95, "tyres"},
                   false);
@@ -251,7 +363,8 @@ TEST_F(TablesTest, EveryRecordTypeRoundTripsWithEveryField) {
                   false);
   ExpectRoundTrip(
       t, rkReminder, t.ReminderRec,
-      TReminderRecord{-1, 7, "1998 Škoda Octavia", "Oil change\nand filter", 147600, 120000},
+      TReminderRecord{-1, 7, "1998 Škoda Octavia", "Oil change\nand filter", 147600, 120000,
+                      6, 5000, 14, 500},
       false);
 }
 

@@ -1,5 +1,6 @@
 // The backup and restore windows on the real main window: what the user sees, what the settings
 // file and the backup folder hold, and that table files are either the old or the restored ones.
+#include "archive/complha.h"
 #include "archive/lhaFiles.h"
 #include "core/IMainHost.h"
 #include "core/auFormats.h"
@@ -509,8 +510,39 @@ TEST_F(BackupRestoreTest, SetWhoseTableFileIsNoSuchTableIsRefusedWhole) {
   ff2::CreateTable(set.string(), older);
   MakeSet(files);
   EXPECT_EQ(Restore(sets), QStringList{"Tables Restored!"});
-  EXPECT_EQ(ReadFileBytes(Data() / accessories), ReadFileBytes(set / accessories));
+  // Restored as it was, then brought up to date when the tables opened again.
+  EXPECT_EQ(ff2::ReadTableFile((Data() / accessories).string(), older.name).columns.size(),
+            TableDef(rkAccessory).columns.size());
+  EXPECT_EQ(fmTables->tblAcc_.RecordCount(), 0);
   EXPECT_EQ(ReadFileBytes(Data() / vehicles), vehicleBytes);
+}
+
+// A set made by the version before vehicles had units restores, and its tables gain the new
+// columns with every row kept.
+TEST_F(BackupRestoreTest, SetOfTheVersionBeforeUnitsRestoresAndIsBroughtUpToDate) {
+  const fs::path old = folder / "old";
+  fs::create_directories(old);
+  TCompLHA lha;
+  lha.ArchiveName = (SourceDir() / "tests/fixtures/upgrade/data-before-units.lzh").string();
+  lha.SetTargetPath(old.string());
+  lha.Expand();
+  std::vector<fs::path> files;
+  for (ff2::TTable* t : fmTables->TableList())
+    files.push_back(old / (t->TableName() + ".FF2"));
+  MakeSet(files);
+  EXPECT_EQ(Restore(sets), QStringList{"Tables Restored!"});
+  ASSERT_TRUE(TablesOpen());
+  for (TRecordKind kind : TableListOrder) {
+    const ff2::TTableDef& def = TableDef(kind);
+    EXPECT_EQ(ff2::ReadTableFile((Data() / (def.name + ".FF2")).string(), def.name).columns.size(),
+              def.columns.size())
+        << def.name;
+  }
+  EXPECT_EQ(fmTables->tblVehicles_.RecordCount(), 2);
+  EXPECT_EQ(fmTables->tblFuel_.RecordCount(), 6);
+  ASSERT_TRUE(fmTables->FirstFuel());
+  fmTables->LoadFuel();
+  EXPECT_EQ(fmTables->FuelRec.Partial, 0);
 }
 
 // Each entry is expanded under a temporary name and takes its table's name only once it is whole:

@@ -1,0 +1,56 @@
+// Economy of fill-ups, with partial and missed ones: the one place that decides which distance and
+// which fuel a fill-up's economy covers. The fuel window's figures, the fuel report and the
+// statistics all take it from here, so they always agree.
+//
+// Rows are given in the order they happened (date, then odometer reading). A full fill-up closes a
+// stretch: the distance and fuel since the previous full fill-up, partial fill-ups in between
+// included, and its economy is that stretch's. A partial fill-up has no economy of its own; its
+// distance and fuel wait for the next full one. A fill-up marked as following a missed one breaks
+// the chain: the fuel of the unrecorded fill-up is unknown, so the stretch it ends has no economy
+// and is not complete; a full fill-up then starts the next stretch afresh.
+//
+// With no partial or missed fill-ups every row is a complete stretch of its own: the economy of a
+// row is its distance over its fuel, and the totals of complete stretches are the totals of all.
+#pragma once
+
+#include "core/auTypes.h"
+#include "core/auUnits.h"
+
+#include <optional>
+
+// The figures of one fill-up in the chain.
+struct TFillEconomy {
+  double distance = 0; // this row's own: its reading less its last fill reading (may be negative)
+  std::optional<double> economy;          // of the stretch it closes, in the economy display
+  std::optional<double> costPerDistance;  // this row's amount over its own distance
+  std::optional<double> pricePerVolume;   // this row's amount over its own volume
+  bool closesStretch = false;             // a full fill-up that ends a complete stretch
+  double stretchDistance = 0;             // of that stretch, when closesStretch
+  double stretchVolume = 0;
+};
+
+class TEconomyChain {
+public:
+  explicit TEconomyChain(const TUnits& units = TUnits()) : units(units) {}
+
+  // The next fill-up of the vehicle, in order.
+  TFillEconomy Add(const TFuelRecord& fuel);
+
+  // Sums over the complete stretches so far: the average economy is their ratio, not a mean of
+  // the rows' figures.
+  double CompleteDistance() const { return completeDistance; }
+  double CompleteVolume() const { return completeVolume; }
+  std::optional<double> AverageEconomy() const {
+    return Economy(completeDistance, completeVolume, units);
+  }
+  const TUnits& Units() const { return units; }
+
+private:
+  TUnits units;
+  bool broken = false;   // a missed fill-up came since the last full one
+  bool started = false;  // at least one row was given
+  double pendingDistance = 0; // partial fill-ups waiting for the full one
+  double pendingVolume = 0;
+  double completeDistance = 0;
+  double completeVolume = 0;
+};

@@ -1,0 +1,75 @@
+// The units a vehicle's records are kept in: distance, fuel volume, how economy is shown, and the
+// currency. Figures are stored as entered, in the vehicle's own units; they are converted only when
+// the person changes a vehicle's units and asks for it (ConvertVehicleRecords).
+//
+// The stored numbers are part of the vehicle table: never renumber them. A vehicle stored before
+// vehicles had units reads as miles, US gallons, miles per US gallon and the system's currency.
+#pragma once
+
+#include "core/auTypes.h"
+
+#include <QString>
+#include <optional>
+
+class QLocale;
+class TfmTables;
+
+enum TDistanceUnit : int32_t { duMiles = 0, duKilometres = 1 };
+enum TVolumeUnit : int32_t { vuUSGallons = 0, vuImperialGallons = 1, vuLitres = 2 };
+enum TEconomyUnit : int32_t {
+  euMilesPerUSGallon = 0,
+  euMilesPerImperialGallon = 1,
+  euLitresPer100Km = 2,
+  euKmPerLitre = 3
+};
+
+struct TUnits {
+  TDistanceUnit distance = duMiles;
+  TVolumeUnit volume = vuUSGallons;
+  TEconomyUnit economy = euMilesPerUSGallon;
+  QString currency; // an ISO 4217 code in capitals ("EUR"); empty: the system's currency
+
+  // Miles, US gallons, miles per US gallon and the system's currency: every caption, column and
+  // report reads exactly as it did before vehicles had units.
+  bool IsUS() const { return *this == TUnits(); }
+  // The same distance and volume units: stored figures mean the same in both.
+  bool SameMeasures(const TUnits& other) const {
+    return distance == other.distance && volume == other.volume;
+  }
+  bool operator==(const TUnits&) const = default;
+};
+
+// The units stored with a vehicle; a number out of range reads as the first version's unit.
+TUnits UnitsOf(const TVehicleRecord& vehicle);
+void StoreUnits(TVehicleRecord& vehicle, const TUnits& units);
+
+// The units of the vehicle with this id in the vehicle table, read without moving the table's
+// cursor or touching VehicleRec; US units for no vehicle or one that is not found.
+TUnits UnitsOfVehicle(TfmTables& tables, int32_t vehicleId);
+
+// The units a new installation takes for new vehicles: kilometres, litres and L/100 km where the
+// locale measures metric, miles per imperial gallon with litres in the United Kingdom, US units
+// otherwise; always the system's currency.
+TUnits DefaultUnitsForLocale(const QLocale& locale);
+
+inline constexpr double KilometresPerMile = 1.609344;
+inline constexpr double LitresPerUSGallon = 3.785411784;
+inline constexpr double LitresPerImperialGallon = 4.54609;
+
+double ConvertDistance(double value, TDistanceUnit from, TDistanceUnit to);
+double ConvertVolume(double value, TVolumeUnit from, TVolumeUnit to);
+
+// The economy of a distance driven on a volume of fuel, both in the units' own distance and volume,
+// in the units' economy display; none when its divisor (the volume, or the distance for L/100 km)
+// is zero, so that the result is not a finite number. For miles, US gallons and miles per US gallon it is exactly distance / volume.
+std::optional<double> Economy(double distance, double volume, const TUnits& units);
+// L/100 km: fuel per distance, so a smaller figure is the better one.
+inline bool LowerIsBetter(TEconomyUnit economy) { return economy == euLitresPer100Km; }
+
+// Converts every stored figure of the vehicle's fuel purchases (odometer readings, volume),
+// service records (odometer reading) and reminders (reading, and the repeat and lead distances)
+// from one set of units to the other, and stores the vehicle's new units, all in one transaction:
+// on any failure nothing is changed. Money is not converted (no exchange rate is known), so a new
+// currency only relabels the amounts. A reminder's reading is whole: it is rounded.
+void ConvertVehicleRecords(TfmTables& tables, int32_t vehicleId, const TUnits& from,
+                           const TUnits& to);

@@ -1,0 +1,332 @@
+// Units per vehicle: the economy of full, partial and missed fill-ups in each display, converting a
+// vehicle's stored figures between units, and the names and money written for them.
+#include "common/testSupport.h"
+#include "core/auEconomy.h"
+#include "core/auFormats.h"
+#include "core/auSchema.h"
+#include "core/auTables.h"
+#include "core/auUnits.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+using rovanta::test::TTempDir;
+
+namespace {
+
+struct TRow {
+  double last, odom, volume;
+  bool partial = false, missed = false;
+};
+
+TUnits Units(TDistanceUnit d, TVolumeUnit v, TEconomyUnit e) {
+  TUnits u;
+  u.distance = d;
+  u.volume = v;
+  u.economy = e;
+  return u;
+}
+
+struct TEconomyCase {
+  const char* name;
+  TUnits units;
+  std::vector<TRow> rows;
+  std::vector<std::optional<double>> economy; // per row, worked out by hand
+  std::optional<double> average;
+};
+
+constexpr std::nullopt_t none = std::nullopt;
+
+} // namespace
+
+TEST(Economy, FullPartialAndMissedFillUpsInEachDisplay) {
+  const TUnits us = TUnits();
+  const TUnits metric = Units(duKilometres, vuLitres, euLitresPer100Km);
+  const TEconomyCase cases[] = {
+      {"full only", us, {{0, 300, 10}, {300, 660, 12}}, {30.0, 30.0}, 30.0},
+      // 200 + 300 km on 20 + 10 litres.
+      {"partial then full", metric, {{0, 200, 20, true}, {200, 500, 10}}, {none, 6.0}, 6.0},
+      {"several partials",
+       Units(duKilometres, vuLitres, euKmPerLitre),
+       {{0, 100, 5, true}, {100, 250, 5, true}, {250, 400, 10}},
+       {none, none, 20.0},
+       20.0},
+      // The distance after the missed fill-up used fuel never recorded.
+      {"missed then full",
+       Units(duMiles, vuImperialGallons, euMilesPerImperialGallon),
+       {{0, 300, 10}, {300, 700, 8, false, true}, {700, 1000, 10}},
+       {30.0, none, 30.0},
+       30.0},
+      // The partial's fuel is lost with the broken chain; the stretch after it is whole again.
+      {"partial before a missed one",
+       us,
+       {{0, 300, 10}, {300, 400, 4, true}, {400, 700, 10, false, true}, {700, 900, 5}},
+       {30.0, none, none, 40.0},
+       500.0 / 15.0},
+      // A full tank after the missed fill-up starts the next stretch: 100 + 200 miles on 4 + 6.
+      {"full after a missed one starts the next stretch",
+       us,
+       {{0, 300, 10, false, true}, {300, 400, 4, true}, {400, 600, 6}},
+       {none, none, 30.0},
+       30.0},
+      {"zero distance, miles per gallon", us, {{500, 500, 10}}, {0.0}, 0.0},
+      {"zero distance, L/100 km", metric, {{500, 500, 10}}, {none}, none},
+      {"no fuel", us, {{0, 100, 0}}, {none}, none},
+      // 10 L/100 km is 23.5215 miles per US gallon and 28.2481 per imperial gallon.
+      {"litres and km shown in miles per US gallon",
+       Units(duKilometres, vuLitres, euMilesPerUSGallon),
+       {{0, 100, 10}},
+       {23.5214583},
+       23.5214583},
+      {"litres and km shown in miles per imperial gallon",
+       Units(duKilometres, vuLitres, euMilesPerImperialGallon),
+       {{0, 100, 10}},
+       {28.2480936},
+       28.2480936},
+      {"US gallons and miles shown in L/100 km",
+       Units(duMiles, vuUSGallons, euLitresPer100Km),
+       {{0, 100, 4}},
+       {9.40858},
+       9.40858},
+  };
+  for (const TEconomyCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TEconomyChain chain(c.units);
+    ASSERT_EQ(c.rows.size(), c.economy.size());
+    for (size_t i = 0; i < c.rows.size(); ++i) {
+      TFuelRecord f;
+      f.LastOdom = c.rows[i].last;
+      f.ThisOdom = c.rows[i].odom;
+      f.Gallons = c.rows[i].volume;
+      f.Amount = 30;
+      f.Partial = c.rows[i].partial;
+      f.Missed = c.rows[i].missed;
+      const TFillEconomy e = chain.Add(f);
+      EXPECT_EQ(e.distance, c.rows[i].odom - c.rows[i].last) << "row " << i;
+      ASSERT_EQ(e.economy.has_value(), c.economy[i].has_value()) << "row " << i;
+      if (e.economy) {
+        EXPECT_NEAR(*e.economy, *c.economy[i], 1e-5) << "row " << i;
+      }
+    }
+    ASSERT_EQ(chain.AverageEconomy().has_value(), c.average.has_value());
+    if (c.average) {
+      EXPECT_NEAR(*chain.AverageEconomy(), *c.average, 1e-5);
+    }
+  }
+}
+
+TEST(Economy, WithoutFlagsEveryRowIsItsOwnStretchExactlyAsBefore) {
+  // The figures of a US vehicle are the plain quotients, bit for bit.
+  TEconomyChain chain;
+  const double rows[][3] = {{1000, 1000, 9.731}, {1000, 1287.3, 11.052}, {1287.3, 1601.9, 12.4}};
+  double miles = 0, gallons = 0;
+  for (const auto& r : rows) {
+    TFuelRecord f;
+    f.LastOdom = r[0];
+    f.ThisOdom = r[1];
+    f.Gallons = r[2];
+    f.Amount = 33.17;
+    const TFillEconomy e = chain.Add(f);
+    ASSERT_TRUE(e.economy);
+    EXPECT_EQ(*e.economy, (r[1] - r[0]) / r[2]);
+    if (r[1] != r[0]) {
+      EXPECT_EQ(e.costPerDistance, 33.17 / (r[1] - r[0]));
+    } else {
+      EXPECT_FALSE(e.costPerDistance);
+    }
+    miles += r[1] - r[0];
+    gallons += r[2];
+  }
+  EXPECT_EQ(*chain.AverageEconomy(), miles / gallons);
+}
+
+TEST(Units, StoredNumbersAndDefaults) {
+  TVehicleRecord v;
+  EXPECT_TRUE(UnitsOf(v).IsUS());
+  v.DistUnit = 7; // out of range: read as the first version's
+  v.VolUnit = 2;
+  v.EconUnit = 3;
+  v.Currency = "eur";
+  const TUnits u = UnitsOf(v);
+  EXPECT_EQ(u.distance, duMiles);
+  EXPECT_EQ(u.volume, vuLitres);
+  EXPECT_EQ(u.economy, euKmPerLitre);
+  EXPECT_EQ(u.currency, "EUR");
+
+  EXPECT_TRUE(DefaultUnitsForLocale(QLocale(QLocale::English, QLocale::UnitedStates)).IsUS());
+  const TUnits de = DefaultUnitsForLocale(QLocale(QLocale::German, QLocale::Germany));
+  EXPECT_EQ(de, Units(duKilometres, vuLitres, euLitresPer100Km));
+  const TUnits uk = DefaultUnitsForLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+  EXPECT_EQ(uk, Units(duMiles, vuLitres, euMilesPerImperialGallon));
+}
+
+// The test environment fixes the locale to en_US.
+TEST(Units, NamesAndMoneyOfAUSVehicleAreTheFirstVersionsAndOthersNameTheirUnits) {
+  const TUnits us;
+  EXPECT_EQ(DistanceUnit(us), DistanceUnit());
+  EXPECT_EQ(VolumeUnit(us), VolumeUnit());
+  EXPECT_EQ(VolumeUnitShort(us), VolumeUnitShort());
+  EXPECT_EQ(EconomyUnit(us), EconomyUnit());
+  EXPECT_EQ(EconomyCaption(us), "Miles Per Gallon");
+  EXPECT_EQ(FormatMoney(1234.5, us), FormatMoney(1234.5));
+  EXPECT_EQ(CurrencyCode(us), "USD");
+
+  TUnits metric = Units(duKilometres, vuLitres, euLitresPer100Km);
+  metric.currency = "EUR";
+  EXPECT_EQ(DistanceUnit(metric), "Kilometres");
+  EXPECT_EQ(VolumeUnit(metric), "Litres");
+  EXPECT_EQ(EconomyCaption(metric), "L/100 km");
+  EXPECT_EQ(FormatMoney(1234.5, metric), QString::fromUtf8("€1,234.50"));
+  TUnits gbp;
+  gbp.currency = "GBP";
+  EXPECT_EQ(FormatMoney(2, gbp), QString::fromUtf8("£2.00"));
+  // Canadian dollars are not written as US dollars are.
+  TUnits cad;
+  cad.currency = "CAD";
+  EXPECT_NE(CurrencySymbol(cad), "$");
+  EXPECT_FALSE(FormatMoney(2, cad).startsWith('$'));
+  TUnits usd;
+  usd.currency = "USD";
+  EXPECT_EQ(FormatMoney(2, usd), FormatMoney(2));
+}
+
+namespace {
+
+class ConvertTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(CreateDataOnNewInstallation(dir.path()));
+    tables = std::make_unique<TfmTables>(dir.str());
+    ASSERT_TRUE(tables->OpenDatabase());
+    tables->SetTablesActive(true);
+    vehicle = AddVehicle("Estate");
+    other = AddVehicle("Other");
+    for (int32_t v : {vehicle, other}) {
+      tables->FuelRec.Clear();
+      tables->FuelRec.VehicleIntID = v;
+      tables->FuelRec.LastOdom = 12000.5;
+      tables->FuelRec.ThisOdom = 12301.7;
+      tables->FuelRec.Gallons = 11.25;
+      tables->FuelRec.Amount = 41.9;
+      int32_t id = 0;
+      tables->SaveRecord(rkFuel, id);
+      tables->ServiceRec.Clear();
+      tables->ServiceRec.VehicleIntID = v;
+      tables->ServiceRec.Odom = 12345.6;
+      tables->ServiceRec.Cost = 99.5;
+      tables->SaveRecord(rkService, id);
+      tables->ReminderRec.Clear();
+      tables->ReminderRec.VehicleIntID = v;
+      tables->ReminderRec.RemindText = "Oil";
+      tables->ReminderRec.Mileage = 120000;
+      tables->ReminderRec.IntervalDist = 5000;
+      tables->SaveRecord(rkReminder, id);
+    }
+  }
+  int32_t AddVehicle(const char* name) {
+    tables->VehicleRec.Clear();
+    tables->VehicleRec.Name = name;
+    int32_t id = 0;
+    tables->SaveRecord(rkVehicle, id);
+    return id;
+  }
+  struct TFigures {
+    double last, odom, volume, amount, serviceOdom, cost;
+    int32_t mileage, interval;
+  };
+  TFigures Figures(int32_t v) {
+    TFigures f{};
+    for (bool more = tables->FirstFuel(); more; more = tables->NextFuel()) {
+      tables->LoadFuel();
+      if (tables->FuelRec.VehicleIntID == v)
+        f = {tables->FuelRec.LastOdom, tables->FuelRec.ThisOdom, tables->FuelRec.Gallons,
+             tables->FuelRec.Amount, 0, 0, 0, 0};
+    }
+    for (bool more = tables->FirstService(); more; more = tables->NextService()) {
+      tables->LoadService();
+      if (tables->ServiceRec.VehicleIntID == v) {
+        f.serviceOdom = tables->ServiceRec.Odom;
+        f.cost = tables->ServiceRec.Cost;
+      }
+    }
+    for (bool more = tables->FirstReminder(); more; more = tables->NextReminder()) {
+      tables->LoadReminder();
+      if (tables->ReminderRec.VehicleIntID == v) {
+        f.mileage = tables->ReminderRec.Mileage;
+        f.interval = tables->ReminderRec.IntervalDist;
+      }
+    }
+    return f;
+  }
+
+  TTempDir dir;
+  std::unique_ptr<TfmTables> tables;
+  int32_t vehicle = -1, other = -1;
+};
+
+} // namespace
+
+TEST_F(ConvertTest, ConvertingBothWaysKeepsTheFiguresAndTouchesOnlyThatVehicle) {
+  const TFigures before = Figures(vehicle);
+  const TFigures otherBefore = Figures(other);
+  TUnits metric = Units(duKilometres, vuLitres, euLitresPer100Km);
+  metric.currency = "EUR";
+  ConvertVehicleRecords(*tables, vehicle, TUnits(), metric);
+
+  const TFigures km = Figures(vehicle);
+  EXPECT_NEAR(km.last, 12000.5 * KilometresPerMile, 1e-6);
+  EXPECT_NEAR(km.odom, 12301.7 * KilometresPerMile, 1e-6);
+  EXPECT_NEAR(km.volume, 11.25 * LitresPerUSGallon, 1e-9);
+  EXPECT_NEAR(km.serviceOdom, 12345.6 * KilometresPerMile, 1e-6);
+  EXPECT_EQ(km.mileage, 193121); // 120,000 miles, rounded to a whole km
+  EXPECT_EQ(km.interval, 8047);
+  EXPECT_EQ(km.amount, before.amount); // money has no rate to convert by
+  EXPECT_EQ(km.cost, before.cost);
+  EXPECT_EQ(UnitsOfVehicle(*tables, vehicle), metric);
+  EXPECT_TRUE(UnitsOfVehicle(*tables, other).IsUS());
+
+  ConvertVehicleRecords(*tables, vehicle, metric, TUnits());
+  const TFigures back = Figures(vehicle);
+  EXPECT_NEAR(back.last, before.last, 1e-9);
+  EXPECT_NEAR(back.odom, before.odom, 1e-9);
+  EXPECT_NEAR(back.volume, before.volume, 1e-12);
+  EXPECT_NEAR(back.serviceOdom, before.serviceOdom, 1e-9);
+  EXPECT_NEAR(back.mileage, before.mileage, 1);
+  EXPECT_NEAR(back.interval, before.interval, 1);
+  const TFigures otherAfter = Figures(other);
+  EXPECT_EQ(otherAfter.odom, otherBefore.odom);
+  EXPECT_EQ(otherAfter.volume, otherBefore.volume);
+  EXPECT_EQ(otherAfter.mileage, otherBefore.mileage);
+}
+
+TEST_F(ConvertTest, ACurrencyOrEconomyChangeAloneChangesNoFigure) {
+  const TFigures before = Figures(vehicle);
+  TUnits relabelled = Units(duMiles, vuUSGallons, euLitresPer100Km);
+  relabelled.currency = "CAD";
+  ConvertVehicleRecords(*tables, vehicle, TUnits(), relabelled);
+  const TFigures after = Figures(vehicle);
+  EXPECT_EQ(after.odom, before.odom);
+  EXPECT_EQ(after.volume, before.volume);
+  EXPECT_EQ(after.serviceOdom, before.serviceOdom);
+  EXPECT_EQ(after.mileage, before.mileage);
+  EXPECT_EQ(UnitsOfVehicle(*tables, vehicle), relabelled);
+}
+
+TEST_F(ConvertTest, AFailedConversionChangesNothing) {
+  const TFigures before = Figures(vehicle);
+  // The vehicle is gone: nothing of its records is converted.
+  ASSERT_TRUE(tables->DeleteVehicle(vehicle));
+  EXPECT_THROW(ConvertVehicleRecords(*tables, vehicle, TUnits(),
+                                     Units(duKilometres, vuLitres, euLitresPer100Km)),
+               ERovanta);
+  const TFigures after = Figures(vehicle);
+  EXPECT_EQ(after.odom, before.odom);
+  EXPECT_EQ(after.serviceOdom, before.serviceOdom);
+}
