@@ -32,8 +32,9 @@ const char* const kUsage =
     "  --seed S                 the same seed (default 1) and the same today give the same data\n"
     "  --today YYYY-MM-DD       the day the history runs up to (default: today)\n"
     "\n"
-    "The program reads the folder \"data\" beside itself: write into build/bin/data (when it\n"
-    "does not exist yet) and start build/bin/rovanta.\n";
+    "The program reads the folder \"data\" in its data folder (\"rovanta --help\" names it):\n"
+    "write into build/bin/data (when it does not exist yet) and start build/bin/rovanta, or\n"
+    "into ~/.local/share/Rovanta/data before the first start of an installed Rovanta.\n";
 
 class EUsage : public std::runtime_error {
 public:
