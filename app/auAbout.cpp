@@ -76,9 +76,9 @@ TfmAbout::TfmAbout(QWidget* parent) : QWidget(parent) {
   lblEmail = MakeLink(this, "lblEmail", QStringLiteral("mailto:") + mail, mail);
 
   // Where the records are kept, for a backup by hand or a move to another computer.
-  const QString folder = fmTables ? QDir::toNativeSeparators(QString::fromStdString(
-                                        fmTables->ProgramFolder()))
-                                  : QString();
+  const QString folder =
+      fmTables ? QDir::toNativeSeparators(QString::fromStdString(fmTables->ProgramFolder()))
+               : QString();
   lblDataFolder = new QLabel(QStringLiteral("Data folder: ") + folder, this);
   lblDataFolder->setObjectName(QStringLiteral("lblDataFolder"));
   lblDataFolder->setTextFormat(Qt::PlainText);

@@ -36,7 +36,8 @@ bool IsInstalledLayout(const QString& programFolder) {
 
 QString ResourceFolder(const QString& programFolder) {
   if (IsInstalledLayout(programFolder))
-    return QDir::cleanPath(QDir(programFolder).absoluteFilePath(QStringLiteral("../share/rovanta")));
+    return QDir::cleanPath(
+        QDir(programFolder).absoluteFilePath(QStringLiteral("../share/rovanta")));
   return QDir::cleanPath(programFolder);
 }
 

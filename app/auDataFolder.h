@@ -44,8 +44,9 @@ bool IsWritableFolder(const QString& folder);
 
 // Decides the folder; nothing is created or written. writable answers for the program's folder
 // (the real check by default).
-TDataFolder ChooseDataFolder(const TStartPlace& place,
-                             const std::function<bool(const QString&)>& writable = IsWritableFolder);
+TDataFolder
+ChooseDataFolder(const TStartPlace& place,
+                 const std::function<bool(const QString&)>& writable = IsWritableFolder);
 
 // Makes the chosen folder (and the folders above it) when it is new; the tables in it are made
 // by the main window. ERovanta naming the folder and the reason when it cannot be made, or when

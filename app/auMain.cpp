@@ -81,8 +81,7 @@ void FocusFirstControl(QWidget* child, const QWidget* leftAtShow) {
 TfmMain::TfmMain(const QString& folder, const QString& helpAt, QWidget* parent)
     : QMainWindow(parent),
       programFolder(folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder),
-      helpFolder(helpAt.isEmpty() ? programFolder : helpAt),
-      dueReminders(&CreateDueReminders) {
+      helpFolder(helpAt.isEmpty() ? programFolder : helpAt), dueReminders(&CreateDueReminders) {
   setObjectName(QStringLiteral("fmMain"));
   setWindowTitle(QStringLiteral("Rovanta"));
 

@@ -29,9 +29,9 @@ const char* const usageText =
     "  --help       show this text and the data folder in use\n"
     "  --version    show the version\n"
     "\n"
-    "Without --data, an installed Rovanta, and a copy in a folder that cannot be written, keep the\n"
-    "data in $XDG_DATA_HOME/Rovanta (~/.local/share/Rovanta when XDG_DATA_HOME is unset); any\n"
-    "other copy keeps it in its own folder.\n";
+    "Without --data, an installed Rovanta, and a copy in a folder that cannot be written,\n"
+    "keep the data in $XDG_DATA_HOME/Rovanta (~/.local/share/Rovanta when XDG_DATA_HOME is\n"
+    "unset); any other copy keeps it in its own folder.\n";
 
 struct TStartArguments {
   bool help = false;
@@ -127,8 +127,8 @@ int main(int argc, char** argv) {
 
   std::unique_ptr<TfmMain> mainWindow;
   try {
-    mainWindow = std::make_unique<TfmMain>(
-        folder.path, ResourceFolder(QCoreApplication::applicationDirPath()));
+    mainWindow = std::make_unique<TfmMain>(folder.path,
+                                           ResourceFolder(QCoreApplication::applicationDirPath()));
   } catch (const std::exception& error) {
     // "Data Files not found", or a table that cannot be opened: the message says which.
     ShowException(error);

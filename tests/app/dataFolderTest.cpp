@@ -85,8 +85,8 @@ TEST_F(DataFolder, IsChosenByTheProgramsPlaceTheEnvironmentAndTheCommandLine) {
        TDataFolderKind::User},
       {"--data new", Place("usr/bin", xdg, Q(root / "new/inner")), true, Q(root / "new/inner"),
        TDataFolderKind::Chosen},
-      {"--data existing", Place("stick", xdg, Q(root / "chosen") + "/"), false,
-       Q(root / "chosen"), TDataFolderKind::Chosen},
+      {"--data existing", Place("stick", xdg, Q(root / "chosen") + "/"), false, Q(root / "chosen"),
+       TDataFolderKind::Chosen},
   };
   for (const TCase& c : cases) {
     const TDataFolder chosen = ChooseDataFolder(c.place, c.writable ? Writable : ReadOnly);

@@ -235,9 +235,9 @@ TEST(ProgramStartTest, ADataFolderThatCannotBeMadeIsRefusedAndNothingIsMadeElsew
                   .remove(QRegularExpression("^QStandardPaths: [^\n]*\n")),
               QString(c.message).replace("%1", Q(folder.path())));
   }
-  EXPECT_EQ(Listing(folder.path()), (std::set<std::string>{Q(folder / "program").toStdString(),
-                                                           Q(program).toStdString(),
-                                                           Q(folder / "taken").toStdString()}));
+  EXPECT_EQ(Listing(folder.path()),
+            (std::set<std::string>{Q(folder / "program").toStdString(), Q(program).toStdString(),
+                                   Q(folder / "taken").toStdString()}));
 }
 
 } // namespace
