@@ -84,6 +84,9 @@ TfmAbout::TfmAbout(QWidget* parent) : QWidget(parent) {
   lblDataFolder->setTextFormat(Qt::PlainText);
   lblDataFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
   lblDataFolder->setVisible(fmTables != nullptr);
+  // A long path is cut at the window's edge rather than widen the window; the tip shows it whole.
+  lblDataFolder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  lblDataFolder->setToolTip(folder);
 
   lblLegal = new QLabel(QString::fromLatin1(legalNotice), this);
   lblLegal->setObjectName(QStringLiteral("lblLegal"));

@@ -617,6 +617,25 @@ TEST_F(MainWindowTest, MaintenanceCommandsCloseTheCurrentChildFirst) {
   EXPECT_TRUE(dialogs.asked.empty());
 }
 
+TEST_F(MainWindowTest, AboutWindowNamesALongDataFolderWithoutWideningTheWindow) {
+  main.reset();
+  const auto deep = folder / std::string(120, 'd') / std::string(120, 'e');
+  std::filesystem::create_directories(deep);
+  main = std::make_unique<TfmMain>(QString::fromStdString(deep.string()));
+  main->fmContainer->SetAnimationEnabled(false);
+  main->SetDueRemindersFactory(
+      [this](QWidget*) { return std::make_unique<TFakeDueReminders>(dueLog); });
+  ShowWindow();
+  const int widthBefore = main->minimumSizeHint().width();
+  Run(main->ActionList1.actAbout);
+  auto* about = qobject_cast<TfmAbout*>(main->CurrentChild());
+  ASSERT_NE(about, nullptr);
+  EXPECT_EQ(about->lblDataFolder->toolTip(), QString::fromStdString(deep.string()));
+  EXPECT_EQ(about->lblDataFolder->text(), "Data folder: " + QString::fromStdString(deep.string()));
+  EXPECT_LT(about->minimumSizeHint().width(), 700);
+  EXPECT_LE(main->minimumSizeHint().width(), std::max(widthBefore, 700));
+}
+
 TEST_F(MainWindowTest, HelpFileIsReadFromTheFolderGivenForIt) {
   // An installed program reads its help from a folder of its own, not from the data folder.
   main.reset();
