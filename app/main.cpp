@@ -10,6 +10,8 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QStringList>
 #include <cstdio>
 #include <cstring>
@@ -103,6 +105,12 @@ int main(int argc, char** argv) {
   TRovantaApplication app(argc, argv);
   // The name, not a display name: a display name would be added to every window title.
   QApplication::setApplicationName(QStringLiteral("Rovanta"));
+  // The desktop matches the window to the menu entry by these; an installed program finds its
+  // icon in the icon theme, a copy of its own has none.
+  QGuiApplication::setDesktopFileName(QStringLiteral("rovanta"));
+  const QIcon icon = QIcon::fromTheme(QStringLiteral("rovanta"));
+  if (!icon.isNull())
+    QApplication::setWindowIcon(icon);
   THelp::SetHelpFile(QString());
 
   const TStartArguments args = ParseArguments(QCoreApplication::arguments().mid(1));

@@ -98,12 +98,18 @@ done
 
 before="$(cd "$root" && find . -printf '%p %s %T@ %m\n' | sort)"
 cat >"$work/start.sh" <<'EOF'
-# Runs on the virtual display: starts the program, waits for its tables, and ends it.
+# Runs on the virtual display: starts the program, waits for its tables, checks that its window
+# carries the menu entry's class and the icon of the package's theme, and ends it.
 "$1" &
 pid=$!
 for _ in $(seq 1 600); do
   if [ -f "$XDG_DATA_HOME/Rovanta/FF2.INI" ] && [ -f "$XDG_DATA_HOME/Rovanta/data/kxtbl101.FF2" ]; then
     sleep 1
+    if [ -n "${DISPLAY:-}" ] && command -v xdotool >/dev/null && command -v xprop >/dev/null; then
+      window="$(xdotool search --pid "$pid" --name '^Rovanta$' | head -n 1)"
+      xprop -id "$window" WM_CLASS | grep -qF '"Rovanta"' || { echo "window class: $(xprop -id "$window" WM_CLASS)" >&2; kill "$pid"; exit 1; }
+      xprop -id "$window" _NET_WM_ICON | grep -q '=' || { echo "the window has no icon" >&2; kill "$pid"; exit 1; }
+    fi
     if kill -0 "$pid" 2>/dev/null; then kill "$pid"; wait "$pid" 2>/dev/null; exit 0; fi
     echo "the program ended by itself" >&2; exit 1
   fi
@@ -114,6 +120,8 @@ kill "$pid"
 echo "no tables after a minute" >&2
 exit 1
 EOF
+# The icon theme of the expanded package is searched first, as the installed one would be.
+export XDG_DATA_DIRS="$root/usr/share:${XDG_DATA_DIRS:-/usr/local/share:/usr/share}"
 if command -v xvfb-run >/dev/null 2>&1; then
   xvfb-run -a -s "-screen 0 1280x900x24" bash "$work/start.sh" "$root/usr/bin/rovanta" ||
     fail "the installed program did not make its tables in $XDG_DATA_HOME/Rovanta"
