@@ -1,9 +1,11 @@
 #include "app/auAbout.h"
 
 #include "core/IMainHost.h"
+#include "core/auTables.h"
 #include "widgets/TTitleStrip.h"
 #include "widgets/guardedConnect.h"
 
+#include <QDir>
 #include <QFont>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -73,6 +75,19 @@ TfmAbout::TfmAbout(QWidget* parent) : QWidget(parent) {
   lblWebSite = MakeLink(this, "lblWebSite", web, QString(web).remove(QStringLiteral("https://")));
   lblEmail = MakeLink(this, "lblEmail", QStringLiteral("mailto:") + mail, mail);
 
+  // Where the records are kept, for a backup by hand or a move to another computer.
+  const QString folder =
+      fmTables ? QDir::toNativeSeparators(QString::fromStdString(fmTables->ProgramFolder()))
+               : QString();
+  lblDataFolder = new QLabel(QStringLiteral("Data folder: ") + folder, this);
+  lblDataFolder->setObjectName(QStringLiteral("lblDataFolder"));
+  lblDataFolder->setTextFormat(Qt::PlainText);
+  lblDataFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  lblDataFolder->setVisible(fmTables != nullptr);
+  // A long path is cut at the window's edge rather than widen the window; the tip shows it whole.
+  lblDataFolder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  lblDataFolder->setToolTip(folder);
+
   lblLegal = new QLabel(QString::fromLatin1(legalNotice), this);
   lblLegal->setObjectName(QStringLiteral("lblLegal"));
   QFont legalFont = lblLegal->font();
@@ -113,6 +128,7 @@ TfmAbout::TfmAbout(QWidget* parent) : QWidget(parent) {
   body->setSpacing(12);
   body->addLayout(head);
   body->addWidget(rule);
+  body->addWidget(lblDataFolder);
   body->addWidget(lblLegal);
   body->addStretch(1);
   body->addLayout(foot);

@@ -27,6 +27,7 @@ public:
   QLabel* lblVersion = nullptr;
   QLabel* lblWebSite = nullptr;
   QLabel* lblEmail = nullptr;
+  QLabel* lblDataFolder = nullptr; // the folder of the tables in use
   QLabel* lblLegal = nullptr;
   QPushButton* btnClose = nullptr;
 

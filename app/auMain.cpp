@@ -78,10 +78,10 @@ void FocusFirstControl(QWidget* child, const QWidget* leftAtShow) {
 // ---------------------------------------------------------------------------------------------
 // Creation and destruction
 
-TfmMain::TfmMain(const QString& folder, QWidget* parent)
+TfmMain::TfmMain(const QString& folder, const QString& helpAt, QWidget* parent)
     : QMainWindow(parent),
       programFolder(folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder),
-      dueReminders(&CreateDueReminders) {
+      helpFolder(helpAt.isEmpty() ? programFolder : helpAt), dueReminders(&CreateDueReminders) {
   setObjectName(QStringLiteral("fmMain"));
   setWindowTitle(QStringLiteral("Rovanta"));
 
@@ -168,7 +168,7 @@ void TfmMain::FormCreate() {
     throw ERovanta("Data Files not found");
   tables->SetTablesActive(true);
   LoadVehicleList();
-  const QFileInfo help(QDir(programFolder), QString::fromLatin1(helpFileName));
+  const QFileInfo help(QDir(helpFolder), QString::fromLatin1(helpFileName));
   THelp::SetHelpFile(help.absoluteFilePath());
   LoadLabelList();
 }

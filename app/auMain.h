@@ -29,11 +29,13 @@ class TfmMain : public QMainWindow, public IMainHost {
 public:
   static constexpr int kCommandCount = 26;
 
-  // programFolder holds the "data" folder, "FF2.INI" and the optional help file; empty means the
-  // program's own folder. Creates the data module and opens every table (the data folder with
-  // empty tables is made first on a new installation). An error opening the tables is raised to
-  // the caller and nothing is left open.
-  explicit TfmMain(const QString& programFolder = QString(), QWidget* parent = nullptr);
+  // programFolder holds the "data" folder, "FF2.INI" and the other files the program writes;
+  // empty means the program's own folder. helpFolder holds the optional help file; empty means
+  // programFolder. Creates the data module and opens every table (the data folder with empty
+  // tables is made first on a new installation). An error opening the tables is raised to the
+  // caller and nothing is left open.
+  explicit TfmMain(const QString& programFolder = QString(), const QString& helpFolder = QString(),
+                   QWidget* parent = nullptr);
   // Frees the current child, the cached lists and the data module, which closes the tables.
   ~TfmMain() override;
 
@@ -144,6 +146,7 @@ private:
   void ShowAbout();
 
   QString programFolder;
+  QString helpFolder;
   std::unique_ptr<TfmTables> tables;
   QPointer<QWidget> closedChild; // the child whose close step has run
   TDueRemindersFactory dueReminders;

@@ -1,6 +1,7 @@
 #include "reports/auReportFrame.h"
 
 #include "core/auLabelList.h"
+#include "core/auTables.h"
 #include "core/auTypes.h"
 #include "reports/auPreview.h"
 #include "widgets/TEnterNavigator.h"
@@ -144,8 +145,12 @@ TfmReportFrame::TfmReportFrame(const QString& caption, const QString& reportFile
   bottomBand->setObjectName(QStringLiteral("BottomBand"));
   outer->addWidget(bottomBand);
 
-  // The scratch report file lies beside the program; the text file's name is chosen every run.
-  const QString scratch = QDir(QCoreApplication::applicationDirPath()).filePath(reportFile);
+  // The scratch report file lies in the folder of the open tables (the program's own folder, or
+  // the user's data folder when the program cannot write there); the text file's name is chosen
+  // every run.
+  const QString scratchFolder = fmTables ? QString::fromStdString(fmTables->ProgramFolder())
+                                         : QCoreApplication::applicationDirPath();
+  const QString scratch = QDir(scratchFolder).filePath(reportFile);
   ReportFiler1.FileName = scratch;
   FilePrinter1.FileName = scratch;
   TextFiler1.FileName = scratch;

@@ -12,6 +12,7 @@ packages=(
   xvfb libxcb1-dev
   poppler-utils
   ccache
+  dpkg-dev lintian desktop-file-utils appstream librsvg2-bin man-db groff-base x11-utils xdotool
 )
 
 missing=()

@@ -11,6 +11,7 @@
 #include "archive/complha.h"
 #include "archive/lhaFiles.h"
 #include "archive/segLHA.h"
+#include "rovantaVersion.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,7 +35,8 @@ const char* const kUsage =
     "       rovanta-lha l ARCHIVE\n"
     "       rovanta-lha sc -b BASE -s SEGSIZE [-m 0|1|5] [-l 0|1] DIR FILE...\n"
     "       rovanta-lha sx -b BASE DIR TARGETDIR\n"
-    "       rovanta-lha sl -b BASE DIR\n";
+    "       rovanta-lha sl -b BASE DIR\n"
+    "       rovanta-lha --help | --version\n";
 
 struct TOptions {
   TCompLHAMethod method = colh5;
@@ -150,7 +152,11 @@ int Run(int argc, char** argv) {
   if (argc < 2)
     throw EUsage("no command");
   const std::string command = argv[1];
-  if (command == "c") {
+  if (command == "--help" || command == "-h") {
+    std::cout << kUsage;
+  } else if (command == "--version") {
+    std::cout << "rovanta-lha " ROVANTA_VERSION "\n";
+  } else if (command == "c") {
     TOptions o = ParseOptions(argc, argv, "mlp");
     RequireArgs(o, 2);
     TCompLHA lha;

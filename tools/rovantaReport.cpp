@@ -10,6 +10,7 @@
 #include "reports/auReport.h"
 #include "reports/auServiceRptsData.h"
 #include "reports/auVehicleRptsData.h"
+#include "rovantaVersion.h"
 
 #include <QApplication>
 #include <QDate>
@@ -65,6 +66,7 @@ const char* const kHelp =
     "  --pdf FILE           write a PDF file\n"
     "  --rpt FILE           write a report file, as the preview opens it\n"
     "  --help               show this text\n"
+    "  --version            show the version\n"
     "\n"
     "Exit status 0 when the report was written, 1 on any failure (with a message).\n";
 
@@ -89,6 +91,7 @@ struct TArgs {
   TOutputKind output = TOutputKind::Text;
   QString outputFile;
   bool help = false;
+  bool version = false;
 };
 
 int32_t ParseIsoDate(const QString& option, const QString& text) {
@@ -122,6 +125,10 @@ TArgs ParseArgs(const QStringList& argv) {
     QString arg = argv[i];
     if (arg == "--help" || arg == "-h") {
       a.help = true;
+      return a;
+    }
+    if (arg == "--version") {
+      a.version = true;
       return a;
     }
     if (!arg.startsWith("--")) {
@@ -355,6 +362,10 @@ int main(int argc, char** argv) {
     const TArgs a = ParseArgs(args);
     if (a.help) {
       std::cout << kUsage << kHelp;
+      return 0;
+    }
+    if (a.version) {
+      std::cout << "rovanta-report " ROVANTA_VERSION "\n";
       return 0;
     }
     Run(a);

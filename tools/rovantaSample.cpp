@@ -1,6 +1,7 @@
 // rovanta-sample: fills a new or empty data folder with realistic sample data, for trying the
 // program, for screenshots and for benchmarks. See --help.
 #include "core/auTypes.h"
+#include "rovantaVersion.h"
 #include "tools/sampleData.h"
 
 #include <QDate>
@@ -18,6 +19,7 @@ namespace {
 const char* const kUsage =
     "usage: rovanta-sample --data DIR [--vehicles N] [--fuel M] [--service K] [--seed S]\n"
     "                      [--fuel-first-vehicle M1] [--today YYYY-MM-DD]\n"
+    "       rovanta-sample --help | --version\n"
     "\n"
     "Fills the data folder DIR (created when missing; it must be empty or hold only empty\n"
     "tables) with N vehicles (default 5), M fuel purchases (default 250) and K service records\n"
@@ -30,8 +32,9 @@ const char* const kUsage =
     "  --seed S                 the same seed (default 1) and the same today give the same data\n"
     "  --today YYYY-MM-DD       the day the history runs up to (default: today)\n"
     "\n"
-    "The program reads the folder \"data\" beside itself: write into build/bin/data (when it\n"
-    "does not exist yet) and start build/bin/rovanta.\n";
+    "The program reads the folder \"data\" in its data folder (\"rovanta --help\" names it):\n"
+    "write into build/bin/data (when it does not exist yet) and start build/bin/rovanta, or\n"
+    "into ~/.local/share/Rovanta/data before the first start of an installed Rovanta.\n";
 
 class EUsage : public std::runtime_error {
 public:
@@ -55,6 +58,8 @@ TSampleOptions Parse(int argc, char** argv) {
     const std::string a = argv[i];
     if (a == "--help" || a == "-h")
       throw EUsage("");
+    if (a == "--version")
+      throw EUsage("--version");
     if (i + 1 >= argc)
       throw EUsage("unknown option or missing value: " + a);
     const char* v = argv[++i];
@@ -90,6 +95,10 @@ int main(int argc, char** argv) {
   try {
     options = Parse(argc, argv);
   } catch (const EUsage& e) {
+    if (std::strcmp(e.what(), "--version") == 0) {
+      std::puts("rovanta-sample " ROVANTA_VERSION);
+      return 0;
+    }
     const bool help = std::strlen(e.what()) == 0;
     if (!help)
       std::fprintf(stderr, "rovanta-sample: %s\n\n", e.what());

@@ -1,5 +1,6 @@
-// Makes sure only one copy of the program runs per user and executable. The first copy listens on a
-// local socket; a later copy finds it, asks it to come to the front and then ends quietly.
+// Makes sure only one copy of the program runs per user and key (the program uses its data
+// folder). The first copy listens on a local socket; a later copy finds it, asks it to come to the
+// front and then ends quietly.
 #pragma once
 
 #include <QObject>

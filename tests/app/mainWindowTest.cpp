@@ -511,6 +511,8 @@ TEST_F(MainWindowTest, AboutWindowShowsTheProductAndClosesFromItsButton) {
   EXPECT_EQ(about->lblProduct->text(), "Rovanta");
   EXPECT_TRUE(about->lblProduct->font().bold());
   EXPECT_EQ(about->lblVersion->text(), "Version 2.0");
+  EXPECT_EQ(about->lblDataFolder->text(), "Data folder: " + QString::fromStdString(folder.str()));
+  EXPECT_TRUE(about->lblDataFolder->isVisibleTo(about));
   EXPECT_EQ(about->lblWebSite->toolTip(), "Click to go to your favorite website");
   EXPECT_TRUE(about->lblEmail->text().contains("mailto:"));
   EXPECT_EQ(about->lblLegal->text().count('\n'), 4) << "five lines";
@@ -613,6 +615,35 @@ TEST_F(MainWindowTest, MaintenanceCommandsCloseTheCurrentChildFirst) {
         << command->objectName().toStdString();
   }
   EXPECT_TRUE(dialogs.asked.empty());
+}
+
+TEST_F(MainWindowTest, AboutWindowNamesALongDataFolderWithoutWideningTheWindow) {
+  main.reset();
+  const auto deep = folder / std::string(120, 'd') / std::string(120, 'e');
+  std::filesystem::create_directories(deep);
+  main = std::make_unique<TfmMain>(QString::fromStdString(deep.string()));
+  main->fmContainer->SetAnimationEnabled(false);
+  main->SetDueRemindersFactory(
+      [this](QWidget*) { return std::make_unique<TFakeDueReminders>(dueLog); });
+  ShowWindow();
+  const int widthBefore = main->minimumSizeHint().width();
+  Run(main->ActionList1.actAbout);
+  auto* about = qobject_cast<TfmAbout*>(main->CurrentChild());
+  ASSERT_NE(about, nullptr);
+  EXPECT_EQ(about->lblDataFolder->toolTip(), QString::fromStdString(deep.string()));
+  EXPECT_EQ(about->lblDataFolder->text(), "Data folder: " + QString::fromStdString(deep.string()));
+  EXPECT_LT(about->minimumSizeHint().width(), 700);
+  EXPECT_LE(main->minimumSizeHint().width(), std::max(widthBefore, 700));
+}
+
+TEST_F(MainWindowTest, HelpFileIsReadFromTheFolderGivenForIt) {
+  // An installed program reads its help from a folder of its own, not from the data folder.
+  main.reset();
+  TTempDir share;
+  main = std::make_unique<TfmMain>(QString::fromStdString(folder.str()),
+                                   QString::fromStdString(share.str()));
+  EXPECT_EQ(THelp::HelpFile(), QString::fromStdString((share / "Rovanta.hlp").string()));
+  EXPECT_TRUE(std::filesystem::exists(folder / "data" / "kxtbl101.FF2"));
 }
 
 TEST_F(MainWindowTest, HelpFileBesideTheProgramIsUsedWhenItExists) {

@@ -5,6 +5,7 @@
 #include "reportFixture.h"
 #include "core/auFormats.h"
 #include "core/auLabelList.h"
+#include "core/auTables.h"
 #include "core/auTypes.h"
 #include "reports/auReport.h"
 #include "reports/auReportFrame.h"
@@ -134,11 +135,17 @@ TEST_F(ReportFrame, ShowsTheSharedPanelsAndStartsOnPreviewWithoutAVehicle) {
   EXPECT_EQ(frame->btnPrint->toolTip(), "Print the Report");
   EXPECT_EQ(frame->cbVehicle->count(), 1);
   EXPECT_EQ(frame->cbVehicle->currentIndex(), -1);
-  // The scratch file lies beside the program; every writer of the window starts on it.
+  // The scratch file lies in the folder of the tables, the program's own without them; every
+  // writer of the window starts on it.
   TTestFrame fresh;
   EXPECT_EQ(fresh.ReportFiler1.FileName,
             QDir(QCoreApplication::applicationDirPath()).filePath("fuel.rpt"));
   EXPECT_EQ(fresh.FilePrinter1.FileName, fresh.ReportFiler1.FileName);
+  TfmTables tables(dir.str());
+  TTestFrame withTables;
+  EXPECT_EQ(withTables.ReportFiler1.FileName, Q(dir / "fuel.rpt"));
+  EXPECT_EQ(withTables.FilePrinter1.FileName, withTables.ReportFiler1.FileName);
+  EXPECT_EQ(withTables.TextFiler1.FileName, withTables.ReportFiler1.FileName);
 }
 
 TEST_F(ReportFrame, EnterInTheVehicleComboMovesToTheNextControl) {
