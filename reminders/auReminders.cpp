@@ -143,7 +143,7 @@ TReminderRowLook TfmReminders::LookOf(const TReminderRecord& reminder) {
     found = unitsOfVehicles
                 .emplace(reminder.VehicleIntID, UnitsOfVehicle(RequireTables(), reminder.VehicleIntID))
                 .first;
-  return {found->second, RepeatText(reminder, found->second)};
+  return {found->second, QString(), RepeatText(reminder, found->second)};
 }
 
 void TfmReminders::RowChanged(int row, const TReminderRecord& reminder) {

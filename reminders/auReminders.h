@@ -1,8 +1,8 @@
 // The reminder list: every reminder of every vehicle, in the order they were created, with New,
 // Edit, Delete and Done. Shown in the main window's container; it loads the reminders once when it
 // is made, again after New and Delete, and patches the one row an Edit or a Done changed. A row
-// shows the reminder's next date and reading, and a repeating one its repeat before its text
-// ("(every 6 months) oil change").
+// shows the reminder's next date and reading, and a repeating one its repeat after its text
+// ("oil change (every 6 months)").
 #pragma once
 
 #include "core/IMainHost.h"

@@ -43,7 +43,7 @@ QString ReminderRowText(const TReminderRecord& reminder) {
 }
 
 QString ReminderRowText(const TReminderRecord& reminder, const QString& mark,
-                        const QString& readingUnit) {
+                        const QString& readingUnit, const QString& note) {
   const QChar tab = QLatin1Char('\t');
   // A reminder due by date has no mileage (it is 0): its mileage cell stays empty.
   QString mileage = reminder.Mileage == 0 ? QString() : FormatInteger(reminder.Mileage);
@@ -52,6 +52,8 @@ QString ReminderRowText(const TReminderRecord& reminder, const QString& mark,
   QString text = QString::fromStdString(reminder.RemindText);
   if (!mark.isEmpty())
     text = QLatin1Char('(') + mark + QStringLiteral(") ") + text;
+  if (!note.isEmpty())
+    text += QStringLiteral(" (") + note + QLatin1Char(')');
   return reminder.VehicleName.ToQString() + tab + FormatRowDate(reminder.ShowDate) + tab + mileage +
          tab + text;
 }
@@ -77,7 +79,8 @@ QString ReminderListRowText(const std::vector<TReminderRecord>& reminders,
   if (row >= int(rows.size()))
     return ReminderRowText(reminders[row]);
   return ReminderRowText(reminders[row], rows[row].mark,
-                         readingsWithUnit ? DistanceUnitShort(rows[row].units) : QString());
+                         readingsWithUnit ? DistanceUnitShort(rows[row].units) : QString(),
+                         rows[row].note);
 }
 
 void PrepareReminderList(TTabListBox* list) {
@@ -263,7 +266,7 @@ void TfmShowReminder::CollectDueReminders() {
     if (found == units.end())
       found = units.emplace(r.VehicleIntID, UnitsOfVehicle(tables, r.VehicleIntID)).first;
     reminders.push_back(r);
-    rows.push_back({found->second, DueMark(r, status, found->second)});
+    rows.push_back({found->second, DueMark(r, status, found->second), QString()});
   };
 
   // Due or coming by date: every date, walked backwards so that the latest comes first. A date

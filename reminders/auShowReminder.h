@@ -28,18 +28,19 @@ class TfmTables;
 // ("mm/dd/yyyy", empty for no date), mileage and reminder text, separated by tabs.
 QString ReminderRowText(const TReminderRecord& reminder);
 // The same with a mark in parentheses before the reminder text ("(coming in 5 days) oil change")
-// when the mark is not empty, and the reading followed by a blank and the unit given ("50000 km")
-// when that is not empty.
+// and a note in parentheses after it ("oil change (every 6 months)") when they are not empty, and
+// the reading followed by a blank and the unit given ("50000 km") when that is not empty.
 QString ReminderRowText(const TReminderRecord& reminder, const QString& mark,
-                        const QString& readingUnit);
+                        const QString& readingUnit, const QString& note = QString());
 // Gives a list box the reminder columns: header, tab stops and row height.
 void PrepareReminderList(TTabListBox* list);
 
-// What a row of a reminder list knows of its reminder besides the record: its vehicle's units and
-// the mark before its text.
+// What a row of a reminder list knows of its reminder besides the record: its vehicle's units, the
+// mark before its text and the note after it.
 struct TReminderRowLook {
   TUnits units;
   QString mark;
+  QString note;
 };
 // Captions the reading column after the vehicles of the rows: all in miles (or no rows) "Mileage",
 // all in kilometres "Odometer (km)", readings written bare; of both, "Odometer", and the answer is

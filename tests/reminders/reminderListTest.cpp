@@ -430,7 +430,7 @@ TEST_F(ReminderDialog, RepeatAndLeadAreStoredAndARepeatingReminderKeepsDateAndRe
   EXPECT_EQ(stored[0].LeadDist, 1000);
   EXPECT_EQ(list->lbList->Header(), "Model\tDate\tOdometer (km)\tReminder");
   EXPECT_EQ(Rows(), QStringList{"2011 Mercedes-Benz E350 4\t" + FormatRowDate(today + 40) +
-                                "\t15000\t(every 12 months or 15,000 kilometres) service"});
+                                "\t15000\tservice (every 12 months or 15,000 kilometres)"});
 
   // Without its repeat it may not keep both.
   ClickRow(0);
@@ -459,7 +459,7 @@ TEST_F(ReminderList, DoneMovesARepeatingReminderOnInItsRowAndDeletesOneThatDoesN
   tables->SaveRecord(rkReminder, id);
   AddReminder(wagon, "2011 Mercedes-Benz E350 4", NoDate, 70000, "tires");
   Open();
-  EXPECT_EQ(Rows()[1], "2004 Honda Civic\t01/31/2025\t60000\t(every 6 months or 5,000 miles) oil");
+  EXPECT_EQ(Rows()[1], "2004 Honda Civic\t01/31/2025\t60000\toil (every 6 months or 5,000 miles)");
   EXPECT_EQ(list->btnDone->text(), "D&one");
   EXPECT_EQ(list->btnDone->toolTip(), "Mark Reminder Done");
 
@@ -484,7 +484,7 @@ TEST_F(ReminderList, DoneMovesARepeatingReminderOnInItsRowAndDeletesOneThatDoesN
   ASSERT_TRUE(ran);
   EXPECT_EQ(Rows(),
             (QStringList{"2004 Honda Civic\t\t50000\ttiming belt",
-                         "2004 Honda Civic\t02/28/2026\t66000\t(every 6 months or 5,000 miles) oil",
+                         "2004 Honda Civic\t02/28/2026\t66000\toil (every 6 months or 5,000 miles)",
                          "2011 Mercedes-Benz E350 4\t\t70000\ttires"}));
   EXPECT_EQ(list->lbList->ItemIndex(), 1) << "the row keeps its place and its selection";
   EXPECT_EQ(StoredReminders()[1].ShowDate, QDateToDayNumber(QDate(2026, 2, 28)));
