@@ -208,8 +208,12 @@ void TfmShowReminder::showEvent(QShowEvent* event) {
   const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
   const QFontMetrics metrics(lbList->font());
   int text = 0;
-  for (const TReminderRecord& reminder : reminders)
-    text = std::max(text, metrics.horizontalAdvance(QString::fromStdString(reminder.RemindText)));
+  // The reminder column as shown, marks included.
+  for (int row = 0; row < int(reminders.size()); ++row) {
+    const QString shown =
+        ReminderListRowText(reminders, rows, readingsWithUnit, row).section(QLatin1Char('\t'), 3);
+    text = std::max(text, metrics.horizontalAdvance(shown));
+  }
   const int wanted = kTabStops[2] * metrics.averageCharWidth() / 4 + text + 60;
   resize(std::clamp(wanted, width(), std::max(width(), available.width() * 9 / 10)), height());
   QRect frame(QPoint(0, 0), size());

@@ -18,7 +18,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <memory>
 
 namespace {
 
@@ -40,11 +39,12 @@ TDoneResult MarkReminderDone(QWidget* parent, int32_t id) {
   }
   const TUnits units = UnitsOfVehicle(tables, reminder.VehicleIntID);
   const int64_t reading = LatestOdometer(tables, reminder.VehicleIntID);
-  auto dialog = std::make_unique<TdlgDoneReminder>(reminder, units, reading, parent);
-  if (dialog->exec() != QDialog::Accepted || !alive)
+  // Owned by parent as well: should that go while the dialog is up, the dialog goes with it.
+  QPointer<TdlgDoneReminder> dialog = new TdlgDoneReminder(reminder, units, reading, parent);
+  TAtExit freeDialog([&dialog] { delete dialog.data(); });
+  if (dialog->exec() != QDialog::Accepted || !alive || !dialog)
     return TDoneResult::Unchanged;
   const TReminderRecord next = dialog->MovedOnReminder();
-  dialog.reset();
   if (!tables.FindReminder(id))
     return TDoneResult::Gone;
   tables.ReminderRec = next;
