@@ -12,8 +12,8 @@
 namespace {
 
 QString Days(int64_t days) {
-  return QLocale().toString(qlonglong(days)) + (days == 1 ? QStringLiteral(" day")
-                                                          : QStringLiteral(" days"));
+  return QLocale().toString(qlonglong(days)) +
+         (days == 1 ? QStringLiteral(" day") : QStringLiteral(" days"));
 }
 
 bool ShowsAhead(const TReminderRecord& r) {
@@ -93,7 +93,8 @@ QString RepeatText(const TReminderRecord& r, const TUnits& units) {
                  (r.IntervalMonths == 1 ? QStringLiteral(" month") : QStringLiteral(" months"));
   if (r.IntervalDist > 0)
     parts << FormatDistanceInWords(r.IntervalDist, units);
-  return parts.isEmpty() ? QString() : QStringLiteral("every ") + parts.join(QStringLiteral(" or "));
+  return parts.isEmpty() ? QString()
+                         : QStringLiteral("every ") + parts.join(QStringLiteral(" or "));
 }
 
 int32_t AddMonths(int32_t day, int32_t months) {

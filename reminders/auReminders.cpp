@@ -53,9 +53,8 @@ void TfmReminders::BuildControls() {
   lbList->setToolTip(QStringLiteral("Select Reminder to Edit"));
   lbList->setProperty("helpContext", kListHelpContext);
   PrepareReminderList(lbList);
-  lbList->SetItemText([this](int row) {
-    return ReminderListRowText(reminders, rows, readingsWithUnit, row);
-  });
+  lbList->SetItemText(
+      [this](int row) { return ReminderListRowText(reminders, rows, readingsWithUnit, row); });
 
   auto* buttonPanel = new QFrame(this);
   buttonPanel->setObjectName(QStringLiteral("pnlButtons"));
@@ -140,9 +139,10 @@ void TfmReminders::LoadReminders() {
 TReminderRowLook TfmReminders::LookOf(const TReminderRecord& reminder) {
   auto found = unitsOfVehicles.find(reminder.VehicleIntID);
   if (found == unitsOfVehicles.end())
-    found = unitsOfVehicles
-                .emplace(reminder.VehicleIntID, UnitsOfVehicle(RequireTables(), reminder.VehicleIntID))
-                .first;
+    found =
+        unitsOfVehicles
+            .emplace(reminder.VehicleIntID, UnitsOfVehicle(RequireTables(), reminder.VehicleIntID))
+            .first;
   return {found->second, QString(), RepeatText(reminder, found->second)};
 }
 

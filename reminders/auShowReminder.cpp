@@ -163,9 +163,8 @@ TfmShowReminder::TfmShowReminder(QWidget* parent) : QDialog(parent) {
   lbList = new TTabListBox(this);
   lbList->setObjectName(QStringLiteral("lbList"));
   PrepareReminderList(lbList);
-  lbList->SetItemText([this](int row) {
-    return ReminderListRowText(reminders, rows, readingsWithUnit, row);
-  });
+  lbList->SetItemText(
+      [this](int row) { return ReminderListRowText(reminders, rows, readingsWithUnit, row); });
   lbList->SetItemCount(0);
 
   DoneBtn = new QPushButton(QStringLiteral("&Done"), this);

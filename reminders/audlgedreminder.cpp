@@ -133,7 +133,8 @@ void TdlgEditReminders::BuildControls() {
                                  "Distance until it is due again after it is done (0: no repeat)");
   lblIntervalDist = unitLabel("lblIntervalDist", QString(), onumIntervalDist);
   lblRepeat = MakeCaption(this, "lblRepeat", QStringLiteral("&Repeat Every"), onumIntervalMonths);
-  onumLeadDays = numberField("onumLeadDays", "iiii", "Days before its date to show it (0: on the day)");
+  onumLeadDays =
+      numberField("onumLeadDays", "iiii", "Days before its date to show it (0: on the day)");
   lblLeadDays = unitLabel("lblLeadDays", QStringLiteral("Days"), onumLeadDays);
   onumLeadDist = numberField("onumLeadDist", "iiiiiii",
                              "Distance before its reading to show it (0: when reached)");
@@ -217,9 +218,9 @@ void TdlgEditReminders::BuildControls() {
   setTabOrder(btnSave, btnUndo);
   setTabOrder(btnUndo, btnHelp);
 
-  for (QWidget* field : std::initializer_list<QWidget*>{cbVehicle, opicShowDate, onumMileage,
-                                                        onumIntervalMonths, onumIntervalDist,
-                                                        onumLeadDays, onumLeadDist})
+  for (QWidget* field :
+       std::initializer_list<QWidget*>{cbVehicle, opicShowDate, onumMileage, onumIntervalMonths,
+                                       onumIntervalDist, onumLeadDays, onumLeadDist})
     TEnterNavigator::Install(field);
   opicShowDate->installEventFilter(this);
   onumMileage->installEventFilter(this);

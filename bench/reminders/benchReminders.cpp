@@ -161,8 +161,9 @@ void DueCheck_Tables(benchmark::State& state) {
 void DueCheck_Sqlite(benchmark::State& state) {
   TRawFile reminderFile(Data().reminderFile);
   TRawFile fuelFile(Data().fuelFile);
-  constexpr const char* columns = "\"InternalID\", \"VehicleIntID\", \"ShowDate\", \"Mileage\", "
-                                   "\"IntervalMonths\", \"IntervalDist\", \"LeadDays\", \"LeadDist\"";
+  constexpr const char* columns =
+      "\"InternalID\", \"VehicleIntID\", \"ShowDate\", \"Mileage\", "
+      "\"IntervalMonths\", \"IntervalDist\", \"LeadDays\", \"LeadDist\"";
   sqlite3_stmt* byDate = reminderFile.Prepare(
       (std::string("SELECT ") + columns +
        " FROM \"Records\" WHERE \"ShowDate\" BETWEEN ? AND ? "
