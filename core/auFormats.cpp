@@ -239,3 +239,12 @@ QString FormatMoney(double value, const TUnits& u) {
     sign += QLatin1Char(' ');
   return locale.toCurrencyString(value, sign);
 }
+
+QString ReadingCaption(const TUnits& u) {
+  return u.distance == duKilometres ? QStringLiteral("Odometer (km)") : QStringLiteral("Mileage");
+}
+
+QString FormatDistanceInWords(long long value, const TUnits& u) {
+  const QString unit = (value == 1 || value == -1) ? DistanceUnitSingular(u) : DistanceUnit(u);
+  return QLocale().toString(value) + QLatin1Char(' ') + unit.toLower();
+}

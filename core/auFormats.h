@@ -65,3 +65,8 @@ QString CurrencySymbol(const TUnits& units);
 // Money in the vehicle's currency, with that currency's sign in the system's placement and
 // separators: "€1,234.50" on a US system. For the system's currency, FormatMoney(value).
 QString FormatMoney(double value, const TUnits& units);
+// How a reading of the odometer is captioned: "Mileage" for miles, "Odometer (km)" for kilometres.
+QString ReadingCaption(const TUnits& units);
+// A whole distance in a sentence, with thousands separators and the unit in words: "1 mile",
+// "1,200 miles", "350 kilometres".
+QString FormatDistanceInWords(long long value, const TUnits& units);

@@ -2,8 +2,10 @@
 
 #include "core/auTables.h"
 #include "core/auTools.h"
+#include "reminders/auReminderDue.h"
 #include "reminders/auReminderLook.h"
 #include "reminders/auShowReminder.h"
+#include "reminders/audlgdonereminder.h"
 #include "reminders/audlgedreminder.h"
 #include "widgets/TTabListBox.h"
 #include "widgets/TTitleStrip.h"
@@ -37,6 +39,7 @@ TfmReminders::TfmReminders(QWidget* parent) : QWidget(parent) {
 TfmReminders::~TfmReminders() {
   EndChildSignals(this);
   reminders.clear();
+  rows.clear();
 }
 
 void TfmReminders::BuildControls() {
@@ -50,9 +53,8 @@ void TfmReminders::BuildControls() {
   lbList->setToolTip(QStringLiteral("Select Reminder to Edit"));
   lbList->setProperty("helpContext", kListHelpContext);
   PrepareReminderList(lbList);
-  lbList->SetItemText([this](int row) {
-    return row >= 0 && row < int(reminders.size()) ? ReminderRowText(reminders[row]) : QString();
-  });
+  lbList->SetItemText(
+      [this](int row) { return ReminderListRowText(reminders, rows, readingsWithUnit, row); });
 
   auto* buttonPanel = new QFrame(this);
   buttonPanel->setObjectName(QStringLiteral("pnlButtons"));
@@ -64,6 +66,9 @@ void TfmReminders::BuildControls() {
   btnDelete =
       MakePictureButton(buttonPanel, "btnDelete", QStringLiteral("&Delete"), QStyle::SP_TrashIcon);
   btnDelete->setToolTip(QStringLiteral("Delete Reminder"));
+  btnDone = MakePictureButton(buttonPanel, "btnDone", QStringLiteral("D&one"),
+                              QStyle::SP_DialogApplyButton);
+  btnDone->setToolTip(QStringLiteral("Mark Reminder Done"));
   BitBtn1 = MakePictureButton(buttonPanel, "BitBtn1", QStringLiteral("&Help"),
                               QStyle::SP_DialogHelpButton);
   btnClose = MakePictureButton(buttonPanel, "btnClose", QStringLiteral("&Close"),
@@ -72,7 +77,7 @@ void TfmReminders::BuildControls() {
   auto* buttons = new QVBoxLayout(buttonPanel);
   buttons->setContentsMargins(5, 8, 6, 8);
   buttons->setSpacing(6);
-  for (QPushButton* b : {btnNew, btnEdit, btnDelete, BitBtn1, btnClose})
+  for (QPushButton* b : {btnNew, btnEdit, btnDelete, btnDone, BitBtn1, btnClose})
     buttons->addWidget(b);
   buttons->addStretch(1);
 
@@ -91,7 +96,8 @@ void TfmReminders::BuildControls() {
   setTabOrder(lbList, btnNew);
   setTabOrder(btnNew, btnEdit);
   setTabOrder(btnEdit, btnDelete);
-  setTabOrder(btnDelete, BitBtn1);
+  setTabOrder(btnDelete, btnDone);
+  setTabOrder(btnDone, BitBtn1);
   setTabOrder(BitBtn1, btnClose);
 
   ConnectGuarded(lbList, &TTabListBox::itemClicked, this, &TfmReminders::lbListClick);
@@ -103,19 +109,48 @@ void TfmReminders::BuildControls() {
   ConnectGuarded(btnNew, &QPushButton::clicked, this, &TfmReminders::btnNewClick);
   ConnectGuarded(btnEdit, &QPushButton::clicked, this, &TfmReminders::btnEditClick);
   ConnectGuarded(btnDelete, &QPushButton::clicked, this, &TfmReminders::btnDeleteClick);
+  ConnectGuarded(btnDone, &QPushButton::clicked, this, &TfmReminders::btnDoneClick);
   ConnectGuarded(BitBtn1, &QPushButton::clicked, this, &TfmReminders::BitBtn1Click);
   ConnectGuarded(btnClose, &QPushButton::clicked, this, &TfmReminders::btnCloseClick);
 }
 
 void TfmReminders::LoadReminders() {
   TfmTables& tables = RequireTables();
+  rows.clear();
+  readingsWithUnit = false;
+  // A vehicle's units may have changed since the list was last loaded.
+  unitsOfVehicles.clear();
   TReminderListRefill refill(lbList, reminders);
 
   tables.tblReminder_.SetIndexName(KeyIndex);
+  std::vector<TReminderRecord> loaded;
   for (bool more = tables.FirstReminder(); more; more = tables.NextReminder()) {
     tables.LoadReminder();
-    reminders.push_back(tables.ReminderRec);
+    loaded.push_back(tables.ReminderRec);
   }
+  // The units are read from the vehicles table once the walk is over.
+  for (const TReminderRecord& reminder : loaded) {
+    rows.push_back(LookOf(reminder));
+    reminders.push_back(reminder);
+  }
+  readingsWithUnit = SetReadingColumn(lbList, rows);
+}
+
+TReminderRowLook TfmReminders::LookOf(const TReminderRecord& reminder) {
+  auto found = unitsOfVehicles.find(reminder.VehicleIntID);
+  if (found == unitsOfVehicles.end())
+    found =
+        unitsOfVehicles
+            .emplace(reminder.VehicleIntID, UnitsOfVehicle(RequireTables(), reminder.VehicleIntID))
+            .first;
+  return {found->second, QString(), RepeatText(reminder, found->second)};
+}
+
+void TfmReminders::RowChanged(int row, const TReminderRecord& reminder) {
+  reminders[row] = reminder;
+  rows[row] = LookOf(reminder);
+  readingsWithUnit = SetReadingColumn(lbList, rows);
+  lbList->Repaint();
 }
 
 int TfmReminders::SelectedIndex() const {
@@ -127,6 +162,7 @@ void TfmReminders::UpdateButtons() {
   const bool selected = SelectedIndex() >= 0;
   btnEdit->setEnabled(selected);
   btnDelete->setEnabled(selected);
+  btnDone->setEnabled(selected);
 }
 
 void TfmReminders::lbListClick() {
@@ -169,12 +205,11 @@ void TfmReminders::btnEditClick() {
   int32_t savedId = id;
   tables.SaveRecord(rkReminder, savedId);
   // The row keeps its place.
-  for (TReminderRecord& reminder : reminders)
-    if (reminder.InternalID == tables.ReminderRec.InternalID) {
-      reminder = tables.ReminderRec;
+  for (size_t i = 0; i < reminders.size(); ++i)
+    if (reminders[i].InternalID == tables.ReminderRec.InternalID) {
+      RowChanged(int(i), tables.ReminderRec);
       break;
     }
-  lbList->Repaint();
 }
 
 void TfmReminders::btnDeleteClick() {
@@ -188,6 +223,23 @@ void TfmReminders::btnDeleteClick() {
   if (!Dialogs().Confirm(QString::fromLatin1(deleteQuestion)) || !alive)
     return;
   if (RequireTables().DeleteReminder(id)) {
+    LoadReminders();
+    UpdateButtons();
+  }
+}
+
+void TfmReminders::btnDoneClick() {
+  const int row = SelectedIndex();
+  if (row < 0)
+    return;
+  const int32_t id = reminders[row].InternalID;
+  QPointer<TfmReminders> alive(this);
+  const TDoneResult result = MarkReminderDone(window(), id);
+  if (!alive)
+    return;
+  if (result == TDoneResult::MovedOn) {
+    RowChanged(row, RequireTables().ReminderRec);
+  } else if (result != TDoneResult::Unchanged) {
     LoadReminders();
     UpdateButtons();
   }

@@ -1,12 +1,16 @@
 // The reminder list: every reminder of every vehicle, in the order they were created, with New,
-// Edit and Delete. Shown in the main window's container; it loads the reminders once when it is
-// made, again after New and Delete, and patches the one row an Edit changed.
+// Edit, Delete and Done. Shown in the main window's container; it loads the reminders once when it
+// is made, again after New and Delete, and patches the one row an Edit or a Done changed. A row
+// shows the reminder's next date and reading, and a repeating one its repeat after its text
+// ("oil change (every 6 months)").
 #pragma once
 
 #include "core/IMainHost.h"
 #include "core/auTypes.h"
+#include "reminders/auShowReminder.h"
 
 #include <QWidget>
+#include <unordered_map>
 #include <vector>
 
 class QPushButton;
@@ -26,7 +30,7 @@ public:
 
   // Reads every reminder in InternalID order into the list and selects the first row.
   void LoadReminders();
-  // Edit and Delete are enabled exactly while a row is selected.
+  // Edit, Delete and Done are enabled exactly while a row is selected.
   void UpdateButtons();
 
   // The reminders listed, in list order.
@@ -37,6 +41,7 @@ public:
   QPushButton* btnNew = nullptr;
   QPushButton* btnEdit = nullptr;
   QPushButton* btnDelete = nullptr;
+  QPushButton* btnDone = nullptr;
   QPushButton* BitBtn1 = nullptr;
   QPushButton* btnClose = nullptr;
 
@@ -45,12 +50,22 @@ public slots:
   void btnNewClick();
   void btnEditClick();
   void btnDeleteClick();
+  // Marks the selected reminder done (MarkReminderDone): a repeating one keeps its row with its
+  // next date and reading, one that does not repeat is gone from the list.
+  void btnDoneClick();
   void BitBtn1Click();
   void btnCloseClick();
 
 private:
   void BuildControls();
   int SelectedIndex() const;
+  // The look of a row, its vehicle's units looked up once for every row of the same vehicle.
+  TReminderRowLook LookOf(const TReminderRecord& reminder);
+  // After a change of one row: the reading column's caption may change with it.
+  void RowChanged(int row, const TReminderRecord& reminder);
 
   std::vector<TReminderRecord> reminders;
+  std::vector<TReminderRowLook> rows;
+  std::unordered_map<int32_t, TUnits> unitsOfVehicles;
+  bool readingsWithUnit = false;
 };

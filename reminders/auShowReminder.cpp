@@ -3,6 +3,8 @@
 #include "core/auFormats.h"
 #include "core/auTables.h"
 #include "core/auTools.h"
+#include "reminders/auReminderDue.h"
+#include "reminders/audlgdonereminder.h"
 #include "widgets/TTabListBox.h"
 #include "widgets/busyCursor.h"
 #include "widgets/guardedConnect.h"
@@ -11,6 +13,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -36,11 +39,48 @@ ff2::TDateValue DateKey(int32_t day) {
 } // namespace
 
 QString ReminderRowText(const TReminderRecord& reminder) {
+  return ReminderRowText(reminder, QString(), QString());
+}
+
+QString ReminderRowText(const TReminderRecord& reminder, const QString& mark,
+                        const QString& readingUnit, const QString& note) {
   const QChar tab = QLatin1Char('\t');
   // A reminder due by date has no mileage (it is 0): its mileage cell stays empty.
-  const QString mileage = reminder.Mileage == 0 ? QString() : FormatInteger(reminder.Mileage);
+  QString mileage = reminder.Mileage == 0 ? QString() : FormatInteger(reminder.Mileage);
+  if (!mileage.isEmpty() && !readingUnit.isEmpty())
+    mileage += QLatin1Char(' ') + readingUnit;
+  QString text = QString::fromStdString(reminder.RemindText);
+  if (!mark.isEmpty())
+    text = QLatin1Char('(') + mark + QStringLiteral(") ") + text;
+  if (!note.isEmpty())
+    text += QStringLiteral(" (") + note + QLatin1Char(')');
   return reminder.VehicleName.ToQString() + tab + FormatRowDate(reminder.ShowDate) + tab + mileage +
-         tab + QString::fromStdString(reminder.RemindText);
+         tab + text;
+}
+
+bool SetReadingColumn(TTabListBox* list, const std::vector<TReminderRowLook>& rows) {
+  bool miles = false, kilometres = false;
+  for (const TReminderRowLook& row : rows)
+    (row.units.distance == duKilometres ? kilometres : miles) = true;
+  const bool mixed = miles && kilometres;
+  TUnits units;
+  units.distance = kilometres ? duKilometres : duMiles;
+  const QString caption = mixed ? QStringLiteral("Odometer") : ReadingCaption(units);
+  list->SetHeader(QStringLiteral("Model\tDate\t") + caption + QStringLiteral("\tReminder"));
+  return mixed;
+}
+
+QString ReminderListRowText(const std::vector<TReminderRecord>& reminders,
+                            const std::vector<TReminderRowLook>& rows, bool readingsWithUnit,
+                            int row) {
+  if (row < 0 || row >= int(reminders.size()))
+    return QString();
+  // While a list is being collected the looks may lag behind the records.
+  if (row >= int(rows.size()))
+    return ReminderRowText(reminders[row]);
+  return ReminderRowText(reminders[row], rows[row].mark,
+                         readingsWithUnit ? DistanceUnitShort(rows[row].units) : QString(),
+                         rows[row].note);
 }
 
 void PrepareReminderList(TTabListBox* list) {
@@ -123,10 +163,17 @@ TfmShowReminder::TfmShowReminder(QWidget* parent) : QDialog(parent) {
   lbList = new TTabListBox(this);
   lbList->setObjectName(QStringLiteral("lbList"));
   PrepareReminderList(lbList);
-  lbList->SetItemText([this](int row) {
-    return row >= 0 && row < int(reminders.size()) ? ReminderRowText(reminders[row]) : QString();
-  });
+  lbList->SetItemText(
+      [this](int row) { return ReminderListRowText(reminders, rows, readingsWithUnit, row); });
   lbList->SetItemCount(0);
+
+  DoneBtn = new QPushButton(QStringLiteral("&Done"), this);
+  DoneBtn->setObjectName(QStringLiteral("DoneBtn"));
+  DoneBtn->setToolTip(QStringLiteral("Mark the selected Reminder done"));
+  DoneBtn->setAutoDefault(false);
+  DoneBtn->setMinimumWidth(75);
+  ConnectGuarded(DoneBtn, &QPushButton::clicked, this, &TfmShowReminder::DoneBtnClick);
+  ConnectGuarded(lbList, &TTabListBox::itemClicked, this, [this](int) { UpdateButtons(); });
 
   OKBtn = new QPushButton(QStringLiteral("Close"), this);
   OKBtn->setObjectName(QStringLiteral("OKBtn"));
@@ -137,6 +184,7 @@ TfmShowReminder::TfmShowReminder(QWidget* parent) : QDialog(parent) {
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch(1);
+  buttons->addWidget(DoneBtn);
   buttons->addWidget(OKBtn);
   buttons->addStretch(1);
 
@@ -145,6 +193,9 @@ TfmShowReminder::TfmShowReminder(QWidget* parent) : QDialog(parent) {
   layout->setSpacing(8);
   layout->addWidget(lbList, 1);
   layout->addLayout(buttons);
+  setTabOrder(lbList, DoneBtn);
+  setTabOrder(DoneBtn, OKBtn);
+  UpdateButtons();
 
   const int charWidth = QFontMetrics(lbList->font()).averageCharWidth();
   resize(std::max(520, kTabStops[2] * charWidth / 4 + 40 * charWidth), 300);
@@ -156,8 +207,12 @@ void TfmShowReminder::showEvent(QShowEvent* event) {
   const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
   const QFontMetrics metrics(lbList->font());
   int text = 0;
-  for (const TReminderRecord& reminder : reminders)
-    text = std::max(text, metrics.horizontalAdvance(QString::fromStdString(reminder.RemindText)));
+  // The reminder column as shown, marks included.
+  for (int row = 0; row < int(reminders.size()); ++row) {
+    const QString shown =
+        ReminderListRowText(reminders, rows, readingsWithUnit, row).section(QLatin1Char('\t'), 3);
+    text = std::max(text, metrics.horizontalAdvance(shown));
+  }
   const int wanted = kTabStops[2] * metrics.averageCharWidth() / 4 + text + 60;
   resize(std::clamp(wanted, width(), std::max(width(), available.width() * 9 / 10)), height());
   QRect frame(QPoint(0, 0), size());
@@ -169,6 +224,7 @@ void TfmShowReminder::showEvent(QShowEvent* event) {
 TfmShowReminder::~TfmShowReminder() {
   EndChildSignals(this);
   reminders.clear();
+  rows.clear();
   try {
     if (fmTables && fmTables->tblReminder_.Active())
       fmTables->tblReminder_.SetIndexName(KeyIndex);
@@ -180,36 +236,89 @@ TfmShowReminder::~TfmShowReminder() {
 void TfmShowReminder::CollectDueReminders() {
   TfmTables& tables = RequireTables();
   TBusyCursor busy;
+  // Done follows the selection the list ends with, errors included.
+  struct TButtonsAfter {
+    TfmShowReminder* window;
+    ~TButtonsAfter() { window->UpdateButtons(); }
+  } buttonsAfter{this};
+  rows.clear();
+  readingsWithUnit = false;
   TReminderListRefill refill(lbList, reminders);
 
   ff2::TTable& t = tables.tblReminder_;
   // Back on InternalID on every exit, without a range.
   TIndexScope byDate(t, ShowDateIndex);
+  const int32_t today = TodayDayNumber();
 
-  // Due by date: every date up to today, walked backwards so that the latest comes first.
-  t.SetRange({DateKey(FirstDayNumber)}, {DateKey(TodayDayNumber())});
+  // Nothing is written during the check, so each vehicle's reading and units are looked up once
+  // however many reminders it has.
+  std::unordered_map<int32_t, int64_t> readings;
+  const auto statusOf = [&](const TReminderRecord& r) {
+    int64_t reading = 0;
+    if (DueByReading(r)) {
+      auto found = readings.find(r.VehicleIntID);
+      if (found == readings.end())
+        found = readings.emplace(r.VehicleIntID, ::LatestOdometer(tables, r.VehicleIntID)).first;
+      reading = found->second;
+    }
+    return DueStatus(r, today, reading);
+  };
+  std::unordered_map<int32_t, TUnits> units;
+  const auto add = [&](const TReminderRecord& r, const TDueStatus& status) {
+    auto found = units.find(r.VehicleIntID);
+    if (found == units.end())
+      found = units.emplace(r.VehicleIntID, UnitsOfVehicle(tables, r.VehicleIntID)).first;
+    reminders.push_back(r);
+    rows.push_back({found->second, DueMark(r, status, found->second), QString()});
+  };
+
+  // Due or coming by date: every date, walked backwards so that the latest comes first. A date
+  // after today counts only for a reminder shown that many days ahead.
+  t.SetRange({DateKey(FirstDayNumber)}, {DateKey(LastDayNumber)});
   for (bool more = tables.LastReminder(); more; more = tables.PriorReminder()) {
     tables.LoadReminder();
-    if (tables.ReminderRec.Mileage == 0)
-      reminders.push_back(tables.ReminderRec);
+    const TReminderRecord& r = tables.ReminderRec;
+    if (!DueByDate(r) || (r.ShowDate > today && r.LeadDays <= 0))
+      continue;
+    const TDueStatus status = statusOf(r);
+    if (status.state != TDueState::NotDue && status.byDate)
+      add(r, status);
   }
   t.CancelRange();
 
-  // Due by mileage, lowest mileage first. Nothing is written during the check, so each vehicle's
-  // reading is looked up once however many reminders it has.
+  // Due or coming by mileage, lowest mileage first; a reminder that counts both ways and was
+  // listed by its date is not listed twice.
   t.SetIndexName(MileageIndex);
   t.SetRange({int64_t(1)}, {int64_t(kHighestMileage)});
-  std::unordered_map<int32_t, int64_t> readings;
   for (bool more = tables.FirstReminder(); more; more = tables.NextReminder()) {
     tables.LoadReminder();
-    const int32_t vehicle = tables.ReminderRec.VehicleIntID;
-    auto reading = readings.find(vehicle);
-    if (reading == readings.end())
-      reading = readings.emplace(vehicle, ::LatestOdometer(tables, vehicle)).first;
-    if (reading->second >= tables.ReminderRec.Mileage)
-      reminders.push_back(tables.ReminderRec);
+    const TDueStatus status = statusOf(tables.ReminderRec);
+    if (status.state != TDueState::NotDue && !status.byDate)
+      add(tables.ReminderRec, status);
   }
   t.CancelRange();
+  readingsWithUnit = SetReadingColumn(lbList, rows);
+}
+
+void TfmShowReminder::UpdateButtons() {
+  const int row = lbList->ItemIndex();
+  DoneBtn->setEnabled(row >= 0 && row < int(reminders.size()));
+}
+
+void TfmShowReminder::DoneBtnClick() {
+  const int row = lbList->ItemIndex();
+  if (row < 0 || row >= int(reminders.size()))
+    return;
+  QPointer<TfmShowReminder> alive(this);
+  const bool changed = MarkReminderDone(this, reminders[row].InternalID) != TDoneResult::Unchanged;
+  if (!alive)
+    return;
+  if (changed) {
+    CollectDueReminders();
+    if (!reminders.empty())
+      lbList->SetItemIndex(std::min(row, int(reminders.size()) - 1));
+  }
+  UpdateButtons();
 }
 
 int64_t TfmShowReminder::LatestOdometer(int32_t vehicleId) {

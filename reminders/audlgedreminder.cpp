@@ -5,6 +5,7 @@
 #include "core/auLabelList.h"
 #include "core/auTables.h"
 #include "core/auTools.h"
+#include "reminders/auReminderDue.h"
 #include "reminders/auReminderLook.h"
 #include "widgets/TDateField.h"
 #include "widgets/TEnterNavigator.h"
@@ -21,6 +22,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -29,7 +31,8 @@ constexpr const char* KeyIndex = "InternalID";
 constexpr int kVehicleNameLength = 25;
 constexpr int kHelpContext = 99;
 const char* const noVehicleText = "You must select a Vehicle";
-const char* const mileageRangeText = "Mileage must be between 0 and 2,147,483,647";
+const char* const rangeText = " must be between 0 and 2,147,483,647";
+const char* const bothText = "A Reminder that does not repeat is due by date or by %1, not both";
 
 // Whether a date field holds a date the user can see: no text, or text that is no date, is not.
 bool HoldsDate(const TDateField* field) {
@@ -45,9 +48,9 @@ void CheckReminder(const TReminderRecord& reminder) {
     throw ERovanta(noVehicleText);
 }
 
-int32_t MileageFromField(double value) {
+int32_t MileageFromField(double value, const QString& caption) {
   if (!(value >= 0 && value <= double(std::numeric_limits<int32_t>::max())))
-    throw ERovanta(mileageRangeText);
+    throw ERovanta(caption + QString::fromLatin1(rangeText));
   return static_cast<int32_t>(value);
 }
 
@@ -69,6 +72,7 @@ TdlgEditReminders::TdlgEditReminders(QWidget* parent) : QDialog(parent) {
   BuildControls();
   FillVehicleCombo(cbVehicle);
   cbVehicle->setCurrentIndex(-1);
+  ShowUnits();
 
   adjustSize();
   setFixedSize(size());
@@ -108,6 +112,35 @@ void TdlgEditReminders::BuildControls() {
   onumMileage->setFixedWidth(120);
   lblMileage = MakeCaption(this, "lblMileage", QStringLiteral("Mileage"), onumMileage);
 
+  // Repeat and lead: 0 (or empty) is none.
+  const auto numberField = [this](const char* name, const char* picture, const char* hint) {
+    auto* field = new TNumericField(QString::fromLatin1(picture), this);
+    field->setObjectName(QString::fromLatin1(name));
+    field->setToolTip(QString::fromLatin1(hint));
+    field->setFixedWidth(80);
+    return field;
+  };
+  const auto unitLabel = [this](const char* name, const QString& text, QWidget* buddy) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setBuddy(buddy);
+    return label;
+  };
+  onumIntervalMonths = numberField("onumIntervalMonths", "iii",
+                                   "Months until it is due again after it is done (0: no repeat)");
+  lblIntervalMonths = unitLabel("lblIntervalMonths", QStringLiteral("Months"), onumIntervalMonths);
+  onumIntervalDist = numberField("onumIntervalDist", "iiiiiii",
+                                 "Distance until it is due again after it is done (0: no repeat)");
+  lblIntervalDist = unitLabel("lblIntervalDist", QString(), onumIntervalDist);
+  lblRepeat = MakeCaption(this, "lblRepeat", QStringLiteral("&Repeat Every"), onumIntervalMonths);
+  onumLeadDays =
+      numberField("onumLeadDays", "iiii", "Days before its date to show it (0: on the day)");
+  lblLeadDays = unitLabel("lblLeadDays", QStringLiteral("Days"), onumLeadDays);
+  onumLeadDist = numberField("onumLeadDist", "iiiiiii",
+                             "Distance before its reading to show it (0: when reached)");
+  lblLeadDist = unitLabel("lblLeadDist", QString(), onumLeadDist);
+  lblLead = MakeCaption(this, "lblLead", QStringLiteral("Show &Ahead"), onumLeadDays);
+
   memoReminder = new TMemo(this);
   memoReminder->setObjectName(QStringLiteral("memoReminder"));
   memoReminder->setToolTip(QStringLiteral("Enter the Reminder"));
@@ -136,6 +169,22 @@ void TdlgEditReminders::BuildControls() {
   when->addWidget(lblOr, 1, 1);
   when->addWidget(lblMileage, 0, 2);
   when->addWidget(onumMileage, 1, 2);
+  const auto withUnit = [](QWidget* field, QLabel* unit) {
+    auto* pair = new QHBoxLayout;
+    pair->setSpacing(6);
+    pair->addWidget(field);
+    pair->addWidget(unit);
+    pair->addStretch(1);
+    return pair;
+  };
+  when->addItem(new QSpacerItem(0, 8), 2, 0);
+  when->addWidget(lblRepeat, 3, 0);
+  when->addLayout(withUnit(onumIntervalMonths, lblIntervalMonths), 4, 0);
+  when->addLayout(withUnit(onumIntervalDist, lblIntervalDist), 4, 2);
+  when->addItem(new QSpacerItem(0, 8), 5, 0);
+  when->addWidget(lblLead, 6, 0);
+  when->addLayout(withUnit(onumLeadDays, lblLeadDays), 7, 0);
+  when->addLayout(withUnit(onumLeadDist, lblLeadDist), 7, 2);
   when->setColumnStretch(3, 1);
 
   auto* buttons = new QHBoxLayout;
@@ -160,16 +209,23 @@ void TdlgEditReminders::BuildControls() {
 
   setTabOrder(cbVehicle, opicShowDate);
   setTabOrder(opicShowDate, onumMileage);
-  setTabOrder(onumMileage, memoReminder);
+  setTabOrder(onumMileage, onumIntervalMonths);
+  setTabOrder(onumIntervalMonths, onumIntervalDist);
+  setTabOrder(onumIntervalDist, onumLeadDays);
+  setTabOrder(onumLeadDays, onumLeadDist);
+  setTabOrder(onumLeadDist, memoReminder);
   setTabOrder(memoReminder, btnSave);
   setTabOrder(btnSave, btnUndo);
   setTabOrder(btnUndo, btnHelp);
 
-  for (QWidget* field : std::initializer_list<QWidget*>{cbVehicle, opicShowDate, onumMileage})
+  for (QWidget* field :
+       std::initializer_list<QWidget*>{cbVehicle, opicShowDate, onumMileage, onumIntervalMonths,
+                                       onumIntervalDist, onumLeadDays, onumLeadDist})
     TEnterNavigator::Install(field);
   opicShowDate->installEventFilter(this);
   onumMileage->installEventFilter(this);
 
+  ConnectGuarded(cbVehicle, &QComboBox::currentIndexChanged, this, &TdlgEditReminders::ShowUnits);
   ConnectGuarded(btnSave, &QPushButton::clicked, this, &TdlgEditReminders::btnSaveClick);
   connect(btnUndo, &QPushButton::clicked, this, &QDialog::reject);
   ConnectGuarded(btnHelp, &QPushButton::clicked, this, &TdlgEditReminders::btnHelpClick);
@@ -195,13 +251,24 @@ bool TdlgEditReminders::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TdlgEditReminders::opicShowDateExit() {
-  if (HoldsDate(opicShowDate))
+  if (HoldsDate(opicShowDate) && !RepeatsInFields())
     onumMileage->SetValue(0);
 }
 
 void TdlgEditReminders::onumMileageExit() {
-  if (onumMileage->Value() != 0)
+  if (onumMileage->Value() != 0 && !RepeatsInFields())
     opicShowDate->SetDate(QDate());
+}
+
+bool TdlgEditReminders::RepeatsInFields() const {
+  return onumIntervalMonths->Value() > 0 || onumIntervalDist->Value() > 0;
+}
+
+void TdlgEditReminders::ShowUnits() {
+  units = UnitsOfVehicle(RequireTables(), SelectedComboID(cbVehicle));
+  lblMileage->setText(ReadingCaption(units));
+  lblIntervalDist->setText(DistanceUnit(units));
+  lblLeadDist->setText(DistanceUnit(units));
 }
 
 void TdlgEditReminders::FillFromBuffer() {
@@ -210,7 +277,12 @@ void TdlgEditReminders::FillFromBuffer() {
                                                     : DayNumberToQDate(reminder.ShowDate));
   memoReminder->SetText(QString::fromStdString(reminder.RemindText));
   onumMileage->SetValue(reminder.Mileage);
+  onumIntervalMonths->SetValue(std::max(reminder.IntervalMonths, 0));
+  onumIntervalDist->SetValue(std::max(reminder.IntervalDist, 0));
+  onumLeadDays->SetValue(std::max(reminder.LeadDays, 0));
+  onumLeadDist->SetValue(std::max(reminder.LeadDist, 0));
   SelectComboID(cbVehicle, reminder.VehicleIntID);
+  ShowUnits();
 }
 
 TReminderRecord TdlgEditReminders::CollectEntry() const {
@@ -219,7 +291,12 @@ TReminderRecord TdlgEditReminders::CollectEntry() const {
   const QDate date = opicShowDate->Date(); // "Invalid date" for a text that is no date
   reminder.ShowDate = date.isValid() ? QDateToDayNumber(date) : NoDate;
   reminder.RemindText = memoReminder->Text().toStdString();
-  reminder.Mileage = MileageFromField(onumMileage->Value());
+  reminder.Mileage = MileageFromField(onumMileage->Value(), ReadingCaption(units));
+  // The pictures hold these within what the table holds.
+  reminder.IntervalMonths = int32_t(onumIntervalMonths->Value());
+  reminder.IntervalDist = int32_t(onumIntervalDist->Value());
+  reminder.LeadDays = int32_t(onumLeadDays->Value());
+  reminder.LeadDist = int32_t(onumLeadDist->Value());
   reminder.VehicleIntID = SelectedComboID(cbVehicle);
   reminder.VehicleName = ReminderVehicleName(tables, reminder.VehicleIntID);
   return reminder;
@@ -241,7 +318,10 @@ void TdlgEditReminders::btnSaveClick() {
   TReminderRecord reminder = RequireTables().ReminderRec;
   reminder.VehicleIntID = SelectedComboID(cbVehicle);
   CheckReminder(reminder);
-  CollectEntry(); // the date and the mileage must be readable before the dialog ends
+  // The date and the mileage must be readable before the dialog ends.
+  const TReminderRecord entry = CollectEntry();
+  if (!Repeats(entry) && entry.Mileage != 0 && !IsNoDate(entry.ShowDate))
+    throw ERovanta(QString::fromLatin1(bothText).arg(ReadingCaption(units).toLower()));
   accept();
 }
 

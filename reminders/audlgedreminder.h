@@ -2,12 +2,15 @@
 // fills the buffer, runs the dialog, and on OK finds the fields copied back into the buffer, ready
 // to be saved.
 //
-// A reminder falls due by date or by mileage, never both: leaving the date field with a date in it
-// sets the mileage back to 0, and leaving the mileage field with a mileage in it clears the date.
-// The field left last wins.
+// A reminder that does not repeat falls due by date or by mileage, never both: leaving the date
+// field with a date in it sets the mileage back to 0, and leaving the mileage field with a mileage
+// in it clears the date. The field left last wins. A repeating reminder (a repeat in months or in
+// distance) may have both and falls due at whichever comes first. Distances are in the selected
+// vehicle's unit, and their captions say which.
 #pragma once
 
 #include "core/auTypes.h"
+#include "core/auUnits.h"
 
 #include <QDialog>
 #include <cstdint>
@@ -24,8 +27,9 @@ class TfmTables;
 // must belong to a vehicle ("You must select a Vehicle").
 void CheckReminder(const TReminderRecord& reminder);
 // The mileage of a mileage field's value; raises an error for a value the table cannot hold
-// (below 0 or above 2,147,483,647), so that nothing is stored from it.
-int32_t MileageFromField(double value);
+// (below 0 or above 2,147,483,647), so that nothing is stored from it. The message names the
+// field by its caption.
+int32_t MileageFromField(double value, const QString& caption = QStringLiteral("Mileage"));
 // How a reminder names its vehicle: the texts of the vehicle's year, make and model labels joined
 // by single blanks and cut to 25 characters; empty when the vehicles table has no such vehicle.
 QString ReminderVehicleName(TfmTables& tables, int32_t vehicleId);
@@ -57,6 +61,16 @@ public:
   QLabel* lblOr = nullptr;
   QLabel* lblMileage = nullptr;
   TNumericField* onumMileage = nullptr;
+  QLabel* lblRepeat = nullptr;
+  TNumericField* onumIntervalMonths = nullptr;
+  QLabel* lblIntervalMonths = nullptr;
+  TNumericField* onumIntervalDist = nullptr;
+  QLabel* lblIntervalDist = nullptr;
+  QLabel* lblLead = nullptr;
+  TNumericField* onumLeadDays = nullptr;
+  QLabel* lblLeadDays = nullptr;
+  TNumericField* onumLeadDist = nullptr;
+  QLabel* lblLeadDist = nullptr;
   QLabel* lblReminder = nullptr;
   TMemo* memoReminder = nullptr;
   QPushButton* btnSave = nullptr;
@@ -76,4 +90,10 @@ protected:
 
 private:
   void BuildControls();
+  // The distance captions in the selected vehicle's unit.
+  void ShowUnits();
+  // Whether the repeat fields say that the reminder repeats.
+  bool RepeatsInFields() const;
+
+  TUnits units;
 };

@@ -1,6 +1,7 @@
 // How long the check for due reminders takes, which the program runs when it opens and again when
-// it closes: 1,000 reminders of 100 vehicles (four in ten by date, the rest by mileage) over a fuel
-// table of 100,000 purchases, built once per run in a temporary folder.
+// it closes: 1,000 reminders of 100 vehicles (four in ten by date, the rest by mileage; of each ten
+// one shown 30 days ahead and one repeating by months and distance, shown ahead both ways) over a
+// fuel table of 100,000 purchases, built once per run in a temporary folder.
 //   DueCheck_Tables - the due-reminders window's own check (date range walked backwards, mileage
 //                     range walked forwards, the latest odometer of each mileage reminder's
 //                     vehicle);
@@ -9,6 +10,7 @@
 #include "bench/common/benchRatio.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
+#include "reminders/auReminderDue.h"
 #include "reminders/auShowReminder.h"
 
 #include <QApplication>
@@ -80,6 +82,15 @@ public:
       r.RemindText = "Reminder " + std::to_string(i);
       if (i % 10 < 4) {
         r.ShowDate = today - 365 + (i * 7919) % 730;
+        if (i % 10 == 2)
+          r.LeadDays = 30;
+      } else if (i % 10 == 4) {
+        r.ShowDate = today - 90 + (i * 7919) % 365;
+        r.Mileage = int32_t(odometer[vehicle]) - 3000 + (i * 7919) % 6000;
+        r.IntervalMonths = 6;
+        r.IntervalDist = 5000;
+        r.LeadDays = 14;
+        r.LeadDist = 500;
       } else {
         r.ShowDate = NoDate;
         r.Mileage = int32_t(odometer[vehicle]) - 5000 + (i * 7919) % 10000;
@@ -150,30 +161,42 @@ void DueCheck_Tables(benchmark::State& state) {
 void DueCheck_Sqlite(benchmark::State& state) {
   TRawFile reminderFile(Data().reminderFile);
   TRawFile fuelFile(Data().fuelFile);
+  constexpr const char* columns =
+      "\"InternalID\", \"VehicleIntID\", \"ShowDate\", \"Mileage\", "
+      "\"IntervalMonths\", \"IntervalDist\", \"LeadDays\", \"LeadDist\"";
   sqlite3_stmt* byDate = reminderFile.Prepare(
-      "SELECT \"InternalID\", \"Mileage\" FROM \"Records\" WHERE \"ShowDate\" BETWEEN ? AND ? "
-      "ORDER BY \"ShowDate\" DESC, \"InternalID\" DESC");
+      (std::string("SELECT ") + columns +
+       " FROM \"Records\" WHERE \"ShowDate\" BETWEEN ? AND ? "
+       "ORDER BY \"ShowDate\" DESC, \"InternalID\" DESC")
+          .c_str());
   sqlite3_stmt* byMileage = reminderFile.Prepare(
-      "SELECT \"InternalID\", \"VehicleIntID\", \"Mileage\" FROM \"Records\" "
-      "WHERE \"Mileage\" BETWEEN 1 AND 10000000 ORDER BY \"Mileage\", \"InternalID\"");
+      (std::string("SELECT ") + columns +
+       " FROM \"Records\" WHERE \"Mileage\" BETWEEN 1 AND 10000000 "
+       "ORDER BY \"Mileage\", \"InternalID\"")
+          .c_str());
   sqlite3_stmt* latest = fuelFile.Prepare(
       "SELECT \"Date\", \"ThisOdom\" FROM \"Records\" WHERE \"VehicleIntID\" = ? "
       "AND \"Date\" BETWEEN ? AND ? ORDER BY \"VehicleIntID\" DESC, \"Date\" DESC, "
       "\"InternalID\" DESC");
   const double first = DayNumberToDateTime(FirstDayNumber);
   const double last = DayNumberToDateTime(LastDayNumber);
+  const auto row = [](sqlite3_stmt* s) {
+    TReminderRecord r;
+    r.InternalID = sqlite3_column_int(s, 0);
+    r.VehicleIntID = sqlite3_column_int(s, 1);
+    r.ShowDate = DateTimeToDayNumber(sqlite3_column_double(s, 2));
+    r.Mileage = sqlite3_column_int(s, 3);
+    r.IntervalMonths = sqlite3_column_int(s, 4);
+    r.IntervalDist = sqlite3_column_int(s, 5);
+    r.LeadDays = sqlite3_column_int(s, 6);
+    r.LeadDist = sqlite3_column_int(s, 7);
+    return r;
+  };
   for (auto _ : state) {
     std::vector<int32_t> due;
-    sqlite3_reset(byDate);
-    sqlite3_bind_double(byDate, 1, first);
-    sqlite3_bind_double(byDate, 2, DayNumberToDateTime(TodayDayNumber()));
-    while (sqlite3_step(byDate) == SQLITE_ROW)
-      if (sqlite3_column_int(byDate, 1) == 0)
-        due.push_back(sqlite3_column_int(byDate, 0));
-    sqlite3_reset(byMileage);
+    const int32_t today = TodayDayNumber();
     std::unordered_map<int32_t, int64_t> readings; // each vehicle read once, as ours does
-    while (sqlite3_step(byMileage) == SQLITE_ROW) {
-      const int32_t vehicle = sqlite3_column_int(byMileage, 1);
+    const auto readingOf = [&](int32_t vehicle) {
       auto reading = readings.find(vehicle);
       if (reading == readings.end()) {
         sqlite3_reset(latest);
@@ -198,8 +221,28 @@ void DueCheck_Sqlite(benchmark::State& state) {
         }
         reading = readings.emplace(vehicle, RoundOdometer(best)).first;
       }
-      if (reading->second >= sqlite3_column_int(byMileage, 2))
-        due.push_back(sqlite3_column_int(byMileage, 0));
+      return reading->second;
+    };
+    const auto statusOf = [&](const TReminderRecord& r) {
+      return DueStatus(r, today, DueByReading(r) ? readingOf(r.VehicleIntID) : 0);
+    };
+    sqlite3_reset(byDate);
+    sqlite3_bind_double(byDate, 1, first);
+    sqlite3_bind_double(byDate, 2, last);
+    while (sqlite3_step(byDate) == SQLITE_ROW) {
+      const TReminderRecord r = row(byDate);
+      if (!DueByDate(r))
+        continue;
+      const TDueStatus status = statusOf(r);
+      if (status.state != TDueState::NotDue && status.byDate)
+        due.push_back(r.InternalID);
+    }
+    sqlite3_reset(byMileage);
+    while (sqlite3_step(byMileage) == SQLITE_ROW) {
+      const TReminderRecord r = row(byMileage);
+      const TDueStatus status = statusOf(r);
+      if (status.state != TDueState::NotDue && !status.byDate)
+        due.push_back(r.InternalID);
     }
     lastSqliteCount = due.size();
     benchmark::DoNotOptimize(due);

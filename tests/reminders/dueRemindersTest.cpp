@@ -1,14 +1,24 @@
 // Which reminders are due, in which order they are listed, and the odometer reading the mileage
 // reminders are measured against.
 #include "core/auFormats.h"
+#include "core/auUnits.h"
+#include "reminders/auReminderDue.h"
 #include "reminders/auShowReminder.h"
+#include "reminders/audlgdonereminder.h"
 #include "reminders/reminderTestData.h"
+#include "widgets/TDateField.h"
+#include "widgets/TNumericField.h"
 #include "widgets/TTabListBox.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <map>
 #include <utility>
@@ -38,48 +48,208 @@ protected:
   }
 };
 
+// Which reminders the check lists, and the mark a repeating or early one carries before its text.
 TEST_F(DueReminders, WhichRemindersAreDue) {
   struct TCase {
     const char* what;
-    int32_t showDate; // days from today, or NoDate
+    int32_t showDate; // days from today, or NoDate (so never -1 days)
     int32_t mileage;
     std::vector<std::pair<int32_t, double>> fuel; // (days from today, ThisOdom)
-    bool due;
+    const char* shown; // nullptr: not listed; otherwise the mark before the text ("": none)
+    int32_t months = 0, dist = 0, leadDays = 0, leadDist = 0;
+    enum { miles, kilometres, deletedSince } vehicle = miles;
   };
   const TCase cases[] = {
-      {"dated today", 0, 0, {}, true},
-      {"dated tomorrow", 1, 0, {}, false},
-      {"dated a year ago", -365, 0, {}, true},
-      {"neither date nor mileage", NoDate, 0, {}, true},
-      {"50000 read as 49999.5", NoDate, 50000, {{-10, 49999.5}}, true},
-      {"50000 read as 49999.4", NoDate, 50000, {{-10, 49999.4}}, false},
-      {"50000 read as 49998.5", NoDate, 49999, {{-10, 49998.5}}, false},
-      {"130 read on the latest date", NoDate, 130, {{-30, 500}, {-2, 120}, {-2, 130}}, true},
+      // Neither repeating nor early: as reminders have always been.
+      {"dated today", 0, 0, {}, ""},
+      {"dated tomorrow", 1, 0, {}, nullptr},
+      {"dated a year ago", -365, 0, {}, ""},
+      {"neither date nor mileage", NoDate, 0, {}, ""},
+      {"50000 read as 49999.5", NoDate, 50000, {{-10, 49999.5}}, ""},
+      {"50000 read as 49999.4", NoDate, 50000, {{-10, 49999.4}}, nullptr},
+      {"50000 read as 49998.5", NoDate, 49999, {{-10, 49998.5}}, nullptr},
+      {"130 read on the latest date", NoDate, 130, {{-30, 500}, {-2, 120}, {-2, 130}}, ""},
       {"131 not reached on the latest date",
        NoDate,
        131,
        {{-30, 500}, {-2, 130}, {-2, 120}},
-       false},
-      {"10000000 reached", NoDate, 10000000, {{-1, 10000000}}, true},
-      {"10000001 never", NoDate, 10000001, {{-1, 20000000}}, false},
-      {"negative mileage never", NoDate, -5, {{-1, 100}}, false},
-      {"mileage without fuel purchases", NoDate, 1, {}, false},
-      {"mileage not reached, though dated", 0, 100, {{-1, 50}}, false},
+       nullptr},
+      {"10000000 reached", NoDate, 10000000, {{-1, 10000000}}, ""},
+      {"10000001 never", NoDate, 10000001, {{-1, 20000000}}, nullptr},
+      {"negative mileage never", NoDate, -5, {{-1, 100}}, nullptr},
+      {"mileage without fuel purchases", NoDate, 1, {}, nullptr},
+      {"mileage not reached, though dated", 0, 100, {{-1, 50}}, nullptr},
+      {"of a vehicle deleted since, dated", -3, 0, {}, "", 0, 0, 0, 0, TCase::deletedSince},
+      // Shown ahead.
+      {"14 days ahead, in 10 days", 10, 0, {}, "coming in 10 days", 0, 0, 14},
+      {"14 days ahead, in 15 days", 15, 0, {}, nullptr, 0, 0, 14},
+      {"1 day ahead, tomorrow", 1, 0, {}, "coming in 1 day", 0, 0, 1},
+      {"7 days ahead, today", 0, 0, {}, "due today", 0, 0, 7},
+      {"7 days ahead, 3 days past", -3, 0, {}, "overdue by 3 days", 0, 0, 7},
+      {"500 ahead, 300 to go", NoDate, 10300, {{-1, 10000}}, "coming in 300 miles", 0, 0, 0, 500},
+      {"500 ahead, 501 to go", NoDate, 10501, {{-1, 10000}}, nullptr, 0, 0, 0, 500},
+      {"500 ahead, 1 past", NoDate, 9999, {{-1, 10000}}, "overdue by 1 mile", 0, 0, 0, 500},
+      {"500 ahead, reached", NoDate, 10000, {{-1, 10000}}, "due today", 0, 0, 0, 500},
+      {"500 km ahead, 300 to go",
+       NoDate,
+       10300,
+       {{-1, 10000}},
+       "coming in 300 kilometres",
+       0,
+       0,
+       0,
+       500,
+       TCase::kilometres},
+      {"500 ahead, no fuel purchases", NoDate, 300, {}, nullptr, 0, 0, 0, 500},
+      {"days ahead of a reading", NoDate, 10300, {{-1, 10000}}, nullptr, 0, 0, 30},
+      // Repeating.
+      {"every 6 months, 4 days past", -4, 0, {}, "overdue by 4 days", 6},
+      {"every 6 months, next month", 30, 0, {}, nullptr, 6},
+      {"every 6 months, no date yet", NoDate, 0, {}, "", 6},
+      {"every 5000, 1200 past", NoDate, 8800, {{-1, 10000}}, "overdue by 1,200 miles", 0, 5000},
+      {"both, the date first", -2, 12000, {{-1, 10000}}, "overdue by 2 days", 6, 5000},
+      {"both, the reading first", 30, 9000, {{-1, 10000}}, "overdue by 1,000 miles", 6, 5000},
+      {"both, both past", -2, 9000, {{-1, 10000}}, "overdue by 2 days and 1,000 miles", 6, 5000},
+      {"both, due by date and coming by reading",
+       -2,
+       10200,
+       {{-1, 10000}},
+       "overdue by 2 days",
+       6,
+       5000,
+       7,
+       500},
+      {"both coming", 5, 10200, {{-1, 10000}}, "coming in 5 days or 200 miles", 6, 5000, 7, 500},
+      {"both, the date coming", 5, 12000, {{-1, 10000}}, "coming in 5 days", 6, 5000, 7, 500},
+      {"both, the reading coming", 30, 10200, {{-1, 10000}}, "coming in 200 miles", 6, 5000, 7,
+       500},
+      {"both, neither near", 30, 12000, {{-1, 10000}}, nullptr, 6, 5000, 7, 500},
+      {"both, no fuel purchases, date past", -4, 100, {}, "overdue by 4 days", 12, 5000},
+      {"both, no fuel purchases, date ahead", 20, 100, {}, nullptr, 12, 5000, 7, 500},
+      {"every 5000 without a reading yet, no fuel purchases", NoDate, 0, {}, "", 0, 5000},
+      {"of a vehicle deleted since, coming by date",
+       3,
+       100,
+       {},
+       "coming in 3 days",
+       12,
+       5000,
+       7,
+       500,
+       TCase::deletedSince},
+      {"of a vehicle deleted since, by reading",
+       NoDate,
+       100,
+       {},
+       nullptr,
+       0,
+       5000,
+       0,
+       500,
+       TCase::deletedSince},
   };
-  QStringList expected;
   for (const TCase& c : cases) {
     const int32_t vehicle = AddVehicle("2004", "Honda", c.what);
+    if (c.vehicle == TCase::kilometres) {
+      TVehicleRecord v;
+      ASSERT_TRUE(tables->ReadVehicle(vehicle, v));
+      v.DistUnit = duKilometres;
+      tables->WriteVehicle(v);
+    }
     for (const auto& [day, reading] : c.fuel)
       AddFuel(vehicle, today + day, reading);
+    if (c.vehicle == TCase::deletedSince) {
+      ASSERT_TRUE(tables->DeleteVehicle(vehicle));
+    }
     AddReminder(vehicle, c.what, c.showDate == NoDate ? NoDate : today + c.showDate, c.mileage,
                 c.what);
-    if (c.due)
-      expected << c.what;
+    tables->ReminderRec.IntervalMonths = c.months;
+    tables->ReminderRec.IntervalDist = c.dist;
+    tables->ReminderRec.LeadDays = c.leadDays;
+    tables->ReminderRec.LeadDist = c.leadDist;
+    int32_t id = tables->ReminderRec.InternalID;
+    tables->SaveRecord(rkReminder, id);
   }
-  const QStringList due = DueTexts();
+
+  TfmShowReminder window;
+  window.CollectDueReminders();
+  std::map<QString, QString> listed; // reminder text: what its row shows in the last column
+  for (int i = 0; i < window.lbList->ItemCount(); ++i) {
+    const TReminderRecord& r = window.Reminders()[i];
+    EXPECT_TRUE(listed.emplace(QString::fromStdString(r.RemindText),
+                               window.lbList->ItemText(i).section('\t', 3))
+                    .second)
+        << r.RemindText << " listed twice";
+  }
+  for (const TCase& c : cases) {
+    const auto row = listed.find(c.what);
+    if (!c.shown) {
+      EXPECT_EQ(row, listed.end()) << c.what;
+      continue;
+    }
+    ASSERT_NE(row, listed.end()) << c.what << " is not listed";
+    const QString mark = QString::fromUtf8(c.shown);
+    EXPECT_EQ(row->second.toStdString(),
+              (mark.isEmpty() ? QString(c.what) : "(" + mark + ") " + c.what).toStdString());
+  }
+}
+
+// Done moves a repeating reminder on from the day it was done and the reading then.
+TEST(ReminderRepeat, MonthsMoveOnToTheLastDayOfAShorterMonth) {
+  const auto day = [](int y, int m, int d) { return QDateToDayNumber(QDate(y, m, d)); };
+  struct TCase {
+    int32_t from;
+    int32_t months;
+    int32_t expected;
+  };
+  const TCase cases[] = {
+      {day(2025, 1, 31), 1, day(2025, 2, 28)},  {day(2024, 1, 31), 1, day(2024, 2, 29)},
+      {day(2025, 8, 31), 1, day(2025, 9, 30)},  {day(2024, 2, 29), 12, day(2025, 2, 28)},
+      {day(2025, 3, 15), 6, day(2025, 9, 15)},  {day(2025, 12, 31), 2, day(2026, 2, 28)},
+      {day(2025, 11, 30), 14, day(2027, 1, 30)}, {day(3999, 11, 30), 2, NoDate},
+  };
   for (const TCase& c : cases)
-    EXPECT_EQ(due.contains(c.what), c.due) << c.what;
-  EXPECT_EQ(due.size(), expected.size()) << due.join(", ").toStdString();
+    EXPECT_EQ(AddMonths(c.from, c.months), c.expected) << FormatRowDate(c.from).toStdString();
+}
+
+TEST(ReminderRepeat, MovedOnFromTheDayAndTheReadingOfDone) {
+  const int32_t done = QDateToDayNumber(QDate(2025, 1, 31));
+  TReminderRecord r;
+  r.InternalID = 8;
+  r.VehicleIntID = 3;
+  r.RemindText = "oil";
+  r.ShowDate = done - 10;
+  r.Mileage = 40000;
+  r.LeadDays = 7;
+  r.LeadDist = 300;
+
+  r.IntervalMonths = 1;
+  r.IntervalDist = 5000;
+  TReminderRecord next = MovedOn(r, done, 41234);
+  EXPECT_EQ(next.ShowDate, QDateToDayNumber(QDate(2025, 2, 28)));
+  EXPECT_EQ(next.Mileage, 46234);
+  TReminderRecord rest = next;
+  rest.ShowDate = r.ShowDate;
+  rest.Mileage = r.Mileage;
+  EXPECT_EQ(rest, r) << "everything else is kept";
+
+  // A repeat it lacks leaves that way empty, so that it is not due again at once.
+  r.IntervalDist = 0;
+  next = MovedOn(r, done, 41234);
+  EXPECT_EQ(next.ShowDate, QDateToDayNumber(QDate(2025, 2, 28)));
+  EXPECT_EQ(next.Mileage, 0);
+  r.IntervalMonths = 0;
+  r.IntervalDist = 5000;
+  next = MovedOn(r, done, 41234);
+  EXPECT_TRUE(IsNoDate(next.ShowDate));
+  EXPECT_EQ(next.Mileage, 46234);
+  EXPECT_EQ(MovedOn(r, NoDate, 0).Mileage, 5000) << "no reading known: from 0";
+
+  EXPECT_EQ(MovedOn(r, done, 9995000).Mileage, 10000000);
+  EXPECT_THROW(MovedOn(r, done, 9995001), ERovanta);
+  r.IntervalMonths = 6;
+  EXPECT_THROW(MovedOn(r, NoDate, 41234), ERovanta);
+  EXPECT_THROW(MovedOn(r, QDateToDayNumber(QDate(3999, 7, 1)), 41234), ERovanta);
 }
 
 TEST_F(DueReminders, LatestOdometerIsTheHighestReadingOfTheLatestDateRoundedHalfToEven) {
@@ -208,6 +378,140 @@ TEST_F(DueReminders, AnErrorStopsTheCheckAndLeavesTheTablesAndTheCursorAsTheyWer
   EXPECT_EQ(window.lbList->ItemCount(), 1) << "what was found before the error is listed";
   EXPECT_TRUE(OnKeyIndex(tables->tblReminder_));
   EXPECT_FALSE(tables->tblReminder_.HasRange());
+}
+
+TEST_F(DueReminders, ARemindersIsListedOnceAndReadingsInItsVehiclesUnit) {
+  const int32_t civic = AddVehicle("2004", "Honda", "Civic");
+  const int32_t golf = AddVehicle("2012", "VW", "Golf");
+  TVehicleRecord v;
+  ASSERT_TRUE(tables->ReadVehicle(golf, v));
+  v.DistUnit = duKilometres;
+  tables->WriteVehicle(v);
+  AddFuel(civic, today - 1, 10000);
+  AddFuel(golf, today - 1, 80000);
+  const auto repeating = [&](int32_t vehicle, const char* name, int32_t day, int32_t mileage,
+                             const char* text) {
+    AddReminder(vehicle, name, day, mileage, text);
+    TReminderRecord& r = tables->ReminderRec;
+    r.IntervalMonths = 6;
+    r.IntervalDist = 5000;
+    r.LeadDays = 7;
+    r.LeadDist = 500;
+    int32_t id = r.InternalID;
+    tables->SaveRecord(rkReminder, id);
+  };
+  repeating(civic, "2004 Honda Civic", today - 2, 9000, "both past");
+  repeating(civic, "2004 Honda Civic", today + 30, 10200, "reading coming");
+  AddReminder(golf, "2012 VW Golf", NoDate, 79000, "golf service");
+  repeating(civic, "2004 Honda Civic", today + 5, 20000, "date coming");
+
+  TfmShowReminder window;
+  window.CollectDueReminders();
+  EXPECT_EQ(window.lbList->Header(), "Model\tDate\tOdometer\tReminder");
+  EXPECT_EQ(Rows(window),
+            (QStringList{
+                "2004 Honda Civic\t" + FormatRowDate(today + 5) +
+                    "\t20000 mi\t(coming in 5 days) date coming",
+                "2004 Honda Civic\t" + FormatRowDate(today - 2) +
+                    "\t9000 mi\t(overdue by 2 days and 1,000 miles) both past",
+                "2004 Honda Civic\t" + FormatRowDate(today + 30) +
+                    "\t10200 mi\t(coming in 200 miles) reading coming",
+                "2012 VW Golf\t\t79000 km\tgolf service",
+            }));
+
+  // Of one unit only, the column says which and the readings stand alone.
+  TUnits kilometres;
+  kilometres.distance = duKilometres;
+  EXPECT_FALSE(SetReadingColumn(window.lbList, {{kilometres, {}, {}}}));
+  EXPECT_EQ(window.lbList->Header(), "Model\tDate\tOdometer (km)\tReminder");
+  EXPECT_FALSE(SetReadingColumn(window.lbList, {}));
+  EXPECT_EQ(window.lbList->Header(), "Model\tDate\tMileage\tReminder");
+}
+
+// Runs the script on the modal dialog that comes up during the action; the dialog is gone
+// afterwards whatever the script did.
+void WithModal(const std::function<void(QDialog*)>& script, const std::function<void()>& action) {
+  bool ran = false;
+  QTimer::singleShot(0, [&] {
+    QPointer<QDialog> dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!dialog) {
+      ADD_FAILURE() << "no dialog came up";
+      return;
+    }
+    ran = true;
+    script(dialog);
+    if (dialog && dialog->isVisible())
+      dialog->reject();
+  });
+  action();
+  EXPECT_TRUE(ran);
+}
+
+TEST_F(DueReminders, DoneMovesARepeatingReminderOnAndDeletesAnotherAfterAQuestion) {
+  const int32_t car = AddVehicle("2004", "Honda", "Civic");
+  AddFuel(car, today - 1, 10000);
+  const int32_t oil = AddReminder(car, "2004 Honda Civic", today - 3, 9000, "oil");
+  tables->ReminderRec.IntervalMonths = 6;
+  tables->ReminderRec.IntervalDist = 5000;
+  int32_t id = oil;
+  tables->SaveRecord(rkReminder, id);
+  const int32_t wash = AddReminder(car, "2004 Honda Civic", today - 1, 0, "wash");
+
+  TfmShowReminder window;
+  window.CollectDueReminders();
+  window.show();
+  ASSERT_EQ(window.lbList->ItemCount(), 2);
+  EXPECT_EQ(window.DoneBtn->text(), "&Done");
+  window.lbList->SetItemIndex(1);
+  ASSERT_EQ(window.Reminders()[1].InternalID, oil);
+
+  // Cancel leaves it as it is.
+  WithModal([](QDialog* dialog) { dialog->reject(); },
+            [&] { QTest::mouseClick(window.DoneBtn, Qt::LeftButton); });
+  EXPECT_EQ(StoredReminders()[0].Mileage, 9000);
+  EXPECT_EQ(window.lbList->ItemCount(), 2);
+
+  WithModal(
+      [&](QDialog* d) {
+        auto* dialog = qobject_cast<TdlgDoneReminder*>(d);
+        ASSERT_TRUE(dialog);
+        EXPECT_EQ(dialog->windowTitle(), "Reminder Done");
+        EXPECT_EQ(dialog->oDateDone->text(), FormatRowDate(today));
+        EXPECT_EQ(dialog->onumReading->Value(), 10000) << "the latest reading";
+        EXPECT_EQ(dialog->lblReading->text(), "Mileage");
+        EXPECT_EQ(dialog->lblNext->text(),
+                  "Next due " + FormatRowDate(AddMonths(today, 6)) + " or at 15,000 miles");
+        dialog->onumReading->setFocus();
+        dialog->onumReading->selectAll();
+        QTest::keyClicks(dialog->onumReading, "10050");
+        EXPECT_EQ(dialog->lblNext->text(),
+                  "Next due " + FormatRowDate(AddMonths(today, 6)) + " or at 15,050 miles");
+        QTest::mouseClick(dialog->btnSave, Qt::LeftButton);
+      },
+      [&] { QTest::mouseClick(window.DoneBtn, Qt::LeftButton); });
+  auto stored = StoredReminders();
+  ASSERT_EQ(stored.size(), 2u);
+  EXPECT_EQ(stored[0].ShowDate, AddMonths(today, 6));
+  EXPECT_EQ(stored[0].Mileage, 15050);
+  EXPECT_EQ(stored[0].IntervalMonths, 6);
+  EXPECT_EQ(Rows(window), QStringList{"2004 Honda Civic\t" + FormatRowDate(today - 1) + "\t\twash"})
+      << "collected again: no longer due";
+  EXPECT_EQ(window.lbList->ItemIndex(), 0);
+
+  // One that does not repeat is deleted after a question.
+  dialogs.QueueAnswer(TDlgResult::No);
+  QTest::mouseClick(window.DoneBtn, Qt::LeftButton);
+  EXPECT_EQ(dialogs.Questions(),
+            QStringList{"This Reminder does not repeat. Delete it now that it is done?"});
+  EXPECT_EQ(StoredReminders().size(), 2u);
+  dialogs.QueueAnswer(TDlgResult::Yes);
+  QTest::mouseClick(window.DoneBtn, Qt::LeftButton);
+  stored = StoredReminders();
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_NE(stored[0].InternalID, wash);
+  EXPECT_EQ(window.lbList->ItemCount(), 0);
+  EXPECT_FALSE(window.DoneBtn->isEnabled());
+  EXPECT_TRUE(OnKeyIndex(tables->tblReminder_));
 }
 
 } // namespace

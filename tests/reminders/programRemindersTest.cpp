@@ -1,6 +1,7 @@
 // The real program, started on data with reminders due and on data without: the "Reminders for
 // Today" window comes up when the program opens and again when it closes, and never when nothing
-// is due. A reminder whose vehicle is gone never keeps the program from starting or closing.
+// is due. A reminder whose vehicle is gone never keeps the program from starting or closing. A
+// repeating reminder marked done at start has moved on and is not due at close.
 //
 // The program runs on a virtual X display of its own, where the test sees its windows as a person
 // sees them (mapped, with their titles) and closes them the way a window manager's close button
@@ -123,6 +124,24 @@ public:
         return w;
     return std::nullopt;
   }
+  // A key pressed and let go over a window, as the keyboard sends it; keys without modifiers only.
+  void PressKey(xcb_window_t window, uint32_t keysym) {
+    const xcb_keycode_t code = KeyCode(keysym);
+    for (uint8_t type : {uint8_t(XCB_KEY_PRESS), uint8_t(XCB_KEY_RELEASE)}) {
+      xcb_key_press_event_t event;
+      std::memset(&event, 0, sizeof event);
+      event.response_type = type;
+      event.detail = code;
+      event.time = XCB_CURRENT_TIME;
+      event.root = root;
+      event.event = window;
+      event.same_screen = 1;
+      xcb_send_event(connection, 0, window,
+                     type == XCB_KEY_PRESS ? XCB_EVENT_MASK_KEY_PRESS : XCB_EVENT_MASK_KEY_RELEASE,
+                     reinterpret_cast<const char*>(&event));
+    }
+    xcb_flush(connection);
+  }
   // What the close button of a window frame does.
   void AskToClose(xcb_window_t window) {
     xcb_client_message_event_t event;
@@ -139,6 +158,23 @@ public:
   }
 
 private:
+  xcb_keycode_t KeyCode(uint32_t keysym) {
+    const xcb_setup_t* setup = xcb_get_setup(connection);
+    const uint8_t first = setup->min_keycode;
+    const uint8_t count = uint8_t(setup->max_keycode - first + 1);
+    xcb_get_keyboard_mapping_reply_t* reply = xcb_get_keyboard_mapping_reply(
+        connection, xcb_get_keyboard_mapping(connection, first, count), nullptr);
+    xcb_keycode_t code = 0;
+    if (reply) {
+      const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(reply);
+      const int per = reply->keysyms_per_keycode;
+      for (int i = 0; i < count * per && !code; ++i)
+        if (syms[i] == keysym)
+          code = xcb_keycode_t(first + i / per);
+    }
+    std::free(reply);
+    return code;
+  }
   xcb_atom_t Atom(const char* name) {
     xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
         connection, xcb_intern_atom(connection, 0, uint16_t(std::strlen(name)), name), nullptr);
@@ -296,6 +332,54 @@ TEST_F(ProgramReminders, DueRemindersShowAtStartAndAgainAtClose) {
   ASSERT_TRUE(running.waitForFinished(20000)) << "the program did not end";
   EXPECT_EQ(running.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(running.exitCode(), 0);
+}
+
+TEST_F(ProgramReminders, ARepeatingReminderDoneAtStartIsNotDueAtClose) {
+  constexpr uint32_t kTab = 0xff09, kSpace = 0x20;
+  int32_t car = -1;
+  WithTables([&](TfmTables& tables) {
+    car = AddVehicle(tables);
+    tables.FuelRec.Clear();
+    tables.FuelRec.VehicleIntID = car;
+    tables.FuelRec.Date = today - 5;
+    tables.FuelRec.ThisOdom = 42000;
+    Save(tables, rkFuel);
+    AddReminder(tables, car, today - 1, 0, "renew the registration");
+    tables.ReminderRec.IntervalMonths = 12;
+    int32_t id = tables.ReminderRec.InternalID;
+    tables.SaveRecord(rkReminder, id);
+  });
+  Start();
+
+  std::optional<TShownWindow> due = WaitForWindow(kDueTitle);
+  ASSERT_TRUE(due) << "no reminders window at start";
+  // From the list to Done, and Done pressed.
+  watcher->PressKey(due->id, kTab);
+  watcher->PressKey(due->id, kSpace);
+  std::optional<TShownWindow> done = WaitForWindow("Reminder Done");
+  ASSERT_TRUE(done) << "no Reminder Done window";
+  // From the day done (today) past the reading, which this reminder does not use, to Save.
+  watcher->PressKey(done->id, kTab);
+  watcher->PressKey(done->id, kSpace);
+  ASSERT_TRUE(Gone(done->id));
+  watcher->AskToClose(due->id);
+  ASSERT_TRUE(Gone(due->id));
+
+  std::optional<TShownWindow> mainWindow = WaitForWindow(kMainTitle);
+  ASSERT_TRUE(mainWindow);
+  watcher->AskToClose(mainWindow->id);
+  EXPECT_FALSE(EndsSeeingDueWindow()) << "moved on: not due at close";
+  ASSERT_EQ(running.state(), QProcess::NotRunning) << "the program did not end";
+  EXPECT_EQ(running.exitCode(), 0);
+
+  WithTables([&](TfmTables& tables) {
+    tables.tblReminder_.SetIndexName("InternalID");
+    ASSERT_TRUE(tables.FirstReminder());
+    tables.LoadReminder();
+    EXPECT_EQ(tables.ReminderRec.ShowDate,
+              QDateToDayNumber(DayNumberToQDate(today).addMonths(12)));
+    EXPECT_EQ(tables.ReminderRec.IntervalMonths, 12);
+  });
 }
 
 TEST_F(ProgramReminders, NothingDueShowsNoRemindersWindow) {

@@ -2,7 +2,10 @@
 // buttons, the date-or-mileage rule, and what ends up in the reminders table.
 #include "core/IMainHost.h"
 #include "core/auFormats.h"
+#include "core/auUnits.h"
+#include "reminders/auReminderDue.h"
 #include "reminders/auReminders.h"
+#include "reminders/audlgdonereminder.h"
 #include "reminders/audlgedreminder.h"
 #include "reminders/reminderTestData.h"
 #include "widgets/TDateField.h"
@@ -349,8 +352,10 @@ TEST_F(ReminderDialog, EnterMovesOnAndNeverEndsTheDialog) {
   dialog.FillFromBuffer();
   Activate(&dialog);
   EXPECT_EQ(QApplication::focusWidget(), dialog.cbVehicle);
-  const QWidget* expected[] = {dialog.opicShowDate, dialog.onumMileage, dialog.memoReminder,
-                               dialog.btnSave};
+  const QWidget* expected[] = {dialog.opicShowDate,       dialog.onumMileage,
+                               dialog.onumIntervalMonths, dialog.onumIntervalDist,
+                               dialog.onumLeadDays,       dialog.onumLeadDist,
+                               dialog.memoReminder,       dialog.btnSave};
   for (const QWidget* next : expected) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), next);
@@ -381,6 +386,117 @@ TEST_F(ReminderDialog, ATenDigitMileageTooLargeToStoreKeepsTheDialogOpen) {
     EXPECT_EQ(dialogs.Errors(), QStringList{"Mileage must be between 0 and 2,147,483,647"});
   });
   EXPECT_TRUE(StoredReminders().empty());
+}
+
+// A repeating reminder may be due by date and by reading both; one that does not repeat keeps to
+// one of them. Distances are captioned in the vehicle's unit.
+TEST_F(ReminderDialog, RepeatAndLeadAreStoredAndARepeatingReminderKeepsDateAndReading) {
+  TVehicleRecord v;
+  ASSERT_TRUE(tables->ReadVehicle(wagon, v));
+  v.DistUnit = duKilometres;
+  tables->WriteVehicle(v);
+  Open();
+  WithDialog(list->btnNew, [&](TdlgEditReminders* dialog) {
+    EXPECT_EQ(dialog->lblMileage->text(), "Mileage");
+    EXPECT_EQ(dialog->lblIntervalDist->text(), "Miles");
+    ChooseVehicle(dialog, "2011 Mercedes-Benz E350 4Matic Wagon Lux.");
+    EXPECT_EQ(dialog->lblMileage->text(), "Odometer (km)");
+    EXPECT_EQ(dialog->lblIntervalDist->text(), "Kilometres");
+    EXPECT_EQ(dialog->lblLeadDist->text(), "Kilometres");
+    TypeInto(dialog->opicShowDate, FormatRowDate(today + 40));
+    Leave(dialog->opicShowDate);
+    TypeInto(dialog->onumMileage, "15000");
+    Leave(dialog->onumMileage);
+    EXPECT_EQ(dialog->opicShowDate->text(), "") << "not repeating yet: the reading wins";
+    TypeInto(dialog->onumIntervalMonths, "12");
+    TypeInto(dialog->onumIntervalDist, "15000");
+    TypeInto(dialog->onumLeadDays, "14");
+    TypeInto(dialog->onumLeadDist, "1000");
+    TypeInto(dialog->opicShowDate, FormatRowDate(today + 40));
+    Leave(dialog->opicShowDate);
+    EXPECT_EQ(dialog->onumMileage->Value(), 15000) << "repeating: the date keeps the reading";
+    Leave(dialog->onumMileage);
+    EXPECT_EQ(dialog->opicShowDate->text(), FormatRowDate(today + 40));
+    TypeInto(dialog->memoReminder, "service");
+    QTest::mouseClick(dialog->btnSave, Qt::LeftButton);
+  });
+  const auto stored = StoredReminders();
+  ASSERT_EQ(stored.size(), 1u);
+  EXPECT_EQ(stored[0].ShowDate, today + 40);
+  EXPECT_EQ(stored[0].Mileage, 15000);
+  EXPECT_EQ(stored[0].IntervalMonths, 12);
+  EXPECT_EQ(stored[0].IntervalDist, 15000);
+  EXPECT_EQ(stored[0].LeadDays, 14);
+  EXPECT_EQ(stored[0].LeadDist, 1000);
+  EXPECT_EQ(list->lbList->Header(), "Model\tDate\tOdometer (km)\tReminder");
+  EXPECT_EQ(Rows(), QStringList{"2011 Mercedes-Benz E350 4\t" + FormatRowDate(today + 40) +
+                                "\t15000\tservice (every 12 months or 15,000 kilometres)"});
+
+  // Without its repeat it may not keep both.
+  ClickRow(0);
+  WithDialog(list->btnEdit, [&](TdlgEditReminders* dialog) {
+    EXPECT_EQ(dialog->onumIntervalMonths->Value(), 12);
+    EXPECT_EQ(dialog->onumLeadDist->Value(), 1000);
+    TypeInto(dialog->onumIntervalMonths, "0");
+    TypeInto(dialog->onumIntervalDist, "0");
+    QTest::mouseClick(dialog->btnSave, Qt::LeftButton);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialogs.Errors(),
+              QStringList{"A Reminder that does not repeat is due by date or by odometer (km), "
+                          "not both"});
+  });
+  EXPECT_EQ(StoredReminders()[0].IntervalMonths, 12);
+}
+
+TEST_F(ReminderList, DoneMovesARepeatingReminderOnInItsRowAndDeletesOneThatDoesNotRepeat) {
+  AddFuel(civic, today - 2, 61000);
+  AddReminder(civic, "2004 Honda Civic", NoDate, 50000, "timing belt");
+  const int32_t oil = AddReminder(civic, "2004 Honda Civic", QDateToDayNumber(QDate(2025, 1, 31)),
+                                  60000, "oil");
+  tables->ReminderRec.IntervalMonths = 6;
+  tables->ReminderRec.IntervalDist = 5000;
+  int32_t id = oil;
+  tables->SaveRecord(rkReminder, id);
+  AddReminder(wagon, "2011 Mercedes-Benz E350 4", NoDate, 70000, "tires");
+  Open();
+  EXPECT_EQ(Rows()[1], "2004 Honda Civic\t01/31/2025\t60000\toil (every 6 months or 5,000 miles)");
+  EXPECT_EQ(list->btnDone->text(), "D&one");
+  EXPECT_EQ(list->btnDone->toolTip(), "Mark Reminder Done");
+
+  ClickRow(1);
+  bool ran = false;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<TdlgDoneReminder*>(QApplication::activeModalWidget());
+    if (!dialog) {
+      ADD_FAILURE() << "no done dialog";
+      return;
+    }
+    ran = true;
+    Activate(dialog);
+    EXPECT_EQ(dialog->onumReading->Value(), 61000);
+    EXPECT_EQ(QApplication::focusWidget(), dialog->oDateDone);
+    // Done on the last day of August: six months on is the last day of February.
+    TypeInto(dialog->oDateDone, "08/31/2025");
+    QTest::keyClick(dialog->oDateDone, Qt::Key_Return);
+    QTest::mouseClick(dialog->btnSave, Qt::LeftButton);
+  });
+  QTest::keyClick(list->btnDone, Qt::Key_Space);
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(Rows(),
+            (QStringList{"2004 Honda Civic\t\t50000\ttiming belt",
+                         "2004 Honda Civic\t02/28/2026\t66000\toil (every 6 months or 5,000 miles)",
+                         "2011 Mercedes-Benz E350 4\t\t70000\ttires"}));
+  EXPECT_EQ(list->lbList->ItemIndex(), 1) << "the row keeps its place and its selection";
+  EXPECT_EQ(StoredReminders()[1].ShowDate, QDateToDayNumber(QDate(2026, 2, 28)));
+  EXPECT_EQ(StoredReminders()[1].Mileage, 66000);
+
+  ClickRow(2);
+  dialogs.QueueAnswer(TDlgResult::Yes);
+  QTest::mouseClick(list->btnDone, Qt::LeftButton);
+  EXPECT_EQ(dialogs.Questions(),
+            QStringList{"This Reminder does not repeat. Delete it now that it is done?"});
+  EXPECT_EQ(Rows().size(), 2);
+  EXPECT_EQ(StoredReminders().size(), 2u);
 }
 
 } // namespace

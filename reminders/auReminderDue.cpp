@@ -1,0 +1,125 @@
+#include "reminders/auReminderDue.h"
+
+#include "core/auFormats.h"
+#include "core/auTools.h"
+#include "core/auUnits.h"
+
+#include <QDate>
+#include <QLocale>
+#include <QStringList>
+#include <algorithm>
+
+namespace {
+
+QString Days(int64_t days) {
+  return QLocale().toString(qlonglong(days)) +
+         (days == 1 ? QStringLiteral(" day") : QStringLiteral(" days"));
+}
+
+bool ShowsAhead(const TReminderRecord& r) {
+  return r.LeadDays > 0 || r.LeadDist > 0;
+}
+
+} // namespace
+
+bool Repeats(const TReminderRecord& r) {
+  return r.IntervalMonths > 0 || r.IntervalDist > 0;
+}
+
+bool DueByDate(const TReminderRecord& r) {
+  // Without a date and a reading it is due at every check, through its stored "no date", the
+  // earliest there is.
+  if (!Repeats(r))
+    return r.Mileage == 0;
+  return !IsNoDate(r.ShowDate) || r.Mileage == 0;
+}
+
+bool DueByReading(const TReminderRecord& r) {
+  return r.Mileage >= 1 && r.Mileage <= HighestDueReading;
+}
+
+TDueStatus DueStatus(const TReminderRecord& r, int32_t today, int64_t latestReading) {
+  TDueStatus s;
+  if (DueByDate(r)) {
+    // A stored "no date" reads as 30 December 1899, long past.
+    s.days = (IsNoDate(r.ShowDate) ? DateTimeZeroDay : r.ShowDate) - today;
+    s.dateDue = s.days <= 0;
+    s.dateComing = !s.dateDue && r.LeadDays > 0 && s.days <= r.LeadDays;
+  }
+  // A vehicle without a reading (no fuel purchases, or deleted since) reaches no reading.
+  if (DueByReading(r) && latestReading > 0) {
+    s.distance = int64_t(r.Mileage) - latestReading;
+    s.readingDue = s.distance <= 0;
+    s.readingComing = !s.readingDue && r.LeadDist > 0 && s.distance <= r.LeadDist;
+  }
+  if (s.dateDue || s.readingDue) {
+    s.state = TDueState::Due;
+    s.byDate = s.dateDue;
+  } else if (s.dateComing || s.readingComing) {
+    s.state = TDueState::Coming;
+    s.byDate = s.dateComing;
+  }
+  return s;
+}
+
+QString DueMark(const TReminderRecord& r, const TDueStatus& s, const TUnits& units) {
+  if (!Repeats(r) && !ShowsAhead(r))
+    return QString();
+  QStringList parts;
+  if (s.state == TDueState::Due) {
+    if (s.dateDue && IsNoDate(r.ShowDate) && !s.readingDue)
+      return QString();
+    if (s.dateDue && !IsNoDate(r.ShowDate) && s.days < 0)
+      parts << Days(-s.days);
+    if (s.readingDue && s.distance < 0)
+      parts << FormatDistanceInWords(-s.distance, units);
+    return parts.isEmpty() ? QStringLiteral("due today")
+                           : QStringLiteral("overdue by ") + parts.join(QStringLiteral(" and "));
+  }
+  if (s.state == TDueState::Coming) {
+    if (s.dateComing)
+      parts << Days(s.days);
+    if (s.readingComing)
+      parts << FormatDistanceInWords(s.distance, units);
+    return QStringLiteral("coming in ") + parts.join(QStringLiteral(" or "));
+  }
+  return QString();
+}
+
+QString RepeatText(const TReminderRecord& r, const TUnits& units) {
+  QStringList parts;
+  if (r.IntervalMonths > 0)
+    parts << QLocale().toString(r.IntervalMonths) +
+                 (r.IntervalMonths == 1 ? QStringLiteral(" month") : QStringLiteral(" months"));
+  if (r.IntervalDist > 0)
+    parts << FormatDistanceInWords(r.IntervalDist, units);
+  return parts.isEmpty() ? QString()
+                         : QStringLiteral("every ") + parts.join(QStringLiteral(" or "));
+}
+
+int32_t AddMonths(int32_t day, int32_t months) {
+  // Qt's month step keeps the day where the month has it and takes the month's last day where not.
+  const QDate moved = DayNumberToQDate(day).addMonths(months);
+  const int32_t result = QDateToDayNumber(moved);
+  return result < FirstDayNumber || result > LastDayNumber ? NoDate : result;
+}
+
+TReminderRecord MovedOn(const TReminderRecord& reminder, int32_t doneDay, int64_t doneReading) {
+  TReminderRecord next = reminder;
+  next.ShowDate = NoDate;
+  next.Mileage = 0;
+  if (reminder.IntervalMonths > 0) {
+    if (IsNoDate(doneDay))
+      throw ERovanta("Enter the day it was done");
+    next.ShowDate = AddMonths(doneDay, reminder.IntervalMonths);
+    if (IsNoDate(next.ShowDate))
+      throw ERovanta("The next date would fall after 12/31/3999");
+  }
+  if (reminder.IntervalDist > 0) {
+    const int64_t reading = std::max<int64_t>(doneReading, 0) + reminder.IntervalDist;
+    if (reading > HighestDueReading)
+      throw ERovanta("The next reading would be beyond 10,000,000");
+    next.Mileage = int32_t(reading);
+  }
+  return next;
+}
