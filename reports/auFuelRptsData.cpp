@@ -9,9 +9,15 @@
 
 namespace {
 
+// Money in the vehicle's currency. The system's currency, which most vehicles keep, goes the short
+// way: a report of thousands of purchases writes four amounts a row.
+QString Money(double value, const TUnits& units) {
+  return units.currency.isEmpty() ? FormatMoney(value) : FormatMoney(value, units);
+}
+
 // A money value whose cell is empty when there is none.
 QString MoneyCell(const std::optional<double>& value, const TUnits& units) {
-  return value ? FormatMoney(*value, units) : QString();
+  return value ? Money(*value, units) : QString();
 }
 
 QString FixedCell(const std::optional<double>& value) {
@@ -76,7 +82,7 @@ std::optional<double> Ratio(double numerator, double divisor) {
 QStringList FuelRowCells(const TFuelRecord& fuel, const TFillEconomy& fill, const TUnits& units) {
   return {FormatRowDate(fuel.Date),            LabelText(fuel.StationIntID),
           FormatFixed(fill.distance),          FormatFixed(fuel.Gallons),
-          FormatMoney(fuel.Amount, units),     MoneyCell(fill.pricePerVolume, units),
+          Money(fuel.Amount, units),           MoneyCell(fill.pricePerVolume, units),
           MoneyCell(fill.costPerDistance, units), FixedCell(fill.economy)};
 }
 
@@ -116,7 +122,7 @@ std::vector<TFuelSummaryLine> FuelSummaryLines(const TFuelTotals& t, const TUnit
   return {
       {QStringLiteral("Total %1:").arg(DistanceUnit(u)), FormatFixed(t.miles), {}},
       {QStringLiteral("Total %1:").arg(VolumeUnit(u)), FormatFixed(t.gallons), {}},
-      {QStringLiteral("Total Fuel Cost:"), FormatMoney(t.cost, u), {}},
+      {QStringLiteral("Total Fuel Cost:"), Money(t.cost, u), {}},
       {QStringLiteral("Ave. Cost per %1:").arg(VolumeUnitSingular(u)),
        MoneyCell(Ratio(t.cost, t.gallons), u), {}},
       {QStringLiteral("Ave. Cost per %1:").arg(DistanceUnitSingular(u)),
