@@ -9,9 +9,15 @@
 
 namespace {
 
+// Money in the vehicle's currency. The system's currency, which most vehicles keep, goes the short
+// way: a report of thousands of purchases writes four amounts a row.
+QString Money(double value, const TUnits& units) {
+  return units.currency.isEmpty() ? FormatMoney(value) : FormatMoney(value, units);
+}
+
 // A money value whose cell is empty when there is none.
-QString MoneyCell(const std::optional<double>& value) {
-  return value ? FormatMoney(*value) : QString();
+QString MoneyCell(const std::optional<double>& value, const TUnits& units) {
+  return value ? Money(*value, units) : QString();
 }
 
 QString FixedCell(const std::optional<double>& value) {
@@ -24,19 +30,34 @@ struct TFuelColumns {
   std::vector<TReportColumn> columns;
 };
 
-const TFuelColumns& FuelColumns() {
-  static const TFuelColumns layout{
+// Other units than miles and US gallons head the two cost columns with their short names, which
+// fit the columns as "Gallons" and "Mile" do.
+TFuelColumns FuelColumns(const TUnits& u) {
+  const QString perVolume = u.volume == vuUSGallons ? VolumeUnit(u) : VolumeUnitShort(u);
+  const QString perDistance =
+      u.distance == duMiles ? DistanceUnitSingular(u) : DistanceUnitShort(u);
+  return TFuelColumns{
       {QString(), QString(), QString(), QString(), QStringLiteral("Total"),
        QStringLiteral("Cost/"), QStringLiteral("Cost/"), QString()},
       {{QStringLiteral("Date"), DataStop(0.5, 0.8, pjCenter)},
        {QStringLiteral("Station"), DataStop(kAfter, 2.0, pjLeft)},
-       {DistanceUnit(), DataStop(kAfter, 0.75, pjRight)},
-       {VolumeUnitShort(), DataStop(kAfter, 0.75, pjRight)},
+       {DistanceUnit(u), DataStop(kAfter, 0.75, pjRight)},
+       {VolumeUnitShort(u), DataStop(kAfter, 0.75, pjRight)},
        {QStringLiteral("Cost"), DataStop(kAfter, 0.75, pjRight)},
-       {VolumeUnit(), DataStop(kAfter, 0.75, pjRight)},
-       {DistanceUnitSingular(), DataStop(kAfter, 0.75, pjRight)},
-       {EconomyUnit(), DataStop(kAfter, 0.75, pjRight)}}};
-  return layout;
+       {perVolume, DataStop(kAfter, 0.75, pjRight)},
+       {perDistance, DataStop(kAfter, 0.75, pjRight)},
+       {EconomyUnit(u), DataStop(kAfter, 0.75, pjRight)}}};
+}
+
+// What a marked row's notes line starts with.
+QString FillMark(const TFuelRecord& fuel) {
+  if (fuel.Missed != 0 && fuel.Partial != 0)
+    return QStringLiteral("[Partial fill-up after a missed one: no economy] ");
+  if (fuel.Missed != 0)
+    return QStringLiteral("[After a missed fill-up: no economy] ");
+  if (fuel.Partial != 0)
+    return QStringLiteral("[Partial fill-up: counted in the next full one] ");
+  return QString();
 }
 
 // Saved tab-stop lists of the body.
@@ -58,45 +79,55 @@ std::optional<double> Ratio(double numerator, double divisor) {
   return value;
 }
 
-TFuelFigures FuelFigures(const TFuelRecord& fuel) {
-  TFuelFigures f;
-  f.miles = fuel.ThisOdom - fuel.LastOdom;
-  f.costPerGallon = Ratio(fuel.Amount, fuel.Gallons);
-  f.costPerMile = Ratio(fuel.Amount, f.miles);
-  f.milesPerGallon = Ratio(f.miles, fuel.Gallons);
-  return f;
-}
-
-QStringList FuelRowCells(const TFuelRecord& fuel) {
-  const TFuelFigures f = FuelFigures(fuel);
-  return {FormatRowDate(fuel.Date),    LabelText(fuel.StationIntID),
-          FormatFixed(f.miles),        FormatFixed(fuel.Gallons),
-          FormatMoney(fuel.Amount),    MoneyCell(f.costPerGallon),
-          MoneyCell(f.costPerMile),    FixedCell(f.milesPerGallon)};
+QStringList FuelRowCells(const TFuelRecord& fuel, const TFillEconomy& fill, const TUnits& units) {
+  return {FormatRowDate(fuel.Date),            LabelText(fuel.StationIntID),
+          FormatFixed(fill.distance),          FormatFixed(fuel.Gallons),
+          Money(fuel.Amount, units),           MoneyCell(fill.pricePerVolume, units),
+          MoneyCell(fill.costPerDistance, units), FixedCell(fill.economy)};
 }
 
 QString FuelNotesText(const TFuelRecord& fuel) {
-  return QStringLiteral("Notes: ") + SingleLine(QString::fromStdString(fuel.Comments));
+  return QStringLiteral("Notes: ") + FillMark(fuel) +
+         SingleLine(QString::fromStdString(fuel.Comments));
 }
 
-void TFuelTotals::Add(const TFuelRecord& fuel) {
-  miles += fuel.ThisOdom - fuel.LastOdom;
+void TFuelTotals::Add(const TFuelRecord& fuel, const TFillEconomy& fill) {
+  miles += fill.distance;
   gallons += fuel.Gallons;
   cost += fuel.Amount;
+  if (fill.closesStretch) {
+    stretchMiles += fill.stretchDistance;
+    stretchGallons += fill.stretchVolume;
+  }
+  if (fuel.Partial != 0 || fuel.Missed != 0)
+    marked = true;
   printed = true;
 }
 
-std::vector<std::pair<QString, QString>> FuelSummaryLines(const TFuelTotals& t) {
+std::vector<TFuelSummaryLine> FuelSummaryLines(const TFuelTotals& t, const TUnits& u) {
+  TFuelSummaryLine economy;
+  // The other displays go by their short names: a longer label would run into the value.
+  if (u.economy == euMilesPerUSGallon)
+    economy.label = QStringLiteral("Ave. %1 per %2:").arg(DistanceUnitSingular(), VolumeUnitSingular());
+  else
+    economy.label = QStringLiteral("Ave. %1:").arg(EconomyUnit(u));
+  economy.value = FixedCell(Economy(t.stretchMiles, t.stretchGallons, u));
+  QStringList notes;
+  if (LowerIsBetter(u.economy))
+    notes << QStringLiteral("lower is better");
+  if (t.marked)
+    notes << QStringLiteral("full-to-full fill-ups only");
+  if (!notes.isEmpty())
+    economy.note = QLatin1Char('(') + notes.join(QStringLiteral("; ")) + QLatin1Char(')');
   return {
-      {QStringLiteral("Total %1:").arg(DistanceUnit()), FormatFixed(t.miles)},
-      {QStringLiteral("Total %1:").arg(VolumeUnit()), FormatFixed(t.gallons)},
-      {QStringLiteral("Total Fuel Cost:"), FormatMoney(t.cost)},
-      {QStringLiteral("Ave. Cost per %1:").arg(VolumeUnitSingular()),
-       MoneyCell(Ratio(t.cost, t.gallons))},
-      {QStringLiteral("Ave. Cost per %1:").arg(DistanceUnitSingular()),
-       MoneyCell(Ratio(t.cost, t.miles))},
-      {QStringLiteral("Ave. %1 per %2:").arg(DistanceUnitSingular(), VolumeUnitSingular()),
-       FixedCell(Ratio(t.miles, t.gallons))},
+      {QStringLiteral("Total %1:").arg(DistanceUnit(u)), FormatFixed(t.miles), {}},
+      {QStringLiteral("Total %1:").arg(VolumeUnit(u)), FormatFixed(t.gallons), {}},
+      {QStringLiteral("Total Fuel Cost:"), Money(t.cost, u), {}},
+      {QStringLiteral("Ave. Cost per %1:").arg(VolumeUnitSingular(u)),
+       MoneyCell(Ratio(t.cost, t.gallons), u), {}},
+      {QStringLiteral("Ave. Cost per %1:").arg(DistanceUnitSingular(u)),
+       MoneyCell(Ratio(t.cost, t.miles), u), {}},
+      economy,
   };
 }
 
@@ -110,6 +141,19 @@ void SelectFuelRows(TfmTables& tables, const TFuelReportChoice& choice) {
 
 void RestoreFuelTable(TfmTables& tables) {
   RestoreKeyIndex(tables.tblFuel_);
+}
+
+void FeedEarlierFuelRows(TfmTables& tables, const TFuelReportChoice& choice, TEconomyChain& chain) {
+  if (!choice.dateRange || IsNoDate(choice.from) || choice.from <= FirstDayNumber)
+    return;
+  ff2::TTable& fuel = tables.tblFuel_;
+  fuel.SetIndexName("VehicleDate");
+  fuel.SetRange({int64_t{choice.vehicle}, DateKey(FirstDayNumber)},
+                {int64_t{choice.vehicle}, DateKey(choice.from - 1)});
+  for (bool more = tables.FirstFuel(); more; more = tables.NextFuel()) {
+    tables.LoadFuel();
+    chain.Add(tables.FuelRec);
+  }
 }
 
 // ---------- the report ----------
@@ -126,11 +170,14 @@ QString TFuelReport::VehicleLine() const {
 
 void TFuelReport::BeforePrint(TBaseReport&) {
   totals = TFuelTotals();
+  units = UnitsOfVehicle(tables, choice.vehicle);
+  chain = TEconomyChain(units);
+  FeedEarlierFuelRows(tables, choice, chain);
   SelectFuelRows(tables, choice);
 }
 
 void TFuelReport::PrintHeadings(TBaseReport& r) {
-  const TFuelColumns& layout = FuelColumns();
+  const TFuelColumns layout = FuelColumns(units);
   SetHeadingStops(r, layout.columns, blLeft | blRight | blTop);
   PrintInTabs(r, layout.firstLine);
   r.ClearTabStops();
@@ -150,15 +197,16 @@ void TFuelReport::Print(TBaseReport& r) {
   for (bool more = tables.FirstFuel(); more; more = tables.NextFuel()) {
     tables.LoadFuel();
     const TFuelRecord& fuel = tables.FuelRec;
+    const TFillEconomy fill = chain.Add(fuel);
     r.RestoreTabStops(kDataStops);
-    PrintInTabs(r, FuelRowCells(fuel));
+    PrintInTabs(r, FuelRowCells(fuel, fill, units));
     r.ClearTabStops();
     r.RestoreTabStops(kNotesStops);
     r.NextLine();
     r.PrintInTab(FuelNotesText(fuel));
     r.NextLine();
     r.NextLine();
-    totals.Add(fuel);
+    totals.Add(fuel, fill);
     r.NextLine();
     if (r.RemainingLines() < 11)
       r.NextPage();
@@ -177,12 +225,14 @@ void TFuelReport::PrintSummary(TBaseReport& r) {
   r.SetUnderline(false);
   r.NextLine();
   r.NextLine();
-  const auto lines = FuelSummaryLines(totals);
+  const auto lines = FuelSummaryLines(totals, units);
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i > 0)
       r.NextLine();
-    r.PrintLeftAt(lines[i].first, 3.0);
-    r.PrintRightAt(lines[i].second, 5.0);
+    r.PrintLeftAt(lines[i].label, 3.0);
+    r.PrintRightAt(lines[i].value, 5.0);
+    if (!lines[i].note.isEmpty())
+      r.PrintLeftAt(lines[i].note, 5.1);
   }
 }
 

@@ -1,13 +1,23 @@
 // What the fuel report prints, apart from drawing: the selection of purchases, the figures of one
 // purchase, the running totals and the summary. The window and the report tool share it.
 //
+// Everything is in the vehicle's own units: its distance, volume, economy display and currency
+// name the columns and the summary lines. For miles, US gallons, miles per gallon and the system's
+// currency the report reads as it always has.
+//
 // A ratio whose divisor is zero has no value: its cell, or the value of its summary line, stays
 // empty. That happens for the cost per mile and the miles per gallon of a purchase whose two
 // odometer readings are equal or whose gallons are 0, and for the averages when the totals are 0.
 // The rest of the row, its notes and the rest of the report print as usual.
+//
+// The economy of a row is the one of the stretch it closes (core/auEconomy.h): a partial fill-up
+// and one after a missed fill-up have none, and their notes line says why. The summary's average
+// economy covers the complete stretches only; its other averages are ratios of all the totals.
 #pragma once
 
+#include "core/auEconomy.h"
 #include "core/auTypes.h"
+#include "core/auUnits.h"
 #include "reports/auReport.h"
 #include "reports/auReportRows.h"
 
@@ -33,19 +43,12 @@ struct TFuelReportChoice {
 // numerator / divisor; none when the divisor is zero or the result is not a finite number.
 std::optional<double> Ratio(double numerator, double divisor);
 
-// The figures of one purchase: the miles driven since the previous fill (which may be negative
-// when the reading went down) and the three ratios.
-struct TFuelFigures {
-  double miles = 0;
-  std::optional<double> costPerGallon;
-  std::optional<double> costPerMile;
-  std::optional<double> milesPerGallon;
-};
-TFuelFigures FuelFigures(const TFuelRecord& fuel);
-
-// The eight cells of a purchase's row, in column order.
-QStringList FuelRowCells(const TFuelRecord& fuel);
-// The notes line of a purchase: "Notes: " and the comments on one line.
+// The eight cells of a purchase's row, in column order; `fill` is the purchase's place in the
+// vehicle's economy chain.
+QStringList FuelRowCells(const TFuelRecord& fuel, const TFillEconomy& fill,
+                         const TUnits& units = TUnits());
+// The notes line of a purchase: "Notes: " and the comments on one line. A partial fill-up or one
+// after a missed fill-up says so first, in brackets, with what it means for its economy.
 QString FuelNotesText(const TFuelRecord& fuel);
 
 // The totals of a run; the averages are ratios of the totals, not means of the rows.
@@ -53,18 +56,33 @@ struct TFuelTotals {
   double miles = 0;
   double gallons = 0;
   double cost = 0;
+  // Of the complete stretches closed by the rows printed: the average economy's totals.
+  double stretchMiles = 0;
+  double stretchGallons = 0;
+  bool marked = false;  // a partial fill-up or one after a missed fill-up was printed
   bool printed = false; // at least one purchase was printed
 
-  void Add(const TFuelRecord& fuel);
+  void Add(const TFuelRecord& fuel, const TFillEconomy& fill);
 };
 
-// The six lines of the "Fuel Summary": label and value.
-std::vector<std::pair<QString, QString>> FuelSummaryLines(const TFuelTotals& totals);
+// A line of the "Fuel Summary": label, value, and a note printed after the value (mostly empty).
+struct TFuelSummaryLine {
+  QString label;
+  QString value;
+  QString note;
+};
+// The six lines of the "Fuel Summary".
+std::vector<TFuelSummaryLine> FuelSummaryLines(const TFuelTotals& totals,
+                                               const TUnits& units = TUnits());
 
 // Before the run: the fuel table on index "VehicleDate", restricted to the purchases of the
 // choice in date order. After the run (also a failed one): back on "InternalID" without a range.
 void SelectFuelRows(TfmTables& tables, const TFuelReportChoice& choice);
 void RestoreFuelTable(TfmTables& tables);
+// A date range may start in the middle of a stretch: the vehicle's purchases before its first day
+// go into the chain first, so the rows of the range get the economy they have in the full list.
+// Leaves the fuel table on "VehicleDate" with a range; SelectFuelRows follows.
+void FeedEarlierFuelRows(TfmTables& tables, const TFuelReportChoice& choice, TEconomyChain& chain);
 
 // The fuel report's events for a run of any writer: the window and the report tool run it alike.
 class TFuelReport : public TFramedReport {
@@ -85,5 +103,7 @@ private:
 
   TfmTables& tables;
   TFuelReportChoice choice;
+  TUnits units;
+  TEconomyChain chain;
   TFuelTotals totals;
 };

@@ -9,9 +9,12 @@ namespace {
 
 // Cost first; the date layout swaps the first two headings and cells but keeps the
 // justifications, column by column; miles leads with the reading.
-std::vector<TReportColumn> Layout(TServiceSort sort) {
+std::vector<TReportColumn> Layout(TServiceSort sort, const TUnits& units) {
+  // A reading in kilometres is no mileage: its heading says what it is.
   const QString cost = QStringLiteral("Cost"), date = QStringLiteral("Date"),
-                mileage = QStringLiteral("Mileage");
+                mileage = units.distance == duMiles
+                              ? QStringLiteral("Mileage")
+                              : QStringLiteral("Odom. (%1)").arg(DistanceUnitShort(units));
   std::vector<TReportColumn> columns;
   if (sort == ssMiles)
     columns = {{mileage, DataStop(0.5, 0.8, pjRight)},
@@ -35,14 +38,12 @@ ff2::TKeyValue DateKey(int32_t day) {
 
 } // namespace
 
-const std::vector<TReportColumn>& ServiceColumns(TServiceSort sort) {
-  static const std::vector<TReportColumn> layouts[] = {Layout(ssCost), Layout(ssDate),
-                                                       Layout(ssMiles)};
-  return layouts[sort == ssDate ? 1 : sort == ssMiles ? 2 : 0];
+std::vector<TReportColumn> ServiceColumns(TServiceSort sort, const TUnits& units) {
+  return Layout(sort == ssDate || sort == ssMiles ? sort : ssCost, units);
 }
 
-QStringList ServiceRowCells(const TServiceRecord& s, TServiceSort sort) {
-  const QString cost = FormatMoney(s.Cost);
+QStringList ServiceRowCells(const TServiceRecord& s, TServiceSort sort, const TUnits& units) {
+  const QString cost = FormatMoney(s.Cost, units);
   const QString date = FormatRowDate(s.Date);
   const QString item = LabelText(s.ItemIntId);
   const QString miles = FormatFixed(s.Odom);
@@ -66,10 +67,10 @@ QString ServiceDetailsText(const TServiceRecord& s) {
   return QStringLiteral("Details: ") + SingleLine(QString::fromStdString(s.Comments));
 }
 
-QString ServiceTotalText(double total) {
+QString ServiceTotalText(double total, const TUnits& units) {
   if (!(total > 0))
     return QString();
-  return QStringLiteral("Total Repairs: ") + FormatMoney(total);
+  return QStringLiteral("Total Repairs: ") + FormatMoney(total, units);
 }
 
 void SelectServiceRows(TfmTables& tables, const TServiceReportChoice& c) {
@@ -124,11 +125,12 @@ QString TServiceReport::VehicleLine() const {
 }
 
 void TServiceReport::BeforePrint(TBaseReport&) {
+  units = UnitsOfVehicle(tables, choice.vehicle);
   SelectServiceRows(tables, choice);
 }
 
 void TServiceReport::PrintHeadings(TBaseReport& r) {
-  const std::vector<TReportColumn>& columns = ServiceColumns(choice.sort);
+  const std::vector<TReportColumn> columns = ServiceColumns(choice.sort, units);
   SetHeadingStops(r, columns, blAll);
   r.SaveTabStops(1);
   PrintColumnHeadings(r, columns);
@@ -145,7 +147,7 @@ void TServiceReport::Print(TBaseReport& r) {
     tables.LoadService();
     const TServiceRecord& service = tables.ServiceRec;
     r.RestoreTabStops(dataStops);
-    PrintInTabs(r, ServiceRowCells(service, choice.sort));
+    PrintInTabs(r, ServiceRowCells(service, choice.sort, units));
     total += service.Cost;
     r.NextLine();
     if (const QString details = ServiceDetailsText(service); !details.isEmpty()) {
@@ -159,7 +161,7 @@ void TServiceReport::Print(TBaseReport& r) {
     if (r.RemainingLines() < 11)
       r.NextPage();
   }
-  if (const QString line = ServiceTotalText(total); !line.isEmpty()) {
+  if (const QString line = ServiceTotalText(total, units); !line.isEmpty()) {
     r.NextLine();
     r.NextLine();
     r.PrintCentred(line, r.PaperWidth() / 2);

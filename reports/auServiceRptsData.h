@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/auTypes.h"
+#include "core/auUnits.h"
 #include "reports/auReport.h"
 #include "reports/auReportRows.h"
 
@@ -28,15 +29,16 @@ struct TServiceReportChoice {
   bool descending = false;
 };
 
-// The seven columns of a sort choice.
-const std::vector<TReportColumn>& ServiceColumns(TServiceSort sort);
-// The seven cells of a record in the layout of a sort choice.
-QStringList ServiceRowCells(const TServiceRecord& service, TServiceSort sort);
+// The seven columns of a sort choice; the reading's heading names the vehicle's distance unit.
+std::vector<TReportColumn> ServiceColumns(TServiceSort sort, const TUnits& units = TUnits());
+// The seven cells of a record in the layout of a sort choice; money in the vehicle's currency.
+QStringList ServiceRowCells(const TServiceRecord& service, TServiceSort sort,
+                            const TUnits& units = TUnits());
 // The details line of a record ("Details: " and the comments on one line); empty when the record
 // has no comments and so prints no details line.
 QString ServiceDetailsText(const TServiceRecord& service);
 // The total line, or empty when the total is not above 0 and no total line prints.
-QString ServiceTotalText(double total);
+QString ServiceTotalText(double total, const TUnits& units = TUnits());
 
 // Before the run: the service table on the index of the choice, restricted to the vehicle's (and
 // item's) records. After the run (also a failed one): back on "InternalID" without a range.
@@ -64,4 +66,5 @@ protected:
 private:
   TfmTables& tables;
   TServiceReportChoice choice;
+  TUnits units;
 };

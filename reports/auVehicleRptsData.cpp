@@ -93,13 +93,13 @@ const std::vector<TReportColumn>& InsuranceColumns() {
 QStringList GeneralCells(const TVehicleRecord& v) {
   return {v.Name.ToQString(),      Label3(v.Year, v.Make, v.Model), v.IDNr.ToQString(),
           v.LicenseNr.ToQString(), LabelText(v.Driver),             FormatRowDate(v.RegDate),
-          FormatMoney(v.RegFee)};
+          FormatMoney(v.RegFee, UnitsOf(v))};
 }
 
-QStringList PurchaseCells(const TPurchaseRecord& p) {
+QStringList PurchaseCells(const TPurchaseRecord& p, const TUnits& units) {
   return {LabelText(p.FromIntID),   p.Address.ToQString(),        p.City.ToQString(),
           LabelText(p.State),       p.Zip.ToQString(),            p.Telephone.ToQString(),
-          FormatRowDate(p.PurchaseDate), FormatMoney(p.Price)};
+          FormatRowDate(p.PurchaseDate), FormatMoney(p.Price, units)};
 }
 
 QStringList InsuranceCells(const TInsuranceRecord& i) {
@@ -112,8 +112,8 @@ QString NotesText(const std::string& comments) {
   return QStringLiteral("Notes: ") + SingleLine(QString::fromStdString(comments));
 }
 
-QString AccessoryText(const TAccessoryRecord& a) {
-  return LabelText(a.ACCIntID) + QLatin1Char(' ') + FormatMoney(a.Price);
+QString AccessoryText(const TAccessoryRecord& a, const TUnits& units) {
+  return LabelText(a.ACCIntID) + QLatin1Char(' ') + FormatMoney(a.Price, units);
 }
 
 void SelectAccessories(TfmTables& tables, int32_t vehicle) {
@@ -136,6 +136,7 @@ QString TVehicleReport::Title() const {
 }
 
 void TVehicleReport::Print(TBaseReport& r) {
+  units = UnitsOfVehicle(tables, choice.vehicle);
   const bool all = choice.sections == TVehicleSections::All;
   if (all || choice.sections == TVehicleSections::General)
     PrintGeneral(r);
@@ -169,7 +170,7 @@ void TVehicleReport::PrintPurchase(TBaseReport& r) {
   r.SelectFont(QStringLiteral("Arial"), 10);
   r.NextLine();
   r.NextLine();
-  PrintTable(r, PurchaseColumns(), PurchaseCells(tables.PurchaseRec));
+  PrintTable(r, PurchaseColumns(), PurchaseCells(tables.PurchaseRec, units));
   PrintAccessories(r);
   PrintNotes(r, tables.PurchaseRec.Comments);
   BreakPageIfFull(r);
@@ -186,7 +187,7 @@ void TVehicleReport::PrintAccessories(TBaseReport& r) {
   r.NextLine();
   do {
     tables.LoadAccessory();
-    r.PrintLeftAt(AccessoryText(tables.AccessoryRec), 1.5);
+    r.PrintLeftAt(AccessoryText(tables.AccessoryRec, units), 1.5);
     r.NextLine();
     BreakPageIfFull(r);
   } while (tables.NextAccessory());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/auTypes.h"
+#include "core/auUnits.h"
 #include "reports/auReport.h"
 #include "reports/auReportRows.h"
 
@@ -26,14 +27,15 @@ const std::vector<TReportColumn>& GeneralColumns();
 const std::vector<TReportColumn>& PurchaseColumns();
 const std::vector<TReportColumn>& InsuranceColumns();
 
-// The data cells of each section, in column order. A date without a value is an empty cell.
+// The data cells of each section, in column order. A date without a value is an empty cell. Money
+// is in the vehicle's currency.
 QStringList GeneralCells(const TVehicleRecord& vehicle);
-QStringList PurchaseCells(const TPurchaseRecord& purchase);
+QStringList PurchaseCells(const TPurchaseRecord& purchase, const TUnits& units = TUnits());
 QStringList InsuranceCells(const TInsuranceRecord& insurance);
 // The notes line of a section, printed also when the comments are empty.
 QString NotesText(const std::string& comments);
 // One accessory line: its label, a space and its price.
-QString AccessoryText(const TAccessoryRecord& accessory);
+QString AccessoryText(const TAccessoryRecord& accessory, const TUnits& units = TUnits());
 
 // The accessory table on "VehicleIndex", restricted to the vehicle's accessories, and back on
 // "InternalID" without a range.
@@ -62,4 +64,5 @@ private:
 
   TfmTables& tables;
   TVehicleReportChoice choice;
+  TUnits units;
 };

@@ -19,6 +19,7 @@ namespace {
 const char* const kUsage =
     "usage: rovanta-sample --data DIR [--vehicles N] [--fuel M] [--service K] [--seed S]\n"
     "                      [--fuel-first-vehicle M1] [--today YYYY-MM-DD]\n"
+    "                      [--units us|uk|metric|mixed]\n"
     "       rovanta-sample --help | --version\n"
     "\n"
     "Fills the data folder DIR (created when missing; it must be empty or hold only empty\n"
@@ -31,6 +32,12 @@ const char* const kUsage =
     "                           are spread over the others\n"
     "  --seed S                 the same seed (default 1) and the same today give the same data\n"
     "  --today YYYY-MM-DD       the day the history runs up to (default: today)\n"
+    "  --units WHICH            the vehicles' units, and some fill-ups partial or after a\n"
+    "                           missed one: us (miles, US gallons, MPG, the system's currency),\n"
+    "                           uk (miles, litres, MPG in imperial gallons, GBP), metric\n"
+    "                           (kilometres, litres, L/100 km, EUR) or mixed (the vehicles in\n"
+    "                           turn: us, uk, metric, and kilometres per litre in INR); without\n"
+    "                           it every vehicle is in US units and every fill-up a full one\n"
     "\n"
     "The program reads the folder \"data\" in its data folder (\"rovanta --help\" names it):\n"
     "write into build/bin/data (when it does not exist yet) and start build/bin/rovanta, or\n"
@@ -80,6 +87,18 @@ TSampleOptions Parse(int argc, char** argv) {
       if (!d.isValid())
         throw EUsage("--today needs a date written YYYY-MM-DD, not \"" + std::string(v) + "\"");
       o.today = QDateToDayNumber(d);
+    } else if (a == "--units") {
+      const std::string w = v;
+      if (w == "us")
+        o.units = suUS;
+      else if (w == "uk")
+        o.units = suUK;
+      else if (w == "metric")
+        o.units = suMetric;
+      else if (w == "mixed")
+        o.units = suMixed;
+      else
+        throw EUsage("--units needs us, uk, metric or mixed, not \"" + w + "\"");
     } else
       throw EUsage("unknown option " + a);
   }

@@ -2,6 +2,7 @@
 
 #include "core/auSchema.h"
 #include "core/auTables.h"
+#include "core/auUnits.h"
 
 #include <QDate>
 #include <QTemporaryDir>
@@ -125,6 +126,38 @@ const std::vector<const char*> kServiceNotes = {
     "Front only; rear at 60%",     "Under warranty, no charge for labour",
     "Customer supplied parts",     "Recommended rear brakes next visit"};
 
+// ---------- units ----------
+
+// A vehicle's units and what its money and fuel cost in them. The figures are made in US dollars,
+// miles and US gallons and then put in the vehicle's units; a fill-up's price is per litre
+// whenever the vehicle keeps litres.
+struct TSampleUnitSet {
+  TUnits units;
+  double money = 1;     // the currency's amount for a US dollar, roughly
+  double perLitre = 0;  // a litre's price for a dollar per US gallon, roughly; 0 in US gallons
+};
+
+TSampleUnitSet UnitSet(TSampleUnits choice, int vehicle) {
+  static const TSampleUnitSet us{};
+  static const TSampleUnitSet uk{{duMiles, vuLitres, euMilesPerImperialGallon, "GBP"}, 0.79, 0.42};
+  static const TSampleUnitSet metric{{duKilometres, vuLitres, euLitresPer100Km, "EUR"}, 0.92, 0.51};
+  static const TSampleUnitSet kmPerLitre{{duKilometres, vuLitres, euKmPerLitre, "INR"}, 83, 29};
+  switch (choice) {
+  case suUK:
+    return uk;
+  case suMetric:
+    return metric;
+  case suMixed: {
+    static const TSampleUnitSet turns[] = {us, uk, metric, kmPerLitre};
+    return turns[vehicle % 4];
+  }
+  case suNone:
+  case suUS:
+    break;
+  }
+  return us;
+}
+
 // ---------- the data folder ----------
 
 const std::array<const char*, 8> kTableNames = {"kxtbl101", "kxtbl102", "kxtbl103", "kxtbl104",
@@ -185,6 +218,7 @@ private:
     int32_t lastFill; // day number of the latest fill-up; -1 without
     bool isNew;
     int modelYear;
+    TSampleUnitSet units;
     QString description; // year, make and model
   };
 
@@ -316,6 +350,8 @@ private:
     f.modelYear = std::clamp(f.modelYear, YearOf(today) - 16, YearOf(today) + 1);
     f.startOdom = f.isNew ? pick.Whole(5, 60)
                           : std::max(1, boughtYear - f.modelYear) * pick.Whole(9000, 15000);
+    f.units = UnitSet(o.units, index);
+    f.startOdom = std::round(ConvertDistance(f.startOdom, duMiles, f.units.units.distance));
     f.lastOdom = f.startOdom;
     f.lastFill = -1;
 
@@ -329,7 +365,8 @@ private:
     v.IDNr = Vin();
     v.LicenseNr = Plate();
     v.RegDate = today - pick.Whole(5, 330);
-    v.RegFee = Cents(pick.Real(45, 340));
+    v.RegFee = Cents(pick.Real(45, 340) * f.units.money);
+    StoreUnits(v, f.units.units);
     if (pick.Chance(0.4))
       v.Comments = f.isNew ? "Bought new. Keep the window sticker in the glove box."
                            : "Second owner. Service records from the first owner in the file.";
@@ -376,6 +413,10 @@ private:
     return plate + std::to_string(pick.Whole(100, 999));
   }
 
+  // Figures are worked out in miles and US gallons and stored in the vehicle's units. With units
+  // chosen, about one fill-up in twelve is partial (a part of what was burnt put back; the next
+  // full one makes up the rest) and about one in fifty follows a fill-up that was not recorded
+  // (its distance covers two tanks).
   void WriteFuel(TVehicleFacts& f, int count) {
     if (count <= 0)
       return;
@@ -385,16 +426,40 @@ private:
     for (int i = 0; i < 3; ++i)
       stations.push_back(AnyLabel(lkStation));
     const int32_t lastDay = today - pick.Whole(0, 12);
+    const TUnits& units = f.units.units;
+    const bool flags = o.units != suNone;
     double odom = f.startOdom;
+    double owed = 0; // gallons a partial fill-up left out of the tank
+    bool first = true;
     for (int32_t day : Dates(count, f.bought, lastDay)) {
       auto& r = t.FuelRec;
       r.Clear();
       r.VehicleIntID = f.id;
       r.Date = day;
       r.LastOdom = odom;
-      r.Gallons = Cents(tank * pick.Real(0.45, 0.95));
-      r.ThisOdom = odom = Tenths(odom + r.Gallons * mpg * pick.Real(0.88, 1.12));
-      r.Amount = Cents(r.Gallons * GallonPrice(day));
+      const bool missed = flags && !first && pick.Chance(1.0 / 50);
+      if (missed)
+        owed = 0; // the unrecorded fill-up filled the tank, whatever a partial one left out
+      const double burnt = Cents((tank - owed) * pick.Real(0.45, 0.95));
+      double miles = burnt * mpg * pick.Real(0.88, 1.12);
+      if (missed) {
+        r.Missed = 1;
+        miles += Cents(tank * pick.Real(0.45, 0.95)) * mpg;
+      }
+      double gallons = burnt + owed;
+      const bool topUp = owed == 0;
+      owed = 0;
+      if (flags && !first && topUp && pick.Chance(1.0 / 12)) {
+        r.Partial = 1;
+        gallons = Cents(burnt * pick.Real(0.3, 0.7));
+        owed = burnt - gallons;
+      }
+      first = false;
+      r.Gallons = Cents(ConvertVolume(gallons, vuUSGallons, units.volume));
+      r.ThisOdom = odom = Tenths(odom + ConvertDistance(miles, duMiles, units.distance));
+      const double price = f.units.perLitre > 0 ? Cents(GallonPrice(day) * f.units.perLitre)
+                                                : GallonPrice(day);
+      r.Amount = Cents(r.Gallons * price);
       r.StationIntID = pick.Chance(0.7) ? stations[0] : pick.Pick(stations);
       if (pick.Chance(0.04))
         r.Comments = pick.Pick(kFuelNotes);
@@ -424,7 +489,8 @@ private:
     const int32_t until = f.lastFill >= 0 ? f.lastFill : today - pick.Whole(0, 30);
     const int32_t span = std::max(1, until - f.bought);
     // Without fill-ups the car is taken to drive about 12,000 miles a year.
-    const double milesPerDay = f.lastFill >= 0 ? (f.lastOdom - f.startOdom) / span : 33;
+    const double milesPerDay = f.lastFill >= 0 ? (f.lastOdom - f.startOdom) / span
+                                               : ConvertDistance(33, duMiles, f.units.units.distance);
     const int32_t station = AnyLabel(lkStation);
     const int32_t tech = AnyLabel(lkTechnician);
     int invoice = pick.Whole(10000, 60000);
@@ -441,7 +507,7 @@ private:
       int itemIndex = 0;
       const TServiceItem& item = ServiceItem(itemIndex);
       r.ItemIntId = LabelOf(lkServiceItem, itemIndex);
-      r.Cost = Cents(pick.Real(item.lowCost, item.highCost));
+      r.Cost = Cents(pick.Real(item.lowCost, item.highCost) * f.units.money);
       if (pick.Chance(0.3))
         r.Comments = pick.Pick(kServiceNotes);
       Save(rkService);
@@ -494,7 +560,7 @@ private:
       r.Email = "sales@" + seller + ".com";
       r.URL = "www." + seller + ".com";
     }
-    r.Price = Cents(f.isNew ? pick.Real(18000, 42000) : pick.Real(4500, 19000));
+    r.Price = Cents((f.isNew ? pick.Real(18000, 42000) : pick.Real(4500, 19000)) * f.units.money);
     r.Tax = Cents(r.Price * pick.Real(0.05, 0.09));
     r.Comments = f.isNew ? "3 year / 36,000 mile bumper-to-bumper warranty."
                          : "Sold as is; 30 day powertrain warranty.";
@@ -512,7 +578,7 @@ private:
       a.Clear();
       a.VehicleIntID = f.id;
       a.ACCIntID = acc;
-      a.Price = Cents(pick.Real(40, 1200));
+      a.Price = Cents(pick.Real(40, 1200) * f.units.money);
       Save(rkAccessory);
       ++counts.accessories;
     }

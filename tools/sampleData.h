@@ -11,6 +11,17 @@
 #include <cstdint>
 #include <string>
 
+// The units of the vehicles. Without a choice (suNone) the data is that of the first version:
+// every vehicle in US units, every fill-up a full tank and none missed. With a choice, a few
+// fill-ups are partial and a few follow a missed one, so that the economy shows them.
+enum TSampleUnits {
+  suNone,
+  suUS,     // miles, US gallons, miles per gallon, the system's currency
+  suUK,     // miles, litres, miles per imperial gallon, pounds sterling
+  suMetric, // kilometres, litres, L/100 km, euros
+  suMixed   // the vehicles in turn: US, UK, metric, and kilometres per litre in rupees
+};
+
 struct TSampleOptions {
   std::string dataFolder;
   int vehicles = 5;
@@ -19,6 +30,7 @@ struct TSampleOptions {
   int fuelFirst = -1; // of those, for the first vehicle; -1 spreads them evenly
   uint64_t seed = 1;
   int32_t today = -1; // day number everything is counted back from; -1 is today
+  TSampleUnits units = suNone;
 };
 
 struct TSampleCounts {

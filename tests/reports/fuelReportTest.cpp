@@ -110,6 +110,80 @@ TEST_F(FuelReportTest, ZeroDivisorsLeaveEmptyCells) {
   EXPECT_THAT(text, HasSubstr("Ave. Mile per Gallon:"));
 }
 
+// A vehicle in kilometres, litres, L/100 km and euros, with a partial fill-up and one after a
+// missed fill-up. Worked out by hand: the full fill-up after the partial one closes 700 km on
+// 45 L (6.43); the one after the missed fill-up has none; the average economy covers the complete
+// stretches only (1700 km on 121 L: 7.12), while the cost per kilometre stays the total cost over
+// the total distance (277.00 / 2600 = 0.11), as does the cost per litre (277.00 / 156 = 1.78).
+TEST_F(FuelReportTest, MetricVehicleWithPartialAndMissedFillUps) {
+  const int32_t car = AddVehicleIn(Metric(), "Blue");
+  AddFuel(car, Day(2024, 1, 5), 10000, 10500, 40, 70, "Shell", "First tank");
+  AddFuel(car, Day(2024, 1, 12), 10500, 10800, 15, 27, "Aral", "", true);
+  AddFuel(car, Day(2024, 1, 19), 10800, 11200, 30, 54, "Shell");
+  AddFuel(car, Day(2024, 2, 2), 11200, 12100, 35, 63, "Total", "Receipt lost", false, true);
+  AddFuel(car, Day(2024, 2, 9), 12100, 12600, 36, 63, "Shell");
+  const std::string text = Run(car);
+  ExpectReportText("fuelMetricPartialMissed.txt", text);
+  for (const char* shown : {"Kilometres", "L/100 km", "Cost/", "€70.00", "8.00", "6.43",
+                            "7.20", "Total Kilometres:", "Total Litres:",
+                            "Ave. Cost per Litre: €1.78",
+                            "Ave. Cost per Kilometre: €0.11", "Ave. L/100 km:", "7.12",
+                            "lower is better", "Notes: [Partial fill-up",
+                            "Notes: [After a missed fill-up: no economy] Receipt lost"})
+    EXPECT_THAT(text, HasSubstr(shown));
+  for (const char* absent : {"Miles", "Gallon", "MPG", "$"})
+    EXPECT_THAT(text, Not(HasSubstr(absent)));
+  // Only the two marked rows carry a mark.
+  EXPECT_EQ(std::count(text.begin(), text.end(), '['), 2);
+}
+
+// A date range that starts after a partial fill-up: the first full row still closes the stretch
+// the partial one began, as in the full list, and the average covers it.
+TEST_F(FuelReportTest, DateRangeStartingAfterAPartialFillUpKeepsItsStretch) {
+  const int32_t car = AddVehicleIn(Metric(), "Blue");
+  AddFuel(car, Day(2024, 1, 5), 10000, 10500, 40, 70);
+  AddFuel(car, Day(2024, 1, 12), 10500, 10800, 15, 27, "Aral", "", true);
+  AddFuel(car, Day(2024, 1, 19), 10800, 11200, 30, 54, "Shell");
+  const std::string text = Run(car, true, Day(2024, 1, 15), NoDate);
+  EXPECT_THAT(text, HasSubstr("6.43"));          // 45 L on 700 km, not 30 L on 400 km (7.50)
+  EXPECT_THAT(text, Not(HasSubstr("7.50")));
+  EXPECT_THAT(text, Not(HasSubstr("Aral")));
+  EXPECT_THAT(text, Not(HasSubstr("full-to-full"))); // no marked row among those printed
+}
+
+// The summary's economy line in each display: the first version's text for miles per gallon, the
+// display's own name for the others, and a note where lower is better or marked rows were left
+// out of the average.
+TEST(FuelSummaryTest, EconomyLineNamesTheDisplay) {
+  TFuelTotals totals;
+  totals.miles = totals.stretchMiles = 300;
+  totals.gallons = totals.stretchGallons = 10;
+  totals.printed = true;
+  struct TCase {
+    TUnits units;
+    const char* label;
+    const char* value;
+    const char* note;
+  };
+  const TCase cases[] = {
+      {TUnits(), "Ave. Mile per Gallon:", "30.00", ""},
+      {{duMiles, vuLitres, euMilesPerImperialGallon, ""}, "Ave. MPG (Imp.):",
+       "136.38", ""},
+      {{duKilometres, vuLitres, euLitresPer100Km, ""}, "Ave. L/100 km:", "3.33",
+       "(lower is better)"},
+      {{duKilometres, vuLitres, euKmPerLitre, ""}, "Ave. km/L:", "30.00", ""},
+  };
+  for (const TCase& c : cases) {
+    const TFuelSummaryLine line = FuelSummaryLines(totals, c.units).back();
+    EXPECT_EQ(line.label.toStdString(), c.label);
+    EXPECT_EQ(line.value.toStdString(), c.value) << c.label;
+    EXPECT_EQ(line.note.toStdString(), c.note) << c.label;
+  }
+  totals.marked = true;
+  EXPECT_EQ(FuelSummaryLines(totals, cases[2].units).back().note.toStdString(),
+            "(lower is better; full-to-full fill-ups only)");
+}
+
 // A failed run still leaves the fuel table on InternalID without a range, and the error reaches
 // the caller.
 TEST_F(FuelReportTest, FailedRunRestoresTheTable) {

@@ -3,6 +3,7 @@
 // lists are loaded as the program loads them at start and emptied after each test.
 #pragma once
 
+#include "core/auUnits.h"
 #include "core/labelTestData.h"
 
 #include <QDate>
@@ -50,12 +51,23 @@ protected:
                      const std::string& make = "Ford", const std::string& model = "Focus") {
     return Save(Vehicle(name, year, make, model));
   }
+  // A vehicle kept in other units than the first version's.
+  int32_t AddVehicleIn(const TUnits& units, const std::string& name) {
+    TVehicleRecord v = Vehicle(name, "2004", "Ford", "Focus");
+    StoreUnits(v, units);
+    return Save(v);
+  }
+  // Kilometres, litres, L/100 km and euros.
+  static TUnits Metric() { return TUnits{duKilometres, vuLitres, euLitresPer100Km, "EUR"}; }
 
   int32_t AddFuel(int32_t vehicle, int32_t date, double lastOdom, double thisOdom, double gallons,
                   double amount, const std::string& station = "Shell",
-                  const std::string& comments = std::string()) {
+                  const std::string& comments = std::string(), bool partial = false,
+                  bool missed = false) {
     TFuelRecord& f = tables->FuelRec;
     f.Clear();
+    f.Partial = partial;
+    f.Missed = missed;
     f.VehicleIntID = vehicle;
     f.Date = date;
     f.LastOdom = lastOdom;

@@ -23,6 +23,7 @@
 
 using namespace rovanta::test;
 using ::testing::HasSubstr;
+using ::testing::Not;
 namespace fs = std::filesystem;
 
 namespace {
@@ -173,6 +174,39 @@ TEST_F(ReportToolTest, HelpAndErrors) {
   fs::rename(dir / "data" / "kxtbl107.FF2", dir / "kxtbl107.FF2");
   EXPECT_THAT(RunTool(Args("service", {"--text", out})).err, HasSubstr("kxtbl107.FF2"));
   fs::rename(dir / "kxtbl107.FF2", dir / "data" / "kxtbl107.FF2");
+}
+
+// On sample data in kilometres, litres, L/100 km and euros the tool prints the vehicle's units, as
+// the windows do (they share the report code): the fuel report's columns, marks and summary, the
+// service report's readings and money.
+TEST_F(ReportToolTest, MetricSampleDataInTheVehiclesUnits) {
+  tables->SetTablesActive(false);
+  QProcess sample;
+  sample.start(Q(BinDir() / "rovanta-sample"),
+               {"--data", Q(dir / "metric"), "--vehicles", "1", "--fuel", "120", "--service", "8",
+                "--today", "2024-03-15", "--units", "metric"});
+  ASSERT_TRUE(sample.waitForFinished(120000));
+  ASSERT_EQ(sample.exitCode(), 0) << sample.readAllStandardError().toStdString();
+  const QString out = Q(dir / "out.txt");
+  auto report = [&](const QStringList& args) {
+    const TToolRun run =
+        RunTool(QStringList{args.front(), "--data", Q(dir / "metric"), "--vehicle", "1", "--text",
+                            out} +
+                args.mid(1));
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    return ReadFileBytes(dir / "out.txt");
+  };
+  const std::string fuel = report({"fuel"});
+  for (const char* shown :
+       {"Kilometres", "L/100 km", "€", "Notes: [Partial fill-up", "Notes: [After a missed fill-up",
+        "Total Litres:", "Ave. L/100 km:", "(lower is better; full-to-full fill-ups only)"})
+    EXPECT_THAT(fuel, HasSubstr(shown));
+  const std::string service = report({"service", "--sort", "miles"});
+  EXPECT_THAT(service, HasSubstr("Odom. (km)"));
+  EXPECT_THAT(service, HasSubstr("Total Repairs: €"));
+  for (const std::string& text : {fuel, service})
+    for (const char* absent : {"Miles", "Mileage", "Gallon", "MPG", "$"})
+      EXPECT_THAT(text, Not(HasSubstr(absent)));
 }
 
 // A run of every report and output leaves the data folder and the folder above it exactly as they

@@ -46,6 +46,27 @@ protected:
   }
 };
 
+// A vehicle in kilometres and euros: every layout heads its reading with the kilometres, the costs
+// and the total are in euros; a vehicle in miles beside it keeps "Mileage" and dollars.
+TEST_F(ServiceReportTest, ReadingAndMoneyInTheVehiclesUnits) {
+  const int32_t car = AddVehicleIn(Metric(), "Blue");
+  const int32_t other = AddVehicle("Red");
+  AddService(car, Day(2024, 1, 10), 80, "Brakes", 19300);
+  AddService(car, Day(2024, 2, 10), 120, "Tires", 22500);
+  AddService(other, Day(2024, 2, 10), 50, "Tires", 500);
+  for (TServiceSort sort : {ssCost, ssDate, ssMiles}) {
+    const std::string text = Run(Choice(car, sort));
+    EXPECT_THAT(text, HasSubstr("Odom. (km)")) << sort;
+    EXPECT_THAT(text, HasSubstr("19300.00")) << sort;
+    ExpectInOrder(text, {"€80.00", "€120.00", "Total Repairs: €200.00"});
+    for (const char* absent : {"Mileage", "$"})
+      EXPECT_THAT(text, Not(HasSubstr(absent))) << sort;
+  }
+  const std::string miles = Run(Choice(other, ssMiles));
+  EXPECT_THAT(miles, HasSubstr("Mileage"));
+  EXPECT_THAT(miles, HasSubstr("Total Repairs: $50.00"));
+}
+
 // Sorted by cost, descending: 120, 80, 0 and the total of 200. A record with details prints them
 // boxed on the next line and an empty line after; the others follow each other directly.
 TEST_F(ServiceReportTest, ByCostDescendingWithTotal) {

@@ -43,6 +43,24 @@ protected:
   }
 };
 
+// Money of a vehicle kept in euros is in euros: the registration fee, the price and the
+// accessories.
+TEST_F(VehicleReportTest, MoneyInTheVehiclesCurrency) {
+  TVehicleRecord v = Vehicle("Blue", "2004", "Ford", "Focus");
+  v.RegFee = 85.5;
+  StoreUnits(v, Metric());
+  const int32_t car = Save(v);
+  TPurchaseRecord p;
+  p.VehicleIntID = car;
+  p.Price = 15999.99;
+  SavePurchase(p);
+  AddAccessory(car, "Roof Rack", 250);
+  const std::string text = Run(car, TVehicleSections::All);
+  for (const char* shown : {"€85.50", "€15,999.99", "Roof Rack €250.00"})
+    EXPECT_THAT(text, HasSubstr(shown));
+  EXPECT_THAT(text, Not(HasSubstr("$")));
+}
+
 // "All Information" for a vehicle with neither purchase nor insurance rows prints the general
 // section alone; a vehicle without a registration date has an empty "Reg.Date" cell.
 TEST_F(VehicleReportTest, AllInformationWithoutPurchaseOrInsurance) {

@@ -3,6 +3,8 @@
 #include "common/testSupport.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
+#include "core/auEconomy.h"
+#include "core/auUnits.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +123,7 @@ TEST(SampleTool, WritesRealisticConnectedData) {
     return kindOf.count(id) && kindOf[id] == kind;
   };
   for (const auto& v : d.vehicles) {
+    EXPECT_TRUE(UnitsOf(v).IsUS());
     EXPECT_FALSE(v.Name.empty());
     EXPECT_TRUE(isLabel(v.Make, lkMake) && isLabel(v.Model, lkModel) && isLabel(v.Year, lkYear) &&
                 isLabel(v.Driver, lkDriver));
@@ -138,6 +141,7 @@ TEST(SampleTool, WritesRealisticConnectedData) {
       EXPECT_LT(f.Amount / f.Gallons, 5.0);
       EXPECT_LE(f.Date, kTodayDay);
       EXPECT_TRUE(isLabel(f.StationIntID, lkStation));
+      EXPECT_EQ(f.Partial + f.Missed, 0); // without --units every fill-up is a full one
       if (i > 0) {
         EXPECT_EQ(f.LastOdom, fills[i - 1].ThisOdom);
         EXPECT_GE(f.Date, fills[i - 1].Date);
@@ -176,6 +180,71 @@ TEST(SampleTool, WritesRealisticConnectedData) {
   EXPECT_GE(ahead, 1);
 }
 
+// --units: each vehicle in the units chosen (mixed: in turn), figures plausible in those units,
+// and some fill-ups partial or after a missed one, still chained.
+TEST(SampleTool, UnitsOfTheVehiclesAndPartialAndMissedFillUps) {
+  const TUnits us, uk{duMiles, vuLitres, euMilesPerImperialGallon, "GBP"},
+      metric{duKilometres, vuLitres, euLitresPer100Km, "EUR"},
+      kmPerLitre{duKilometres, vuLitres, euKmPerLitre, "INR"};
+  struct TCase {
+    const char* units;
+    std::vector<TUnits> turns;
+  };
+  for (const TCase& c : {TCase{"us", {us}}, TCase{"uk", {uk}}, TCase{"metric", {metric}},
+                         TCase{"mixed", {us, uk, metric, kmPerLitre}}}) {
+    SCOPED_TRACE(c.units);
+    TTempDir dir;
+    const TRun run = RunTool("--data " + Quoted(dir / "data") +
+                             " --vehicles 5 --fuel 600 --service 20 --today " + kToday +
+                             " --units " + c.units);
+    ASSERT_EQ(run.status, 0) << run.output;
+    const TDump d = ReadFolder(dir.path());
+    ASSERT_EQ(d.vehicles.size(), 5u);
+    std::map<int32_t, TUnits> unitsOf;
+    for (size_t i = 0; i < d.vehicles.size(); ++i) {
+      unitsOf[d.vehicles[i].InternalID] = UnitsOf(d.vehicles[i]);
+      EXPECT_EQ(UnitsOf(d.vehicles[i]), c.turns[i % c.turns.size()]) << i;
+    }
+    // Per fill-up: a tank of 3 to 30 US gallons in the vehicle's volume, a price per US gallon of
+    // 0.9 to 5 dollars or per litre of 0.5 to 2.5 pounds or euros (50 to 150 rupees).
+    std::map<int32_t, TEconomyChain> chains;
+    std::map<int32_t, double> lastReading;
+    int partial = 0, missed = 0;
+    for (const TFuelRecord& f : d.fuel) {
+      const TUnits& u = unitsOf[f.VehicleIntID];
+      const double gallons = ConvertVolume(f.Gallons, u.volume, vuUSGallons);
+      EXPECT_GT(gallons, f.Partial ? 1.0 : 3.0);
+      EXPECT_LT(gallons, 30.0);
+      const double price = f.Amount / f.Gallons;
+      const double low = u.currency == "INR" ? 50 : u.IsUS() ? 0.9 : 0.5;
+      EXPECT_GT(price, low);
+      EXPECT_LT(price, low * 5);
+      if (lastReading.count(f.VehicleIntID)) {
+        EXPECT_EQ(f.LastOdom, lastReading[f.VehicleIntID]);
+      }
+      lastReading[f.VehicleIntID] = f.ThisOdom;
+      EXPECT_GT(f.ThisOdom, f.LastOdom);
+      partial += f.Partial;
+      missed += f.Missed;
+      chains.try_emplace(f.VehicleIntID, u).first->second.Add(f);
+    }
+    EXPECT_GE(partial, 10);
+    EXPECT_GE(missed, 3);
+    EXPECT_LT(partial + missed, 150);
+    // The average economy of each vehicle is one a car has: 15 to 36 miles per US gallon.
+    for (auto& [vehicle, chain] : chains) {
+      const double miles = ConvertDistance(chain.CompleteDistance(), unitsOf[vehicle].distance, duMiles);
+      const double gallons =
+          ConvertVolume(chain.CompleteVolume(), unitsOf[vehicle].volume, vuUSGallons);
+      EXPECT_GT(miles / gallons, 12.0);
+      EXPECT_LT(miles / gallons, 40.0);
+    }
+    // Service readings lie in the vehicle's own distance: below its last fill-up's reading.
+    for (const TServiceRecord& s : d.service)
+      EXPECT_LE(s.Odom, lastReading[s.VehicleIntID] + 1);
+  }
+}
+
 TEST(SampleTool, SameSeedSameDataOtherSeedOtherData) {
   TTempDir dir;
   ASSERT_EQ(RunTool(SmallSample(dir / "a" / "data", 11)).status, 0);
@@ -212,6 +281,7 @@ TEST(SampleTool, RefusesFoldersItMustNotTouchAndBadOptions) {
         "--data " + Quoted(dir / "x") + " --fuel 5 --fuel-first-vehicle 6",
         "--data " + Quoted(dir / "x") + " --vehicles 1 --fuel 5 --fuel-first-vehicle 2",
         "--data " + Quoted(dir / "x") + " --today 2024-13-01",
+        "--data " + Quoted(dir / "x") + " --units imperial",
         "--data " + Quoted(dir / "x") + " --colour red"}) {
     const TRun bad = RunTool(args);
     EXPECT_EQ(bad.status, 1) << args;
