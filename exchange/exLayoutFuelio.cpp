@@ -59,7 +59,7 @@ void ReadFuelio(const TCsvFile& file, TImportSet& set) {
   if (const TCsvSection* s = FindSection(sections, {QStringLiteral("log")}); s && s->header) {
     const TCsvColumns c(*s->header);
     const int date = c.Find({"data", "date"}), odometer = c.FindPrefix("odo"),
-              volume = c.FindPrefix("fuel ("), price = c.Find({"price (optional)", "price"}),
+              volume = c.FindPrefix("fuel (") >= 0 ? c.FindPrefix("fuel (") : c.Find({"kg"}), price = c.Find({"price (optional)", "price"}),
               full = c.Find({"full"}), missed = c.Find({"missed"}), city = c.Find({"city (optional)"}),
               notes = c.Find({"notes (optional)"}), tank = c.Find({"tanknumber"});
     for (const TCsvRow* row : s->rows) {

@@ -4,6 +4,7 @@
 // An import is one transaction: it stores everything or, on any failure, nothing. While the
 // program has the tables open they are refused to this tool.
 #include "core/auLabelList.h"
+#include "core/auSchema.h"
 #include "core/auTables.h"
 #include "core/auTypes.h"
 #include "exchange/exExport.h"
@@ -34,7 +35,8 @@ const char* const kHelp =
     "        skipped and why, and stores it all in one step: on any failure nothing is stored.\n"
     "        A row equal to a stored one (vehicle, date, odometer, quantity, cost) is a\n"
     "        duplicate and skipped, so importing a file again adds nothing.\n"
-    "  --data DIR           the data folder holding the table files (kxtbl101.FF2 ...)\n"
+    "  --data DIR           the data folder holding the table files (kxtbl101.FF2 ...);\n"
+    "                       a folder that does not exist is made, with empty tables\n"
     "  --format NAME        the layout of the files, instead of recognising it from their\n"
     "                       content\n"
     "  --vehicle NAME_OR_ID every row goes to this vehicle (its id or name); otherwise each\n"
@@ -211,12 +213,25 @@ void OpenTables(TfmTables& tables, const QString& data) {
   LoadVehicleList();
 }
 
+// A data folder that does not exist yet is made with empty tables, so that records kept elsewhere
+// can start a new one.
+void CreateMissingDataFolder(const QString& data) {
+  if (QFileInfo::exists(data))
+    return;
+  if (!QDir().mkpath(data))
+    throw ERovanta(QStringLiteral("Unable to create the data folder %1").arg(data));
+  for (TRecordKind kind : TableListOrder)
+    ff2::CreateTable(QDir(data).absolutePath().toStdString(), TableDef(kind));
+}
+
 void RunImport(const TArgs& a) {
   TImportSet set = ReadImportFiles(a.files, a.format);
   if (!ResolveImportDates(set, DateOrderFromName(a.dateOrder)))
     throw ERovanta(QStringLiteral("The dates of %1 do not show whether the day or the month comes "
                                   "first; give --date-order dmy or mdy.")
                        .arg(a.files.join(QStringLiteral(", "))));
+  if (!a.dryRun)
+    CreateMissingDataFolder(a.data);
   TfmTables tables(QFileInfo(a.data).absoluteFilePath().toStdString());
   OpenTables(tables, a.data);
   TImportOptions options;
