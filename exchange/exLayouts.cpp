@@ -5,7 +5,11 @@ const std::vector<TImportLayout>& ImportLayouts() {
       {"Rovanta", RecognisesRovanta, ReadRovanta},
       {"Fuelio", RecognisesFuelio, ReadFuelio},
       {"Fuelly", RecognisesFuelly, ReadFuelly},
+      {"Drivvo", RecognisesDrivvo, ReadDrivvo},
+      {"aCar", RecognisesACar, ReadACar},
       {"LubeLogger", RecognisesLubeLogger, ReadLubeLogger},
+      {"Simply Auto", RecognisesSimplyAuto, ReadSimplyAuto},
+      {"Spritmonitor", RecognisesSpritmonitor, ReadSpritmonitor},
   };
   return layouts;
 }

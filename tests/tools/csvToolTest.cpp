@@ -155,7 +155,7 @@ TEST_F(CsvToolTest, RefusalsAndWrongCommandLines) {
       {{"export", "--data", "x", "--out", "y", "--format", "fuelly"}, "export writes --format rovanta or lubelogger"},
       {{"copy", "--data", "x"}, "import or export?"},
       {{"import", Fixture("../help/Rovanta.hlp"), "--data", "x"},
-       "is in no layout known here; the layouts recognised are Rovanta, Fuelio, Fuelly, LubeLogger."},
+       "is in no layout known here; the layouts recognised are Rovanta, Fuelio, Fuelly, Drivvo, aCar, LubeLogger, Simply Auto, Spritmonitor."},
   };
   for (const TCase& c : cases) {
     const TToolRun run = RunCsvTool(c.args);
