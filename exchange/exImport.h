@@ -170,6 +170,9 @@ public:
   EImportCancelled() : ERovanta("The import was cancelled; nothing was stored.") {}
 };
 
+// The stored vehicles, in the order of their ids, read without touching VehicleRec.
+std::vector<TVehicleRecord> StoredVehicles(TfmTables& tables);
+
 // Where each vehicle of the set goes: the vehicle given, else an existing vehicle of the same
 // name (letter case ignored), else a new one.
 void PlanImportVehicles(TfmTables& tables, TImportSet& set, int32_t intoVehicle);

@@ -12,16 +12,21 @@
 
 // ---------- vehicles ----------
 
-void PlanImportVehicles(TfmTables& tables, TImportSet& set, int32_t intoVehicle) {
+std::vector<TVehicleRecord> StoredVehicles(TfmTables& tables) {
   std::vector<TVehicleRecord> stored;
   ff2::TTable& t = tables.Table(rkVehicle);
   t.SetIndexName("InternalID");
-  TVehicleRecord keep = tables.VehicleRec;
+  const TVehicleRecord keep = tables.VehicleRec;
   for (t.First(); t.HasCurrentRow(); t.Next()) {
     tables.LoadVehicle();
     stored.push_back(tables.VehicleRec);
   }
   tables.VehicleRec = keep;
+  return stored;
+}
+
+void PlanImportVehicles(TfmTables& tables, TImportSet& set, int32_t intoVehicle) {
+  const std::vector<TVehicleRecord> stored = StoredVehicles(tables);
   if (intoVehicle >= 0) {
     const bool found = std::any_of(stored.begin(), stored.end(),
                                    [&](const TVehicleRecord& v) { return v.InternalID == intoVehicle; });

@@ -202,8 +202,8 @@ TEST(CsvReader, FuzzCorpusIsReadWithoutFault) {
       ++seeds;
     }
   }
-  EXPECT_GE(inputs, 10);
-  EXPECT_GE(seeds, 1);
+  EXPECT_GE(inputs, 40);
+  EXPECT_EQ(seeds, 9);
 }
 
 } // namespace
