@@ -123,7 +123,7 @@ void ReadFuelio(const TCsvFile& file, TImportSet& set) {
         if (!when.isEmpty())
           m.date.text = when;
         else
-          m.record.Mileage = int32_t(std::min(reminderOdo, 2e9));
+          m.record.Mileage = int32_t(std::clamp(reminderOdo, 0.0, 2e9));
         set.reminders.push_back(m);
         continue;
       }
