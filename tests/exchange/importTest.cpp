@@ -305,6 +305,18 @@ TEST(ImportLayouts, EachLayoutsTrapsAreReadIntoTheExpectedRows) {
        {"1,2014-03-07,8999,9204,,6.77,26.87,0,0,", "1,2014-03-14,9204,9374,,7.01,26.49,0,0,"},
        {},
        {}},
+      {"Fuelly phone app: gas and service rows in one file, times with AM/PM ordering two "
+       "fill-ups of a day, odometers with thousands, money with its sign, a visit's items in one "
+       "row",
+       {"fuelly-app.csv"},
+       "Fuelly",
+       TDateOrder::Unknown,
+       0,
+       {"1,Civic,,,,,,,0,,mi,gal,mpg,,"},
+       {"1,2023-05-01,9700,9700,Elm St,5,16,1,0,", "1,2023-05-01,9700,10000,Shell,10,32.59,0,0,"},
+       {"1,2023-05-02,,10050,Quick Lube,,Oil Change,120,synthetic",
+        "1,2023-05-02,,10050,Quick Lube,,Tire Rotation,0,synthetic"},
+       {}},
       {"Fuelio backup: units by number, the price as the total, a partial fill, a note over two "
        "lines, a second tank, a cost by its category, a reminder among the costs",
        {"fuelio.csv"},

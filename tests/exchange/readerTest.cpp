@@ -203,7 +203,7 @@ TEST(CsvReader, FuzzCorpusIsReadWithoutFault) {
     }
   }
   EXPECT_GE(inputs, 40);
-  EXPECT_EQ(seeds, 9);
+  EXPECT_EQ(seeds, 10);
 }
 
 } // namespace
