@@ -2,6 +2,7 @@
 
 #include "app/auAbout.h"
 #include "app/auWelcome.h"
+#include "exchange/exImportWindow.h"
 #include "labels/auEditLabels.h"
 #include "maintenance/auBackup.h"
 #include "maintenance/auPackTables.h"
@@ -133,6 +134,7 @@ TfmMain::TfmMain(const QString& folder, const QString& helpAt, QWidget* parent)
   // Made once the vehicles are cached: they decide whether it shows.
   fmWelcome = new TfmWelcome(fmContainer);
   fmWelcome->AddCommand(ActionList1.actInfoVehicle, QStringLiteral("&Add Your First Vehicle"));
+  fmWelcome->AddCommand(actImport, QStringLiteral("&Import Records from Another Program"));
 }
 
 TfmMain::~TfmMain() {
@@ -221,6 +223,10 @@ void TfmMain::CreateCommands() {
     action->setObjectName(QString::fromLatin1(def.name));
     ActionList1.*def.member = action;
   }
+  actImport = new QAction(QStringLiteral("&Import..."), this);
+  actImport->setObjectName(QStringLiteral("actImport"));
+  actExport = new QAction(QStringLiteral("E&xport..."), this);
+  actExport->setObjectName(QStringLiteral("actExport"));
 }
 
 std::array<QAction*, TfmMain::kCommandCount> TfmMain::Commands() const {
@@ -265,6 +271,9 @@ void TfmMain::CreateMenu() {
   const TActionList& a = ActionList1;
 
   QMenu* file = AddMenu("File1", QStringLiteral("&File"), 0);
+  AddEntry(file, "Import1", actImport);
+  AddEntry(file, "Export1", actExport);
+  file->addSeparator();
   Exit1 = file->addAction(QStringLiteral("&Exit"));
   Exit1->setObjectName(QStringLiteral("Exit1"));
   ConnectGuarded(Exit1, &QAction::triggered, this, [this] { close(); });
@@ -334,6 +343,8 @@ void TfmMain::ConnectCommands() {
   on(a.actPackTables, &TfmMain::ShowPackTables);
   on(a.actRestore, &TfmMain::ShowRestore);
   on(a.actBackup, &TfmMain::ShowBackup);
+  on(actImport, &TfmMain::ShowImport);
+  on(actExport, &TfmMain::ShowExport);
 
   const std::pair<QAction*, TLabelKind> labelCommands[] = {
       {a.actModel, lkModel},         {a.actMake, lkMake},           {a.actYears, lkYear},
@@ -360,6 +371,8 @@ void TfmMain::MarkActiveCommand(QAction* command) {
     return;
   for (size_t i = 0; i < commands.size(); ++i)
     commands[i]->setEnabled(remembered[i]);
+  actImport->setEnabled(true);
+  actExport->setEnabled(true);
 }
 
 void TfmMain::SetCommandsEnabled(bool enabled) {
@@ -367,6 +380,8 @@ void TfmMain::SetCommandsEnabled(bool enabled) {
   const auto commands = Commands();
   for (size_t i = 0; i < commands.size(); ++i)
     commands[i]->setEnabled(enabled && remembered[i]);
+  actImport->setEnabled(enabled);
+  actExport->setEnabled(enabled);
 }
 
 QWidget* TfmMain::CurrentChild() const {
@@ -526,6 +541,16 @@ void TfmMain::ShowInEmptyContainer(QAction* command, const std::function<QWidget
   if (CurrentChild())
     return;
   ShowChildWindow(command, create);
+}
+
+// Import and export work on the tables the other windows show: they open in an empty container,
+// so that no record window holds rows the import is about to add to.
+void TfmMain::ShowImport() {
+  ShowInEmptyContainer(actImport, [] { return new TfmImport; });
+}
+
+void TfmMain::ShowExport() {
+  ShowInEmptyContainer(actExport, [] { return new TfmExport; });
 }
 
 void TfmMain::ShowReminders() {

@@ -94,6 +94,10 @@ public:
     QAction* actBackup = nullptr;
   } ActionList1;
 
+  // "File" > "Import..." and "Export...": held with the commands, but not counted among them.
+  QAction* actImport = nullptr;
+  QAction* actExport = nullptr;
+
   // The two menu entries that are not commands.
   QAction* Exit1 = nullptr;
   QAction* Contents1 = nullptr;
@@ -144,6 +148,8 @@ private:
   void ShowBackup();
   void ShowRestore();
   void ShowAbout();
+  void ShowImport();
+  void ShowExport();
 
   QString programFolder;
   QString helpFolder;

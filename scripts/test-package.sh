@@ -40,6 +40,7 @@ echo "package: $(basename "$deb")"
 dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|; s|/$||' >"$work/contents"
 expected=(
   /usr/bin/rovanta /usr/bin/rovanta-lha /usr/bin/rovanta-sample /usr/bin/rovanta-report
+  /usr/bin/rovanta-csv /usr/share/man/man1/rovanta-csv.1.gz
   /usr/share/rovanta/Rovanta.hlp
   /usr/share/applications/rovanta.desktop
   /usr/share/metainfo/example.rovanta.Rovanta.metainfo.xml
@@ -92,7 +93,7 @@ export XDG_DATA_HOME="$work/xdg" HOME="$work/home"
 mkdir -p "$HOME"
 [ "$("$root/usr/bin/rovanta" --version)" = "rovanta $version" ] || fail "rovanta --version"
 "$root/usr/bin/rovanta" --help | grep -qxF "Data folder: $XDG_DATA_HOME/Rovanta" || fail "rovanta --help names another folder"
-for tool in rovanta-lha rovanta-sample rovanta-report; do
+for tool in rovanta-lha rovanta-sample rovanta-report rovanta-csv; do
   [ "$("$root/usr/bin/$tool" --version)" = "$tool $version" ] || fail "$tool --version"
 done
 

@@ -178,7 +178,7 @@ TEST_F(MainWindowTest, CommandsAndMenuEntriesAreListedInOrderWithTheirCaptions) 
 
   // Menu, then its entries (name and caption) top to bottom.
   const std::vector<std::pair<QString, std::vector<std::pair<QString, QString>>>> menus = {
-      {"&File", {{"Exit1", "&Exit"}}},
+      {"&File", {{"Import1", "&Import..."}, {"Export1", "E&xport..."}, {"", ""}, {"Exit1", "&Exit"}}},
       {"&Vehicle",
        {{"GeneralInfo1", "&Add/Edit Vehicle"},
         {"GasPurchase1", "&Fuel Purchases"},
@@ -829,3 +829,27 @@ TEST(MainWindowStartTest, FirstStartCreatesTheDataFolder) {
 }
 
 } // namespace
+
+// "File" > "Import..." and "Export..." open their windows in the container, are held with the
+// commands while a window edits, and the first-start guide offers the import.
+TEST_F(MainWindowTest, FileMenuOpensImportAndExport) {
+  ShowWindow();
+  QWidget* guide = main->findChild<QWidget*>("fmWelcome");
+  ASSERT_NE(guide, nullptr);
+  auto* offer = guide->findChild<QPushButton*>("btnImport");
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(offer->text(), "&Import Records from Another Program");
+  const std::pair<QAction*, const char*> windows[] = {{main->actImport, "fmImport"},
+                                                      {main->actExport, "fmExport"}};
+  for (const auto& [command, name] : windows) {
+    Run(command);
+    ASSERT_NE(main->CurrentChild(), nullptr) << name;
+    EXPECT_EQ(main->CurrentChild()->objectName(), name);
+  }
+  main->SetCommandsEnabled(false);
+  EXPECT_FALSE(main->actImport->isEnabled());
+  EXPECT_FALSE(main->actExport->isEnabled());
+  main->SetCommandsEnabled(true);
+  EXPECT_TRUE(main->actImport->isEnabled());
+  EXPECT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
+}

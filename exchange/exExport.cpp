@@ -1,0 +1,409 @@
+// Export: Rovanta's own CSV (its layout is the one exRovantaCsv.cpp reads) and LubeLogger's
+// import layouts.
+#include "core/auFormats.h"
+#include "core/auTables.h"
+#include "core/auUnits.h"
+#include "exchange/exExport.h"
+
+#include <QDate>
+#include <QStringList>
+#include <algorithm>
+#include <charconv>
+#include <map>
+
+namespace {
+
+const char* const kMarker = "#Rovanta CSV";
+const char* const kVersion = "1";
+
+const QStringList kDistanceCodes = {QStringLiteral("mi"), QStringLiteral("km")};
+const QStringList kVolumeCodes = {QStringLiteral("gal"), QStringLiteral("impgal"), QStringLiteral("l")};
+const QStringList kEconomyCodes = {QStringLiteral("mpg"), QStringLiteral("mpgimp"),
+                                   QStringLiteral("l/100km"), QStringLiteral("km/l")};
+
+// ---------- writing ----------
+
+class TCsvWriter {
+public:
+  void Field(const QString& text) {
+    if (!first)
+      out += ',';
+    first = false;
+    const bool quote = text.contains(u',') || text.contains(u'"') || text.contains(u'\n') ||
+                       text.contains(u'\r') || text.startsWith(u'#') ||
+                       (!text.isEmpty() && (text.front().isSpace() || text.back().isSpace()));
+    if (!quote) {
+      out += text.toUtf8();
+      return;
+    }
+    QString escaped = text;
+    escaped.replace(u'"', QStringLiteral("\"\""));
+    out += '"' + escaped.toUtf8() + '"';
+  }
+  // A field written as it is: the file's marker and the section titles, which start with '#'.
+  void Plain(const QString& text) {
+    if (!first)
+      out += ',';
+    first = false;
+    out += text.toUtf8();
+  }
+  void Field(const std::string& text) { Field(QString::fromStdString(text)); }
+  void Field(const char* text) { Field(QString::fromUtf8(text)); }
+  void Number(double value) {
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value == 0 ? 0.0 : value);
+    Field(QString::fromLatin1(buffer, result.ptr - buffer));
+  }
+  void Whole(int64_t value) { Field(QString::number(value)); }
+  void Date(int32_t day) {
+    Field(IsNoDate(day) ? QString() : DayNumberToQDate(day).toString(Qt::ISODate));
+  }
+  void Row(std::initializer_list<const char*> fields) {
+    for (const char* f : fields)
+      Field(f);
+    End();
+  }
+  void End() {
+    out += "\r\n";
+    first = true;
+  }
+  QByteArray out;
+
+private:
+  bool first = true;
+};
+
+template <typename Record>
+std::vector<Record> AllRows(TfmTables& tables, TRecordKind kind, Record& buffer) {
+  std::vector<Record> rows;
+  const Record keep = buffer;
+  ff2::TTable& t = tables.Table(kind);
+  t.CancelRange();
+  t.SetIndexName("InternalID");
+  for (t.First(); t.HasCurrentRow(); t.Next()) {
+    tables.LoadRecord(kind);
+    rows.push_back(buffer);
+  }
+  buffer = keep;
+  return rows;
+}
+
+class TRovantaExporter {
+public:
+  TRovantaExporter(TfmTables& tables, const std::vector<int32_t>& chosen) : t(tables) {
+    for (const TLabelRecord& l : AllRows(t, rkLabel, t.LabelRec))
+      labels.emplace(l.InternalID, l);
+    int number = 0;
+    for (const TVehicleRecord& v : AllRows(t, rkVehicle, t.VehicleRec))
+      if (chosen.empty() || std::find(chosen.begin(), chosen.end(), v.InternalID) != chosen.end()) {
+        vehicles.push_back(v);
+        numbers[v.InternalID] = ++number;
+      }
+    all = chosen.empty();
+  }
+
+  QByteArray Run() {
+    w.Plain(QString::fromLatin1(kMarker));
+    w.Plain(QString::fromLatin1(kVersion));
+    w.End();
+    WriteLabels();
+    WriteVehicles();
+    WriteFuel();
+    WriteService();
+    WriteInsurance();
+    WritePurchases();
+    WriteAccessories();
+    WriteReminders();
+    return w.out;
+  }
+
+private:
+  QString Label(int32_t id) const {
+    const auto found = labels.find(id);
+    return found == labels.end() ? QString() : found->second.Label.ToQString();
+  }
+  bool Exported(int32_t vehicleId) const { return numbers.count(vehicleId) > 0; }
+  int Number(int32_t vehicleId) const { return numbers.at(vehicleId); }
+
+  void Section(const char* title) {
+    w.End();
+    w.Plain(QStringLiteral("#") + QString::fromLatin1(title));
+    w.End();
+  }
+
+  void WriteLabels() {
+    Section("Labels");
+    w.Row({"Kind", "Label"});
+    std::vector<const TLabelRecord*> sorted;
+    for (const auto& [id, l] : labels)
+      if (l.Kind < lkNone && !l.Label.empty())
+        sorted.push_back(&l);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const TLabelRecord* a, const TLabelRecord* b) {
+      return std::make_pair(a->Kind, a->Label.str()) < std::make_pair(b->Kind, b->Label.str());
+    });
+    for (const TLabelRecord* l : sorted) {
+      w.Field(LabelKindCaption(TLabelKind(l->Kind)));
+      w.Field(l->Label.str());
+      w.End();
+    }
+  }
+
+  void WriteVehicles() {
+    Section("Vehicles");
+    w.Row({"Vehicle", "Name", "Make", "Model", "Year", "VIN", "License", "Registration Date",
+           "Registration Fee", "Driver", "Distance Unit", "Volume Unit", "Economy Unit", "Currency",
+           "Comments"});
+    for (const TVehicleRecord& v : vehicles) {
+      const TUnits u = UnitsOf(v);
+      w.Whole(Number(v.InternalID));
+      w.Field(v.Name.str());
+      w.Field(Label(v.Make));
+      w.Field(Label(v.Model));
+      w.Field(Label(v.Year));
+      w.Field(v.IDNr.str());
+      w.Field(v.LicenseNr.str());
+      w.Date(v.RegDate);
+      w.Number(v.RegFee);
+      w.Field(Label(v.Driver));
+      w.Field(kDistanceCodes[u.distance]);
+      w.Field(kVolumeCodes[u.volume]);
+      w.Field(kEconomyCodes[u.economy]);
+      w.Field(u.currency);
+      w.Field(v.Comments);
+      w.End();
+    }
+  }
+
+  void WriteFuel() {
+    Section("Fuel");
+    w.Row({"Vehicle", "Date", "Odometer Last Fill", "Odometer", "Station", "Quantity", "Cost",
+           "Partial", "Missed", "Comments"});
+    std::vector<TFuelRecord> rows;
+    for (TFuelRecord& r : AllRows(t, rkFuel, t.FuelRec))
+      if (Exported(r.VehicleIntID))
+        rows.push_back(std::move(r));
+    std::stable_sort(rows.begin(), rows.end(), [this](const TFuelRecord& a, const TFuelRecord& b) {
+      return std::make_tuple(Number(a.VehicleIntID), a.Date, a.ThisOdom) <
+             std::make_tuple(Number(b.VehicleIntID), b.Date, b.ThisOdom);
+    });
+    for (const TFuelRecord& r : rows) {
+      w.Whole(Number(r.VehicleIntID));
+      w.Date(r.Date);
+      w.Number(r.LastOdom);
+      w.Number(r.ThisOdom);
+      w.Field(Label(r.StationIntID));
+      w.Number(r.Gallons);
+      w.Number(r.Amount);
+      w.Whole(r.Partial ? 1 : 0);
+      w.Whole(r.Missed ? 1 : 0);
+      w.Field(r.Comments);
+      w.End();
+    }
+  }
+
+  void WriteService() {
+    Section("Service");
+    w.Row({"Vehicle", "Date", "Invoice", "Odometer", "Station", "Technician", "Item", "Cost",
+           "Comments"});
+    std::vector<TServiceRecord> rows;
+    for (TServiceRecord& r : AllRows(t, rkService, t.ServiceRec))
+      if (Exported(r.VehicleIntID))
+        rows.push_back(std::move(r));
+    std::stable_sort(rows.begin(), rows.end(), [this](const TServiceRecord& a, const TServiceRecord& b) {
+      return std::make_tuple(Number(a.VehicleIntID), a.Date, a.Odom) <
+             std::make_tuple(Number(b.VehicleIntID), b.Date, b.Odom);
+    });
+    for (const TServiceRecord& r : rows) {
+      w.Whole(Number(r.VehicleIntID));
+      w.Date(r.Date);
+      w.Field(r.Invoice.str());
+      w.Number(r.Odom);
+      w.Field(Label(r.StationIntID));
+      w.Field(Label(r.TechIntID));
+      w.Field(Label(r.ItemIntId));
+      w.Number(r.Cost);
+      w.Field(r.Comments);
+      w.End();
+    }
+  }
+
+  void WriteInsurance() {
+    Section("Insurance");
+    w.Row({"Vehicle", "Agent", "Carrier", "Address", "City", "State", "Zip", "Telephone", "Fax",
+           "Expires", "Email", "Web", "Comments"});
+    std::vector<TInsuranceRecord> rows;
+    for (TInsuranceRecord& r : AllRows(t, rkInsurance, t.InsuranceRec))
+      if (Exported(r.VehicleIntID))
+        rows.push_back(std::move(r));
+    std::stable_sort(rows.begin(), rows.end(), [this](const auto& a, const auto& b) {
+      return Number(a.VehicleIntID) < Number(b.VehicleIntID);
+    });
+    for (const TInsuranceRecord& r : rows) {
+      w.Whole(Number(r.VehicleIntID));
+      w.Field(Label(r.AgentIntID));
+      w.Field(Label(r.CarrierIntID));
+      w.Field(r.Address.str());
+      w.Field(r.City.str());
+      w.Field(Label(r.State));
+      w.Field(r.Zip.str());
+      w.Field(r.Telephone.str());
+      w.Field(r.Fax.str());
+      w.Date(r.ExpireDate);
+      w.Field(r.Email.str());
+      w.Field(r.URL.str());
+      w.Field(r.Comments);
+      w.End();
+    }
+  }
+
+  void WritePurchases() {
+    Section("Purchase");
+    w.Row({"Vehicle", "Purchased From", "Address", "City", "State", "Zip", "Telephone", "Date",
+           "Person", "Email", "Web", "Price", "Tax", "Comments"});
+    std::vector<TPurchaseRecord> rows;
+    for (TPurchaseRecord& r : AllRows(t, rkPurchase, t.PurchaseRec))
+      if (Exported(r.VehicleIntID))
+        rows.push_back(std::move(r));
+    std::stable_sort(rows.begin(), rows.end(), [this](const auto& a, const auto& b) {
+      return Number(a.VehicleIntID) < Number(b.VehicleIntID);
+    });
+    for (const TPurchaseRecord& r : rows) {
+      w.Whole(Number(r.VehicleIntID));
+      w.Field(Label(r.FromIntID));
+      w.Field(r.Address.str());
+      w.Field(r.City.str());
+      w.Field(Label(r.State));
+      w.Field(r.Zip.str());
+      w.Field(r.Telephone.str());
+      w.Date(r.PurchaseDate);
+      w.Field(r.Person.str());
+      w.Field(r.Email.str());
+      w.Field(r.URL.str());
+      w.Number(r.Price);
+      w.Number(r.Tax);
+      w.Field(r.Comments);
+      w.End();
+    }
+  }
+
+  void WriteAccessories() {
+    Section("Accessories");
+    w.Row({"Vehicle", "Accessory", "Price"});
+    std::vector<TAccessoryRecord> rows;
+    for (TAccessoryRecord& r : AllRows(t, rkAccessory, t.AccessoryRec))
+      if (Exported(r.VehicleIntID))
+        rows.push_back(std::move(r));
+    std::stable_sort(rows.begin(), rows.end(), [this](const auto& a, const auto& b) {
+      return Number(a.VehicleIntID) < Number(b.VehicleIntID);
+    });
+    for (const TAccessoryRecord& r : rows) {
+      w.Whole(Number(r.VehicleIntID));
+      w.Field(Label(r.ACCIntID));
+      w.Number(r.Price);
+      w.End();
+    }
+  }
+
+  void WriteReminders() {
+    Section("Reminders");
+    w.Row({"Vehicle", "Vehicle Name", "Text", "Date", "Odometer", "Repeat Months",
+           "Repeat Distance", "Lead Days", "Lead Distance"});
+    for (const TReminderRecord& r : AllRows(t, rkReminder, t.ReminderRec)) {
+      // A reminder of a vehicle since deleted stays with its vehicle name; it goes with a whole
+      // export, not with one of chosen vehicles.
+      if (!Exported(r.VehicleIntID) && !all)
+        continue;
+      if (Exported(r.VehicleIntID))
+        w.Whole(Number(r.VehicleIntID));
+      else
+        w.Field("");
+      w.Field(r.VehicleName.str());
+      w.Field(r.RemindText);
+      w.Date(r.ShowDate);
+      w.Whole(r.Mileage);
+      w.Whole(r.IntervalMonths);
+      w.Whole(r.IntervalDist);
+      w.Whole(r.LeadDays);
+      w.Whole(r.LeadDist);
+      w.End();
+    }
+  }
+
+  TfmTables& t;
+  TCsvWriter w;
+  std::map<int32_t, TLabelRecord> labels;
+  std::vector<TVehicleRecord> vehicles;
+  std::map<int32_t, int> numbers;
+  bool all = true;
+};
+
+} // namespace
+
+QByteArray ExportRovantaCsv(TfmTables& tables, const std::vector<int32_t>& vehicleIds) {
+  return TRovantaExporter(tables, vehicleIds).Run();
+}
+
+
+namespace {
+
+// The fuel and service rows of the vehicles, in date and odometer order.
+template <typename Record>
+std::vector<Record> RowsOf(TfmTables& tables, TRecordKind kind, Record& buffer,
+                           const std::vector<int32_t>& vehicleIds) {
+  std::vector<Record> rows;
+  for (Record& r : AllRows(tables, kind, buffer))
+    if (vehicleIds.empty() ||
+        std::find(vehicleIds.begin(), vehicleIds.end(), r.VehicleIntID) != vehicleIds.end())
+      rows.push_back(std::move(r));
+  return rows;
+}
+
+QString IsoDate(int32_t day) {
+  return IsNoDate(day) ? QString() : DayNumberToQDate(day).toString(Qt::ISODate);
+}
+
+} // namespace
+
+QByteArray ExportLubeLoggerFuel(TfmTables& tables, const std::vector<int32_t>& vehicleIds) {
+  std::vector<TFuelRecord> rows = RowsOf(tables, rkFuel, tables.FuelRec, vehicleIds);
+  std::stable_sort(rows.begin(), rows.end(), [](const TFuelRecord& a, const TFuelRecord& b) {
+    return std::make_tuple(a.VehicleIntID, a.Date, a.ThisOdom) <
+           std::make_tuple(b.VehicleIntID, b.Date, b.ThisOdom);
+  });
+  TCsvWriter w;
+  w.Row({"Date", "Odometer", "FuelConsumed", "Cost", "IsFillToFull", "MissedFuelUp", "Notes"});
+  for (const TFuelRecord& r : rows) {
+    w.Field(IsoDate(r.Date));
+    w.Number(r.ThisOdom);
+    w.Number(r.Gallons);
+    w.Number(r.Amount);
+    w.Field(r.Partial ? "False" : "True");
+    w.Field(r.Missed ? "True" : "False");
+    w.Field(r.Comments);
+    w.End();
+  }
+  return w.out;
+}
+
+QByteArray ExportLubeLoggerService(TfmTables& tables, const std::vector<int32_t>& vehicleIds) {
+  std::map<int32_t, QString> items;
+  for (const TLabelRecord& l : AllRows(tables, rkLabel, tables.LabelRec))
+    items.emplace(l.InternalID, l.Label.ToQString());
+  std::vector<TServiceRecord> rows = RowsOf(tables, rkService, tables.ServiceRec, vehicleIds);
+  std::stable_sort(rows.begin(), rows.end(), [](const TServiceRecord& a, const TServiceRecord& b) {
+    return std::make_tuple(a.VehicleIntID, a.Date, a.Odom) <
+           std::make_tuple(b.VehicleIntID, b.Date, b.Odom);
+  });
+  TCsvWriter w;
+  w.Row({"Date", "Odometer", "Description", "Notes", "Cost"});
+  for (const TServiceRecord& r : rows) {
+    w.Field(IsoDate(r.Date));
+    w.Number(r.Odom);
+    const auto item = items.find(r.ItemIntId);
+    w.Field(item == items.end() ? QString() : item->second);
+    w.Field(r.Comments);
+    w.Number(r.Cost);
+    w.End();
+  }
+  return w.out;
+}

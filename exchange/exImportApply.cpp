@@ -1,0 +1,454 @@
+// Storing an import: every table in one transaction.
+#include "core/auFormats.h"
+#include "core/auTables.h"
+#include "exchange/exImport.h"
+#include "records/auRecordChecks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
+
+// ---------- vehicles ----------
+
+std::vector<TVehicleRecord> StoredVehicles(TfmTables& tables) {
+  std::vector<TVehicleRecord> stored;
+  ff2::TTable& t = tables.Table(rkVehicle);
+  t.SetIndexName("InternalID");
+  const TVehicleRecord keep = tables.VehicleRec;
+  for (t.First(); t.HasCurrentRow(); t.Next()) {
+    tables.LoadVehicle();
+    stored.push_back(tables.VehicleRec);
+  }
+  tables.VehicleRec = keep;
+  return stored;
+}
+
+void PlanImportVehicles(TfmTables& tables, TImportSet& set, int32_t intoVehicle) {
+  const std::vector<TVehicleRecord> stored = StoredVehicles(tables);
+  if (intoVehicle >= 0) {
+    const bool found = std::any_of(stored.begin(), stored.end(),
+                                   [&](const TVehicleRecord& v) { return v.InternalID == intoVehicle; });
+    if (!found)
+      throw ERovanta(QStringLiteral("There is no vehicle %1.").arg(intoVehicle));
+  }
+  for (TImportVehicle& v : set.vehicles) {
+    v.target = -1;
+    if (intoVehicle >= 0) {
+      v.target = intoVehicle;
+      continue;
+    }
+    const QString name = v.record.Name.ToQString();
+    for (const TVehicleRecord& s : stored)
+      if (!name.isEmpty() && s.Name.ToQString().compare(name, Qt::CaseInsensitive) == 0) {
+        v.target = s.InternalID;
+        break;
+      }
+  }
+}
+
+// ---------- storing ----------
+
+namespace {
+
+template <typename Record>
+std::vector<Record> ReadTable(TfmTables& tables, TRecordKind kind, Record& buffer) {
+  std::vector<Record> rows;
+  const Record keep = buffer;
+  ff2::TTable& t = tables.Table(kind);
+  t.CancelRange();
+  t.SetIndexName("InternalID");
+  for (t.First(); t.HasCurrentRow(); t.Next()) {
+    tables.LoadRecord(kind);
+    rows.push_back(buffer);
+  }
+  buffer = keep;
+  return rows;
+}
+
+int64_t Key(double value, double scale) {
+  return std::llround(value * scale);
+}
+
+using TRowKey = std::tuple<int32_t, int32_t, int64_t, int64_t, int64_t>;
+
+TRowKey FuelKey(const TFuelRecord& r) {
+  return {r.VehicleIntID, r.Date, Key(r.ThisOdom, 1000), Key(r.Gallons, 1000), Key(r.Amount, 100)};
+}
+TRowKey ServiceKey(const TServiceRecord& r) {
+  return {r.VehicleIntID, r.Date, Key(r.Odom, 1000), r.ItemIntId, Key(r.Cost, 100)};
+}
+
+class TImportWriter {
+public:
+  TImportWriter(TfmTables& tables, TImportSet& set, const TImportOptions& options,
+                IImportProgress* progress)
+      : t(tables), set(set), o(options), progress(progress) {}
+
+  TImportCounts Run() {
+    PrepareUnits();
+    BuildRows();
+    if (!set.problems.empty() && !o.skipBad)
+      throw ERovanta(QStringLiteral("%1 of the rows cannot be read, so nothing was imported:\n%2")
+                         .arg(set.problems.size())
+                         .arg(DescribeProblems(set.problems)));
+    counts.badRows = int(set.problems.size());
+    total = int(fuel.size() + set.service.size()) + 1;
+    TTablesTransaction transaction(t, {rkFuel, rkService, rkAccessory, rkInsurance, rkPurchase,
+                                       rkReminder, rkVehicle, rkLabel});
+    Tell();
+    LoadLabels();
+    for (const TImportLabel& l : set.labels)
+      LabelId(l.kind, l.text);
+    WriteVehicles();
+    WriteFuel();
+    WriteService();
+    WriteOwnedRecords();
+    WriteReminders();
+    done = total;
+    Tell();
+    if (!o.dryRun)
+      transaction.Commit();
+    return counts;
+  }
+
+private:
+  struct TPreparedFuel {
+    const TImportFuel* row;
+    TFuelRecord record; // figures in the target vehicle's units
+    std::optional<double> distance, lastOdom;
+  };
+
+  // The factor from the file's units into the target vehicle's.
+  void PrepareUnits() {
+    for (TImportVehicle& v : set.vehicles) {
+      const TUnits from = v.unitsGiven ? UnitsOf(v.record) : TUnits();
+      TUnits to = v.target >= 0 ? UnitsOfVehicle(t, v.target)
+                                : (v.unitsGiven ? from : o.defaultUnits);
+      if (!v.unitsGiven) {
+        unitsFrom.push_back(to);
+      } else {
+        unitsFrom.push_back(from);
+      }
+      unitsTo.push_back(to);
+    }
+  }
+
+  double Distance(int vehicle, double value) const {
+    return ConvertDistance(value, unitsFrom[size_t(vehicle)].distance, unitsTo[size_t(vehicle)].distance);
+  }
+  double Volume(int vehicle, double value) const {
+    return ConvertVolume(value, unitsFrom[size_t(vehicle)].volume, unitsTo[size_t(vehicle)].volume);
+  }
+
+  void BuildRows() {
+    for (const TImportFuel& r : set.fuel) {
+      TPreparedFuel p{&r, TFuelRecord(), std::nullopt, std::nullopt};
+      p.record.Date = r.date.moment.day;
+      p.record.ThisOdom = Distance(r.vehicle, r.odometer);
+      p.record.LastOdom = p.record.ThisOdom;
+      p.record.Gallons = Volume(r.vehicle, r.volume);
+      p.record.Amount = r.cost;
+      p.record.Partial = r.partial ? 1 : 0;
+      p.record.Missed = r.missed ? 1 : 0;
+      p.record.Comments = r.notes.toStdString();
+      if (r.distance)
+        p.distance = Distance(r.vehicle, *r.distance);
+      if (r.lastOdometer)
+        p.lastOdom = Distance(r.vehicle, *r.lastOdometer);
+      try {
+        CheckFuelRecord(p.record);
+        fuel.push_back(p);
+      } catch (const ERovanta& e) {
+        set.problems.push_back({r.file, r.line, QString::fromStdString(e.what())});
+      }
+    }
+    std::vector<TImportService> kept;
+    for (const TImportService& r : set.service) {
+      TServiceRecord s;
+      s.Date = r.date.moment.day;
+      s.Odom = Distance(r.vehicle, r.odometer);
+      s.Cost = r.cost;
+      try {
+        CheckServiceRecord(s);
+        kept.push_back(r);
+      } catch (const ERovanta& e) {
+        set.problems.push_back({r.file, r.line, QString::fromStdString(e.what())});
+      }
+    }
+    set.service = std::move(kept);
+    std::stable_sort(set.problems.begin(), set.problems.end(),
+                     [](const TImportProblem& a, const TImportProblem& b) {
+                       return std::tie(a.file, a.line) < std::tie(b.file, b.line);
+                     });
+  }
+
+  void Tell() {
+    if (progress && !progress->Progress(int(int64_t(done) * 100 / std::max(total, 1))))
+      throw EImportCancelled();
+  }
+  void Step() {
+    if (++done % 500 == 0)
+      Tell();
+  }
+
+  // ---- labels: reused by text, letter case ignored ----
+
+  void LoadLabels() {
+    for (const TLabelRecord& l : ReadTable(t, rkLabel, t.LabelRec))
+      labels.emplace(std::make_pair(int(l.Kind), l.Label.ToQString().toLower()), l.InternalID);
+  }
+
+  int32_t LabelId(TLabelKind kind, const QString& text) {
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || kind >= lkNone)
+      return -1;
+    const auto key = std::make_pair(int(kind), TText<50>(trimmed).ToQString().toLower());
+    const auto found = labels.find(key);
+    if (found != labels.end())
+      return found->second;
+    TLabelRecord keep = t.LabelRec;
+    t.LabelRec.Clear();
+    t.LabelRec.Kind = kind;
+    t.LabelRec.Label = trimmed;
+    int32_t id = -1;
+    t.SaveRecord(rkLabel, id);
+    t.LabelRec = keep;
+    labels.emplace(key, id);
+    ++counts.labels;
+    return id;
+  }
+
+  // ---- vehicles ----
+
+  void WriteVehicles() {
+    for (size_t i = 0; i < set.vehicles.size(); ++i) {
+      TImportVehicle& v = set.vehicles[i];
+      if (v.target >= 0) {
+        vehicleIds.push_back(v.target);
+        continue;
+      }
+      TVehicleRecord r = v.record;
+      r.InternalID = -1;
+      r.Make = LabelId(lkMake, v.make);
+      r.Model = LabelId(lkModel, v.model);
+      r.Year = LabelId(lkYear, v.year);
+      r.Driver = LabelId(lkDriver, v.driver);
+      StoreUnits(r, unitsTo[i]);
+      t.WriteVehicle(r);
+      vehicleIds.push_back(r.InternalID);
+      ++counts.vehicles;
+    }
+  }
+
+  int32_t VehicleId(int vehicle) const {
+    return vehicle >= 0 && size_t(vehicle) < vehicleIds.size() ? vehicleIds[size_t(vehicle)] : -1;
+  }
+
+  // ---- fuel: duplicates skipped, the odometer chain rebuilt ----
+
+  void WriteFuel() {
+    std::set<TRowKey> stored;
+    std::map<int32_t, std::vector<std::pair<int32_t, double>>> readings; // per vehicle, sorted
+    for (const TFuelRecord& r : ReadTable(t, rkFuel, t.FuelRec)) {
+      stored.insert(FuelKey(r));
+      readings[r.VehicleIntID].emplace_back(r.Date, r.ThisOdom);
+    }
+    for (auto& [id, list] : readings)
+      std::sort(list.begin(), list.end());
+    for (TPreparedFuel& p : fuel)
+      p.record.VehicleIntID = VehicleId(p.row->vehicle);
+    std::stable_sort(fuel.begin(), fuel.end(), [](const TPreparedFuel& a, const TPreparedFuel& b) {
+      return std::make_tuple(a.record.VehicleIntID, a.record.Date, a.row->date.moment.minutes,
+                             a.record.ThisOdom) <
+             std::make_tuple(b.record.VehicleIntID, b.record.Date, b.row->date.moment.minutes,
+                             b.record.ThisOdom);
+    });
+    const TFuelRecord keep = t.FuelRec;
+    std::optional<std::pair<int32_t, double>> before; // the imported fill-up before, same vehicle
+    int32_t vehicleBefore = -2;
+    for (TPreparedFuel& p : fuel) {
+      TFuelRecord& r = p.record;
+      if (r.VehicleIntID != vehicleBefore)
+        before.reset();
+      vehicleBefore = r.VehicleIntID;
+      const std::pair<int32_t, double> here(r.Date, r.ThisOdom);
+      if (p.lastOdom) {
+        r.LastOdom = *p.lastOdom;
+      } else if (p.distance && *p.distance >= 0 && *p.distance <= r.ThisOdom) {
+        r.LastOdom = r.ThisOdom - *p.distance;
+      } else {
+        // The reading before: the latest of the stored and the imported fill-ups before this one.
+        std::optional<std::pair<int32_t, double>> previous = before;
+        const auto& list = readings[r.VehicleIntID];
+        auto at = std::lower_bound(list.begin(), list.end(), here);
+        if (at != list.begin() && (!previous || *std::prev(at) > *previous))
+          previous = *std::prev(at);
+        r.LastOdom = previous && previous->second <= r.ThisOdom ? previous->second : r.ThisOdom;
+      }
+      before = here;
+      Step();
+      if (!stored.insert(FuelKey(r)).second) {
+        ++counts.fuelDuplicates;
+        continue;
+      }
+      r.StationIntID = LabelId(lkStation, p.row->station);
+      t.FuelRec = r;
+      int32_t id = -1;
+      t.SaveRecord(rkFuel, id);
+      ++counts.fuel;
+    }
+    t.FuelRec = keep;
+  }
+
+  void WriteService() {
+    std::set<TRowKey> stored;
+    for (const TServiceRecord& r : ReadTable(t, rkService, t.ServiceRec))
+      stored.insert(ServiceKey(r));
+    std::vector<const TImportService*> rows;
+    for (const TImportService& r : set.service)
+      rows.push_back(&r);
+    std::stable_sort(rows.begin(), rows.end(), [this](const TImportService* a, const TImportService* b) {
+      return std::make_tuple(VehicleId(a->vehicle), a->date.moment.day, a->date.moment.minutes, a->odometer) <
+             std::make_tuple(VehicleId(b->vehicle), b->date.moment.day, b->date.moment.minutes, b->odometer);
+    });
+    const TServiceRecord keep = t.ServiceRec;
+    for (const TImportService* row : rows) {
+      TServiceRecord r;
+      r.VehicleIntID = VehicleId(row->vehicle);
+      r.Date = row->date.moment.day;
+      r.Invoice = row->invoice;
+      r.Odom = Distance(row->vehicle, row->odometer);
+      r.Cost = row->cost;
+      r.Comments = row->notes.toStdString();
+      r.ItemIntId = LabelId(lkServiceItem, row->item);
+      Step();
+      if (!stored.insert(ServiceKey(r)).second) {
+        ++counts.serviceDuplicates;
+        continue;
+      }
+      r.StationIntID = LabelId(lkStation, row->station);
+      r.TechIntID = LabelId(lkTechnician, row->technician);
+      t.ServiceRec = r;
+      int32_t id = -1;
+      t.SaveRecord(rkService, id);
+      ++counts.service;
+    }
+    t.ServiceRec = keep;
+  }
+
+  // ---- insurance, purchase and accessories: one insurance and purchase record a vehicle ----
+
+  void WriteOwnedRecords() {
+    std::set<int32_t> insured, bought;
+    for (const TInsuranceRecord& r : ReadTable(t, rkInsurance, t.InsuranceRec))
+      insured.insert(r.VehicleIntID);
+    for (const TPurchaseRecord& r : ReadTable(t, rkPurchase, t.PurchaseRec))
+      bought.insert(r.VehicleIntID);
+    std::set<std::tuple<int32_t, int32_t, int64_t>> accessories;
+    for (const TAccessoryRecord& r : ReadTable(t, rkAccessory, t.AccessoryRec))
+      accessories.emplace(r.VehicleIntID, r.ACCIntID, Key(r.Price, 100));
+
+    const TInsuranceRecord keepInsurance = t.InsuranceRec;
+    for (const TImportInsurance& i : set.insurance) {
+      TInsuranceRecord r = i.record;
+      r.InternalID = -1;
+      r.VehicleIntID = VehicleId(i.vehicle);
+      if (!insured.insert(r.VehicleIntID).second) {
+        ++counts.otherDuplicates;
+        continue;
+      }
+      r.AgentIntID = LabelId(lkAgent, i.agent);
+      r.CarrierIntID = LabelId(lkCarrier, i.carrier);
+      r.State = LabelId(lkState, i.state);
+      r.ExpireDate = i.expires.moment.day;
+      t.InsuranceRec = r;
+      int32_t id = -1;
+      t.SaveRecord(rkInsurance, id);
+      ++counts.insurance;
+    }
+    t.InsuranceRec = keepInsurance;
+
+    const TPurchaseRecord keepPurchase = t.PurchaseRec;
+    for (const TImportPurchase& p : set.purchases) {
+      TPurchaseRecord r = p.record;
+      r.InternalID = -1;
+      r.VehicleIntID = VehicleId(p.vehicle);
+      if (!bought.insert(r.VehicleIntID).second) {
+        ++counts.otherDuplicates;
+        continue;
+      }
+      r.FromIntID = LabelId(lkPurchasedFrom, p.from);
+      r.State = LabelId(lkState, p.state);
+      r.PurchaseDate = p.date.moment.day;
+      t.PurchaseRec = r;
+      int32_t id = -1;
+      t.SaveRecord(rkPurchase, id);
+      ++counts.purchases;
+    }
+    t.PurchaseRec = keepPurchase;
+
+    const TAccessoryRecord keepAccessory = t.AccessoryRec;
+    for (const TImportAccessory& a : set.accessories) {
+      TAccessoryRecord r;
+      r.VehicleIntID = VehicleId(a.vehicle);
+      r.ACCIntID = LabelId(lkAccessory, a.item);
+      r.Price = a.price;
+      if (!accessories.emplace(r.VehicleIntID, r.ACCIntID, Key(r.Price, 100)).second) {
+        ++counts.otherDuplicates;
+        continue;
+      }
+      t.AccessoryRec = r;
+      int32_t id = -1;
+      t.SaveRecord(rkAccessory, id);
+      ++counts.accessories;
+    }
+    t.AccessoryRec = keepAccessory;
+  }
+
+  void WriteReminders() {
+    std::set<std::tuple<int32_t, std::string, int32_t, int32_t>> stored;
+    // A stored "no date" reads back as a day of its own; it is no date all the same.
+    auto day = [](int32_t d) { return IsNoDate(d) ? NoDate : d; };
+    for (const TReminderRecord& r : ReadTable(t, rkReminder, t.ReminderRec))
+      stored.emplace(r.VehicleIntID, r.RemindText, day(r.ShowDate), r.Mileage);
+    const TReminderRecord keep = t.ReminderRec;
+    for (const TImportReminder& m : set.reminders) {
+      TReminderRecord r = m.record;
+      r.InternalID = -1;
+      r.VehicleIntID = VehicleId(m.vehicle);
+      r.ShowDate = m.date.moment.day;
+      if (!stored.emplace(r.VehicleIntID, r.RemindText, day(r.ShowDate), r.Mileage).second) {
+        ++counts.otherDuplicates;
+        continue;
+      }
+      t.ReminderRec = r;
+      int32_t id = -1;
+      t.SaveRecord(rkReminder, id);
+      ++counts.reminders;
+    }
+    t.ReminderRec = keep;
+  }
+
+  TfmTables& t;
+  TImportSet& set;
+  const TImportOptions& o;
+  IImportProgress* progress;
+  std::vector<TUnits> unitsFrom, unitsTo;
+  std::vector<TPreparedFuel> fuel;
+  std::vector<int32_t> vehicleIds;
+  std::map<std::pair<int, QString>, int32_t> labels;
+  TImportCounts counts;
+  int done = 0, total = 1;
+};
+
+} // namespace
+
+TImportCounts ApplyImport(TfmTables& tables, TImportSet& set, const TImportOptions& options,
+                          IImportProgress* progress) {
+  for (TImportVehicle& v : set.vehicles)
+    if (options.intoVehicle >= 0)
+      v.target = options.intoVehicle;
+  return TImportWriter(tables, set, options, progress).Run();
+}

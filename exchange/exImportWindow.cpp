@@ -1,0 +1,357 @@
+#include "exchange/exImportWindow.h"
+
+#include "core/auFormats.h"
+#include "core/auLabelList.h"
+#include "core/auTables.h"
+#include "core/auTools.h"
+#include "core/auUnits.h"
+#include "exchange/exExport.h"
+#include "widgets/TTitleStrip.h"
+#include "widgets/dialogService.h"
+#include "widgets/guardedConnect.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  return button;
+}
+
+QString UnitsText(const TUnits& units) {
+  return QStringLiteral("%1, %2").arg(DistanceUnit(units), VolumeUnit(units));
+}
+
+const char* const kCsvFilter = "CSV files (*.csv);;All files (*)";
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------------
+// Import
+
+TfmImport::TfmImport(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("fmImport"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new TTitleStrip(QStringLiteral("Import Records"), this));
+
+  auto* fileRow = new QHBoxLayout;
+  btnAdd = Button(this, "btnAdd", QStringLiteral("&Add File..."));
+  lblFiles = new QLabel(QStringLiteral("No file chosen"), this);
+  lblFiles->setObjectName(QStringLiteral("lblFiles"));
+  lblFiles->setWordWrap(true);
+  fileRow->addWidget(btnAdd);
+  fileRow->addWidget(lblFiles, 1);
+  layout->addLayout(fileRow);
+
+  lblLayout = new QLabel(this);
+  lblLayout->setObjectName(QStringLiteral("lblLayout"));
+  layout->addWidget(lblLayout);
+
+  cbDateOrder = new QComboBox(this);
+  cbDateOrder->setObjectName(QStringLiteral("cbDateOrder"));
+  cbDateOrder->addItem(QStringLiteral("Choose the order of day and month"), int(TDateOrder::Unknown));
+  cbDateOrder->addItem(QStringLiteral("Day first (31/12/2024)"), int(TDateOrder::DMY));
+  cbDateOrder->addItem(QStringLiteral("Month first (12/31/2024)"), int(TDateOrder::MDY));
+  cbDateOrder->hide();
+  layout->addWidget(cbDateOrder);
+
+  tvVehicles = new QTableWidget(0, 3, this);
+  tvVehicles->setObjectName(QStringLiteral("tvVehicles"));
+  tvVehicles->setHorizontalHeaderLabels(
+      {QStringLiteral("Vehicle in the File"), QStringLiteral("Units"), QStringLiteral("Goes To")});
+  tvVehicles->horizontalHeader()->setStretchLastSection(true);
+  tvVehicles->verticalHeader()->hide();
+  tvVehicles->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  layout->addWidget(tvVehicles, 1);
+
+  lblCounts = new QLabel(this);
+  lblCounts->setObjectName(QStringLiteral("lblCounts"));
+  lblCounts->setWordWrap(true);
+  layout->addWidget(lblCounts);
+
+  lbProblems = new QListWidget(this);
+  lbProblems->setObjectName(QStringLiteral("lbProblems"));
+  layout->addWidget(lbProblems, 1);
+
+  cbSkipBad = new QCheckBox(QStringLiteral("Import the other rows, leaving out those that cannot be read"), this);
+  cbSkipBad->setObjectName(QStringLiteral("cbSkipBad"));
+  layout->addWidget(cbSkipBad);
+
+  ProgressBar1 = new QProgressBar(this);
+  ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+  ProgressBar1->setRange(0, 100);
+  ProgressBar1->setValue(0);
+  layout->addWidget(ProgressBar1);
+
+  auto* buttons = new QHBoxLayout;
+  btnImport = Button(this, "btnImport", QStringLiteral("&Import"));
+  btnCancel = Button(this, "btnCancel", QStringLiteral("Cancel"));
+  btnClose = Button(this, "btnClose", QStringLiteral("&Close"));
+  buttons->addStretch(1);
+  for (QPushButton* b : {btnImport, btnCancel, btnClose})
+    buttons->addWidget(b);
+  layout->addLayout(buttons);
+  btnImport->setEnabled(false);
+  btnCancel->setEnabled(false);
+
+  ConnectGuarded(btnAdd, &QPushButton::clicked, this, [this] { btnAddClick(); });
+  ConnectGuarded(btnImport, &QPushButton::clicked, this, [this] { btnImportClick(); });
+  connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
+  ConnectGuarded(btnClose, &QPushButton::clicked, this, [] { CloseCurrentWindow(); });
+  ConnectGuarded(cbDateOrder, &QComboBox::currentIndexChanged, this, [this] { Analyse(); });
+}
+
+void TfmImport::FormClose() {
+  // The import reloaded the lists already; nothing else changed the tables.
+}
+
+void TfmImport::btnAddClick() {
+  const QString file =
+      Dialogs().OpenFileName(QStringLiteral("Import Records"), QString(), QString::fromLatin1(kCsvFilter));
+  if (file.isEmpty())
+    return;
+  SetFiles(files + QStringList{file});
+}
+
+void TfmImport::SetFiles(const QStringList& chosen) {
+  files = chosen;
+  QStringList names;
+  for (const QString& f : files)
+    names.append(QFileInfo(f).fileName());
+  lblFiles->setText(names.isEmpty() ? QStringLiteral("No file chosen") : names.join(QStringLiteral(", ")));
+  cbDateOrder->blockSignals(true);
+  cbDateOrder->setCurrentIndex(0);
+  cbDateOrder->blockSignals(false);
+  cbDateOrder->hide();
+  Analyse();
+}
+
+TImportOptions TfmImport::Options(bool dryRun) const {
+  TImportOptions o;
+  o.dryRun = dryRun;
+  o.skipBad = dryRun || cbSkipBad->isChecked();
+  o.defaultUnits = DefaultUnitsForLocale(QLocale());
+  return o;
+}
+
+void TfmImport::Analyse() {
+  readable = false;
+  btnImport->setEnabled(false);
+  lbProblems->clear();
+  tvVehicles->setRowCount(0);
+  lblCounts->clear();
+  lblLayout->clear();
+  if (files.isEmpty())
+    return;
+  try {
+    set = ReadImportFiles(files);
+  } catch (const ERovanta& e) {
+    lblLayout->setText(QString::fromStdString(e.what()));
+    return;
+  }
+  lblLayout->setText(QStringLiteral("Layout: %1").arg(set.layout));
+  const auto order = TDateOrder(cbDateOrder->currentData().toInt());
+  if (!ResolveImportDates(set, order)) {
+    cbDateOrder->show();
+    lblCounts->setText(QStringLiteral("The dates do not show whether the day or the month comes "
+                                      "first: choose their order."));
+    return;
+  }
+  PlanImportVehicles(*fmTables, set, -1);
+  FillVehicles();
+  readable = true;
+  ShowCounts(ApplyImport(*fmTables, set, Options(true)), false);
+  btnImport->setEnabled(true);
+}
+
+void TfmImport::FillVehicles() {
+  const std::vector<TVehicleRecord> stored = StoredVehicles(*fmTables);
+  tvVehicles->setRowCount(int(set.vehicles.size()));
+  for (int i = 0; i < int(set.vehicles.size()); ++i) {
+    const TImportVehicle& v = set.vehicles[size_t(i)];
+    tvVehicles->setItem(i, 0, new QTableWidgetItem(v.record.Name.ToQString()));
+    const TUnits units = v.unitsGiven ? UnitsOf(v.record) : DefaultUnitsForLocale(QLocale());
+    tvVehicles->setItem(i, 1, new QTableWidgetItem(UnitsText(units)));
+    auto* target = new QComboBox(tvVehicles);
+    target->setObjectName(QStringLiteral("cbTarget%1").arg(i));
+    target->addItem(QStringLiteral("A new vehicle"), -1);
+    for (const TVehicleRecord& s : stored)
+      target->addItem(s.Name.ToQString(), s.InternalID);
+    target->setCurrentIndex(std::max(0, target->findData(v.target)));
+    tvVehicles->setCellWidget(i, 2, target);
+    ConnectGuarded(target, &QComboBox::currentIndexChanged, this, [this, i, target] {
+      set.vehicles[size_t(i)].target = target->currentData().toInt();
+      // Units change with the vehicle chosen: the rows are counted again.
+      TImportSet again = set;
+      ShowCounts(ApplyImport(*fmTables, again, Options(true)), false);
+    });
+  }
+  tvVehicles->resizeColumnsToContents();
+}
+
+void TfmImport::ShowCounts(const TImportCounts& c, bool done) {
+  const QString verb = done ? QStringLiteral("added") : QStringLiteral("to add");
+  lblCounts->setText(QStringLiteral("Fuel purchases: %1 %2, %3 duplicates. Service records: %4 %2, "
+                                    "%5 duplicates. Rows that cannot be read: %6.")
+                         .arg(c.fuel)
+                         .arg(verb)
+                         .arg(c.fuelDuplicates)
+                         .arg(c.service)
+                         .arg(c.serviceDuplicates)
+                         .arg(set.problems.size()));
+  lbProblems->clear();
+  for (const TImportProblem& p : set.problems)
+    lbProblems->addItem(p.line > 0 ? QStringLiteral("%1 line %2: %3").arg(p.file).arg(p.line).arg(p.reason)
+                                   : QStringLiteral("%1: %2").arg(p.file, p.reason));
+}
+
+bool TfmImport::Progress(int percent) {
+  ProgressBar1->setValue(std::clamp(percent, 0, 100));
+  QCoreApplication::processEvents();
+  return !cancelled;
+}
+
+void TfmImport::btnImportClick() {
+  if (!readable || running)
+    return;
+  if (!set.problems.empty() && !cbSkipBad->isChecked()) {
+    Dialogs().Error(QStringLiteral("%1 of the rows cannot be read, so nothing was imported. Check "
+                                   "\"%2\" to import the other rows.")
+                        .arg(set.problems.size())
+                        .arg(cbSkipBad->text()));
+    return;
+  }
+  // The rows are read again: the dry run above counted them but stored nothing.
+  TImportSet work;
+  try {
+    work = ReadImportFiles(files);
+  } catch (const ERovanta& e) {
+    Dialogs().Error(QString::fromStdString(e.what()));
+    return;
+  }
+  ResolveImportDates(work, set.dateOrder);
+  for (size_t i = 0; i < work.vehicles.size() && i < set.vehicles.size(); ++i)
+    work.vehicles[i].target = set.vehicles[i].target;
+
+  running = true;
+  cancelled = false;
+  if (IMainHost* host = MainHost())
+    host->SetCommandsEnabled(false);
+  for (QWidget* w : std::initializer_list<QWidget*>{btnAdd, btnImport, btnClose, cbDateOrder, cbSkipBad, tvVehicles})
+    w->setEnabled(false);
+  btnCancel->setEnabled(true);
+  TAtExit done([this] {
+    running = false;
+    if (IMainHost* host = MainHost())
+      host->SetCommandsEnabled(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{btnAdd, btnClose, cbDateOrder, cbSkipBad, tvVehicles})
+      w->setEnabled(true);
+    btnCancel->setEnabled(false);
+  });
+  TImportCounts counts;
+  try {
+    counts = ApplyImport(*fmTables, work, Options(false), this);
+  } catch (const EImportCancelled& e) {
+    ProgressBar1->setValue(0);
+    btnImport->setEnabled(true);
+    Dialogs().Message(QString::fromStdString(e.what()));
+    return;
+  } catch (const ERovanta& e) {
+    ProgressBar1->setValue(0);
+    btnImport->setEnabled(true);
+    Dialogs().Error(QString::fromStdString(e.what()));
+    return;
+  }
+  imported = true;
+  ReloadCachedLists();
+  ShowCounts(counts, true);
+  Dialogs().Message(QStringLiteral("Fuel purchases added: %1. Service records added: %2. New "
+                                   "vehicles: %3. Duplicates left out: %4.")
+                        .arg(counts.fuel)
+                        .arg(counts.service)
+                        .arg(counts.vehicles)
+                        .arg(counts.fuelDuplicates + counts.serviceDuplicates + counts.otherDuplicates));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Export
+
+TfmExport::TfmExport(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("fmExport"));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(new TTitleStrip(QStringLiteral("Export Records"), this));
+  layout->addWidget(new QLabel(QStringLiteral("Vehicles (none checked: every vehicle):"), this));
+  lbVehicles = new QListWidget(this);
+  lbVehicles->setObjectName(QStringLiteral("lbVehicles"));
+  for (const TVehicleRecord& v : StoredVehicles(*fmTables)) {
+    auto* item = new QListWidgetItem(v.Name.ToQString(), lbVehicles);
+    item->setData(Qt::UserRole, v.InternalID);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+  }
+  layout->addWidget(lbVehicles, 1);
+  rbRovanta = new QRadioButton(QStringLiteral("&Every record, in Rovanta's CSV"), this);
+  rbRovanta->setObjectName(QStringLiteral("rbRovanta"));
+  rbLubeLogger = new QRadioButton(QStringLiteral("Fuel and service records of one vehicle, in &LubeLogger's layout"), this);
+  rbLubeLogger->setObjectName(QStringLiteral("rbLubeLogger"));
+  rbRovanta->setChecked(true);
+  layout->addWidget(rbRovanta);
+  layout->addWidget(rbLubeLogger);
+  auto* buttons = new QHBoxLayout;
+  btnExport = Button(this, "btnExport", QStringLiteral("&Export..."));
+  btnClose = Button(this, "btnClose", QStringLiteral("&Close"));
+  buttons->addStretch(1);
+  buttons->addWidget(btnExport);
+  buttons->addWidget(btnClose);
+  layout->addLayout(buttons);
+  ConnectGuarded(btnExport, &QPushButton::clicked, this, [this] { btnExportClick(); });
+  ConnectGuarded(btnClose, &QPushButton::clicked, this, [] { CloseCurrentWindow(); });
+}
+
+void TfmExport::btnExportClick() {
+  std::vector<int32_t> ids;
+  for (int i = 0; i < lbVehicles->count(); ++i)
+    if (lbVehicles->item(i)->checkState() == Qt::Checked)
+      ids.push_back(lbVehicles->item(i)->data(Qt::UserRole).toInt());
+  const bool lube = rbLubeLogger->isChecked();
+  if (lube && ids.size() != 1 && !(ids.empty() && lbVehicles->count() == 1)) {
+    Dialogs().Error(QStringLiteral("LubeLogger's layout holds one vehicle; check the one to export."));
+    return;
+  }
+  const QString file =
+      Dialogs().SaveFileName(QStringLiteral("Export Records"), QString(), QString::fromLatin1(kCsvFilter));
+  if (file.isEmpty())
+    return;
+  auto write = [](const QString& path, const QByteArray& bytes) {
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+      throw ERovanta(QStringLiteral("Unable to write %1: %2").arg(path, out.errorString()));
+  };
+  if (lube) {
+    QString service = file;
+    const QString suffix = QFileInfo(file).suffix();
+    service.chop(suffix.isEmpty() ? 0 : suffix.size() + 1);
+    service += QStringLiteral("-service.csv");
+    write(file, ExportLubeLoggerFuel(*fmTables, ids));
+    write(service, ExportLubeLoggerService(*fmTables, ids));
+  } else {
+    write(file, ExportRovantaCsv(*fmTables, ids));
+  }
+  Dialogs().Message(QStringLiteral("The records were written to %1.").arg(file));
+}

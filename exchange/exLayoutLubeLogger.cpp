@@ -1,0 +1,74 @@
+// LubeLogger: its fuel export and import sample (one vehicle a file, no vehicle named in it), its
+// service, repair and upgrade exports, and its older service and tax samples. Dates and numbers
+// follow the server's locale; flags are "True" and "False".
+#include "exchange/exLayouts.h"
+
+#include <QFileInfo>
+
+namespace {
+
+bool IsFuel(const TCsvColumns& c) {
+  return c.Has({"date"}) && c.Has({"odometer"}) && c.Has({"fuelconsumed"}) && c.Has({"cost"});
+}
+bool IsService(const TCsvColumns& c) {
+  return c.Has({"date"}) && c.Has({"description"}) && c.Has({"cost"}) && !c.Has({"fuelconsumed"});
+}
+
+} // namespace
+
+bool RecognisesLubeLogger(const TCsvFile& file) {
+  const TCsvRow* first = FirstRow(file);
+  if (!first)
+    return false;
+  const TCsvColumns c(*first);
+  return IsFuel(c) || IsService(c);
+}
+
+void ReadLubeLogger(const TCsvFile& file, TImportSet& set) {
+  const TCsvRow* header = FirstRow(file);
+  if (!header)
+    return;
+  const TCsvColumns c(*header);
+  if (!IsFuel(c) && !IsService(c))
+    throw ERovanta(QStringLiteral("%1 has none of the columns of a LubeLogger file.").arg(file.name));
+  // The file names no vehicle: it is named after the file unless the person chooses one.
+  const int vehicle = set.VehicleIndex(QFileInfo(file.name).completeBaseName());
+  const int date = c.Find({"date"}), odometer = c.Find({"odometer"}),
+            volume = c.Find({"fuelconsumed"}), cost = c.Find({"cost"}),
+            full = c.Find({"isfilltofull"}), missed = c.Find({"missedfuelup"}),
+            notes = c.Find({"notes"}), description = c.Find({"description"});
+  TFigures figures(file, set,
+                   UsesDecimalComma(file.rows, {odometer, volume, cost}) ? TDecimalMark::Comma
+                                                                         : TDecimalMark::Guess);
+  for (const TCsvRow& row : file.rows) {
+    if (&row <= header || row.IsBlank())
+      continue;
+    if (IsFuel(c)) {
+      TImportFuel f;
+      f.file = file.name;
+      f.line = row.line;
+      f.vehicle = vehicle;
+      if (!figures.Read(row, odometer, QStringLiteral("odometer"), f.odometer, true) ||
+          !figures.Read(row, volume, QStringLiteral("quantity"), f.volume, true) ||
+          !figures.Read(row, cost, QStringLiteral("cost"), f.cost))
+        continue;
+      f.date.text = row.At(date);
+      f.partial = !ParseYesNo(row.At(full)).value_or(true);
+      f.missed = ParseYesNo(row.At(missed)).value_or(false);
+      f.notes = row.At(notes);
+      set.fuel.push_back(f);
+    } else {
+      TImportService s;
+      s.file = file.name;
+      s.line = row.line;
+      s.vehicle = vehicle;
+      if (!figures.Read(row, odometer, QStringLiteral("odometer"), s.odometer) ||
+          !figures.Read(row, cost, QStringLiteral("cost"), s.cost))
+        continue;
+      s.date.text = row.At(date);
+      s.item = row.At(description).trimmed();
+      s.notes = row.At(notes);
+      set.service.push_back(s);
+    }
+  }
+}

@@ -1,0 +1,274 @@
+// Rovanta's own CSV: one UTF-8 file of sections, each a title line ("#Fuel"), a header and its
+// rows. Vehicles are numbered in the file and the other sections name them by that number; labels
+// are written as their texts. The README describes the layout.
+#include "core/auUnits.h"
+#include "exchange/exLayouts.h"
+
+#include <cmath>
+#include <map>
+
+namespace {
+
+
+const QStringList kDistanceCodes = {QStringLiteral("mi"), QStringLiteral("km")};
+const QStringList kVolumeCodes = {QStringLiteral("gal"), QStringLiteral("impgal"), QStringLiteral("l")};
+const QStringList kEconomyCodes = {QStringLiteral("mpg"), QStringLiteral("mpgimp"),
+                                   QStringLiteral("l/100km"), QStringLiteral("km/l")};
+
+// ---------- reading ----------
+
+class TRovantaReader {
+public:
+  TRovantaReader(const TCsvFile& file, TImportSet& set) : file(file), set(set) {}
+
+  void Run() {
+    set.dateOrder = TDateOrder::YMD;
+    const auto sections = SplitSections(file);
+    for (const TCsvSection& s : sections) {
+      if (!s.header)
+        continue;
+      const TCsvColumns c(*s.header);
+      for (const TCsvRow* row : s.rows)
+        ReadRow(s.title, c, *row);
+    }
+  }
+
+private:
+  void Problem(const TCsvRow& row, const QString& reason) {
+    set.problems.push_back({file.name, row.line, reason});
+  }
+
+  // The figure of a column; a problem (and false) when it is given but no number.
+  bool Figure(const TCsvRow& row, const TCsvColumns& c, const char* name, double& out) {
+    const QString text = row.At(c.Find({name})).trimmed();
+    if (text.isEmpty()) {
+      out = 0;
+      return true;
+    }
+    const auto value = ParseCsvNumber(text, TDecimalMark::Point);
+    if (!value) {
+      Problem(row, QStringLiteral("\"%1\" is no number (%2)").arg(text, QString::fromUtf8(name)));
+      return false;
+    }
+    out = *value;
+    return true;
+  }
+
+  QString Text(const TCsvRow& row, const TCsvColumns& c, const char* name) const {
+    return row.At(c.Find({name}));
+  }
+
+  // The set's vehicle of a file number; -1 (a problem) for a number no vehicle row gave.
+  bool Vehicle(const TCsvRow& row, const TCsvColumns& c, int& out, bool mayBeEmpty = false) {
+    const QString key = Text(row, c, "vehicle").trimmed();
+    if (key.isEmpty() && mayBeEmpty) {
+      out = -1;
+      return true;
+    }
+    const auto found = vehicles.find(key);
+    if (found == vehicles.end()) {
+      Problem(row, QStringLiteral("no vehicle %1 is listed in the file").arg(key));
+      return false;
+    }
+    out = found->second;
+    return true;
+  }
+
+  void ReadRow(const QString& section, const TCsvColumns& c, const TCsvRow& row) {
+    if (section == u"labels")
+      ReadLabel(c, row);
+    else if (section == u"vehicles")
+      ReadVehicle(c, row);
+    else if (section == u"fuel")
+      ReadFuel(c, row);
+    else if (section == u"service")
+      ReadService(c, row);
+    else if (section == u"insurance")
+      ReadInsurance(c, row);
+    else if (section == u"purchase")
+      ReadPurchase(c, row);
+    else if (section == u"accessories")
+      ReadAccessory(c, row);
+    else if (section == u"reminders")
+      ReadReminder(c, row);
+  }
+
+  void ReadLabel(const TCsvColumns& c, const TCsvRow& row) {
+    const QString kind = Text(row, c, "kind").trimmed();
+    for (int k = 0; k < lkNone; ++k)
+      if (kind.compare(QString::fromLatin1(LabelKindCaption(TLabelKind(k))), Qt::CaseInsensitive) == 0) {
+        set.labels.push_back({TLabelKind(k), Text(row, c, "label")});
+        return;
+      }
+    Problem(row, QStringLiteral("\"%1\" is no kind of label").arg(kind));
+  }
+
+  void ReadVehicle(const TCsvColumns& c, const TCsvRow& row) {
+    const QString key = Text(row, c, "vehicle").trimmed();
+    if (key.isEmpty() || vehicles.count(key)) {
+      Problem(row, QStringLiteral("the vehicle number \"%1\" is missing or given twice").arg(key));
+      return;
+    }
+    TImportVehicle v;
+    v.key = key;
+    TVehicleRecord& r = v.record;
+    r.Name = Text(row, c, "name");
+    v.make = Text(row, c, "make");
+    v.model = Text(row, c, "model");
+    v.year = Text(row, c, "year");
+    v.driver = Text(row, c, "driver");
+    r.IDNr = Text(row, c, "vin");
+    r.LicenseNr = Text(row, c, "license");
+    r.Comments = Text(row, c, "comments").toStdString();
+    if (!Figure(row, c, "registration fee", r.RegFee))
+      return;
+    const QString registered = Text(row, c, "registration date").trimmed();
+    if (!registered.isEmpty()) {
+      const auto day = ParseCsvDate(registered, TDateOrder::YMD);
+      if (!day) {
+        Problem(row, QStringLiteral("the date \"%1\" cannot be read").arg(registered));
+        return;
+      }
+      r.RegDate = day->day;
+    }
+    TUnits u;
+    const auto distance = kDistanceCodes.indexOf(Text(row, c, "distance unit").trimmed().toLower());
+    const auto volume = kVolumeCodes.indexOf(Text(row, c, "volume unit").trimmed().toLower());
+    const auto economy = kEconomyCodes.indexOf(Text(row, c, "economy unit").trimmed().toLower());
+    if (distance < 0 || volume < 0 || economy < 0) {
+      Problem(row, QStringLiteral("the units are not given as the layout writes them"));
+      return;
+    }
+    u.distance = TDistanceUnit(distance);
+    u.volume = TVolumeUnit(volume);
+    u.economy = TEconomyUnit(economy);
+    u.currency = Text(row, c, "currency").trimmed().toUpper();
+    SetUnits(r, u);
+    v.unitsGiven = true;
+    vehicles[key] = int(set.vehicles.size());
+    set.vehicles.push_back(v);
+  }
+
+  void ReadFuel(const TCsvColumns& c, const TCsvRow& row) {
+    TImportFuel f;
+    f.file = file.name;
+    f.line = row.line;
+    double last = 0;
+    if (!Vehicle(row, c, f.vehicle) || !Figure(row, c, "odometer last fill", last) ||
+        !Figure(row, c, "odometer", f.odometer) || !Figure(row, c, "quantity", f.volume) ||
+        !Figure(row, c, "cost", f.cost))
+      return;
+    // Without the reading before, the import chains the fill-ups itself.
+    if (!Text(row, c, "odometer last fill").trimmed().isEmpty())
+      f.lastOdometer = last;
+    f.date.text = Text(row, c, "date");
+    f.station = Text(row, c, "station");
+    f.partial = ParseYesNo(Text(row, c, "partial")).value_or(false);
+    f.missed = ParseYesNo(Text(row, c, "missed")).value_or(false);
+    f.notes = Text(row, c, "comments");
+    set.fuel.push_back(f);
+  }
+
+  void ReadService(const TCsvColumns& c, const TCsvRow& row) {
+    TImportService s;
+    s.file = file.name;
+    s.line = row.line;
+    if (!Vehicle(row, c, s.vehicle) || !Figure(row, c, "odometer", s.odometer) ||
+        !Figure(row, c, "cost", s.cost))
+      return;
+    s.date.text = Text(row, c, "date");
+    s.invoice = Text(row, c, "invoice");
+    s.station = Text(row, c, "station");
+    s.technician = Text(row, c, "technician");
+    s.item = Text(row, c, "item");
+    s.notes = Text(row, c, "comments");
+    set.service.push_back(s);
+  }
+
+  void ReadInsurance(const TCsvColumns& c, const TCsvRow& row) {
+    TImportInsurance i;
+    if (!Vehicle(row, c, i.vehicle))
+      return;
+    TInsuranceRecord& r = i.record;
+    i.agent = Text(row, c, "agent");
+    i.carrier = Text(row, c, "carrier");
+    i.state = Text(row, c, "state");
+    r.Address = Text(row, c, "address");
+    r.City = Text(row, c, "city");
+    r.Zip = Text(row, c, "zip");
+    r.Telephone = Text(row, c, "telephone");
+    r.Fax = Text(row, c, "fax");
+    r.Email = Text(row, c, "email");
+    r.URL = Text(row, c, "web");
+    r.Comments = Text(row, c, "comments").toStdString();
+    i.expires.text = Text(row, c, "expires");
+    set.insurance.push_back(i);
+  }
+
+  void ReadPurchase(const TCsvColumns& c, const TCsvRow& row) {
+    TImportPurchase p;
+    TPurchaseRecord& r = p.record;
+    if (!Vehicle(row, c, p.vehicle) || !Figure(row, c, "price", r.Price) ||
+        !Figure(row, c, "tax", r.Tax))
+      return;
+    p.from = Text(row, c, "purchased from");
+    p.state = Text(row, c, "state");
+    r.Address = Text(row, c, "address");
+    r.City = Text(row, c, "city");
+    r.Zip = Text(row, c, "zip");
+    r.Telephone = Text(row, c, "telephone");
+    r.Person = Text(row, c, "person");
+    r.Email = Text(row, c, "email");
+    r.URL = Text(row, c, "web");
+    r.Comments = Text(row, c, "comments").toStdString();
+    p.date.text = Text(row, c, "date");
+    set.purchases.push_back(p);
+  }
+
+  void ReadAccessory(const TCsvColumns& c, const TCsvRow& row) {
+    TImportAccessory a;
+    if (!Vehicle(row, c, a.vehicle) || !Figure(row, c, "price", a.price))
+      return;
+    a.item = Text(row, c, "accessory");
+    set.accessories.push_back(a);
+  }
+
+  void ReadReminder(const TCsvColumns& c, const TCsvRow& row) {
+    TImportReminder m;
+    TReminderRecord& r = m.record;
+    double mileage = 0, months = 0, distance = 0, days = 0, lead = 0;
+    if (!Vehicle(row, c, m.vehicle, true) || !Figure(row, c, "odometer", mileage) ||
+        !Figure(row, c, "repeat months", months) || !Figure(row, c, "repeat distance", distance) ||
+        !Figure(row, c, "lead days", days) || !Figure(row, c, "lead distance", lead))
+      return;
+    for (double v : {mileage, months, distance, days, lead})
+      if (v < 0 || v > 2e9 || v != std::floor(v)) {
+        Problem(row, QStringLiteral("a reminder's figures are whole numbers, none negative"));
+        return;
+      }
+    r.VehicleName = Text(row, c, "vehicle name");
+    r.RemindText = Text(row, c, "text").toStdString();
+    r.Mileage = int32_t(mileage);
+    r.IntervalMonths = int32_t(months);
+    r.IntervalDist = int32_t(distance);
+    r.LeadDays = int32_t(days);
+    r.LeadDist = int32_t(lead);
+    m.date.text = Text(row, c, "date");
+    set.reminders.push_back(m);
+  }
+
+  const TCsvFile& file;
+  TImportSet& set;
+  std::map<QString, int> vehicles;
+};
+
+} // namespace
+
+bool RecognisesRovanta(const TCsvFile& file) {
+  const TCsvRow* first = FirstRow(file);
+  return first && HeaderKey(first->At(0)) == u"#rovanta csv";
+}
+
+void ReadRovanta(const TCsvFile& file, TImportSet& set) {
+  TRovantaReader(file, set).Run();
+}

@@ -1,0 +1,137 @@
+#include "exchange/exLayouts.h"
+
+const std::vector<TImportLayout>& ImportLayouts() {
+  static const std::vector<TImportLayout> layouts = {
+      {"Rovanta", RecognisesRovanta, ReadRovanta},
+      {"Fuelio", RecognisesFuelio, ReadFuelio},
+      {"Fuelly", RecognisesFuelly, ReadFuelly},
+      {"Drivvo", RecognisesDrivvo, ReadDrivvo},
+      {"aCar", RecognisesACar, ReadACar},
+      {"LubeLogger", RecognisesLubeLogger, ReadLubeLogger},
+      {"Simply Auto", RecognisesSimplyAuto, ReadSimplyAuto},
+      {"Spritmonitor", RecognisesSpritmonitor, ReadSpritmonitor},
+  };
+  return layouts;
+}
+
+QString SectionTitle(const TCsvRow& row, const QStringList& bareTitles) {
+  int filled = 0;
+  for (const QString& f : row.fields)
+    if (!f.trimmed().isEmpty())
+      ++filled;
+  if (filled != 1 || row.fields.isEmpty())
+    return QString();
+  const QString key = HeaderKey(row.fields[0]);
+  if (key.startsWith(u'#')) {
+    QString title = key;
+    while (title.startsWith(u'#'))
+      title.remove(0, 1);
+    return title.trimmed();
+  }
+  return bareTitles.contains(key) ? key : QString();
+}
+
+std::vector<TCsvSection> SplitSections(const TCsvFile& file, const QStringList& bareTitles) {
+  std::vector<TCsvSection> sections;
+  TCsvSection* current = nullptr;
+  for (const TCsvRow& row : file.rows) {
+    const QString title = SectionTitle(row, bareTitles);
+    if (!title.isEmpty()) {
+      sections.push_back(TCsvSection{title, nullptr, {}});
+      current = &sections.back();
+      continue;
+    }
+    if (!current || row.IsBlank())
+      continue;
+    if (!current->header)
+      current->header = &row;
+    else
+      current->rows.push_back(&row);
+  }
+  return sections;
+}
+
+const TCsvSection* FindSection(const std::vector<TCsvSection>& sections, const QStringList& titles) {
+  for (const TCsvSection& s : sections)
+    if (titles.contains(s.title))
+      return &s;
+  return nullptr;
+}
+
+TCsvColumns::TCsvColumns(const TCsvRow& header) {
+  for (const QString& f : header.fields)
+    keys.append(HeaderKey(f));
+}
+
+int TCsvColumns::Find(std::initializer_list<const char*> names) const {
+  for (const char* name : names) {
+    const int at = int(keys.indexOf(QString::fromUtf8(name)));
+    if (at >= 0)
+      return at;
+  }
+  return -1;
+}
+
+int TCsvColumns::FindPrefix(const char* prefix, QString* rest) const {
+  const QString p = QString::fromUtf8(prefix);
+  for (int i = 0; i < keys.size(); ++i)
+    if (keys[i].startsWith(p)) {
+      if (rest)
+        *rest = keys[i].mid(p.size());
+      return i;
+    }
+  return -1;
+}
+
+const TCsvRow* FirstRow(const TCsvFile& file) {
+  for (const TCsvRow& row : file.rows)
+    if (!row.IsBlank())
+      return &row;
+  return nullptr;
+}
+
+bool TFigures::Read(const TCsvRow& row, int column, const QString& what, double& out, bool required) {
+  const QString text = row.At(column).trimmed();
+  if (text.isEmpty()) {
+    out = 0;
+    if (required)
+      Problem(row, QStringLiteral("the %1 is missing").arg(what));
+    return !required;
+  }
+  const auto value = ParseCsvNumber(text, mark);
+  if (!value) {
+    Problem(row, QStringLiteral("\"%1\" is no number (%2)").arg(text, what));
+    return false;
+  }
+  out = *value;
+  return true;
+}
+
+std::optional<double> TFigures::Optional(const TCsvRow& row, int column, const QString& what, bool& ok) {
+  if (row.At(column).trimmed().isEmpty())
+    return std::nullopt;
+  double value = 0;
+  if (!Read(row, column, what, value))
+    ok = false;
+  return value;
+}
+
+void TFigures::Problem(const TCsvRow& row, const QString& reason) {
+  set.problems.push_back({file.name, row.line, reason});
+}
+
+QString LabelFromName(const QString& name) {
+  QString text = name.trimmed();
+  text.replace(u'_', u' ');
+  text = text.simplified();
+  if (!text.isEmpty())
+    text[0] = text[0].toUpper();
+  return text;
+}
+
+void SplitMakeModel(const QString& text, TImportVehicle& vehicle) {
+  const QString t = text.simplified();
+  const qsizetype blank = t.indexOf(u' ');
+  vehicle.make = blank < 0 ? t : t.left(blank);
+  vehicle.model = blank < 0 ? QString() : t.mid(blank + 1);
+}

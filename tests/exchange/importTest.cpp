@@ -1,0 +1,429 @@
+// The import: Rovanta's own CSV back and forth, and each other program's layout from a small file
+// of our own showing its traps; duplicates, bad rows, cancel and a failure half-way.
+#include "common/testSupport.h"
+#include "core/auSchema.h"
+#include "core/auTables.h"
+#include "core/auUnits.h"
+#include "exchange/exExport.h"
+#include "exchange/exImport.h"
+#include "tools/sampleData.h"
+
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <functional>
+#include <memory>
+
+namespace {
+
+using rovanta::test::TTempDir;
+
+// A data folder of its own, its tables open.
+class TDataFolder {
+public:
+  TDataFolder() {
+    CreateDataOnNewInstallation(dir.path());
+    Open();
+  }
+  explicit TDataFolder(const TSampleOptions& sample) {
+    TSampleOptions o = sample;
+    o.dataFolder = (dir / "data").string();
+    WriteSampleData(o);
+    Open();
+  }
+  TfmTables& operator*() { return *tables; }
+  TfmTables* operator->() { return tables.get(); }
+  std::string Folder() const { return dir.str(); }
+
+private:
+  void Open() {
+    tables = std::make_unique<TfmTables>(dir.str());
+    tables->OpenDatabase();
+    tables->SetTablesActive(true);
+  }
+  TTempDir dir;
+  std::unique_ptr<TfmTables> tables;
+};
+
+TSampleOptions SmallSample() {
+  TSampleOptions o;
+  o.vehicles = 3;
+  o.fuel = 90;
+  o.service = 30;
+  o.seed = 5;
+  o.today = QDateToDayNumber(QDate(2024, 6, 30));
+  return o;
+}
+
+TImportSet Read(const QByteArray& csv, const QString& name = QStringLiteral("test.csv")) {
+  return ReadImportBytes(csv, name);
+}
+
+TImportCounts Import(TfmTables& tables, TImportSet set, TImportOptions options = {},
+                     IImportProgress* progress = nullptr) {
+  EXPECT_TRUE(ResolveImportDates(set, TDateOrder::Unknown));
+  PlanImportVehicles(tables, set, options.intoVehicle);
+  return ApplyImport(tables, set, options, progress);
+}
+
+std::vector<TFuelRecord> FuelRows(TfmTables& tables) {
+  std::vector<TFuelRecord> rows;
+  ff2::TTable& t = tables.Table(rkFuel);
+  t.SetIndexName("InternalID");
+  for (t.First(); t.HasCurrentRow(); t.Next()) {
+    tables.LoadFuel();
+    rows.push_back(tables.FuelRec);
+  }
+  return rows;
+}
+
+// A Rovanta file of one vehicle in kilometres and litres; line numbers in the comments.
+const char* const kSmallRovanta =
+    "#Rovanta CSV,1\n"                                                                     // 1
+    "#Vehicles\n"                                                                          // 2
+    "Vehicle,Name,Make,Model,Year,Distance Unit,Volume Unit,Economy Unit,Currency\n"      // 3
+    "1,Blue Van,Renault,Kangoo,2012,km,l,l/100km,EUR\n"                                    // 4
+    "#Fuel\n"                                                                              // 5
+    "Vehicle,Date,Odometer,Quantity,Cost,Station,Partial,Missed,Comments\n"               // 6
+    "1,2024-01-10,10500,40,60,Total,0,0,\n"                                                // 7
+    "1,2024-01-03,10000,42,63.5,total,0,0,\"first\nof the year\"\n"                        // 8
+    "1,2024-01-20,11000,20,30,TOTAL,1,0,\n"                                                // 10
+    "1,2024-02-01,11600,41,61,Shell,0,1,\n"                                                // 11
+    "#Service\n"                                                                           // 12
+    "Vehicle,Date,Odometer,Item,Cost\n"                                                    // 13
+    "1,2024-01-15,10800,Oil Change,89.9\n";                                                // 14
+
+TEST(RovantaCsv, ExportImportExportGivesTheSameBytes) {
+  QByteArray first;
+  {
+    TDataFolder source(SmallSample());
+    first = ExportRovantaCsv(*source);
+  }
+  ASSERT_TRUE(first.startsWith("#Rovanta CSV,1\r\n"));
+  TDataFolder target;
+  TImportSet set = Read(first);
+  EXPECT_EQ(set.layout, "Rovanta");
+  EXPECT_TRUE(set.problems.empty()) << DescribeProblems(set.problems).toStdString();
+  const TImportCounts counts = Import(*target, set);
+  EXPECT_EQ(counts.vehicles, 3);
+  EXPECT_EQ(counts.fuel, 90);
+  EXPECT_EQ(counts.service, 30);
+  EXPECT_EQ(counts.insurance, 3);
+  EXPECT_EQ(counts.purchases, 3);
+  EXPECT_GT(counts.accessories, 0);
+  EXPECT_GT(counts.reminders, 0);
+  const QByteArray second = ExportRovantaCsv(*target);
+  EXPECT_EQ(second.toStdString(), first.toStdString());
+
+  // The same file again adds nothing: every row is a duplicate.
+  const TImportCounts again = Import(*target, Read(first));
+  EXPECT_EQ(again.vehicles + again.fuel + again.service + again.insurance + again.purchases +
+                again.accessories + again.reminders + again.labels,
+            0);
+  EXPECT_EQ(again.fuelDuplicates, 90);
+  EXPECT_EQ(again.serviceDuplicates, 30);
+  EXPECT_EQ(ExportRovantaCsv(*target).toStdString(), first.toStdString());
+}
+
+TEST(RovantaCsv, RowsAreChainedLabelsReusedAndUnitsConverted) {
+  TDataFolder folder;
+  // An existing vehicle of the same name in miles and US gallons, and a station label written
+  // otherwise.
+  TVehicleRecord van;
+  van.Name = "blue van";
+  folder->WriteVehicle(van);
+  folder->LabelRec.Clear();
+  folder->LabelRec.Kind = lkStation;
+  folder->LabelRec.Label = "Total";
+  int32_t totalId = -1;
+  folder->SaveRecord(rkLabel, totalId);
+
+  const TImportCounts counts = Import(*folder, Read(kSmallRovanta));
+  EXPECT_EQ(counts.vehicles, 0);
+  EXPECT_EQ(counts.fuel, 4);
+  EXPECT_EQ(counts.service, 1);
+  EXPECT_EQ(counts.labels, 2); // Shell and Oil Change; Total is reused in every letter case
+  const std::vector<TFuelRecord> rows = FuelRows(*folder);
+  ASSERT_EQ(rows.size(), 4u);
+  // Stored in date order, in the vehicle's miles and gallons, each reading chained to the one
+  // before it, the first one's to itself.
+  const double km = 1 / KilometresPerMile, litre = 1 / LitresPerUSGallon;
+  EXPECT_EQ(DayNumberToQDate(rows[0].Date), QDate(2024, 1, 3));
+  EXPECT_NEAR(rows[0].ThisOdom, 10000 * km, 1e-9);
+  EXPECT_NEAR(rows[0].LastOdom, 10000 * km, 1e-9);
+  EXPECT_NEAR(rows[1].LastOdom, 10000 * km, 1e-9);
+  EXPECT_NEAR(rows[2].LastOdom, 10500 * km, 1e-9);
+  EXPECT_NEAR(rows[3].LastOdom, 11000 * km, 1e-9);
+  EXPECT_NEAR(rows[0].Gallons, 42 * litre, 1e-9);
+  EXPECT_EQ(rows[0].Amount, 63.5); // money is not converted
+  EXPECT_EQ(rows[0].Comments, "first\nof the year");
+  for (const TFuelRecord& r : rows) {
+    EXPECT_EQ(r.VehicleIntID, van.InternalID);
+    if (r.Date != rows[3].Date) {
+      EXPECT_EQ(r.StationIntID, totalId);
+    }
+  }
+  EXPECT_EQ(rows[2].Partial, 1);
+  EXPECT_EQ(rows[3].Missed, 1);
+  EXPECT_TRUE(UnitsOfVehicle(*folder, van.InternalID).IsUS()); // the vehicle keeps its units
+}
+
+TEST(RovantaCsv, NewVehicleTakesTheUnitsOfTheFile) {
+  TDataFolder folder;
+  Import(*folder, Read(kSmallRovanta));
+  folder->Table(rkVehicle).First();
+  folder->LoadVehicle();
+  const TUnits units = UnitsOf(folder->VehicleRec);
+  EXPECT_EQ(units.distance, duKilometres);
+  EXPECT_EQ(units.volume, vuLitres);
+  EXPECT_EQ(units.economy, euLitresPer100Km);
+  EXPECT_EQ(units.currency, "EUR");
+  EXPECT_EQ(FuelRows(*folder).front().ThisOdom, 10000);
+}
+
+TEST(RovantaCsv, BadRowsAreNamedAndNothingIsImportedUnlessSkipped) {
+  QByteArray csv(kSmallRovanta);
+  csv.replace("1,2024-01-20,11000,20,30", "1,2024-01-20,11000,twenty,30");
+  csv.replace("1,2024-02-01,11600,41,61", "1,2024-02-31,11600,41,61");
+  csv.append("#Fuel\n"
+             "Vehicle,Date,Odometer,Quantity,Cost\n"
+             "2,2024-03-01,12000,40,60\n"  // line 17: no such vehicle
+             "1,2024-03-05,12500,0,60\n"); // line 18: no quantity
+  TDataFolder folder;
+  const QByteArray before = ExportRovantaCsv(*folder);
+  try {
+    Import(*folder, Read(csv, "mine.csv"));
+    FAIL() << "bad rows were imported";
+  } catch (const ERovanta& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find("4 of the rows cannot be read, so nothing was imported"), std::string::npos) << message;
+    EXPECT_NE(message.find("mine.csv line 10: \"twenty\" is no number (quantity)"), std::string::npos) << message;
+    EXPECT_NE(message.find("mine.csv line 11: the date \"2024-02-31\" cannot be read"), std::string::npos) << message;
+    EXPECT_NE(message.find("mine.csv line 17: no vehicle 2 is listed in the file"), std::string::npos) << message;
+    EXPECT_NE(message.find("mine.csv line 18: You must enter the Number of Gallons"), std::string::npos) << message;
+  }
+  EXPECT_EQ(ExportRovantaCsv(*folder), before);
+
+  TImportOptions skip;
+  skip.skipBad = true;
+  const TImportCounts counts = Import(*folder, Read(csv, "mine.csv"), skip);
+  EXPECT_EQ(counts.badRows, 4);
+  EXPECT_EQ(counts.fuel, 2);
+  EXPECT_EQ(counts.service, 1);
+}
+
+class TStopAt : public IImportProgress {
+public:
+  TStopAt(int percent, std::function<bool()> then) : percent(percent), then(std::move(then)) {}
+  bool Progress(int p) override {
+    seen.push_back(p);
+    return p < percent || then();
+  }
+  std::vector<int> seen;
+
+private:
+  int percent;
+  std::function<bool()> then;
+};
+
+TEST(RovantaCsv, CancelOrAFailureHalfWayLeavesEveryTableAsItWas) {
+  QByteArray csv;
+  {
+    TSampleOptions o = SmallSample();
+    o.fuel = 1500;
+    TDataFolder source(o);
+    csv = ExportRovantaCsv(*source);
+  }
+  TDataFolder folder;
+  Import(*folder, Read(kSmallRovanta));
+  const QByteArray before = ExportRovantaCsv(*folder);
+
+  TStopAt cancel(50, [] { return false; });
+  EXPECT_THROW(Import(*folder, Read(csv), {}, &cancel), EImportCancelled);
+  ASSERT_FALSE(cancel.seen.empty());
+  EXPECT_GE(cancel.seen.back(), 50);
+  EXPECT_LT(cancel.seen.back(), 100); // stopped half-way, rows written before it
+  EXPECT_EQ(ExportRovantaCsv(*folder), before);
+
+  TStopAt failure(50, []() -> bool { throw ERovanta("The disk is full"); });
+  EXPECT_THROW(Import(*folder, Read(csv), {}, &failure), ERovanta);
+  EXPECT_EQ(ExportRovantaCsv(*folder), before);
+
+  // A dry run counts what would be added and keeps nothing.
+  TImportOptions dry;
+  dry.dryRun = true;
+  const TImportCounts counts = Import(*folder, Read(csv), dry);
+  EXPECT_EQ(counts.fuel, 1500);
+  EXPECT_EQ(ExportRovantaCsv(*folder), before);
+}
+
+// ---------- the layouts of other programs ----------
+
+QString Fixture(const char* name) {
+  return QString::fromStdString((rovanta::test::SourceDir() / "tests/fixtures/import" / name).string());
+}
+
+// The rows of a section of Rovanta's CSV, without its header.
+QStringList Section(const QByteArray& csv, const QString& title) {
+  const QStringList lines = QString::fromUtf8(csv).split(QStringLiteral("\r\n"));
+  const qsizetype at = lines.indexOf(u'#' + title);
+  QStringList rows;
+  for (qsizetype i = at + 2; at >= 0 && i < lines.size() && !lines[i].isEmpty(); ++i)
+    rows.append(lines[i]);
+  return rows;
+}
+
+struct TLayoutCase {
+  const char* what;
+  std::vector<const char*> files;
+  const char* layout;
+  TDateOrder order; // Unknown: the file shows it
+  int badRows;
+  QStringList vehicles, fuel, service, reminders;
+};
+
+TEST(ImportLayouts, EachLayoutsTrapsAreReadIntoTheExpectedRows) {
+  const TLayoutCase cases[] = {
+      {"Fuelly web export: units in the header, the price per unit, distances given, a stray "
+       "mark in a note, a visit's two items in one row, a service of no price",
+       {"fuelly-fuelups.csv", "fuelly-services.csv"},
+       "Fuelly",
+       TDateOrder::Unknown,
+       0,
+       {"1,Moto 650,Suzuki,DL650 V-Strom,,,,,0,,km,l,km/l,,"},
+       {"1,2021-05-02,1000,1000,,14.2,20.86,0,0,", "1,2021-05-20,1000,1300,Esso,10.5,15.96,1,0,half tank",
+        "1,2021-06-09,1300,1800,Shell,15,22.5,0,1,"},
+       {"1,2021-05-15,,1250,,,Tire a,222,\"both, at once\"", "1,2021-05-15,,1250,,,Tire b,0,\"both, at once\"",
+        "1,2021-05-15,,1250,,,Expense,0,"},
+       {}},
+      {"Fuelly re-saved by a spreadsheet: CR line ends, no final one, month-first short dates",
+       {"fuelly-resaved.csv"},
+       "Fuelly",
+       TDateOrder::Unknown,
+       0,
+       {"1,City Car,Scion,iQ,,,,,0,,mi,gal,mpg,,"},
+       {"1,2014-03-07,8999,9204,,6.77,26.87,0,0,", "1,2014-03-14,9204,9374,,7.01,26.49,0,0,"},
+       {},
+       {}},
+      {"Fuelly phone app: gas and service rows in one file, times with AM/PM ordering two "
+       "fill-ups of a day, odometers with thousands, money with its sign, a visit's items in one "
+       "row",
+       {"fuelly-app.csv"},
+       "Fuelly",
+       TDateOrder::Unknown,
+       0,
+       {"1,Civic,,,,,,,0,,mi,gal,mpg,,"},
+       {"1,2023-05-01,9700,9700,Elm St,5,16,1,0,", "1,2023-05-01,9700,10000,Shell,10,32.59,0,0,"},
+       {"1,2023-05-02,,10050,Quick Lube,,Oil Change,120,synthetic",
+        "1,2023-05-02,,10050,Quick Lube,,Tire Rotation,0,synthetic"},
+       {}},
+      {"Fuelio backup: units by number, the price as the total, a partial fill, a note over two "
+       "lines, a second tank, a cost by its category, a reminder among the costs",
+       {"fuelio.csv"},
+       "Fuelio",
+       TDateOrder::Unknown,
+       1,
+       {"1,Roadster,BMW,Z3,1997,,AB12 CDE,,0,,mi,l,mpgimp,,weekend car"},
+       {"1,2024-02-01,20000,20000,Bath,45,67.5,0,0,", "1,2024-03-01,20000,20400,Bath,40.5,60.75,1,0,\"two\nlines\""},
+       {"1,2024-02-10,,20100,,,Service,89.5,oil and filter"},
+       {"1,Roadster,MOT,2024-07-19,0,0,0,0,0"}},
+      {"LubeLogger fuel: decimal commas, True/False, the vehicle named after the file, dates in "
+       "the order the person gives",
+       {"lubelogger-fuel.csv"},
+       "LubeLogger",
+       TDateOrder::DMY,
+       0,
+       {"1,lubelogger-fuel,,,,,,,0,,mi,gal,mpg,,"},
+       {"1,2020-08-05,204836,204836,,8.331,16.24,0,0,", "1,2020-09-06,204836,205056,,11.913,25.72,1,1,after a trip"},
+       {},
+       {}},
+      {"LubeLogger service export: money with its sign and thousands, columns in another order",
+       {"lubelogger-service.csv"},
+       "LubeLogger",
+       TDateOrder::MDY,
+       0,
+       {"1,lubelogger-service,,,,,,,0,,mi,gal,mpg,,"},
+       {},
+       {"1,2020-05-08,,204900,,,Brakes,1234.56,front and rear", "1,2020-06-09,,205000,,,Wipers,12,"},
+       {}},
+      {"Drivvo in Russian: yes/no words, a second fuel's columns, a visit's items sharing a time "
+       "stamp, an expense at odometer 0, the vehicle named after the file",
+       {"drivvo.csv"},
+       "Drivvo",
+       TDateOrder::Unknown,
+       0,
+       {"1,drivvo,,,,,,,0,,km,l,l/100km,,"},
+       {"1,2025-01-01,1000,1000,Газпром,40,2000,0,0,полный", "1,2025-02-01,1000,1500,Лукойл,20,1000,1,0,"},
+       {"1,2025-01-15,,1200,СТО,,Замена масла,1900,", "1,2025-01-15,,1200,СТО,,Масляный фильтр,300,",
+        "1,2025-01-20,,0,,,Страхование,5000,"},
+       {}},
+      {"aCar: bare section titles, the date format from the metadata (day first), numbers with "
+       "thousands and currency signs, a header naming a column twice, a visit's items in one row",
+       {"acar.csv"},
+       "aCar",
+       TDateOrder::Unknown,
+       0,
+       {"1,Estate,Skoda,Octavia,2015,,KA-123,,0,,km,l,l/100km,,"},
+       {"1,2023-03-01,10000,10000,,45,81,1,0,", "1,2023-03-02,10000,10421,Aral,40.5,72.86,0,1,"},
+       {"1,2023-03-05,,10500,Home,,Engine Oil,122,", "1,2023-03-05,,10500,Home,,Oil Filter,0,"},
+       {}},
+      {"Spritmonitor: semicolons, Windows-1252, day-first dates, decimal commas with points "
+       "grouping thousands, the first fill-up's type, a partial one",
+       {"spritmonitor.csv"},
+       "Spritmonitor",
+       TDateOrder::Unknown,
+       0,
+       {"1,spritmonitor,,,,,,,0,,km,l,l/100km,,"},
+       {"1,2021-02-03,12345,12345,Shell,40.5,60.75,0,0,", "1,2021-02-10,12345,12845,Aral,30,45,1,0,",
+        "1,2021-03-05,12845,13345,,35.25,52.88,0,0,Urlaub über Ostern"},
+       {},
+       {}},
+      {"Simply Auto: every kind in one log, the date in three columns, the vehicle from "
+       "Vehicles.csv beside it, an odometer reading alone left out",
+       {"simplyauto/Fuel_Log.csv"},
+       "Simply Auto",
+       TDateOrder::Unknown,
+       0,
+       {"1,Honda Jazz,Honda,Jazz,2010,,AB-1,,0,,mi,gal,mpg,,"},
+       {"1,2022-07-04,5000,5000,BP,30,45.5,0,0,", "1,2022-07-18,5000,5400,Main St,25,38,1,0,"},
+       {"1,2022-07-20,,5450,Garage,,Brakes,120,", "1,2022-07-20,,5450,Garage,,Pads,0,"},
+       {}},
+  };
+  for (const TLayoutCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    QStringList files;
+    for (const char* f : c.files)
+      files.append(Fixture(f));
+    TImportSet set = ReadImportFiles(files);
+    EXPECT_EQ(set.layout, c.layout);
+    if (c.order != TDateOrder::Unknown) { // the file does not tell: the person is asked
+      EXPECT_FALSE(ResolveImportDates(set, TDateOrder::Unknown));
+    }
+    ASSERT_TRUE(ResolveImportDates(set, c.order));
+    TDataFolder folder;
+    PlanImportVehicles(*folder, set, -1);
+    TImportOptions options;
+    options.skipBad = c.badRows > 0;
+    const TImportCounts counts = ApplyImport(*folder, set, options);
+    EXPECT_EQ(counts.badRows, c.badRows) << DescribeProblems(set.problems).toStdString();
+    const QByteArray csv = ExportRovantaCsv(*folder);
+    auto text = [](const QStringList& lines) { return lines.join(u'|').toStdString(); };
+    EXPECT_EQ(text(Section(csv, "Vehicles")), text(c.vehicles));
+    EXPECT_EQ(text(Section(csv, "Fuel")), text(c.fuel));
+    EXPECT_EQ(text(Section(csv, "Service")), text(c.service));
+    EXPECT_EQ(text(Section(csv, "Reminders")), text(c.reminders));
+  }
+}
+
+TEST(ImportFile, AFileOfNoKnownLayoutIsRefusedNamingTheLayouts) {
+  try {
+    Read("Date,Miles,Fuel\n2024-01-01,5,3\n", "other.csv");
+    FAIL();
+  } catch (const ERovanta& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "other.csv is in no layout known here; the layouts recognised are " +
+                  ImportLayoutNames().join(", ").toStdString() + ".");
+  }
+}
+
+} // namespace

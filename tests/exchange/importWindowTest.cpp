@@ -1,0 +1,170 @@
+// "File" > "Import..." and "Export...": what the import window shows before anything is stored,
+// the question of the date order, bad rows, cancel, and the export of the vehicles checked.
+#include "common/testSupport.h"
+#include "core/auLabelList.h"
+#include "core/auSchema.h"
+#include "core/auTables.h"
+#include "exchange/exExport.h"
+#include "exchange/exImportWindow.h"
+#include "widgets/dialogService.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+using rovanta::test::SourceDir;
+using rovanta::test::TTempDir;
+
+QString Fixture(const char* name) {
+  return QString::fromStdString((SourceDir() / "tests/fixtures/import" / name).string());
+}
+
+class ImportWindowTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ASSERT_TRUE(CreateDataOnNewInstallation(dir.path()));
+    tables = std::make_unique<TfmTables>(dir.str());
+    tables->OpenDatabase();
+    tables->SetTablesActive(true);
+    LoadLabelList();
+    LoadVehicleList();
+    window = std::make_unique<TfmImport>();
+    window->show();
+  }
+  void TearDown() override {
+    window.reset();
+    FreeVehicleList();
+    FreeLabelList();
+  }
+  void AddFiles(std::initializer_list<const char*> names) {
+    for (const char* name : names) {
+      dialogs.QueueFileName(Fixture(name));
+      QTest::mouseClick(window->btnAdd, Qt::LeftButton);
+    }
+  }
+  QString Stored() { return QString::fromUtf8(ExportRovantaCsv(*tables)); }
+
+  TTempDir dir;
+  std::unique_ptr<TfmTables> tables;
+  TScriptedDialogs dialogs;
+  std::unique_ptr<TfmImport> window;
+};
+
+TEST_F(ImportWindowTest, ShowsWhatWouldBeAddedThenImportsIt) {
+  const QString empty = Stored();
+  AddFiles({"fuelly-fuelups.csv", "fuelly-services.csv"});
+  EXPECT_EQ(window->lblFiles->text(), "fuelly-fuelups.csv, fuelly-services.csv");
+  EXPECT_EQ(window->lblLayout->text(), "Layout: Fuelly");
+  ASSERT_EQ(window->tvVehicles->rowCount(), 1);
+  EXPECT_EQ(window->tvVehicles->item(0, 0)->text(), "Moto 650");
+  EXPECT_EQ(window->tvVehicles->item(0, 1)->text(), "Kilometres, Litres");
+  auto* target = qobject_cast<QComboBox*>(window->tvVehicles->cellWidget(0, 2));
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->currentText(), "A new vehicle");
+  EXPECT_EQ(window->lblCounts->text(), "Fuel purchases: 3 to add, 0 duplicates. Service records: "
+                                       "3 to add, 0 duplicates. Rows that cannot be read: 0.");
+  EXPECT_FALSE(window->cbDateOrder->isVisible());
+  EXPECT_EQ(Stored(), empty); // nothing stored by looking
+
+  QTest::mouseClick(window->btnImport, Qt::LeftButton);
+  EXPECT_EQ(dialogs.Messages(), QStringList({"Fuel purchases added: 3. Service records added: 3. "
+                                             "New vehicles: 1. Duplicates left out: 0."}));
+  EXPECT_EQ(window->ProgressBar1->value(), 100);
+  ASSERT_EQ(VehicleList.size(), 1u); // the cached lists were read again
+  EXPECT_EQ(VehicleList.front().Name, "Moto 650");
+
+  // The same files again: the vehicle of that name is found, and every row is a duplicate.
+  window->SetFiles({});
+  AddFiles({"fuelly-fuelups.csv", "fuelly-services.csv"});
+  target = qobject_cast<QComboBox*>(window->tvVehicles->cellWidget(0, 2));
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->currentText(), "Moto 650");
+  EXPECT_EQ(window->lblCounts->text(), "Fuel purchases: 0 to add, 3 duplicates. Service records: "
+                                       "0 to add, 3 duplicates. Rows that cannot be read: 0.");
+  EXPECT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join('\n').toStdString();
+}
+
+TEST_F(ImportWindowTest, AsksTheDateOrderWhereTheFileDoesNotShowIt) {
+  AddFiles({"lubelogger-fuel.csv"});
+  EXPECT_TRUE(window->cbDateOrder->isVisible());
+  EXPECT_FALSE(window->btnImport->isEnabled());
+  EXPECT_EQ(window->lblCounts->text(), "The dates do not show whether the day or the month comes "
+                                       "first: choose their order.");
+  window->cbDateOrder->setCurrentIndex(window->cbDateOrder->findData(int(TDateOrder::DMY)));
+  EXPECT_TRUE(window->btnImport->isEnabled());
+  QTest::mouseClick(window->btnImport, Qt::LeftButton);
+  tables->Table(rkFuel).SetIndexName("InternalID");
+  tables->Table(rkFuel).First();
+  tables->LoadFuel();
+  EXPECT_EQ(DayNumberToQDate(tables->FuelRec.Date), QDate(2020, 8, 5));
+}
+
+TEST_F(ImportWindowTest, BadRowsAreListedAndSkippedOnlyWhenAccepted) {
+  AddFiles({"fuelio.csv"});
+  ASSERT_EQ(window->lbProblems->count(), 1);
+  EXPECT_EQ(window->lbProblems->item(0)->text(),
+            "fuelio.csv line 9: a fill-up of the second tank is not kept: a vehicle has one tank here");
+  const QString empty = Stored();
+  QTest::mouseClick(window->btnImport, Qt::LeftButton);
+  ASSERT_EQ(dialogs.Errors().size(), 1);
+  EXPECT_TRUE(dialogs.Errors().front().startsWith("1 of the rows cannot be read, so nothing was imported."));
+  EXPECT_EQ(Stored(), empty);
+  window->cbSkipBad->setChecked(true);
+  QTest::mouseClick(window->btnImport, Qt::LeftButton);
+  EXPECT_EQ(dialogs.Messages().size(), 1);
+  EXPECT_NE(Stored(), empty);
+}
+
+TEST_F(ImportWindowTest, CancelStoresNothing) {
+  AddFiles({"fuelly-fuelups.csv"});
+  const QString empty = Stored();
+  QTimer::singleShot(0, window->btnCancel, [this] { QTest::mouseClick(window->btnCancel, Qt::LeftButton); });
+  QTest::mouseClick(window->btnImport, Qt::LeftButton);
+  EXPECT_EQ(dialogs.Messages(), QStringList({"The import was cancelled; nothing was stored."}));
+  EXPECT_EQ(Stored(), empty);
+  EXPECT_TRUE(window->btnImport->isEnabled());
+  EXPECT_TRUE(window->CanClose());
+}
+
+TEST_F(ImportWindowTest, ExportWritesTheVehiclesChecked) {
+  AddFiles({"fuelly-fuelups.csv", "acar.csv"});
+  ASSERT_EQ(dialogs.Errors().size(), 0);
+  EXPECT_EQ(window->lblLayout->text(), "acar.csv is a aCar file, but the files before it are Fuelly "
+                                       "files; import the files of each program apart.");
+  EXPECT_FALSE(window->btnImport->isEnabled());
+  window->SetFiles({Fixture("acar.csv")});
+  QTest::mouseClick(window->btnImport, Qt::LeftButton);
+  window->SetFiles({Fixture("fuelly-fuelups.csv")});
+  QTest::mouseClick(window->btnImport, Qt::LeftButton);
+  LoadVehicleList();
+  ASSERT_EQ(VehicleList.size(), 2u);
+
+  TfmExport exporter;
+  ASSERT_EQ(exporter.lbVehicles->count(), 2);
+  exporter.lbVehicles->item(1)->setCheckState(Qt::Checked);
+  const QString file = QString::fromStdString((dir / "moto.csv").string());
+  dialogs.QueueFileName(file);
+  QTest::mouseClick(exporter.btnExport, Qt::LeftButton);
+  const int32_t moto = exporter.lbVehicles->item(1)->data(Qt::UserRole).toInt();
+  EXPECT_EQ(rovanta::test::ReadFileBytes(file.toStdString()), ExportRovantaCsv(*tables, {moto}).toStdString());
+
+  // LubeLogger's layout holds one vehicle: two are refused.
+  exporter.lbVehicles->item(0)->setCheckState(Qt::Checked);
+  exporter.rbLubeLogger->setChecked(true);
+  QTest::mouseClick(exporter.btnExport, Qt::LeftButton);
+  EXPECT_EQ(dialogs.Errors().last(), "LubeLogger's layout holds one vehicle; check the one to export.");
+}
+
+} // namespace

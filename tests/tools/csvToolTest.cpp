@@ -1,0 +1,178 @@
+// rovanta-csv: import with its summary, dry run, date order, bad rows and duplicates; export in
+// both layouts; a data folder the program holds is refused.
+#include "common/testSupport.h"
+#include "core/auSchema.h"
+#include "core/auTables.h"
+#include "exchange/exExport.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QStringList>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+namespace fs = std::filesystem;
+using rovanta::test::BinDir;
+using rovanta::test::ReadFileBytes;
+using rovanta::test::SourceDir;
+using rovanta::test::TTempDir;
+using ::testing::HasSubstr;
+
+QString Q(const fs::path& p) {
+  return QString::fromStdString(p.string());
+}
+
+struct TToolRun {
+  int exitCode = -1;
+  std::string out;
+  std::string err;
+};
+
+TToolRun RunCsvTool(const QStringList& args) {
+  QProcess tool;
+  tool.start(Q(BinDir() / "rovanta-csv"), args);
+  TToolRun run;
+  if (!tool.waitForFinished(120000)) {
+    tool.kill();
+    tool.waitForFinished();
+    run.err = "the tool did not finish";
+    return run;
+  }
+  run.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
+  run.out = tool.readAllStandardOutput().toStdString();
+  run.err = tool.readAllStandardError().toStdString();
+  return run;
+}
+
+QString Fixture(const char* name) {
+  return Q(SourceDir() / "tests/fixtures/import" / name);
+}
+
+class CsvToolTest : public ::testing::Test {
+protected:
+  void SetUp() override { ASSERT_TRUE(CreateDataOnNewInstallation(dir.path())); }
+  QString Data() const { return Q(dir / "data"); }
+  // The tables' contents as Rovanta's CSV, read while the tool is not running.
+  QByteArray Stored() {
+    TfmTables tables(dir.str());
+    tables.OpenDatabase();
+    tables.SetTablesActive(true);
+    return ExportRovantaCsv(tables);
+  }
+  TTempDir dir;
+};
+
+TEST_F(CsvToolTest, ImportsWithItsSummaryAndAddsNothingTheSecondTime) {
+  const QByteArray empty = Stored();
+  const QStringList import = {"import", Fixture("lubelogger-service.csv"), "--data", Data()};
+
+  TToolRun run = RunCsvTool(import);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.err, HasSubstr("do not show whether the day or the month comes first; give "
+                                 "--date-order dmy or mdy."));
+
+  run = RunCsvTool(import + QStringList{"--date-order", "mdy", "--dry-run"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(run.out, "Layout: LubeLogger\n"
+                     "Vehicle \"lubelogger-service\" (miles, US gallons): a new vehicle\n"
+                     "Fuel purchases: 0 would be added, 0 duplicates skipped\n"
+                     "Service records: 2 would be added, 0 duplicates skipped\n"
+                     "Vehicles: 1 would be added; labels: 2 would be added\n"
+                     "Dry run: nothing was stored.\n");
+  EXPECT_EQ(Stored(), empty);
+
+  run = RunCsvTool(import + QStringList{"--date-order", "mdy"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_THAT(run.out, HasSubstr("Service records: 2 added, 0 duplicates skipped\n"));
+  const QByteArray once = Stored();
+  EXPECT_NE(once, empty);
+
+  // Again, into the vehicle named: every row a duplicate.
+  run = RunCsvTool(import + QStringList{"--date-order", "mdy", "--vehicle", "LUBELOGGER-service"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_THAT(run.out, HasSubstr("into vehicle 1 \"lubelogger-service\"\n"));
+  EXPECT_THAT(run.out, HasSubstr("Service records: 0 added, 2 duplicates skipped\n"));
+  EXPECT_EQ(Stored(), once);
+}
+
+TEST_F(CsvToolTest, BadRowsStopTheImportUnlessSkipped) {
+  const QStringList import = {"import", Fixture("fuelio.csv"), "--data", Data()};
+  const QByteArray empty = Stored();
+  TToolRun run = RunCsvTool(import);
+  EXPECT_EQ(run.exitCode, 1);
+  EXPECT_THAT(run.err, HasSubstr("1 of the rows cannot be read, so nothing was imported:\n"
+                                 "fuelio.csv line 9: a fill-up of the second tank is not kept"));
+  EXPECT_EQ(Stored(), empty);
+  run = RunCsvTool(import + QStringList{"--skip-bad"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_THAT(run.out, HasSubstr("Fuel purchases: 2 added"));
+  EXPECT_THAT(run.out, HasSubstr("Rows skipped because they cannot be read: 1\n"
+                                 "fuelio.csv line 9: "));
+}
+
+TEST_F(CsvToolTest, ExportsBothLayoutsAndTheLubeLoggerOneReadsBack) {
+  ASSERT_EQ(RunCsvTool({"import", Fixture("fuelly-fuelups.csv"), Fixture("fuelly-services.csv"),
+                        "--data", Data()})
+                .exitCode,
+            0);
+  const fs::path out = dir / "out.csv";
+  TToolRun run = RunCsvTool({"export", "--data", Data(), "--out", Q(out)});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(QByteArray::fromStdString(ReadFileBytes(out)), Stored());
+
+  run = RunCsvTool({"export", "--data", Data(), "--out", Q(dir / "lube.csv"), "--format",
+                    "lubelogger"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_EQ(ReadFileBytes(dir / "lube.csv"),
+            "Date,Odometer,FuelConsumed,Cost,IsFillToFull,MissedFuelUp,Notes\r\n"
+            "2021-05-02,1000,14.2,20.86,True,False,\r\n"
+            "2021-05-20,1300,10.5,15.96,False,False,half tank\r\n"
+            "2021-06-09,1800,15,22.5,True,True,\r\n");
+  EXPECT_EQ(ReadFileBytes(dir / "lube-service.csv"),
+            "Date,Odometer,Description,Notes,Cost\r\n"
+            "2021-05-15,1250,Tire a,\"both, at once\",222\r\n"
+            "2021-05-15,1250,Tire b,\"both, at once\",0\r\n"
+            "2021-05-15,1250,Expense,,0\r\n");
+  // Back into the same vehicle: nothing new.
+  run = RunCsvTool({"import", Q(dir / "lube.csv"), "--data", Data(), "--vehicle", "1"});
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_THAT(run.out, HasSubstr("Fuel purchases: 0 added, 3 duplicates skipped"));
+}
+
+TEST_F(CsvToolTest, RefusalsAndWrongCommandLines) {
+  struct TCase {
+    QStringList args;
+    const char* message;
+  } cases[] = {
+      {{"import", "--data", "x"}, "no file to import"},
+      {{"import", "f.csv"}, "--data DIR is missing"},
+      {{"import", "f.csv", "--data", "x", "--date-order", "ydm"}, "--date-order takes dmy, mdy or ymd"},
+      {{"export", "--data", "x"}, "--out FILE is missing"},
+      {{"export", "--data", "x", "--out", "y", "--format", "fuelly"}, "export writes --format rovanta or lubelogger"},
+      {{"copy", "--data", "x"}, "import or export?"},
+      {{"import", Fixture("../help/Rovanta.hlp"), "--data", "x"},
+       "is in no layout known here; the layouts recognised are Rovanta, Fuelio, Fuelly, Drivvo, aCar, LubeLogger, Simply Auto, Spritmonitor."},
+  };
+  for (const TCase& c : cases) {
+    const TToolRun run = RunCsvTool(c.args);
+    EXPECT_EQ(run.exitCode, 1) << c.message;
+    EXPECT_THAT(run.err, HasSubstr(c.message));
+  }
+  // The tables the program holds are refused, and nothing is changed.
+  const QByteArray before = Stored();
+  {
+    TfmTables held(dir.str());
+    held.OpenDatabase();
+    held.SetTablesActive(true);
+    const TToolRun run = RunCsvTool({"import", Fixture("fuelly-fuelups.csv"), "--data", Data()});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_FALSE(run.err.empty());
+  }
+  EXPECT_EQ(Stored(), before);
+}
+
+} // namespace
