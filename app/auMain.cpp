@@ -1,6 +1,7 @@
 #include "app/auMain.h"
 
 #include "app/auAbout.h"
+#include "app/auPreferences.h"
 #include "app/auWelcome.h"
 #include "labels/auEditLabels.h"
 #include "maintenance/auBackup.h"
@@ -12,6 +13,7 @@
 #include "reports/auVehicleRpts.h"
 #include "core/auLabelList.h"
 #include "core/auSchema.h"
+#include "core/auSettings.h"
 #include "core/auTools.h"
 #include "core/auTables.h"
 #include "records/auFuel.h"
@@ -265,6 +267,10 @@ void TfmMain::CreateMenu() {
   const TActionList& a = ActionList1;
 
   QMenu* file = AddMenu("File1", QStringLiteral("&File"), 0);
+  Preferences1 = file->addAction(QStringLiteral("&Preferences…"));
+  Preferences1->setObjectName(QStringLiteral("Preferences1"));
+  ConnectGuarded(Preferences1, &QAction::triggered, this, [this] { ShowPreferences(); });
+  file->addSeparator();
   Exit1 = file->addAction(QStringLiteral("&Exit"));
   Exit1->setObjectName(QStringLiteral("Exit1"));
   ConnectGuarded(Exit1, &QAction::triggered, this, [this] { close(); });
@@ -451,6 +457,12 @@ void TfmMain::ShowLabelEditor(QAction* command, TLabelKind kind) {
         return editor.release();
       },
       [](QWidget* child) { static_cast<TfmEditLabels*>(child)->ShowSelectedLabel(); });
+}
+
+void TfmMain::ShowPreferences() {
+  auto* dialog = new TfmPreferences(SettingsFilePath(*tables), this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->open();
 }
 
 void TfmMain::ShowAbout() {

@@ -92,7 +92,8 @@ public:
     QAction* actBackup = nullptr;
   } ActionList1;
 
-  // The two menu entries that are not commands.
+  // The menu entries that are not commands.
+  QAction* Preferences1 = nullptr;
   QAction* Exit1 = nullptr;
   QAction* Contents1 = nullptr;
 
@@ -142,6 +143,8 @@ private:
   void ShowBackup();
   void ShowRestore();
   void ShowAbout();
+  // The preferences dialog over the main window; it closes itself.
+  void ShowPreferences();
 
   QString programFolder;
   std::unique_ptr<TfmTables> tables;

@@ -1,11 +1,20 @@
 #include "records/auFuel.h"
 
 #include "core/auFormats.h"
+#include "core/auUnits.h"
 #include "records/auRecordChecks.h"
 #include "widgets/TDateField.h"
 #include "widgets/TLabelCombo.h"
 #include "widgets/TMemo.h"
 #include "widgets/TNumericField.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -48,6 +57,25 @@ int Compare(double a, double b) {
   return a < b ? -1 : (a > b ? 1 : 0);
 }
 
+// An absent figure (a partial fill-up's economy, no distance driven) goes before every figure.
+int Compare(const std::optional<double>& a, const std::optional<double>& b) {
+  if (a.has_value() != b.has_value())
+    return a.has_value() ? 1 : -1;
+  return a ? Compare(*a, *b) : 0;
+}
+
+QString CostPerDistanceCaption(const TUnits& u) {
+  return QStringLiteral("Cost/") + DistanceUnitSingular(u);
+}
+
+QString EconomyText(const std::optional<double>& economy) {
+  return economy ? FormatFixed(*economy) : QString();
+}
+
+QString CostPerDistanceText(const std::optional<double>& cost, const TUnits& u) {
+  return cost ? FormatMoney(*cost, u) : QString();
+}
+
 } // namespace
 
 TfmFuel::TfmFuel(QWidget* parent)
@@ -72,14 +100,35 @@ TfmFuel::TfmFuel(QWidget* parent)
                                "Station by typing in it's name"),
                 41, 1, 0);
   onumGallons = new TNumericField(QStringLiteral("#######.##"), nullptr);
-  AddEntry(onumGallons, "onumGallons", QStringLiteral("Gallons"),
+  volumeCaption = AddEntry(onumGallons, "onumGallons", QStringLiteral("Gallons"),
            QStringLiteral("Enter the amount of Fuel purchased in Gallons"), 42, 1, 1);
   onumAmount = new TNumericField(QStringLiteral("$######.##"), nullptr);
-  AddEntry(onumAmount, "onumAmount", QStringLiteral("Dollar Amount"),
+  amountCaption = AddEntry(onumAmount, "onumAmount", QStringLiteral("Dollar Amount"),
            QStringLiteral("Enter the dollar amount of this fuel purchase"), 43, 1, 2);
   memoComments = new TMemo;
   AddEntry(memoComments, "memoComments", QStringLiteral("Notes"),
            QStringLiteral("Enter notes for this fuel purchase"), 23, 0, 3, 2, 1);
+  chkPartial = new QCheckBox(QStringLiteral("Partial fill-up"));
+  AddEntry(chkPartial, "chkPartial", QString(),
+           QStringLiteral("Check when the tank was not filled up: the economy waits for the next "
+                          "full fill-up"),
+           27, 2, 0);
+  chkMissed = new QCheckBox(QStringLiteral("Missed a fill-up before this one"));
+  AddEntry(chkMissed, "chkMissed", QString(),
+           QStringLiteral("Check when a fill-up before this one was not recorded: the economy "
+                          "starts again from this one"),
+           27, 2, 1, 1, 2);
+  // The figures of the purchase shown, beside its fields: read only, no entry.
+  lblEconomy = new QLabel;
+  lblEconomy->setObjectName(QStringLiteral("lblEconomy"));
+  lblCostPerDistance = new QLabel;
+  lblCostPerDistance->setObjectName(QStringLiteral("lblCostPerDistance"));
+  auto* figures = new QVBoxLayout;
+  figures->setContentsMargins(0, 0, 0, 0);
+  figures->setSpacing(0);
+  figures->addWidget(lblEconomy);
+  figures->addWidget(lblCostPerDistance);
+  EntryGrid()->addLayout(figures, 4, 3, 2, 1, Qt::AlignBottom | Qt::AlignLeft);
 
   SetButtonHint(btnNew, QStringLiteral("Add a new Fuel Purchase"), 32);
   SetButtonHint(btnSave, QStringLiteral("Save changes to the current Fuel Purchase"), 34);
@@ -95,14 +144,29 @@ TfmFuel::TfmFuel(QWidget* parent)
   rvFuel->AddField(rvGallons, QStringLiteral("Gallons"), 75);
   rvFuel->AddField(rvCost, QStringLiteral("Cost"), 100);
   rvFuel->AddField(rvStation, QStringLiteral("Station"), 150);
+  rvFuel->AddField(rvEconomy, EconomyUnit(units), 75);
+  rvFuel->AddField(rvCostPerDistance, CostPerDistanceCaption(units), 75);
   rvFuel->AddView(QStringLiteral("Gallon_View"), QStringLiteral("Gallons"),
-                  {rvGallons, rvDate, rvStation});
+                  {rvGallons, rvDate, rvStation, rvEconomy, rvCostPerDistance});
   rvFuel->AddView(QStringLiteral("Station_View"), QStringLiteral("Station"),
-                  {rvStation, rvDate, rvCost});
-  rvFuel->AddView(QStringLiteral("Date_View"), QStringLiteral("Date"), {rvDate, rvStation, rvCost});
-  rvFuel->SetCellText([](void* row, int field) -> QString {
+                  {rvStation, rvDate, rvCost, rvEconomy, rvCostPerDistance});
+  rvFuel->AddView(QStringLiteral("Date_View"), QStringLiteral("Date"),
+                  {rvDate, rvStation, rvCost, rvEconomy, rvCostPerDistance});
+  auto figuresOf = [this](const TFuelRecord* fuel) -> const TFillEconomy* {
+    const auto found = economyOf.find(fuel->InternalID);
+    return found == economyOf.end() ? nullptr : &found->second;
+  };
+  rvFuel->SetCellText([this, figuresOf](void* row, int field) -> QString {
     const auto* fuel = static_cast<const TFuelRecord*>(row);
     switch (field) {
+    case rvEconomy: {
+      const TFillEconomy* f = figuresOf(fuel);
+      return f ? EconomyText(f->economy) : QString();
+    }
+    case rvCostPerDistance: {
+      const TFillEconomy* f = figuresOf(fuel);
+      return f ? CostPerDistanceText(f->costPerDistance, units) : QString();
+    }
     case rvDate:
       return FormatRowDate(fuel->Date);
     case rvGallons:
@@ -115,10 +179,22 @@ TfmFuel::TfmFuel(QWidget* parent)
       return QString();
     }
   });
-  rvFuel->SetCompareFields([](void* a, void* b, int field) {
+  rvFuel->SetCompareFields([figuresOf](void* a, void* b, int field) {
     const auto* x = static_cast<const TFuelRecord*>(a);
     const auto* y = static_cast<const TFuelRecord*>(b);
     switch (field) {
+    case rvEconomy:
+    case rvCostPerDistance: {
+      const TFillEconomy* fx = figuresOf(x);
+      const TFillEconomy* fy = figuresOf(y);
+      const TFillEconomy none;
+      if (!fx)
+        fx = &none;
+      if (!fy)
+        fy = &none;
+      return field == rvEconomy ? Compare(fx->economy, fy->economy)
+                                : Compare(fx->costPerDistance, fy->costPerDistance);
+    }
     case rvDate:
       return CompareRowDatesLatestFirst(x->Date, y->Date);
     case rvGallons:
@@ -140,6 +216,95 @@ void TfmFuel::ClearEntry() {
   const QSignalBlocker quietLast(onumLast), quietThis(onumThis);
   onumLast->SetBlank();
   onumThis->SetBlank();
+  ShowFigures(-1);
+}
+
+void TfmFuel::ApplyUnits(const TUnits& vehicleUnits) {
+  units = vehicleUnits;
+  const bool us = units.IsUS();
+  volumeCaption->setText(VolumeUnit(units));
+  amountCaption->setText(us ? QStringLiteral("Dollar Amount")
+                            : QStringLiteral("Amount (%1)").arg(CurrencyCode(units)));
+  onumGallons->setToolTip(QStringLiteral("Enter the amount of Fuel purchased in ") +
+                          VolumeUnit(units));
+  onumAmount->setToolTip(
+      us ? QStringLiteral("Enter the dollar amount of this fuel purchase")
+         : QStringLiteral("Enter the amount in %1 of this fuel purchase").arg(CurrencyCode(units)));
+  const QString inUnit =
+      us ? QString() : QStringLiteral(", in %1").arg(DistanceUnit(units));
+  onumLast->setToolTip(QStringLiteral("This is the Odometer reading from your last fill") + inUnit);
+  onumThis->setToolTip(QStringLiteral("Enter the Odometer reading for this fill") + inUnit);
+  // The field shows the currency's sign before the digits; the characters that are digit places
+  // or the point of a picture cannot be part of it.
+  QString sign = us ? QStringLiteral("$") : CurrencySymbol(units);
+  sign.remove(QRegularExpression(QStringLiteral("[#i.0-9]")));
+  {
+    const QSignalBlocker quiet(onumAmount);
+    const double amount = onumAmount->Value();
+    onumAmount->SetPicture(sign + QStringLiteral("######.##"));
+    onumAmount->SetValue(amount);
+  }
+  rvFuel->AddField(rvGallons, VolumeUnit(units), 75);
+  rvFuel->AddField(rvEconomy, EconomyUnit(units), 75);
+  rvFuel->AddField(rvCostPerDistance, CostPerDistanceCaption(units), 75);
+}
+
+void TfmFuel::ComputeEconomy() {
+  economyOf.clear();
+  const int32_t vehicleId = CurrentVehicleID();
+  if (vehicleId == -1)
+    return;
+  std::vector<const TFuelRecord*> purchases;
+  for (const TFuelRecord& fuel : FuelList)
+    if (fuel.VehicleIntID == vehicleId)
+      purchases.push_back(&fuel);
+  // In the order they happened: by date, then by reading, then as they were entered.
+  std::stable_sort(purchases.begin(), purchases.end(),
+                   [](const TFuelRecord* a, const TFuelRecord* b) {
+                     if (a->Date != b->Date)
+                       return a->Date < b->Date;
+                     if (a->ThisOdom != b->ThisOdom)
+                       return a->ThisOdom < b->ThisOdom;
+                     return a->InternalID < b->InternalID;
+                   });
+  TEconomyChain chain(units);
+  for (const TFuelRecord* fuel : purchases)
+    economyOf[fuel->InternalID] = chain.Add(*fuel);
+}
+
+void TfmFuel::ShowFigures(int32_t fuelId) {
+  const auto found = economyOf.find(fuelId);
+  if (fuelId == -1 || found == economyOf.end()) {
+    lblEconomy->clear();
+    lblCostPerDistance->clear();
+    return;
+  }
+  const TFillEconomy& f = found->second;
+  lblEconomy->setText(f.economy ? FormatFixed(*f.economy) + QLatin1Char(' ') + EconomyUnit(units)
+                                : QString());
+  lblCostPerDistance->setText(
+      f.costPerDistance ? CostPerDistanceText(f.costPerDistance, units) + QLatin1Char('/') +
+                              DistanceUnitSingular(units)
+                        : QString());
+}
+
+void TfmFuel::rvAutosClick() {
+  if (const TVehicleRecord* vehicle = CurrentVehicle())
+    ApplyUnits(UnitsOf(*vehicle));
+  ComputeEconomy();
+  TRecordListWindow<TFuelRecord>::rvAutosClick();
+}
+
+void TfmFuel::StoreEntry() {
+  TRecordListWindow<TFuelRecord>::StoreEntry();
+  ComputeEconomy();
+  rvFuel->Refresh();
+}
+
+void TfmFuel::btnDeleteClick() {
+  TRecordListWindow<TFuelRecord>::btnDeleteClick();
+  ComputeEconomy();
+  rvFuel->Refresh();
 }
 
 void TfmFuel::FillEntry() {
@@ -159,6 +324,9 @@ void TfmFuel::FillEntry() {
   onumGallons->SetValue(f.Gallons);
   onumAmount->SetValue(f.Amount);
   memoComments->SetText(QString::fromStdString(f.Comments));
+  chkPartial->setChecked(f.Partial != 0);
+  chkMissed->setChecked(f.Missed != 0);
+  ShowFigures(IsNewRecord() ? -1 : f.InternalID);
 }
 
 void TfmFuel::CollectEntry() {
@@ -171,6 +339,8 @@ void TfmFuel::CollectEntry() {
   f.Amount = onumAmount->Value();
   f.StationIntID = SelectedComboID(cbStation);
   f.Comments = memoComments->Text().toStdString();
+  f.Partial = chkPartial->isChecked() ? 1 : 0;
+  f.Missed = chkMissed->isChecked() ? 1 : 0;
 }
 
 void TfmFuel::btnSaveClick() {
@@ -178,7 +348,7 @@ void TfmFuel::btnSaveClick() {
   // user says it is meant. The other checks come first, so that nothing is asked of a purchase
   // that cannot be stored anyway.
   CollectEntry();
-  CheckFuelRecord(Buffer());
+  CheckFuelRecord(Buffer(), units);
   if (Buffer().ThisOdom < Buffer().LastOdom &&
       !Dialogs().ConfirmDefaultNo(
           QStringLiteral("Odom. This Fill is lower than Odom. Last Fill. Save anyway?"))) {
