@@ -147,11 +147,13 @@ TfmFuel::TfmFuel(QWidget* parent)
   rvFuel->AddField(rvEconomy, EconomyUnit(units), 75);
   rvFuel->AddField(rvCostPerDistance, CostPerDistanceCaption(units), 75);
   rvFuel->AddView(QStringLiteral("Gallon_View"), QStringLiteral("Gallons"),
-                  {rvGallons, rvDate, rvStation, rvEconomy, rvCostPerDistance});
+                  {rvGallons, rvDate, rvStation});
   rvFuel->AddView(QStringLiteral("Station_View"), QStringLiteral("Station"),
-                  {rvStation, rvDate, rvCost, rvEconomy, rvCostPerDistance});
-  rvFuel->AddView(QStringLiteral("Date_View"), QStringLiteral("Date"),
-                  {rvDate, rvStation, rvCost, rvEconomy, rvCostPerDistance});
+                  {rvStation, rvDate, rvCost});
+  rvFuel->AddView(QStringLiteral("Date_View"), QStringLiteral("Date"), {rvDate, rvStation, rvCost});
+  // What a fuel log is kept for, by date: the station's name makes room for the figures.
+  rvFuel->AddView(QStringLiteral("Economy_View"), QStringLiteral("Economy"),
+                  {rvDate, rvGallons, rvEconomy, rvCostPerDistance});
   auto figuresOf = [this](const TFuelRecord* fuel) -> const TFillEconomy* {
     const auto found = economyOf.find(fuel->InternalID);
     return found == economyOf.end() ? nullptr : &found->second;

@@ -95,30 +95,31 @@ TfmVehicleInfo::TfmVehicleInfo(QWidget* parent) : TfmRecordWindow(VehicleOptions
   oDateReg = new TDateField;
   AddEntry(oDateReg, "oDateReg", QStringLiteral("Reg.Date"), QString::fromLatin1(dateHint), 15, 1,
            3);
-  onumRegFee = new TNumericField(QStringLiteral("$######.##"), nullptr);
-  AddEntry(onumRegFee, "onumRegFee", QStringLiteral("Reg.Fee"),
-           QStringLiteral("Enter the Registration Fee"), 21, 2, 0);
-  cbDriver = new TLabelCombo;
-  AddLabelEntry(cbDriver, lkDriver, "cbDriver", QStringLiteral("Primary Driver"),
-                QStringLiteral("Select the Primary Driver or enter a new name "), 22, 2, 1);
-  memoComments = new TMemo;
-  AddEntry(memoComments, "memoComments", QStringLiteral("Notes"),
-           QStringLiteral("Enter any notes concerning this Vehicle"), 23, 2, 2, 1, 2);
+  // The units the figures of the Vehicle's records are kept in.
   const TUnitFields fields = TUnitFields::Create();
   cbDistUnit = fields.distance;
   AddEntry(cbDistUnit, "cbDistUnit", QStringLiteral("Distance"),
-           QStringLiteral("Select the unit the odometer of the Vehicle counts in"), 5, 3, 0);
+           QStringLiteral("Select the unit the odometer of the Vehicle counts in"), 5, 2, 0);
   cbVolUnit = fields.volume;
   AddEntry(cbVolUnit, "cbVolUnit", QStringLiteral("Fuel Volume"),
-           QStringLiteral("Select the unit the fuel of the Vehicle is bought in"), 5, 3, 1);
+           QStringLiteral("Select the unit the fuel of the Vehicle is bought in"), 5, 2, 1);
   cbEconUnit = fields.economy;
   AddEntry(cbEconUnit, "cbEconUnit", QStringLiteral("Economy Shown As"),
-           QStringLiteral("Select how the fuel economy of the Vehicle is shown"), 5, 3, 2);
+           QStringLiteral("Select how the fuel economy of the Vehicle is shown"), 5, 2, 2);
   cbCurrency = fields.currency;
   AddEntry(cbCurrency, "cbCurrency", QStringLiteral("Currency"),
            QStringLiteral("Select the currency of the Vehicle's costs or type its three-letter "
                           "code (EUR)"),
-           5, 3, 3);
+           5, 2, 3);
+  onumRegFee = new TNumericField(QStringLiteral("$######.##"), nullptr);
+  AddEntry(onumRegFee, "onumRegFee", QStringLiteral("Reg.Fee"),
+           QStringLiteral("Enter the Registration Fee"), 21, 3, 0);
+  cbDriver = new TLabelCombo;
+  AddLabelEntry(cbDriver, lkDriver, "cbDriver", QStringLiteral("Primary Driver"),
+                QStringLiteral("Select the Primary Driver or enter a new name "), 22, 3, 1);
+  memoComments = new TMemo;
+  AddEntry(memoComments, "memoComments", QStringLiteral("Notes"),
+           QStringLiteral("Enter any notes concerning this Vehicle"), 23, 3, 2, 1, 2);
 
   SetButtonHint(btnNew, QStringLiteral("Add a new Vehicle"), 28);
   SetButtonHint(btnSave, QStringLiteral("Save current changes"), 30);

@@ -535,12 +535,12 @@ TEST_F(FuelWindow, CaptionsHintsAndColumnsNameTheVehiclesUnits) {
     EXPECT_EQ((QStringList{w->onumGallons->toolTip(), w->onumAmount->toolTip(),
                            w->onumThis->toolTip()}),
               c.hints);
-    QStringList headers{Header(w->rvFuel, TfmFuel::rvEconomy),
-                        Header(w->rvFuel, TfmFuel::rvCostPerDistance)};
-    w->rvFuel->SetActiveView(QStringLiteral("Gallon_View"));
-    headers.prepend(Header(w->rvFuel, TfmFuel::rvGallons));
+    w->rvFuel->SetActiveView(QStringLiteral("Economy_View"));
+    EXPECT_EQ((QStringList{Header(w->rvFuel, TfmFuel::rvGallons),
+                           Header(w->rvFuel, TfmFuel::rvEconomy),
+                           Header(w->rvFuel, TfmFuel::rvCostPerDistance)}),
+              c.headers);
     w->rvFuel->SetActiveView(QStringLiteral("Date_View"));
-    EXPECT_EQ(headers, c.headers);
     dialogs.asked.clear();
     EnterPurchase(w, "03/10/2004", "", "30");
     Click(w->btnSave);
@@ -638,6 +638,7 @@ TEST_F(FuelWindow, EconomyAndCostPerDistanceFollowPartialAndMissedFillUps) {
   SetUnits(car, {duMiles, vuUSGallons, euLitresPer100Km, QString()});
   w = OpenWindow();
   PickVehicle(w, "Car");
+  w->rvFuel->SetActiveView(QStringLiteral("Economy_View"));
   EXPECT_EQ(Header(w->rvFuel, TfmFuel::rvEconomy), "L/100 km");
   EXPECT_EQ(w->rvFuel->CellText(w->rvFuel->RowAt(2), TfmFuel::rvEconomy),
             FormatFixed(10 * LitresPerUSGallon / (300 * KilometresPerMile) * 100));

@@ -426,7 +426,13 @@ TEST_F(VehicleWindow, EnterMovesOnAndSlashEnterGivesTodayInTheDateField) {
   TypeInto(w->oDateReg, "/");
   QTest::keyClick(w->oDateReg, Qt::Key_Return);
   EXPECT_EQ(w->oDateReg->Date(), QDate::currentDate());
-  EXPECT_TRUE(w->onumRegFee->hasFocus());
+  // The units next, in their row, then the row of the fee.
+  for (QWidget* next : std::initializer_list<QWidget*>{w->cbDistUnit, w->cbVolUnit, w->cbEconUnit,
+                                                      w->cbCurrency, w->onumRegFee}) {
+    EXPECT_TRUE(next->hasFocus() || next->isAncestorOf(QApplication::focusWidget()))
+        << next->objectName().toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
 }
 
 TEST_F(VehicleWindow, WhatIsEnteredSurvivesARestart) {
