@@ -64,8 +64,13 @@ int Compare(const std::optional<double>& a, const std::optional<double>& b) {
   return a ? Compare(*a, *b) : 0;
 }
 
+// "Mile", but "km": a column and the figures beside the fields have little room.
+QString PerDistance(const TUnits& u) {
+  return u.distance == duMiles ? DistanceUnitSingular(u) : DistanceUnitShort(u);
+}
+
 QString CostPerDistanceCaption(const TUnits& u) {
-  return QStringLiteral("Cost/") + DistanceUnitSingular(u);
+  return QStringLiteral("Cost/") + PerDistance(u);
 }
 
 QString EconomyText(const std::optional<double>& economy) {
@@ -123,12 +128,16 @@ TfmFuel::TfmFuel(QWidget* parent)
   lblEconomy->setObjectName(QStringLiteral("lblEconomy"));
   lblCostPerDistance = new QLabel;
   lblCostPerDistance->setObjectName(QStringLiteral("lblCostPerDistance"));
+  auto* figuresCaption = new QLabel(QStringLiteral("This Fill-up"));
+  figuresCaption->setObjectName(QStringLiteral("lblFigures"));
+  figuresCaption->setFont(recordLook::CaptionFont(figuresCaption->font()));
   auto* figures = new QVBoxLayout;
   figures->setContentsMargins(0, 0, 0, 0);
   figures->setSpacing(0);
   figures->addWidget(lblEconomy);
   figures->addWidget(lblCostPerDistance);
-  EntryGrid()->addLayout(figures, 4, 3, 2, 1, Qt::AlignBottom | Qt::AlignLeft);
+  EntryGrid()->addWidget(figuresCaption, 4, 3, Qt::AlignBottom);
+  EntryGrid()->addLayout(figures, 5, 3);
 
   SetButtonHint(btnNew, QStringLiteral("Add a new Fuel Purchase"), 32);
   SetButtonHint(btnSave, QStringLiteral("Save changes to the current Fuel Purchase"), 34);
@@ -286,7 +295,7 @@ void TfmFuel::ShowFigures(int32_t fuelId) {
                                 : QString());
   lblCostPerDistance->setText(
       f.costPerDistance ? CostPerDistanceText(f.costPerDistance, units) + QLatin1Char('/') +
-                              DistanceUnitSingular(units)
+                              PerDistance(units)
                         : QString());
 }
 

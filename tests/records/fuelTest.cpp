@@ -510,7 +510,7 @@ TEST_F(FuelWindow, CaptionsHintsAndColumnsNameTheVehiclesUnits) {
        {"Litres", "Amount (EUR)", "Odom. This Fill"},
        {"Enter the amount of Fuel purchased in Litres", "Enter the amount in EUR of this fuel purchase",
         "Enter the Odometer reading for this fill, in Kilometres"},
-       {"Litres", "L/100 km", "Cost/Kilometre"},
+       {"Litres", "L/100 km", "Cost/km"},
        "You must enter the Number of Litres"},
       {"UK",
        {"Imperial Gallons", "Amount (USD)", "Odom. This Fill"},
