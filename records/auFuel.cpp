@@ -3,6 +3,7 @@
 #include "core/auFormats.h"
 #include "core/auUnits.h"
 #include "records/auRecordChecks.h"
+#include "records/auUnitFields.h"
 #include "widgets/TDateField.h"
 #include "widgets/TLabelCombo.h"
 #include "widgets/TMemo.h"
@@ -245,14 +246,10 @@ void TfmFuel::ApplyUnits(const TUnits& vehicleUnits) {
       us ? QString() : QStringLiteral(", in %1").arg(DistanceUnit(units));
   onumLast->setToolTip(QStringLiteral("This is the Odometer reading from your last fill") + inUnit);
   onumThis->setToolTip(QStringLiteral("Enter the Odometer reading for this fill") + inUnit);
-  // The field shows the currency's sign before the digits; the characters that are digit places
-  // or the point of a picture cannot be part of it.
-  QString sign = us ? QStringLiteral("$") : CurrencySymbol(units);
-  sign.remove(QRegularExpression(QStringLiteral("[#i.0-9]")));
   {
     const QSignalBlocker quiet(onumAmount);
     const double amount = onumAmount->Value();
-    onumAmount->SetPicture(sign + QStringLiteral("######.##"));
+    onumAmount->SetPicture(MoneyPicture(units));
     onumAmount->SetValue(amount);
   }
   rvFuel->AddField(rvGallons, VolumeUnit(units), 75);

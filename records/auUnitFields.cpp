@@ -1,9 +1,11 @@
 #include "records/auUnitFields.h"
 
+#include "core/auFormats.h"
 #include "core/auSettings.h"
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QRegularExpression>
 
 namespace {
 
@@ -68,4 +70,11 @@ TUnits TUnitFields::Chosen() const {
   if (!IsCurrencyCode(u.currency))
     throw ERovanta("The Currency must be a three-letter code such as EUR");
   return u;
+}
+
+QString MoneyPicture(const TUnits& units, const QString& digits) {
+  // Digit places and the point of a picture cannot be part of the sign.
+  QString sign = units.IsUS() ? QStringLiteral("$") : CurrencySymbol(units);
+  sign.remove(QRegularExpression(QStringLiteral("[#i.0-9]")));
+  return sign + digits;
 }

@@ -5,7 +5,13 @@
 
 #include "core/auUnits.h"
 
+#include <QString>
+
 class QComboBox;
+
+// The picture of a money field in the units' currency: its sign before the digits ("$######.##"
+// for US units).
+QString MoneyPicture(const TUnits& units, const QString& digits = QStringLiteral("######.##"));
 
 struct TUnitFields {
   QComboBox* distance = nullptr;

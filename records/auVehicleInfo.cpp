@@ -170,10 +170,13 @@ void TfmVehicleInfo::FillEntry() {
   for (QLineEdit* field : {osmpIDNr, osmpLicenseNr, osmpName})
     field->setCursorPosition(0);
   oDateReg->SetDateTime(DayNumberToDateTime(v.RegDate));
+  const TUnits units =
+      IsNewRecord() ? NewVehicleUnits(SettingsFilePath(RequireTables())) : UnitsOf(v);
+  // The fee is money of the vehicle's currency.
+  onumRegFee->SetPicture(MoneyPicture(units));
   onumRegFee->SetValue(v.RegFee);
   memoComments->SetText(QString::fromStdString(v.Comments));
-  UnitFields().Show(IsNewRecord() ? NewVehicleUnits(SettingsFilePath(RequireTables()))
-                                  : UnitsOf(v));
+  UnitFields().Show(units);
 }
 
 TUnitFields TfmVehicleInfo::UnitFields() const {
