@@ -1,6 +1,7 @@
 #include "records/auFuel.h"
 
 #include "core/auFormats.h"
+#include "core/auTools.h"
 #include "core/auUnits.h"
 #include "records/auRecordChecks.h"
 #include "records/auUnitFields.h"
@@ -32,7 +33,8 @@ TfmRecordWindow::TOptions FuelOptions() {
 
 QString DeleteQuestion(const TFuelRecord& fuel) {
   return QStringLiteral("Are you sure you want to delete the Fuel Purchase of %1 for %2?")
-      .arg(FormatRowDate(fuel.Date), FormatMoney(fuel.Amount));
+      .arg(FormatRowDate(fuel.Date),
+           FormatMoney(fuel.Amount, UnitsOfVehicle(RequireTables(), fuel.VehicleIntID)));
 }
 
 const TRecordListWindow<TFuelRecord>::TRecordTable& FuelTable() {

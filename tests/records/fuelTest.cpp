@@ -85,6 +85,9 @@ protected:
         return list->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
     return QStringLiteral("(not shown)");
   }
+  static int32_t CurrentVehicleOf(TfmFuel* w) {
+    return static_cast<TVehicleRecord*>(w->rvAutos->CurrentRow())->InternalID;
+  }
   static QString Caption(QWidget* field) {
     auto* label = field->parentWidget()->findChild<QLabel*>(QStringLiteral("lbl") +
                                                             field->objectName());
@@ -499,32 +502,33 @@ TEST_F(FuelWindow, CaptionsHintsAndColumnsNameTheVehiclesUnits) {
     QStringList hints;    // volume, amount, odometer this fill
     QStringList headers;  // volume, economy, cost per distance
     const char* noVolume;
+    const char* money; // in the question before a delete
   } const cases[] = {
       {"Car",
        {"Gallons", "Dollar Amount", "Odom. This Fill"},
        {"Enter the amount of Fuel purchased in Gallons",
         "Enter the dollar amount of this fuel purchase", "Enter the Odometer reading for this fill"},
        {"Gallons", "MPG", "Cost/Mile"},
-       "You must enter the Number of Gallons"},
+       "You must enter the Number of Gallons", "$20.00"},
       {"Metric",
        {"Litres", "Amount (EUR)", "Odom. This Fill"},
        {"Enter the amount of Fuel purchased in Litres", "Enter the amount in EUR of this fuel purchase",
         "Enter the Odometer reading for this fill, in Kilometres"},
        {"Litres", "L/100 km", "Cost/km"},
-       "You must enter the Number of Litres"},
+       "You must enter the Number of Litres", "€20.00"},
       {"UK",
        {"Imperial Gallons", "Amount (USD)", "Odom. This Fill"},
        {"Enter the amount of Fuel purchased in Imperial Gallons",
         "Enter the amount in USD of this fuel purchase",
         "Enter the Odometer reading for this fill, in Miles"},
        {"Imperial Gallons", "MPG (Imp.)", "Cost/Mile"},
-       "You must enter the Number of Imperial Gallons"},
+       "You must enter the Number of Imperial Gallons", "$20.00"},
       {"Car", // and back: the US texts again
        {"Gallons", "Dollar Amount", "Odom. This Fill"},
        {"Enter the amount of Fuel purchased in Gallons",
         "Enter the dollar amount of this fuel purchase", "Enter the Odometer reading for this fill"},
        {"Gallons", "MPG", "Cost/Mile"},
-       "You must enter the Number of Gallons"},
+       "You must enter the Number of Gallons", "$20.00"},
   };
   TfmFuel* w = OpenWindow();
   for (const TCase& c : cases) {
@@ -546,8 +550,22 @@ TEST_F(FuelWindow, CaptionsHintsAndColumnsNameTheVehiclesUnits) {
     Click(w->btnSave);
     EXPECT_EQ(dialogs.Errors(), QStringList{c.noVolume});
     Click(w->btnUndo);
+    if (w->rvFuel->RowCount() == 0) {
+      main->actWindow();
+      AddFuel(CurrentVehicleOf(w), Day(2004, 3, 10), 100);
+      w = OpenWindow();
+      PickVehicle(w, c.vehicle);
+    }
+    ClickRow(w->rvFuel, 0);
+    dialogs.asked.clear();
+    dialogs.QueueAnswer(TDlgResult::No);
+    Click(w->btnDelete);
+    EXPECT_EQ(dialogs.Questions(),
+              QStringList{QString::fromUtf8("Are you sure you want to delete the Fuel Purchase of "
+                                            "03/10/2004 for %1?")
+                              .arg(QString::fromUtf8(c.money))});
   }
-  EXPECT_EQ(StoredFuel(), 0);
+  EXPECT_EQ(StoredFuel(), 3) << "one for each vehicle, none deleted";
 }
 
 TEST_F(FuelWindow, PartialAndMissedAreStoredAndShownAgain) {
