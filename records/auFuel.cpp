@@ -9,11 +9,11 @@
 #include "widgets/TLabelCombo.h"
 #include "widgets/TMemo.h"
 #include "widgets/TNumericField.h"
+#include "widgets/TViewSelector.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QRegularExpression>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
@@ -255,6 +255,10 @@ void TfmFuel::ApplyUnits(const TUnits& vehicleUnits) {
     onumAmount->SetValue(amount);
   }
   rvFuel->AddField(rvGallons, VolumeUnit(units), 75);
+  // The "View By" entry of the view by volume names the volume too.
+  for (int i = 0; i < rvFuel->ViewCount(); ++i)
+    if (rvFuel->View(i).name == QStringLiteral("Gallon_View"))
+      cbRecordView->setItemText(i, VolumeUnit(units));
   rvFuel->AddField(rvEconomy, EconomyUnit(units), 75);
   rvFuel->AddField(rvCostPerDistance, CostPerDistanceCaption(units), 75);
 }

@@ -545,6 +545,7 @@ TEST_F(FuelWindow, CaptionsHintsAndColumnsNameTheVehiclesUnits) {
                            Header(w->rvFuel, TfmFuel::rvCostPerDistance)}),
               c.headers);
     w->rvFuel->SetActiveView(QStringLiteral("Date_View"));
+    EXPECT_EQ(w->cbRecordView->itemText(0), c.headers[0]) << "the view by volume";
     dialogs.asked.clear();
     EnterPurchase(w, "03/10/2004", "", "30");
     Click(w->btnSave);
