@@ -25,8 +25,7 @@ TfmPreferences::TfmPreferences(const QString& path, QWidget* parent)
   cbVolUnit->setObjectName(QStringLiteral("cbVolUnit"));
   cbEconUnit->setObjectName(QStringLiteral("cbEconUnit"));
   cbCurrency->setObjectName(QStringLiteral("cbCurrency"));
-  cbCurrency->setToolTip(
-      QStringLiteral("Select the currency or type its three-letter code (EUR)"));
+  cbCurrency->setToolTip(QStringLiteral("Select the currency or type its three-letter code (EUR)"));
 
   auto* intro = new QLabel(QStringLiteral("A new Vehicle starts with these units and currency; "
                                           "each Vehicle's own are set in Add/Edit Vehicle."));

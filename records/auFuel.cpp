@@ -108,11 +108,13 @@ TfmFuel::TfmFuel(QWidget* parent)
                                "Station by typing in it's name"),
                 41, 1, 0);
   onumGallons = new TNumericField(QStringLiteral("#######.##"), nullptr);
-  volumeCaption = AddEntry(onumGallons, "onumGallons", QStringLiteral("Gallons"),
-           QStringLiteral("Enter the amount of Fuel purchased in Gallons"), 42, 1, 1);
+  volumeCaption =
+      AddEntry(onumGallons, "onumGallons", QStringLiteral("Gallons"),
+               QStringLiteral("Enter the amount of Fuel purchased in Gallons"), 42, 1, 1);
   onumAmount = new TNumericField(QStringLiteral("$######.##"), nullptr);
-  amountCaption = AddEntry(onumAmount, "onumAmount", QStringLiteral("Dollar Amount"),
-           QStringLiteral("Enter the dollar amount of this fuel purchase"), 43, 1, 2);
+  amountCaption =
+      AddEntry(onumAmount, "onumAmount", QStringLiteral("Dollar Amount"),
+               QStringLiteral("Enter the dollar amount of this fuel purchase"), 43, 1, 2);
   memoComments = new TMemo;
   AddEntry(memoComments, "memoComments", QStringLiteral("Notes"),
            QStringLiteral("Enter notes for this fuel purchase"), 23, 0, 3, 2, 1);
@@ -244,8 +246,7 @@ void TfmFuel::ApplyUnits(const TUnits& vehicleUnits) {
   onumAmount->setToolTip(
       us ? QStringLiteral("Enter the dollar amount of this fuel purchase")
          : QStringLiteral("Enter the amount in %1 of this fuel purchase").arg(CurrencyCode(units)));
-  const QString inUnit =
-      us ? QString() : QStringLiteral(", in %1").arg(DistanceUnit(units));
+  const QString inUnit = us ? QString() : QStringLiteral(", in %1").arg(DistanceUnit(units));
   onumLast->setToolTip(QStringLiteral("This is the Odometer reading from your last fill") + inUnit);
   onumThis->setToolTip(QStringLiteral("Enter the Odometer reading for this fill") + inUnit);
   {
@@ -296,10 +297,9 @@ void TfmFuel::ShowFigures(int32_t fuelId) {
   const TFillEconomy& f = found->second;
   lblEconomy->setText(f.economy ? FormatFixed(*f.economy) + QLatin1Char(' ') + EconomyUnit(units)
                                 : QString());
-  lblCostPerDistance->setText(
-      f.costPerDistance ? CostPerDistanceText(f.costPerDistance, units) + QLatin1Char('/') +
-                              PerDistance(units)
-                        : QString());
+  lblCostPerDistance->setText(f.costPerDistance ? CostPerDistanceText(f.costPerDistance, units) +
+                                                      QLatin1Char('/') + PerDistance(units)
+                                                : QString());
 }
 
 void TfmFuel::rvAutosClick() {

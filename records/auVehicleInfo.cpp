@@ -244,8 +244,8 @@ bool TfmVehicleInfo::AskHowUnitsChange() {
                      "to %3 and %4, or relabel them (keep the figures, as entered in the new "
                      "units)?")
           .arg(DistanceUnit(stored), VolumeUnit(stored), DistanceUnit(chosen), VolumeUnit(chosen));
-  switch (Dialogs().Choose(question, {QStringLiteral("Con&vert"), QStringLiteral("&Relabel")},
-                           -1, QStringLiteral("Change of Units"))) {
+  switch (Dialogs().Choose(question, {QStringLiteral("Con&vert"), QStringLiteral("&Relabel")}, -1,
+                           QStringLiteral("Change of Units"))) {
   case 0:
     unitChange = TUnitChange::Convert;
     return true;

@@ -89,8 +89,8 @@ protected:
     return static_cast<TVehicleRecord*>(w->rvAutos->CurrentRow())->InternalID;
   }
   static QString Caption(QWidget* field) {
-    auto* label = field->parentWidget()->findChild<QLabel*>(QStringLiteral("lbl") +
-                                                            field->objectName());
+    auto* label =
+        field->parentWidget()->findChild<QLabel*>(QStringLiteral("lbl") + field->objectName());
     return label ? label->text() : QStringLiteral("(none)");
   }
 
@@ -507,28 +507,35 @@ TEST_F(FuelWindow, CaptionsHintsAndColumnsNameTheVehiclesUnits) {
       {"Car",
        {"Gallons", "Dollar Amount", "Odom. This Fill"},
        {"Enter the amount of Fuel purchased in Gallons",
-        "Enter the dollar amount of this fuel purchase", "Enter the Odometer reading for this fill"},
+        "Enter the dollar amount of this fuel purchase",
+        "Enter the Odometer reading for this fill"},
        {"Gallons", "MPG", "Cost/Mile"},
-       "You must enter the Number of Gallons", "$20.00"},
+       "You must enter the Number of Gallons",
+       "$20.00"},
       {"Metric",
        {"Litres", "Amount (EUR)", "Odom. This Fill"},
-       {"Enter the amount of Fuel purchased in Litres", "Enter the amount in EUR of this fuel purchase",
+       {"Enter the amount of Fuel purchased in Litres",
+        "Enter the amount in EUR of this fuel purchase",
         "Enter the Odometer reading for this fill, in Kilometres"},
        {"Litres", "L/100 km", "Cost/km"},
-       "You must enter the Number of Litres", "€20.00"},
+       "You must enter the Number of Litres",
+       "€20.00"},
       {"UK",
        {"Imperial Gallons", "Amount (USD)", "Odom. This Fill"},
        {"Enter the amount of Fuel purchased in Imperial Gallons",
         "Enter the amount in USD of this fuel purchase",
         "Enter the Odometer reading for this fill, in Miles"},
        {"Imperial Gallons", "MPG (Imp.)", "Cost/Mile"},
-       "You must enter the Number of Imperial Gallons", "$20.00"},
+       "You must enter the Number of Imperial Gallons",
+       "$20.00"},
       {"Car", // and back: the US texts again
        {"Gallons", "Dollar Amount", "Odom. This Fill"},
        {"Enter the amount of Fuel purchased in Gallons",
-        "Enter the dollar amount of this fuel purchase", "Enter the Odometer reading for this fill"},
+        "Enter the dollar amount of this fuel purchase",
+        "Enter the Odometer reading for this fill"},
        {"Gallons", "MPG", "Cost/Mile"},
-       "You must enter the Number of Gallons", "$20.00"},
+       "You must enter the Number of Gallons",
+       "$20.00"},
   };
   TfmFuel* w = OpenWindow();
   for (const TCase& c : cases) {
@@ -536,14 +543,14 @@ TEST_F(FuelWindow, CaptionsHintsAndColumnsNameTheVehiclesUnits) {
     PickVehicle(w, c.vehicle);
     EXPECT_EQ((QStringList{Caption(w->onumGallons), Caption(w->onumAmount), Caption(w->onumThis)}),
               c.captions);
-    EXPECT_EQ((QStringList{w->onumGallons->toolTip(), w->onumAmount->toolTip(),
-                           w->onumThis->toolTip()}),
-              c.hints);
+    EXPECT_EQ(
+        (QStringList{w->onumGallons->toolTip(), w->onumAmount->toolTip(), w->onumThis->toolTip()}),
+        c.hints);
     w->rvFuel->SetActiveView(QStringLiteral("Economy_View"));
-    EXPECT_EQ((QStringList{Header(w->rvFuel, TfmFuel::rvGallons),
-                           Header(w->rvFuel, TfmFuel::rvEconomy),
-                           Header(w->rvFuel, TfmFuel::rvCostPerDistance)}),
-              c.headers);
+    EXPECT_EQ(
+        (QStringList{Header(w->rvFuel, TfmFuel::rvGallons), Header(w->rvFuel, TfmFuel::rvEconomy),
+                     Header(w->rvFuel, TfmFuel::rvCostPerDistance)}),
+        c.headers);
     w->rvFuel->SetActiveView(QStringLiteral("Date_View"));
     EXPECT_EQ(w->cbRecordView->itemText(0), c.headers[0]) << "the view by volume";
     dialogs.asked.clear();
@@ -619,9 +626,8 @@ TEST_F(FuelWindow, EconomyAndCostPerDistanceFollowPartialAndMissedFillUps) {
     const char* economy;
     const char* cost;
   } const cases[] = {
-      {full1, "100.00", "$0.02"},
-      {partial, "", "$0.10"},   // waits for the full one
-      {full2, "30.00", "$0.15"}, // 300 miles on 2 + 8 gallons
+      {full1, "100.00", "$0.02"}, {partial, "", "$0.10"}, // waits for the full one
+      {full2, "30.00", "$0.15"},                          // 300 miles on 2 + 8 gallons
       {missed, "", "$0.16"},     // fuel of the fill-up not recorded is unknown
       {full3, "40.00", "$0.10"}, // a full one after it starts afresh
   };

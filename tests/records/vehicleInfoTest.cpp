@@ -428,7 +428,7 @@ TEST_F(VehicleWindow, EnterMovesOnAndSlashEnterGivesTodayInTheDateField) {
   EXPECT_EQ(w->oDateReg->Date(), QDate::currentDate());
   // The units next, in their row, then the row of the fee.
   for (QWidget* next : std::initializer_list<QWidget*>{w->cbDistUnit, w->cbVolUnit, w->cbEconUnit,
-                                                      w->cbCurrency, w->onumRegFee}) {
+                                                       w->cbCurrency, w->onumRegFee}) {
     EXPECT_TRUE(next->hasFocus() || next->isAncestorOf(QApplication::focusWidget()))
         << next->objectName().toStdString();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -569,8 +569,8 @@ TEST_F(VehicleWindow, NewDistanceOrVolumeOfAVehicleWithRecordsConvertsOrRelabels
       continue;
     }
     // The list and the fields show what is stored now.
-    EXPECT_EQ(ShownUnits(w), (QStringList{"Kilometres", "Litres", "Miles per US Gallon",
-                                          "System currency"}));
+    EXPECT_EQ(ShownUnits(w),
+              (QStringList{"Kilometres", "Litres", "Miles per US Gallon", "System currency"}));
     EXPECT_EQ(static_cast<TVehicleRecord*>(w->rvAutos->CurrentRow())->DistUnit, duKilometres);
 
     // A new currency or economy display alone only relabels: nothing is asked.
