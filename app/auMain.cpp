@@ -1,6 +1,7 @@
 #include "app/auMain.h"
 
 #include "app/auAbout.h"
+#include "app/auPreferences.h"
 #include "app/auWelcome.h"
 #include "exchange/exImportWindow.h"
 #include "labels/auEditLabels.h"
@@ -13,6 +14,7 @@
 #include "reports/auVehicleRpts.h"
 #include "core/auLabelList.h"
 #include "core/auSchema.h"
+#include "core/auSettings.h"
 #include "core/auTools.h"
 #include "core/auTables.h"
 #include "records/auFuel.h"
@@ -274,6 +276,10 @@ void TfmMain::CreateMenu() {
   AddEntry(file, "Import1", actImport);
   AddEntry(file, "Export1", actExport);
   file->addSeparator();
+  Preferences1 = file->addAction(QStringLiteral("&Preferences..."));
+  Preferences1->setObjectName(QStringLiteral("Preferences1"));
+  ConnectGuarded(Preferences1, &QAction::triggered, this, [this] { ShowPreferences(); });
+  file->addSeparator();
   Exit1 = file->addAction(QStringLiteral("&Exit"));
   Exit1->setObjectName(QStringLiteral("Exit1"));
   ConnectGuarded(Exit1, &QAction::triggered, this, [this] { close(); });
@@ -466,6 +472,12 @@ void TfmMain::ShowLabelEditor(QAction* command, TLabelKind kind) {
         return editor.release();
       },
       [](QWidget* child) { static_cast<TfmEditLabels*>(child)->ShowSelectedLabel(); });
+}
+
+void TfmMain::ShowPreferences() {
+  auto* dialog = new TfmPreferences(SettingsFilePath(*tables), this);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->open();
 }
 
 void TfmMain::ShowAbout() {

@@ -98,7 +98,8 @@ public:
   QAction* actImport = nullptr;
   QAction* actExport = nullptr;
 
-  // The two menu entries that are not commands.
+  // The menu entries that are not commands.
+  QAction* Preferences1 = nullptr;
   QAction* Exit1 = nullptr;
   QAction* Contents1 = nullptr;
 
@@ -150,6 +151,8 @@ private:
   void ShowAbout();
   void ShowImport();
   void ShowExport();
+  // The preferences dialog over the main window; it closes itself.
+  void ShowPreferences();
 
   QString programFolder;
   QString helpFolder;

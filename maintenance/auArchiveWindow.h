@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/IMainHost.h"
-#include "maintenance/auIniFile.h"
+#include "core/auIniFile.h"
 
 #include <QWidget>
 #include <memory>

@@ -1,11 +1,22 @@
 #include "records/auFuel.h"
 
 #include "core/auFormats.h"
+#include "core/auTools.h"
+#include "core/auUnits.h"
 #include "records/auRecordChecks.h"
+#include "records/auUnitFields.h"
 #include "widgets/TDateField.h"
 #include "widgets/TLabelCombo.h"
 #include "widgets/TMemo.h"
 #include "widgets/TNumericField.h"
+#include "widgets/TViewSelector.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -22,7 +33,8 @@ TfmRecordWindow::TOptions FuelOptions() {
 
 QString DeleteQuestion(const TFuelRecord& fuel) {
   return QStringLiteral("Are you sure you want to delete the Fuel Purchase of %1 for %2?")
-      .arg(FormatRowDate(fuel.Date), FormatMoney(fuel.Amount));
+      .arg(FormatRowDate(fuel.Date),
+           FormatMoney(fuel.Amount, UnitsOfVehicle(RequireTables(), fuel.VehicleIntID)));
 }
 
 const TRecordListWindow<TFuelRecord>::TRecordTable& FuelTable() {
@@ -46,6 +58,30 @@ const char* const dateHint = "Select a date by clicking on the button or enter \
 
 int Compare(double a, double b) {
   return a < b ? -1 : (a > b ? 1 : 0);
+}
+
+// An absent figure (a partial fill-up's economy, no distance driven) goes before every figure.
+int Compare(const std::optional<double>& a, const std::optional<double>& b) {
+  if (a.has_value() != b.has_value())
+    return a.has_value() ? 1 : -1;
+  return a ? Compare(*a, *b) : 0;
+}
+
+// "Mile", but "km": a column and the figures beside the fields have little room.
+QString PerDistance(const TUnits& u) {
+  return u.distance == duMiles ? DistanceUnitSingular(u) : DistanceUnitShort(u);
+}
+
+QString CostPerDistanceCaption(const TUnits& u) {
+  return QStringLiteral("Cost/") + PerDistance(u);
+}
+
+QString EconomyText(const std::optional<double>& economy) {
+  return economy ? FormatFixed(*economy) : QString();
+}
+
+QString CostPerDistanceText(const std::optional<double>& cost, const TUnits& u) {
+  return cost ? FormatMoney(*cost, u) : QString();
 }
 
 } // namespace
@@ -72,14 +108,41 @@ TfmFuel::TfmFuel(QWidget* parent)
                                "Station by typing in it's name"),
                 41, 1, 0);
   onumGallons = new TNumericField(QStringLiteral("#######.##"), nullptr);
-  AddEntry(onumGallons, "onumGallons", QStringLiteral("Gallons"),
-           QStringLiteral("Enter the amount of Fuel purchased in Gallons"), 42, 1, 1);
+  volumeCaption =
+      AddEntry(onumGallons, "onumGallons", QStringLiteral("Gallons"),
+               QStringLiteral("Enter the amount of Fuel purchased in Gallons"), 42, 1, 1);
   onumAmount = new TNumericField(QStringLiteral("$######.##"), nullptr);
-  AddEntry(onumAmount, "onumAmount", QStringLiteral("Dollar Amount"),
-           QStringLiteral("Enter the dollar amount of this fuel purchase"), 43, 1, 2);
+  amountCaption =
+      AddEntry(onumAmount, "onumAmount", QStringLiteral("Dollar Amount"),
+               QStringLiteral("Enter the dollar amount of this fuel purchase"), 43, 1, 2);
   memoComments = new TMemo;
   AddEntry(memoComments, "memoComments", QStringLiteral("Notes"),
            QStringLiteral("Enter notes for this fuel purchase"), 23, 0, 3, 2, 1);
+  chkPartial = new QCheckBox(QStringLiteral("Partial fill-up"));
+  AddEntry(chkPartial, "chkPartial", QString(),
+           QStringLiteral("Check when the tank was not filled up: the economy waits for the next "
+                          "full fill-up"),
+           27, 2, 0);
+  chkMissed = new QCheckBox(QStringLiteral("Missed a fill-up before this one"));
+  AddEntry(chkMissed, "chkMissed", QString(),
+           QStringLiteral("Check when a fill-up before this one was not recorded: the economy "
+                          "starts again from this one"),
+           27, 2, 1, 1, 2);
+  // The figures of the purchase shown, beside its fields: read only, no entry.
+  lblEconomy = new QLabel;
+  lblEconomy->setObjectName(QStringLiteral("lblEconomy"));
+  lblCostPerDistance = new QLabel;
+  lblCostPerDistance->setObjectName(QStringLiteral("lblCostPerDistance"));
+  auto* figuresCaption = new QLabel(QStringLiteral("This Fill-up"));
+  figuresCaption->setObjectName(QStringLiteral("lblFigures"));
+  figuresCaption->setFont(recordLook::CaptionFont(figuresCaption->font()));
+  auto* figures = new QVBoxLayout;
+  figures->setContentsMargins(0, 0, 0, 0);
+  figures->setSpacing(0);
+  figures->addWidget(lblEconomy);
+  figures->addWidget(lblCostPerDistance);
+  EntryGrid()->addWidget(figuresCaption, 4, 3, Qt::AlignBottom);
+  EntryGrid()->addLayout(figures, 5, 3);
 
   SetButtonHint(btnNew, QStringLiteral("Add a new Fuel Purchase"), 32);
   SetButtonHint(btnSave, QStringLiteral("Save changes to the current Fuel Purchase"), 34);
@@ -95,14 +158,31 @@ TfmFuel::TfmFuel(QWidget* parent)
   rvFuel->AddField(rvGallons, QStringLiteral("Gallons"), 75);
   rvFuel->AddField(rvCost, QStringLiteral("Cost"), 100);
   rvFuel->AddField(rvStation, QStringLiteral("Station"), 150);
+  rvFuel->AddField(rvEconomy, EconomyUnit(units), 75);
+  rvFuel->AddField(rvCostPerDistance, CostPerDistanceCaption(units), 75);
   rvFuel->AddView(QStringLiteral("Gallon_View"), QStringLiteral("Gallons"),
                   {rvGallons, rvDate, rvStation});
   rvFuel->AddView(QStringLiteral("Station_View"), QStringLiteral("Station"),
                   {rvStation, rvDate, rvCost});
   rvFuel->AddView(QStringLiteral("Date_View"), QStringLiteral("Date"), {rvDate, rvStation, rvCost});
-  rvFuel->SetCellText([](void* row, int field) -> QString {
+  // What a fuel log is kept for, by date: the station's name makes room for the figures.
+  rvFuel->AddView(QStringLiteral("Economy_View"), QStringLiteral("Economy"),
+                  {rvDate, rvGallons, rvEconomy, rvCostPerDistance});
+  auto figuresOf = [this](const TFuelRecord* fuel) -> const TFillEconomy* {
+    const auto found = economyOf.find(fuel->InternalID);
+    return found == economyOf.end() ? nullptr : &found->second;
+  };
+  rvFuel->SetCellText([this, figuresOf](void* row, int field) -> QString {
     const auto* fuel = static_cast<const TFuelRecord*>(row);
     switch (field) {
+    case rvEconomy: {
+      const TFillEconomy* f = figuresOf(fuel);
+      return f ? EconomyText(f->economy) : QString();
+    }
+    case rvCostPerDistance: {
+      const TFillEconomy* f = figuresOf(fuel);
+      return f ? CostPerDistanceText(f->costPerDistance, units) : QString();
+    }
     case rvDate:
       return FormatRowDate(fuel->Date);
     case rvGallons:
@@ -115,10 +195,22 @@ TfmFuel::TfmFuel(QWidget* parent)
       return QString();
     }
   });
-  rvFuel->SetCompareFields([](void* a, void* b, int field) {
+  rvFuel->SetCompareFields([figuresOf](void* a, void* b, int field) {
     const auto* x = static_cast<const TFuelRecord*>(a);
     const auto* y = static_cast<const TFuelRecord*>(b);
     switch (field) {
+    case rvEconomy:
+    case rvCostPerDistance: {
+      const TFillEconomy* fx = figuresOf(x);
+      const TFillEconomy* fy = figuresOf(y);
+      const TFillEconomy none;
+      if (!fx)
+        fx = &none;
+      if (!fy)
+        fy = &none;
+      return field == rvEconomy ? Compare(fx->economy, fy->economy)
+                                : Compare(fx->costPerDistance, fy->costPerDistance);
+    }
     case rvDate:
       return CompareRowDatesLatestFirst(x->Date, y->Date);
     case rvGallons:
@@ -140,6 +232,93 @@ void TfmFuel::ClearEntry() {
   const QSignalBlocker quietLast(onumLast), quietThis(onumThis);
   onumLast->SetBlank();
   onumThis->SetBlank();
+  ShowFigures(-1);
+}
+
+void TfmFuel::ApplyUnits(const TUnits& vehicleUnits) {
+  units = vehicleUnits;
+  const bool us = units.IsUS();
+  volumeCaption->setText(VolumeUnit(units));
+  amountCaption->setText(us ? QStringLiteral("Dollar Amount")
+                            : QStringLiteral("Amount (%1)").arg(CurrencyCode(units)));
+  onumGallons->setToolTip(QStringLiteral("Enter the amount of Fuel purchased in ") +
+                          VolumeUnit(units));
+  onumAmount->setToolTip(
+      us ? QStringLiteral("Enter the dollar amount of this fuel purchase")
+         : QStringLiteral("Enter the amount in %1 of this fuel purchase").arg(CurrencyCode(units)));
+  const QString inUnit = us ? QString() : QStringLiteral(", in %1").arg(DistanceUnit(units));
+  onumLast->setToolTip(QStringLiteral("This is the Odometer reading from your last fill") + inUnit);
+  onumThis->setToolTip(QStringLiteral("Enter the Odometer reading for this fill") + inUnit);
+  {
+    const QSignalBlocker quiet(onumAmount);
+    const double amount = onumAmount->Value();
+    onumAmount->SetPicture(MoneyPicture(units));
+    onumAmount->SetValue(amount);
+  }
+  rvFuel->AddField(rvGallons, VolumeUnit(units), 75);
+  // The "View By" entry of the view by volume names the volume too.
+  for (int i = 0; i < rvFuel->ViewCount(); ++i)
+    if (rvFuel->View(i).name == QStringLiteral("Gallon_View"))
+      cbRecordView->setItemText(i, VolumeUnit(units));
+  rvFuel->AddField(rvEconomy, EconomyUnit(units), 75);
+  rvFuel->AddField(rvCostPerDistance, CostPerDistanceCaption(units), 75);
+}
+
+void TfmFuel::ComputeEconomy() {
+  economyOf.clear();
+  const int32_t vehicleId = CurrentVehicleID();
+  if (vehicleId == -1)
+    return;
+  std::vector<const TFuelRecord*> purchases;
+  for (const TFuelRecord& fuel : FuelList)
+    if (fuel.VehicleIntID == vehicleId)
+      purchases.push_back(&fuel);
+  // In the order they happened: by date, then by reading, then as they were entered.
+  std::stable_sort(purchases.begin(), purchases.end(),
+                   [](const TFuelRecord* a, const TFuelRecord* b) {
+                     if (a->Date != b->Date)
+                       return a->Date < b->Date;
+                     if (a->ThisOdom != b->ThisOdom)
+                       return a->ThisOdom < b->ThisOdom;
+                     return a->InternalID < b->InternalID;
+                   });
+  TEconomyChain chain(units);
+  for (const TFuelRecord* fuel : purchases)
+    economyOf[fuel->InternalID] = chain.Add(*fuel);
+}
+
+void TfmFuel::ShowFigures(int32_t fuelId) {
+  const auto found = economyOf.find(fuelId);
+  if (fuelId == -1 || found == economyOf.end()) {
+    lblEconomy->clear();
+    lblCostPerDistance->clear();
+    return;
+  }
+  const TFillEconomy& f = found->second;
+  lblEconomy->setText(f.economy ? FormatFixed(*f.economy) + QLatin1Char(' ') + EconomyUnit(units)
+                                : QString());
+  lblCostPerDistance->setText(f.costPerDistance ? CostPerDistanceText(f.costPerDistance, units) +
+                                                      QLatin1Char('/') + PerDistance(units)
+                                                : QString());
+}
+
+void TfmFuel::rvAutosClick() {
+  if (const TVehicleRecord* vehicle = CurrentVehicle())
+    ApplyUnits(UnitsOf(*vehicle));
+  ComputeEconomy();
+  TRecordListWindow<TFuelRecord>::rvAutosClick();
+}
+
+void TfmFuel::StoreEntry() {
+  TRecordListWindow<TFuelRecord>::StoreEntry();
+  ComputeEconomy();
+  rvFuel->Refresh();
+}
+
+void TfmFuel::btnDeleteClick() {
+  TRecordListWindow<TFuelRecord>::btnDeleteClick();
+  ComputeEconomy();
+  rvFuel->Refresh();
 }
 
 void TfmFuel::FillEntry() {
@@ -159,6 +338,9 @@ void TfmFuel::FillEntry() {
   onumGallons->SetValue(f.Gallons);
   onumAmount->SetValue(f.Amount);
   memoComments->SetText(QString::fromStdString(f.Comments));
+  chkPartial->setChecked(f.Partial != 0);
+  chkMissed->setChecked(f.Missed != 0);
+  ShowFigures(IsNewRecord() ? -1 : f.InternalID);
 }
 
 void TfmFuel::CollectEntry() {
@@ -171,6 +353,8 @@ void TfmFuel::CollectEntry() {
   f.Amount = onumAmount->Value();
   f.StationIntID = SelectedComboID(cbStation);
   f.Comments = memoComments->Text().toStdString();
+  f.Partial = chkPartial->isChecked() ? 1 : 0;
+  f.Missed = chkMissed->isChecked() ? 1 : 0;
 }
 
 void TfmFuel::btnSaveClick() {
@@ -178,7 +362,7 @@ void TfmFuel::btnSaveClick() {
   // user says it is meant. The other checks come first, so that nothing is asked of a purchase
   // that cannot be stored anyway.
   CollectEntry();
-  CheckFuelRecord(Buffer());
+  CheckFuelRecord(Buffer(), units);
   if (Buffer().ThisOdom < Buffer().LastOdom &&
       !Dialogs().ConfirmDefaultNo(
           QStringLiteral("Odom. This Fill is lower than Odom. Last Fill. Save anyway?"))) {

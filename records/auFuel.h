@@ -3,8 +3,13 @@
 // chains one fill-up's distance to the next; the window itself computes nothing from the readings.
 #pragma once
 
+#include "core/auEconomy.h"
 #include "records/auRecordListWindow.h"
 
+#include <map>
+
+class QCheckBox;
+class QLabel;
 class TDateField;
 class TLabelCombo;
 class TMemo;
@@ -20,7 +25,14 @@ class TfmFuel : public TRecordListWindow<TFuelRecord> {
   Q_OBJECT
 
 public:
-  enum TFuelField { rvDate = 0, rvGallons = 1, rvCost = 2, rvStation = 3 };
+  enum TFuelField {
+    rvDate = 0,
+    rvGallons = 1,
+    rvCost = 2,
+    rvStation = 3,
+    rvEconomy = 4,
+    rvCostPerDistance = 5
+  };
 
   explicit TfmFuel(QWidget* parent = nullptr);
 
@@ -32,6 +44,10 @@ public:
   void ClearEntry() override;
   // Asks before a purchase whose "Odom. This Fill" is below its "Odom. Last Fill" is stored.
   void btnSaveClick() override;
+  void btnDeleteClick() override;
+  // The vehicle's units name the captions, and its purchases' economy is worked out, before its
+  // purchases are listed.
+  void rvAutosClick() override;
 
   TDateField* oDatePurchased = nullptr;
   TNumericField* onumLast = nullptr;
@@ -40,11 +56,31 @@ public:
   TNumericField* onumGallons = nullptr;
   TNumericField* onumAmount = nullptr;
   TMemo* memoComments = nullptr;
+  QCheckBox* chkPartial = nullptr; // "Partial fill-up": the tank was not filled up
+  QCheckBox* chkMissed = nullptr;  // a fill-up before this one was not recorded
+  // The economy and the cost per distance of the stored purchase shown; empty otherwise.
+  QLabel* lblEconomy = nullptr;
+  QLabel* lblCostPerDistance = nullptr;
   TReportListView* rvFuel = nullptr;
+
+  // The units of the vehicle whose purchases are listed (US units before any is).
+  const TUnits& Units() const { return units; }
 
 protected:
   void FillEntry() override;
   void CollectEntry() override;
+  void StoreEntry() override;
+
+private:
+  void ApplyUnits(const TUnits& vehicleUnits);
+  // The figures of every purchase of the listed vehicle, in the order they happened.
+  void ComputeEconomy();
+  void ShowFigures(int32_t fuelId);
+
+  TUnits units;
+  QLabel* volumeCaption = nullptr;
+  QLabel* amountCaption = nullptr;
+  std::map<int32_t, TFillEconomy> economyOf; // by the purchase's InternalID
 };
 
 // The reading and station of the fill-up with the highest reading on the vehicle's latest fuel

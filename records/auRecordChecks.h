@@ -9,5 +9,9 @@
 void CheckVehicleRecord(const TVehicleRecord& vehicle);
 // A date, the gallons and the amount paid are required; no value is negative.
 void CheckFuelRecord(const TFuelRecord& fuel);
+// The same rules, the messages naming the vehicle's fuel volume and currency; for US units the
+// messages are those above.
+struct TUnits;
+void CheckFuelRecord(const TFuelRecord& fuel, const TUnits& units);
 // A date is required; odometer and cost are not negative.
 void CheckServiceRecord(const TServiceRecord& service);

@@ -14,6 +14,8 @@
 #include "widgets/guardedConnect.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -325,6 +327,11 @@ QLabel* TfmRecordWindow::AddEntry(QWidget* control, const char* name, const QStr
     ConnectGuarded(memo, &TMemo::changed, this, changed);
   else if (auto* combo = qobject_cast<TLabelCombo*>(control))
     ConnectGuarded(combo, &TLabelCombo::changed, this, changed);
+  else if (auto* choice = qobject_cast<QComboBox*>(control)) {
+    ConnectGuarded(choice, &QComboBox::currentIndexChanged, this, changed);
+    ConnectGuarded(choice, &QComboBox::editTextChanged, this, changed);
+  } else if (auto* check = qobject_cast<QCheckBox*>(control))
+    ConnectGuarded(check, &QCheckBox::toggled, this, changed);
   else if (auto* edit = qobject_cast<QLineEdit*>(control))
     ConnectGuarded(edit, &QLineEdit::textChanged, this, changed);
   return label;
@@ -504,6 +511,10 @@ void TfmRecordWindow::ClearEntry() {
       memo->SetText(QString());
     else if (auto* combo = qobject_cast<TLabelCombo*>(w))
       combo->SetSelectedIndex(-1);
+    else if (auto* choice = qobject_cast<QComboBox*>(w))
+      choice->setCurrentIndex(0);
+    else if (auto* check = qobject_cast<QCheckBox*>(w))
+      check->setChecked(false);
     else if (auto* edit = qobject_cast<QLineEdit*>(w))
       edit->clear();
   }

@@ -1,9 +1,12 @@
 #include "records/auVehicleInfo.h"
 
+#include "core/auFormats.h"
 #include "core/auLabelList.h"
+#include "core/auSettings.h"
 #include "core/auTables.h"
 #include "core/auTools.h"
 #include "records/auRecordChecks.h"
+#include "records/auUnitFields.h"
 #include "widgets/TDateField.h"
 #include "widgets/TLabelCombo.h"
 #include "widgets/TMemo.h"
@@ -12,6 +15,7 @@
 #include "widgets/busyCursor.h"
 #include "widgets/dialogService.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -36,6 +40,25 @@ QLineEdit* TextField(int maxChars) {
   auto* edit = new QLineEdit;
   edit->setMaxLength(maxChars);
   return edit;
+}
+
+// Whether the vehicle has rows whose figures are in its units: fuel purchases, service records or
+// reminders. The tables' index and range are put back.
+bool HasRecordsInUnits(TfmTables& tables, int32_t vehicleId) {
+  for (ff2::TTable* t : {&tables.tblFuel_, &tables.tblService_}) {
+    TIndexScope byVehicle(*t, "VehicleIndex");
+    TAtExit dropRange([t] { t->CancelRange(); });
+    t->SetRange({int64_t(vehicleId)}, {int64_t(vehicleId)});
+    t->First();
+    if (t->HasCurrentRow() && !t->Eof())
+      return true;
+  }
+  ff2::TTable& reminders = tables.tblReminder_;
+  TIndexScope byId(reminders, "InternalID");
+  for (reminders.First(); reminders.HasCurrentRow() && !reminders.Eof(); reminders.Next())
+    if (reminders.AsInteger("VehicleIntID") == vehicleId)
+      return true;
+  return false;
 }
 
 } // namespace
@@ -72,15 +95,31 @@ TfmVehicleInfo::TfmVehicleInfo(QWidget* parent) : TfmRecordWindow(VehicleOptions
   oDateReg = new TDateField;
   AddEntry(oDateReg, "oDateReg", QStringLiteral("Reg.Date"), QString::fromLatin1(dateHint), 15, 1,
            3);
+  // The units the figures of the Vehicle's records are kept in.
+  const TUnitFields fields = TUnitFields::Create();
+  cbDistUnit = fields.distance;
+  AddEntry(cbDistUnit, "cbDistUnit", QStringLiteral("Distance"),
+           QStringLiteral("Select the unit the odometer of the Vehicle counts in"), 5, 2, 0);
+  cbVolUnit = fields.volume;
+  AddEntry(cbVolUnit, "cbVolUnit", QStringLiteral("Fuel Volume"),
+           QStringLiteral("Select the unit the fuel of the Vehicle is bought in"), 5, 2, 1);
+  cbEconUnit = fields.economy;
+  AddEntry(cbEconUnit, "cbEconUnit", QStringLiteral("Economy Shown As"),
+           QStringLiteral("Select how the fuel economy of the Vehicle is shown"), 5, 2, 2);
+  cbCurrency = fields.currency;
+  AddEntry(cbCurrency, "cbCurrency", QStringLiteral("Currency"),
+           QStringLiteral("Select the currency of the Vehicle's costs or type its three-letter "
+                          "code (EUR)"),
+           5, 2, 3);
   onumRegFee = new TNumericField(QStringLiteral("$######.##"), nullptr);
   AddEntry(onumRegFee, "onumRegFee", QStringLiteral("Reg.Fee"),
-           QStringLiteral("Enter the Registration Fee"), 21, 2, 0);
+           QStringLiteral("Enter the Registration Fee"), 21, 3, 0);
   cbDriver = new TLabelCombo;
   AddLabelEntry(cbDriver, lkDriver, "cbDriver", QStringLiteral("Primary Driver"),
-                QStringLiteral("Select the Primary Driver or enter a new name "), 22, 2, 1);
+                QStringLiteral("Select the Primary Driver or enter a new name "), 22, 3, 1);
   memoComments = new TMemo;
   AddEntry(memoComments, "memoComments", QStringLiteral("Notes"),
-           QStringLiteral("Enter any notes concerning this Vehicle"), 23, 2, 2, 1, 2);
+           QStringLiteral("Enter any notes concerning this Vehicle"), 23, 3, 2, 1, 2);
 
   SetButtonHint(btnNew, QStringLiteral("Add a new Vehicle"), 28);
   SetButtonHint(btnSave, QStringLiteral("Save current changes"), 30);
@@ -131,8 +170,17 @@ void TfmVehicleInfo::FillEntry() {
   for (QLineEdit* field : {osmpIDNr, osmpLicenseNr, osmpName})
     field->setCursorPosition(0);
   oDateReg->SetDateTime(DayNumberToDateTime(v.RegDate));
+  const TUnits units =
+      IsNewRecord() ? NewVehicleUnits(SettingsFilePath(RequireTables())) : UnitsOf(v);
+  // The fee is money of the vehicle's currency.
+  onumRegFee->SetPicture(MoneyPicture(units));
   onumRegFee->SetValue(v.RegFee);
   memoComments->SetText(QString::fromStdString(v.Comments));
+  UnitFields().Show(units);
+}
+
+TUnitFields TfmVehicleInfo::UnitFields() const {
+  return {cbDistUnit, cbVolUnit, cbEconUnit, cbCurrency};
 }
 
 void TfmVehicleInfo::CollectEntry() {
@@ -147,17 +195,65 @@ void TfmVehicleInfo::CollectEntry() {
   v.RegDate = DateTimeToDayNumber(oDateReg->DateTime());
   v.RegFee = onumRegFee->Value();
   v.Comments = memoComments->Text().toStdString();
+  StoreUnits(v, UnitFields().Chosen());
 }
 
 void TfmVehicleInfo::StoreEntry() {
   TfmTables& tables = RequireTables();
   CollectEntry();
   CheckVehicleRecord(tables.VehicleRec);
+  const TUnits chosen = UnitsOf(tables.VehicleRec);
+  const bool convert = !IsNewRecord() && shownId != -1 && unitChange == TUnitChange::Convert;
+  const TUnits stored = convert ? UnitsOfVehicle(tables, shownId) : chosen;
+  // Converted figures and the new units are stored together by the conversion; the rest of the
+  // record is saved first, still in the units its figures are in, so that a conversion that fails
+  // leaves the vehicle as it was stored.
+  if (convert)
+    StoreUnits(tables.VehicleRec, stored);
   int32_t newId = -1;
   tables.SaveRecord(rkVehicle, newId);
   if (IsNewRecord())
     tables.VehicleRec.InternalID = newId;
+  if (convert) {
+    const int32_t vehicleId = shownId;
+    {
+      TBusyCursor busy;
+      ConvertVehicleRecords(tables, vehicleId, stored, chosen);
+    }
+    StoreUnits(tables.VehicleRec, chosen);
+    // The cached fuel and service rows hold the figures as they were; the windows that list them
+    // read them again.
+    FreeFuelList();
+    FreeServiceList();
+    newId = vehicleId;
+  }
   ReloadVehicles(newId);
+}
+
+bool TfmVehicleInfo::AskHowUnitsChange() {
+  unitChange = TUnitChange::Relabel;
+  if (IsNewRecord() || shownId == -1)
+    return true;
+  TfmTables& tables = RequireTables();
+  const TUnits stored = UnitsOfVehicle(tables, shownId);
+  const TUnits chosen = UnitsOf(tables.VehicleRec);
+  if (stored.SameMeasures(chosen) || !HasRecordsInUnits(tables, shownId))
+    return true;
+  const QString question =
+      QStringLiteral("The records of this Vehicle are kept in %1 and %2. Convert their figures "
+                     "to %3 and %4, or relabel them (keep the figures, as entered in the new "
+                     "units)?")
+          .arg(DistanceUnit(stored), VolumeUnit(stored), DistanceUnit(chosen), VolumeUnit(chosen));
+  switch (Dialogs().Choose(question, {QStringLiteral("Con&vert"), QStringLiteral("&Relabel")}, -1,
+                           QStringLiteral("Change of Units"))) {
+  case 0:
+    unitChange = TUnitChange::Convert;
+    return true;
+  case 1:
+    return true;
+  default:
+    return false;
+  }
 }
 
 void TfmVehicleInfo::ReloadVehicles(int32_t current) {
@@ -175,6 +271,10 @@ void TfmVehicleInfo::btnSaveClick() {
   // rules beyond them).
   CollectEntry();
   CheckVehicleRecord(RequireTables().VehicleRec);
+  // Cancelled: the window goes on editing, nothing stored.
+  if (!AskHowUnitsChange())
+    return;
+  TAtExit once([this] { unitChange = TUnitChange::Relabel; });
   TfmRecordWindow::btnSaveClick();
 }
 

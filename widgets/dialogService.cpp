@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
+#include <vector>
 
 namespace {
 TQtDialogs qtDialogs;
@@ -98,6 +100,26 @@ TDlgResult TQtDialogs::Ask(const QString& text, TDlgButtons buttons, const QStri
   }
 }
 
+int TQtDialogs::Choose(const QString& text, const QStringList& choices, int defaultChoice,
+                       const QString& caption) {
+  QMessageBox box(QMessageBox::Question, CaptionOrTitle(caption), text, QMessageBox::NoButton,
+                  ParentWindow());
+  std::vector<QAbstractButton*> buttons;
+  for (const QString& choice : choices)
+    buttons.push_back(box.addButton(choice, QMessageBox::AcceptRole));
+  QAbstractButton* cancel = box.addButton(QMessageBox::Cancel);
+  box.setEscapeButton(cancel);
+  if (defaultChoice >= 0 && defaultChoice < int(buttons.size()))
+    box.setDefaultButton(static_cast<QPushButton*>(buttons[defaultChoice]));
+  else
+    box.setDefaultButton(static_cast<QPushButton*>(cancel));
+  box.exec();
+  for (size_t i = 0; i < buttons.size(); ++i)
+    if (box.clickedButton() == buttons[i])
+      return int(i);
+  return -1;
+}
+
 bool TQtDialogs::InputBox(const QString& caption, const QString& prompt, QString& value) {
   bool ok = false;
   QString v = QInputDialog::getText(ParentWindow(), CaptionOrTitle(caption), prompt,
@@ -142,7 +164,12 @@ QStringList TScriptedDialogs::Texts(const QString& kind) const {
 
 void TScriptedDialogs::Record(const QString& kind, const QString& text, const QString& caption,
                               TDlgButtons buttons) {
-  asked.push_back({kind, text, caption, buttons});
+  TAsked question;
+  question.kind = kind;
+  question.text = text;
+  question.caption = caption;
+  question.buttons = buttons;
+  asked.push_back(question);
   if (onAsked)
     onAsked(asked.back());
 }
@@ -164,6 +191,26 @@ TDlgResult TScriptedDialogs::Ask(const QString& text, TDlgButtons buttons, const
   }
   TDlgResult r = answers.front();
   answers.pop_front();
+  return r;
+}
+
+int TScriptedDialogs::Choose(const QString& text, const QStringList& offered, int defaultChoice,
+                             const QString& caption) {
+  TAsked question;
+  question.kind = QStringLiteral("choose");
+  question.text = text;
+  question.caption = caption;
+  question.choices = offered;
+  question.defaultChoice = defaultChoice;
+  asked.push_back(question);
+  if (onAsked)
+    onAsked(asked.back());
+  if (choices.empty()) {
+    ++unanswered;
+    return -1;
+  }
+  const int r = choices.front();
+  choices.pop_front();
   return r;
 }
 

@@ -28,6 +28,11 @@ public:
   // A question or warning with a choice of buttons; only the answer given is returned.
   virtual TDlgResult Ask(const QString& text, TDlgButtons buttons, const QString& caption = QString(),
                          TDlgIcon icon = TDlgIcon::Question) = 0;
+  // A question answered by one of the named choices (button captions such as "Con&vert") or by
+  // Cancel, which Escape also gives. Enter picks the choice of the index defaultChoice, or Cancel
+  // when it is -1. Answers the index of the choice picked, -1 for Cancel.
+  virtual int Choose(const QString& text, const QStringList& choices, int defaultChoice,
+                     const QString& caption = QString()) = 0;
   // A one-line text entry; false when cancelled, value keeps the text on OK.
   virtual bool InputBox(const QString& caption, const QString& prompt, QString& value) = 0;
   // File and folder choosers; an empty result means cancelled.
@@ -59,6 +64,8 @@ public:
   void Error(const QString& text) override;
   TDlgResult Ask(const QString& text, TDlgButtons buttons, const QString& caption,
                  TDlgIcon icon) override;
+  int Choose(const QString& text, const QStringList& choices, int defaultChoice,
+             const QString& caption) override;
   bool InputBox(const QString& caption, const QString& prompt, QString& value) override;
   QString OpenFileName(const QString& caption, const QString& dir, const QString& filter) override;
   QString SaveFileName(const QString& caption, const QString& dir, const QString& filter) override;
@@ -72,10 +79,12 @@ public:
 class TScriptedDialogs : public IDialogService {
 public:
   struct TAsked {
-    QString kind; // "message", "error", "ask", "input", "open", "save", "folder", "print"
+    QString kind; // "message", "error", "ask", "choose", "input", "open", "save", "folder", "print"
     QString text;
     QString caption;
     TDlgButtons buttons = TDlgButtons::Ok; // of a question ("ask")
+    QStringList choices;                   // offered by a choice ("choose"), and its default
+    int defaultChoice = -1;
   };
 
   TScriptedDialogs();
@@ -83,6 +92,7 @@ public:
 
   // Queue answers.
   void QueueAnswer(TDlgResult r) { answers.push_back(r); }
+  void QueueChoice(int index) { choices.push_back(index); } // -1: Cancel
   void QueueInput(const QString& value, bool ok = true) { inputs.push_back({value, ok}); }
   void QueueFileName(const QString& name) { fileNames.push_back(name); }
   void QueuePrint(bool ok) { prints.push_back(ok); }
@@ -102,6 +112,8 @@ public:
   void Error(const QString& text) override;
   TDlgResult Ask(const QString& text, TDlgButtons buttons, const QString& caption,
                  TDlgIcon icon) override;
+  int Choose(const QString& text, const QStringList& choices, int defaultChoice,
+             const QString& caption) override;
   bool InputBox(const QString& caption, const QString& prompt, QString& value) override;
   QString OpenFileName(const QString& caption, const QString& dir, const QString& filter) override;
   QString SaveFileName(const QString& caption, const QString& dir, const QString& filter) override;
@@ -113,6 +125,7 @@ private:
               TDlgButtons buttons = TDlgButtons::Ok);
   QString NextFileName(const QString& kind, const QString& caption);
   std::deque<TDlgResult> answers;
+  std::deque<int> choices;
   std::deque<std::pair<QString, bool>> inputs;
   std::deque<QString> fileNames;
   std::deque<bool> prints;

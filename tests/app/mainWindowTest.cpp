@@ -178,7 +178,13 @@ TEST_F(MainWindowTest, CommandsAndMenuEntriesAreListedInOrderWithTheirCaptions) 
 
   // Menu, then its entries (name and caption) top to bottom.
   const std::vector<std::pair<QString, std::vector<std::pair<QString, QString>>>> menus = {
-      {"&File", {{"Import1", "&Import..."}, {"Export1", "E&xport..."}, {"", ""}, {"Exit1", "&Exit"}}},
+      {"&File",
+       {{"Import1", "&Import..."},
+        {"Export1", "E&xport..."},
+        {"", ""},
+        {"Preferences1", "&Preferences..."},
+        {"", ""},
+        {"Exit1", "&Exit"}}},
       {"&Vehicle",
        {{"GeneralInfo1", "&Add/Edit Vehicle"},
         {"GasPurchase1", "&Fuel Purchases"},

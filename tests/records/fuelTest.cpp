@@ -1,9 +1,14 @@
+#include "core/auFormats.h"
+#include "core/auUnits.h"
 #include "records/auFuel.h"
 #include "records/auRecordChecks.h"
 #include "records/recordTestSupport.h"
 #include "widgets/TDateField.h"
 #include "widgets/TMemo.h"
 #include "widgets/TNumericField.h"
+
+#include <QCheckBox>
+#include <QLabel>
 
 using namespace rovanta::test;
 
@@ -54,6 +59,40 @@ protected:
       TypeInto(w->onumAmount, amount);
   }
   int64_t StoredFuel() { return fmTables->tblFuel_.RecordCount(); }
+  void SetUnits(int32_t vehicle, const TUnits& units) {
+    TVehicleRecord v;
+    ASSERT_TRUE(fmTables->ReadVehicle(vehicle, v));
+    StoreUnits(v, units);
+    fmTables->WriteVehicle(v);
+    LoadVehicleList();
+  }
+  int32_t StoreFill(int32_t vehicle, int32_t date, double last, double now, double volume,
+                    double amount, bool partial = false, bool missed = false) {
+    TFuelRecord f;
+    f.VehicleIntID = vehicle;
+    f.Date = date;
+    f.LastOdom = last;
+    f.ThisOdom = now;
+    f.Gallons = volume;
+    f.Amount = amount;
+    f.Partial = partial;
+    f.Missed = missed;
+    return Store(rkFuel, fmTables->FuelRec, f);
+  }
+  static QString Header(TReportListView* list, int field) {
+    for (int c = 0; c < list->model()->columnCount(); ++c)
+      if (list->ColumnField(c) == field)
+        return list->model()->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    return QStringLiteral("(not shown)");
+  }
+  static int32_t CurrentVehicleOf(TfmFuel* w) {
+    return static_cast<TVehicleRecord*>(w->rvAutos->CurrentRow())->InternalID;
+  }
+  static QString Caption(QWidget* field) {
+    auto* label =
+        field->parentWidget()->findChild<QLabel*>(QStringLiteral("lbl") + field->objectName());
+    return label ? label->text() : QStringLiteral("(none)");
+  }
 
   int32_t station = -1, car = -1, truck = -1;
 };
@@ -449,6 +488,185 @@ TEST(FuelChecks, WithoutAWindowNegativeAndMissingValuesAreRefused) {
     }
     EXPECT_EQ(error, c.error);
   }
+}
+
+TEST_F(FuelWindow, CaptionsHintsAndColumnsNameTheVehiclesUnits) {
+  Start();
+  const int32_t metric = AddVehicle("Metric");
+  SetUnits(metric, {duKilometres, vuLitres, euLitresPer100Km, "EUR"});
+  const int32_t uk = AddVehicle("UK");
+  SetUnits(uk, {duMiles, vuImperialGallons, euMilesPerImperialGallon, QString()});
+  struct TCase {
+    const char* vehicle;
+    QStringList captions; // volume, amount, odometer
+    QStringList hints;    // volume, amount, odometer this fill
+    QStringList headers;  // volume, economy, cost per distance
+    const char* noVolume;
+    const char* money; // in the question before a delete
+  } const cases[] = {
+      {"Car",
+       {"Gallons", "Dollar Amount", "Odom. This Fill"},
+       {"Enter the amount of Fuel purchased in Gallons",
+        "Enter the dollar amount of this fuel purchase",
+        "Enter the Odometer reading for this fill"},
+       {"Gallons", "MPG", "Cost/Mile"},
+       "You must enter the Number of Gallons",
+       "$20.00"},
+      {"Metric",
+       {"Litres", "Amount (EUR)", "Odom. This Fill"},
+       {"Enter the amount of Fuel purchased in Litres",
+        "Enter the amount in EUR of this fuel purchase",
+        "Enter the Odometer reading for this fill, in Kilometres"},
+       {"Litres", "L/100 km", "Cost/km"},
+       "You must enter the Number of Litres",
+       "€20.00"},
+      {"UK",
+       {"Imperial Gallons", "Amount (USD)", "Odom. This Fill"},
+       {"Enter the amount of Fuel purchased in Imperial Gallons",
+        "Enter the amount in USD of this fuel purchase",
+        "Enter the Odometer reading for this fill, in Miles"},
+       {"Imperial Gallons", "MPG (Imp.)", "Cost/Mile"},
+       "You must enter the Number of Imperial Gallons",
+       "$20.00"},
+      {"Car", // and back: the US texts again
+       {"Gallons", "Dollar Amount", "Odom. This Fill"},
+       {"Enter the amount of Fuel purchased in Gallons",
+        "Enter the dollar amount of this fuel purchase",
+        "Enter the Odometer reading for this fill"},
+       {"Gallons", "MPG", "Cost/Mile"},
+       "You must enter the Number of Gallons",
+       "$20.00"},
+  };
+  TfmFuel* w = OpenWindow();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.vehicle);
+    PickVehicle(w, c.vehicle);
+    EXPECT_EQ((QStringList{Caption(w->onumGallons), Caption(w->onumAmount), Caption(w->onumThis)}),
+              c.captions);
+    EXPECT_EQ(
+        (QStringList{w->onumGallons->toolTip(), w->onumAmount->toolTip(), w->onumThis->toolTip()}),
+        c.hints);
+    w->rvFuel->SetActiveView(QStringLiteral("Economy_View"));
+    EXPECT_EQ(
+        (QStringList{Header(w->rvFuel, TfmFuel::rvGallons), Header(w->rvFuel, TfmFuel::rvEconomy),
+                     Header(w->rvFuel, TfmFuel::rvCostPerDistance)}),
+        c.headers);
+    w->rvFuel->SetActiveView(QStringLiteral("Date_View"));
+    EXPECT_EQ(w->cbRecordView->itemText(0), c.headers[0]) << "the view by volume";
+    dialogs.asked.clear();
+    EnterPurchase(w, "03/10/2004", "", "30");
+    Click(w->btnSave);
+    EXPECT_EQ(dialogs.Errors(), QStringList{c.noVolume});
+    Click(w->btnUndo);
+    if (w->rvFuel->RowCount() == 0) {
+      main->actWindow();
+      AddFuel(CurrentVehicleOf(w), Day(2004, 3, 10), 100);
+      w = OpenWindow();
+      PickVehicle(w, c.vehicle);
+    }
+    ClickRow(w->rvFuel, 0);
+    dialogs.asked.clear();
+    dialogs.QueueAnswer(TDlgResult::No);
+    Click(w->btnDelete);
+    EXPECT_EQ(dialogs.Questions(),
+              QStringList{QString::fromUtf8("Are you sure you want to delete the Fuel Purchase of "
+                                            "03/10/2004 for %1?")
+                              .arg(QString::fromUtf8(c.money))});
+  }
+  EXPECT_EQ(StoredFuel(), 3) << "one for each vehicle, none deleted";
+}
+
+TEST_F(FuelWindow, PartialAndMissedAreStoredAndShownAgain) {
+  Start();
+  TfmFuel* w = OpenWindow();
+  PickVehicle(w, "Car");
+  EnterPurchase(w, "03/10/2004", "8", "20");
+  EXPECT_FALSE(w->chkPartial->isChecked());
+  EXPECT_FALSE(w->chkMissed->isChecked());
+  w->chkPartial->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(w->chkPartial, Qt::Key_Space);
+  Click(w->btnSave);
+  ASSERT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
+  EXPECT_EQ(fmTables->FuelRec.Partial, 1);
+  EXPECT_EQ(fmTables->FuelRec.Missed, 0);
+
+  EnterPurchase(w, "03/12/2004", "9", "21");
+  EXPECT_FALSE(w->chkPartial->isChecked()) << "a new purchase starts unmarked";
+  QTest::mouseClick(w->chkMissed, Qt::LeftButton, {}, QPoint(5, w->chkMissed->height() / 2));
+  EXPECT_TRUE(w->Editing());
+  Click(w->btnSave);
+  EXPECT_EQ(fmTables->FuelRec.Partial, 0);
+  EXPECT_EQ(fmTables->FuelRec.Missed, 1);
+
+  main->actWindow();
+  w = OpenWindow();
+  PickVehicle(w, "Car");
+  const QStringList marks[] = {{"missed"}, {"partial"}}; // latest first
+  for (int row = 0; row < 2; ++row) {
+    ClickRow(w->rvFuel, row);
+    QStringList shown;
+    if (w->chkPartial->isChecked())
+      shown << "partial";
+    if (w->chkMissed->isChecked())
+      shown << "missed";
+    EXPECT_EQ(shown, marks[row]) << row;
+  }
+}
+
+TEST_F(FuelWindow, EconomyAndCostPerDistanceFollowPartialAndMissedFillUps) {
+  Start();
+  // Stored out of order: the economy follows the dates, not the order of entry.
+  const int32_t full2 = StoreFill(car, Day(2004, 3, 20), 1100, 1300, 8, 30);
+  const int32_t full1 = StoreFill(car, Day(2004, 3, 1), 0, 1000, 10, 20);
+  const int32_t partial = StoreFill(car, Day(2004, 3, 10), 1000, 1100, 2, 10, true);
+  const int32_t missed = StoreFill(car, Day(2004, 4, 1), 1500, 1600, 4, 16, false, true);
+  const int32_t full3 = StoreFill(car, Day(2004, 4, 9), 1600, 1800, 5, 20);
+  struct TCase {
+    int32_t id;
+    const char* economy;
+    const char* cost;
+  } const cases[] = {
+      {full1, "100.00", "$0.02"}, {partial, "", "$0.10"}, // waits for the full one
+      {full2, "30.00", "$0.15"},                          // 300 miles on 2 + 8 gallons
+      {missed, "", "$0.16"},     // fuel of the fill-up not recorded is unknown
+      {full3, "40.00", "$0.10"}, // a full one after it starts afresh
+  };
+  TfmFuel* w = OpenWindow();
+  PickVehicle(w, "Car");
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.id);
+    int row = -1;
+    for (int i = 0; i < w->rvFuel->RowCount(); ++i)
+      if (static_cast<TFuelRecord*>(w->rvFuel->RowAt(i))->InternalID == c.id)
+        row = i;
+    ASSERT_NE(row, -1);
+    EXPECT_EQ(w->rvFuel->CellText(w->rvFuel->RowAt(row), TfmFuel::rvEconomy), c.economy);
+    EXPECT_EQ(w->rvFuel->CellText(w->rvFuel->RowAt(row), TfmFuel::rvCostPerDistance), c.cost);
+    ClickRow(w->rvFuel, row);
+    EXPECT_EQ(w->lblEconomy->text(), *c.economy ? QString(c.economy) + " MPG" : QString());
+    EXPECT_EQ(w->lblCostPerDistance->text(), QString(c.cost) + "/Mile");
+  }
+  // Marked partial, the latest one closes nothing; the list follows at once.
+  ClickRow(w->rvFuel, 0);
+  w->chkPartial->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(w->chkPartial, Qt::Key_Space);
+  ASSERT_TRUE(w->chkPartial->isChecked());
+  Click(w->btnSave);
+  EXPECT_EQ(w->rvFuel->CellText(w->rvFuel->RowAt(0), TfmFuel::rvEconomy), "");
+  EXPECT_EQ(w->lblEconomy->text(), "");
+  Click(w->btnNew);
+  EXPECT_EQ(w->lblCostPerDistance->text(), "") << "no figures for a purchase not stored";
+
+  // In L/100 km the same stretch: 10 gallons over 300 miles.
+  Click(w->btnUndo);
+  main->actWindow();
+  SetUnits(car, {duMiles, vuUSGallons, euLitresPer100Km, QString()});
+  w = OpenWindow();
+  PickVehicle(w, "Car");
+  w->rvFuel->SetActiveView(QStringLiteral("Economy_View"));
+  EXPECT_EQ(Header(w->rvFuel, TfmFuel::rvEconomy), "L/100 km");
+  EXPECT_EQ(w->rvFuel->CellText(w->rvFuel->RowAt(2), TfmFuel::rvEconomy),
+            FormatFixed(10 * LitresPerUSGallon / (300 * KilometresPerMile) * 100));
 }
 
 } // namespace

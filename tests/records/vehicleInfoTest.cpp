@@ -1,3 +1,6 @@
+#include "app/auPreferences.h"
+#include "core/auFormats.h"
+#include "core/auUnits.h"
 #include "records/auVehicleInfo.h"
 #include "records/recordTestSupport.h"
 #include "widgets/TDateField.h"
@@ -5,6 +8,9 @@
 #include "widgets/TNumericField.h"
 
 #include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QLocale>
 #include <sqlite3.h>
 
 using namespace rovanta::test;
@@ -54,8 +60,26 @@ protected:
     Store(rkPurchase, fmTables->PurchaseRec, p);
   }
 
+  // Picks an entry of a list by typing its start, as the keyboard does.
+  static void Choose(QComboBox* combo, const QString& start) {
+    combo->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(combo, start);
+    ASSERT_TRUE(combo->currentText().startsWith(start)) << combo->currentText().toStdString();
+  }
+  static QStringList Shown(QComboBox* d, QComboBox* v, QComboBox* e, QComboBox* c) {
+    return {d->currentText(), v->currentText(), e->currentText(), c->currentText()};
+  }
+  static QStringList ShownUnits(TfmVehicleInfo* w) {
+    return Shown(w->cbDistUnit, w->cbVolUnit, w->cbEconUnit, w->cbCurrency);
+  }
+  TUnits StoredUnits(int32_t vehicle) { return UnitsOfVehicle(*fmTables, vehicle); }
+
   int32_t make = -1, model = -1, year = -1, driver = -1;
 };
+
+TUnits Metric(const QString& currency = QString()) {
+  return {duKilometres, vuLitres, euLitresPer100Km, currency};
+}
 
 TEST_F(VehicleWindow, AddsEditsAndDeletesAVehicleWithAllItsRecordsButKeepsItsReminders) {
   Start();
@@ -402,7 +426,13 @@ TEST_F(VehicleWindow, EnterMovesOnAndSlashEnterGivesTodayInTheDateField) {
   TypeInto(w->oDateReg, "/");
   QTest::keyClick(w->oDateReg, Qt::Key_Return);
   EXPECT_EQ(w->oDateReg->Date(), QDate::currentDate());
-  EXPECT_TRUE(w->onumRegFee->hasFocus());
+  // The units next, in their row, then the row of the fee.
+  for (QWidget* next : std::initializer_list<QWidget*>{w->cbDistUnit, w->cbVolUnit, w->cbEconUnit,
+                                                       w->cbCurrency, w->onumRegFee}) {
+    EXPECT_TRUE(next->hasFocus() || next->isAncestorOf(QApplication::focusWidget()))
+        << next->objectName().toStdString();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  }
 }
 
 TEST_F(VehicleWindow, WhatIsEnteredSurvivesARestart) {
@@ -422,6 +452,193 @@ TEST_F(VehicleWindow, WhatIsEnteredSurvivesARestart) {
   EXPECT_EQ(w->osmpLicenseNr->text(), "ABC-123");
   EXPECT_EQ(w->cbMake->Text(), "Honda");
   EXPECT_EQ(w->cbYear->Text(), "2003");
+}
+
+TEST_F(VehicleWindow, UnitsAreSavedAndShownAgainAndACurrencyIsThreeLetters) {
+  Start();
+  TfmVehicleInfo* w = OpenWindow();
+  EnterNewVehicle(w, "Van");
+  EXPECT_EQ(ShownUnits(w),
+            (QStringList{"Miles", "US Gallons", "Miles per US Gallon", "System currency"}))
+      << "a new installation in the United States";
+  Choose(w->cbDistUnit, "Kilo");
+  Choose(w->cbVolUnit, "Lit");
+  Choose(w->cbEconUnit, "L/");
+  for (const char* bad : {"E1", "EURO", "E R"}) {
+    dialogs.asked.clear();
+    TypeInto(w->cbCurrency, QString::fromUtf8(bad));
+    Click(w->btnSave);
+    EXPECT_EQ(dialogs.Errors(), QStringList{"The Currency must be a three-letter code such as EUR"})
+        << bad;
+    EXPECT_TRUE(VehicleList.empty());
+    EXPECT_TRUE(w->Editing());
+  }
+  dialogs.asked.clear();
+  TypeInto(w->cbCurrency, "eur");
+  Click(w->btnSave);
+  ASSERT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
+  ASSERT_EQ(VehicleList.size(), 1u);
+  const int32_t van = VehicleList.front().InternalID;
+  EXPECT_EQ(StoredUnits(van), Metric("EUR"));
+
+  main.reset();
+  VehicleList.clear();
+  StartProgram();
+  w = OpenWindow();
+  ClickRow(w->rvAutos, 0);
+  EXPECT_EQ(ShownUnits(w), (QStringList{"Kilometres", "Litres", "L/100 km", "EUR"}));
+  // A code not in the list is kept as typed; the system's currency again is stored as none.
+  Choose(w->cbEconUnit, "km");
+  TypeInto(w->cbCurrency, "isk");
+  Click(w->btnSave);
+  EXPECT_EQ(StoredUnits(van), (TUnits{duKilometres, vuLitres, euKmPerLitre, "ISK"}));
+  ClickRow(w->rvAutos, 0);
+  EXPECT_EQ(w->cbCurrency->currentText(), "ISK");
+  Choose(w->cbCurrency, "System");
+  Click(w->btnSave);
+  EXPECT_EQ(StoredUnits(van).currency, QString());
+  EXPECT_TRUE(dialogs.asked.empty()) << "no records: nothing to ask";
+}
+
+TEST_F(VehicleWindow, NewDistanceOrVolumeOfAVehicleWithRecordsConvertsOrRelabelsAsAnswered) {
+  Start();
+  struct TCase {
+    const char* name;
+    int answer; // Convert, Relabel, Cancel (-1)
+    double thisOdom, gallons, serviceOdom;
+    int reminderMileage;
+    bool stored; // the new units
+  } const cases[] = {
+      {"Converted", 0, 200 * KilometresPerMile, 10 * LitresPerUSGallon, 1000 * KilometresPerMile,
+       3219, true},
+      {"Relabelled", 1, 200, 10, 1000, 2000, true},
+      {"Cancelled", -1, 200, 10, 1000, 2000, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t car = AddVehicle(c.name, year, make, model);
+    TFuelRecord f;
+    f.VehicleIntID = car;
+    f.Date = 150000;
+    f.LastOdom = 100;
+    f.ThisOdom = 200;
+    f.Gallons = 10;
+    f.Amount = 25;
+    const int32_t fuel = Store(rkFuel, fmTables->FuelRec, f);
+    TServiceRecord s;
+    s.VehicleIntID = car;
+    s.Odom = 1000;
+    const int32_t service = Store(rkService, fmTables->ServiceRec, s);
+    TReminderRecord r;
+    r.VehicleIntID = car;
+    r.Mileage = 2000;
+    const int32_t reminder = Store(rkReminder, fmTables->ReminderRec, r);
+
+    main->actWindow();
+    TfmVehicleInfo* w = OpenWindow();
+    ClickRow(w->rvAutos, RowOf(w->rvAutos, TfmRecordWindow::rvfLabel, c.name));
+    Choose(w->cbDistUnit, "Kilo");
+    Choose(w->cbVolUnit, "Lit");
+    dialogs.asked.clear();
+    dialogs.QueueChoice(c.answer);
+    Click(w->btnSave);
+    ASSERT_EQ(dialogs.asked.size(), 1u) << dialogs.Errors().join('\n').toStdString();
+    const auto& asked = dialogs.asked.front();
+    EXPECT_EQ(asked.kind, "choose");
+    EXPECT_EQ(asked.text, "The records of this Vehicle are kept in Miles and Gallons. Convert "
+                          "their figures to Kilometres and Litres, or relabel them (keep the "
+                          "figures, as entered in the new units)?");
+    EXPECT_EQ(asked.choices, (QStringList{"Con&vert", "&Relabel"}));
+    EXPECT_EQ(asked.defaultChoice, -1) << "Enter changes nothing";
+
+    const TUnits kmAndLitres{duKilometres, vuLitres, euMilesPerUSGallon, QString()};
+    EXPECT_EQ(StoredUnits(car), c.stored ? kmAndLitres : TUnits());
+    EXPECT_EQ(w->Editing(), !c.stored);
+    ASSERT_TRUE(fmTables->FindFuel(fuel));
+    EXPECT_NEAR(fmTables->FuelRec.ThisOdom, c.thisOdom, 1e-9);
+    EXPECT_NEAR(fmTables->FuelRec.Gallons, c.gallons, 1e-9);
+    EXPECT_DOUBLE_EQ(fmTables->FuelRec.Amount, 25) << "money is never converted";
+    ASSERT_TRUE(fmTables->FindService(service));
+    EXPECT_NEAR(fmTables->ServiceRec.Odom, c.serviceOdom, 1e-9);
+    fmTables->tblReminder_.First();
+    while (fmTables->tblReminder_.AsInteger("InternalID") != reminder)
+      fmTables->tblReminder_.Next();
+    EXPECT_EQ(fmTables->tblReminder_.AsInteger("Mileage"), c.reminderMileage);
+    if (!c.stored) {
+      Click(w->btnUndo);
+      continue;
+    }
+    // The list and the fields show what is stored now.
+    EXPECT_EQ(ShownUnits(w),
+              (QStringList{"Kilometres", "Litres", "Miles per US Gallon", "System currency"}));
+    EXPECT_EQ(static_cast<TVehicleRecord*>(w->rvAutos->CurrentRow())->DistUnit, duKilometres);
+
+    // A new currency or economy display alone only relabels: nothing is asked.
+    dialogs.asked.clear();
+    ClickRow(w->rvAutos, RowOf(w->rvAutos, TfmRecordWindow::rvfLabel, c.name));
+    Choose(w->cbEconUnit, "km");
+    TypeInto(w->cbCurrency, "GBP");
+    Click(w->btnSave);
+    EXPECT_TRUE(dialogs.asked.empty());
+    EXPECT_EQ(StoredUnits(car), (TUnits{duKilometres, vuLitres, euKmPerLitre, "GBP"}));
+  }
+}
+
+TEST_F(VehicleWindow, PreferencesGiveNewVehiclesTheirUnitsAndANewInstallationTheLocales) {
+  Start();
+  TfmVehicleInfo* w = OpenWindow();
+  {
+    // Nothing chosen yet: the system's measures decide.
+    const QLocale saved;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    Click(w->btnNew);
+    QLocale::setDefault(saved);
+    EXPECT_EQ(ShownUnits(w), (QStringList{"Kilometres", "Litres", "L/100 km", "System currency"}));
+    Click(w->btnUndo);
+  }
+
+  main->Preferences1->trigger();
+  auto* prefs = main->findChild<TfmPreferences*>();
+  ASSERT_NE(prefs, nullptr);
+  EXPECT_EQ(Shown(prefs->cbDistUnit, prefs->cbVolUnit, prefs->cbEconUnit, prefs->cbCurrency),
+            (QStringList{"Miles", "US Gallons", "Miles per US Gallon", "System currency"}));
+  Choose(prefs->cbVolUnit, "Imp");
+  Choose(prefs->cbEconUnit, "Miles per Imp");
+  TypeInto(prefs->cbCurrency, "gb");
+  Click(prefs->btnOK);
+  EXPECT_EQ(dialogs.Errors(), QStringList{"The Currency must be a three-letter code such as EUR"});
+  EXPECT_TRUE(prefs->isVisible()) << "stays open to be put right";
+  TypeInto(prefs->cbCurrency, "gbp");
+  Click(prefs->btnOK);
+  EXPECT_FALSE(prefs->isVisible());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(main->findChild<TfmPreferences*>(), nullptr);
+  QFile settings(QString::fromStdString(folder.str() + "/kxConfig.ini"));
+  ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(settings.readAll().contains("Currency=GBP"));
+
+  const TUnits uk{duMiles, vuImperialGallons, euMilesPerImperialGallon, "GBP"};
+  EnterNewVehicle(w, "Mini");
+  EXPECT_EQ(ShownUnits(w),
+            (QStringList{"Miles", "Imperial Gallons", "Miles per Imperial Gallon", "GBP"}));
+  Click(w->btnSave);
+  ASSERT_EQ(VehicleList.size(), 1u);
+  EXPECT_EQ(StoredUnits(VehicleList.front().InternalID), uk);
+
+  // Read again at the next start; a stored vehicle keeps its own units whatever is preferred.
+  main.reset();
+  VehicleList.clear();
+  StartProgram();
+  main->Preferences1->trigger();
+  prefs = main->findChild<TfmPreferences*>();
+  ASSERT_NE(prefs, nullptr);
+  EXPECT_EQ(prefs->cbCurrency->currentText(), "GBP");
+  Choose(prefs->cbDistUnit, "Kilo");
+  Click(prefs->btnOK);
+  w = OpenWindow();
+  ClickRow(w->rvAutos, 0);
+  EXPECT_EQ(ShownUnits(w),
+            (QStringList{"Miles", "Imperial Gallons", "Miles per Imperial Gallon", "GBP"}));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "maintenance/auIniFile.h"
+#include "core/auIniFile.h"
 
 #include "core/auTypes.h"
 

@@ -1,0 +1,80 @@
+#include "records/auUnitFields.h"
+
+#include "core/auFormats.h"
+#include "core/auSettings.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+namespace {
+
+const char* const systemCurrencyText = "System currency";
+
+// Codes offered in the currency list; any other three-letter code may be typed.
+const char* const listedCurrencies[] = {"AUD", "BRL", "CAD", "CHF", "CNY", "CZK", "DKK", "EUR",
+                                        "GBP", "HKD", "HUF", "INR", "JPY", "KRW", "MXN", "NOK",
+                                        "NZD", "PLN", "SEK", "SGD", "USD", "ZAR"};
+
+// A fixed list whose entries carry the stored numbers of the units, in their order.
+QComboBox* UnitList(std::initializer_list<const char*> names) {
+  auto* combo = new QComboBox;
+  int number = 0;
+  for (const char* name : names)
+    combo->addItem(QString::fromLatin1(name), number++);
+  return combo;
+}
+
+void SelectNumber(QComboBox* combo, int number) {
+  const int index = combo->findData(number);
+  combo->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+} // namespace
+
+TUnitFields TUnitFields::Create() {
+  TUnitFields f;
+  // The names of the stored numbers (core/auUnits.h), in their order.
+  f.distance = UnitList({"Miles", "Kilometres"});
+  f.volume = UnitList({"US Gallons", "Imperial Gallons", "Litres"});
+  f.economy = UnitList({"Miles per US Gallon", "Miles per Imperial Gallon", "L/100 km", "km/L"});
+  f.currency = new QComboBox;
+  f.currency->setEditable(true);
+  f.currency->setInsertPolicy(QComboBox::NoInsert);
+  f.currency->addItem(QString::fromLatin1(systemCurrencyText));
+  for (const char* code : listedCurrencies)
+    f.currency->addItem(QString::fromLatin1(code));
+  return f;
+}
+
+void TUnitFields::Show(const TUnits& units) const {
+  SelectNumber(distance, units.distance);
+  SelectNumber(volume, units.volume);
+  SelectNumber(economy, units.economy);
+  const int listed = units.currency.isEmpty() ? 0 : currency->findText(units.currency);
+  if (listed >= 0)
+    currency->setCurrentIndex(listed);
+  else
+    currency->setEditText(units.currency);
+  currency->lineEdit()->setCursorPosition(0);
+}
+
+TUnits TUnitFields::Chosen() const {
+  TUnits u;
+  u.distance = TDistanceUnit(distance->currentData().toInt());
+  u.volume = TVolumeUnit(volume->currentData().toInt());
+  u.economy = TEconomyUnit(economy->currentData().toInt());
+  const QString code = currency->currentText().trimmed();
+  if (code.compare(QString::fromLatin1(systemCurrencyText), Qt::CaseInsensitive) != 0)
+    u.currency = code.toUpper();
+  if (!IsCurrencyCode(u.currency))
+    throw ERovanta("The Currency must be a three-letter code such as EUR");
+  return u;
+}
+
+QString MoneyPicture(const TUnits& units, const QString& digits) {
+  // Digit places and the point of a picture cannot be part of the sign.
+  QString sign = units.IsUS() ? QStringLiteral("$") : CurrencySymbol(units);
+  sign.remove(QRegularExpression(QStringLiteral("[#i.0-9]")));
+  return sign + digits;
+}
