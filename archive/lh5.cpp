@@ -346,11 +346,21 @@ class TLh5Encoder {
 public:
   explicit TLh5Encoder(TCompLHAThreadSafety& io) : out(io), matcher(io, MaxChain) {}
 
-  void Run() {
+  // Codes the input after its first lookBack bytes, which only enter the chains (the bytes before
+  // a piece of a larger input, which its matches may refer to). The last piece of an input ends
+  // with the closing bits; the others leave their last bits pending (PendingBits()).
+  void Run(int lookBack = 0, bool last = true) {
     auto& mt = matcher;
     mt.Fill();
     if (mt.End() == 0)
       return; // nothing at all, not even the closing bits
+    for (; mt.pos < lookBack && mt.pos < mt.End(); mt.Fill())
+      mt.Insert(mt.pos++);
+    if (mt.pos == mt.End()) {
+      if (last)
+        out.Put(7, 0);
+      return;
+    }
     const uint8_t* text = mt.Text();
     TLzMatch cur = FindAndInsert(mt.pos);
     while (mt.pos < mt.End()) {
@@ -375,8 +385,12 @@ public:
       cur = mt.pos < mt.End() ? FindAndInsert(mt.pos) : TLzMatch{};
     }
     SendGroup();
-    out.Put(7, 0);
+    if (last)
+      out.Put(7, 0);
   }
+
+  int PendingCount() const { return out.PendingCount(); }
+  uint8_t PendingBits() const { return out.PendingBits(); }
 
 private:
   TLzMatch FindAndInsert(int i) {
@@ -661,6 +675,14 @@ private:
 void Lh5Encode(TCompLHAThreadSafety& io) {
   auto encoder = std::make_unique<TLh5Encoder>(io);
   encoder->Run();
+}
+
+void Lh5EncodePiece(TCompLHAThreadSafety& io, int lookBack, bool last, int& pendingCount,
+                    uint8_t& pendingBits) {
+  auto encoder = std::make_unique<TLh5Encoder>(io);
+  encoder->Run(lookBack, last);
+  pendingCount = encoder->PendingCount();
+  pendingBits = encoder->PendingBits();
 }
 
 void Lh5Decode(TCompLHAThreadSafety& io, uint32_t originalSize) {
