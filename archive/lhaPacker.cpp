@@ -252,8 +252,10 @@ void TLhaPacker::Pack(TPiece& piece) {
 void TLhaPacker::Release(std::size_t end) {
   {
     std::lock_guard<std::mutex> lock(mutex);
+    // A piece still being packed (after a cancel or a failure) keeps its data until the end.
     for (std::size_t i = released; i < end; ++i)
-      std::string().swap(pieces[i]->data);
+      if (pieces[i]->done)
+        std::string().swap(pieces[i]->data);
     released = std::max(released, end);
   }
   changed.notify_all();
