@@ -349,7 +349,7 @@ public:
   // Codes the input after its first lookBack bytes, which only enter the chains (the bytes before
   // a piece of a larger input, which its matches may refer to). The last piece of an input ends
   // with the closing bits; the others leave their last bits pending (PendingBits()).
-  void Run(int lookBack = 0, bool last = true) {
+  void Run(int lookBack = 0, bool closing = true) {
     auto& mt = matcher;
     mt.Fill();
     if (mt.End() == 0)
@@ -357,7 +357,7 @@ public:
     for (; mt.pos < lookBack && mt.pos < mt.End(); mt.Fill())
       mt.Insert(mt.pos++);
     if (mt.pos == mt.End()) {
-      if (last)
+      if (closing)
         out.Put(7, 0);
       return;
     }
@@ -385,7 +385,7 @@ public:
       cur = mt.pos < mt.End() ? FindAndInsert(mt.pos) : TLzMatch{};
     }
     SendGroup();
-    if (last)
+    if (closing)
       out.Put(7, 0);
   }
 
