@@ -342,6 +342,17 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Encoder
 
+// f log2 f for every count a group of symbols can reach.
+const std::vector<double>& FLogFTable() {
+  static const std::vector<double> table = [] {
+    std::vector<double> t(GroupSymbols + 1, 0.0);
+    for (int k = 1; k <= GroupSymbols; ++k)
+      t[static_cast<std::size_t>(k)] = k * std::log2(static_cast<double>(k));
+    return t;
+  }();
+  return table;
+}
+
 class TLh5Encoder {
 public:
   explicit TLh5Encoder(TCompLHAThreadSafety& io) : out(io), matcher(io, MaxChain) {}
@@ -503,15 +514,7 @@ private:
   }
 
   // f log2 f, from a table.
-  static double FLogF(int f) {
-    static const std::vector<double> table = [] {
-      std::vector<double> t(GroupSymbols + 1, 0.0);
-      for (int k = 1; k <= GroupSymbols; ++k)
-        t[static_cast<std::size_t>(k)] = k * std::log2(static_cast<double>(k));
-      return t;
-    }();
-    return table[static_cast<std::size_t>(f)];
-  }
+  double FLogF(int f) const { return fLogF[f]; }
 
   void SendBlock(int begin, int end) {
     cFreq.fill(0);
@@ -647,6 +650,8 @@ private:
 
   TBitWriter out;
   TLzMatcher<DicSize, MaxMatch, DicSize> matcher;
+  // Taken once: the table's guard costs a check on every use inside the block pricing.
+  const double* const fLogF = FLogFTable().data();
 
   std::array<uint16_t, GroupSymbols> symC{};
   std::array<uint16_t, GroupSymbols> symP{};
