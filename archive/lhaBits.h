@@ -63,9 +63,7 @@ public:
   }
   // The bits not yet written (fewer than 8), in the low bits of PendingBits().
   int PendingCount() const { return count; }
-  uint8_t PendingBits() const {
-    return static_cast<uint8_t>(bits & ((uint64_t{1} << count) - 1));
-  }
+  uint8_t PendingBits() const { return static_cast<uint8_t>(bits & ((uint64_t{1} << count) - 1)); }
 
 private:
   TCompLHAThreadSafety& io;

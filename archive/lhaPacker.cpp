@@ -182,9 +182,8 @@ void TLhaPacker::Work() {
     TPiece* piece = nullptr;
     {
       std::unique_lock<std::mutex> lock(mutex);
-      changed.wait(lock, [this] {
-        return stopping || next >= pieces.size() || next < released + ahead;
-      });
+      changed.wait(lock,
+                   [this] { return stopping || next >= pieces.size() || next < released + ahead; });
       if (stopping || cancel || next >= pieces.size())
         return;
       piece = pieces[next++].get();

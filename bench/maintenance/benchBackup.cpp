@@ -78,8 +78,8 @@ void Restore(benchmark::State& state) {
 // A zip of the same files, as a user makes one of the data folder by hand.
 void Zip(benchmark::State& state) {
   const fs::path zip = bench->copy / "tables.zip";
-  const std::string command = "cd '" + bench->tables->DataFolder() + "' && zip -q -6 '" +
-                              zip.string() + "' *.FF2";
+  const std::string command =
+      "cd '" + bench->tables->DataFolder() + "' && zip -q -6 '" + zip.string() + "' *.FF2";
   Measure(state, "zip", [&] {
     fs::remove(zip);
     bench->tables->SetTablesActive(false);

@@ -186,14 +186,17 @@ namespace {
 void WriteFuelTable(const fs::path& path, int rows) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  auto exec = [db](const char* sql) { ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql; };
+  auto exec = [db](const char* sql) {
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  };
   exec("CREATE TABLE fuel (InternalID INTEGER PRIMARY KEY AUTOINCREMENT, VehicleID INTEGER, "
        "PurchaseDate INTEGER, ThisOdom REAL, Gallons REAL, Amount REAL, Station TEXT)");
   exec("CREATE INDEX VehicleDate ON fuel (VehicleID, PurchaseDate)");
   exec("BEGIN");
   sqlite3_stmt* insert = nullptr;
-  ASSERT_EQ(sqlite3_prepare_v2(db, "INSERT INTO fuel (VehicleID, PurchaseDate, ThisOdom, Gallons, "
-                                   "Amount, Station) VALUES (?,?,?,?,?,?)",
+  ASSERT_EQ(sqlite3_prepare_v2(db,
+                               "INSERT INTO fuel (VehicleID, PurchaseDate, ThisOdom, Gallons, "
+                               "Amount, Station) VALUES (?,?,?,?,?,?)",
                                -1, &insert, nullptr),
             SQLITE_OK);
   std::mt19937 gen(2004);
@@ -253,14 +256,14 @@ TEST(TablesAndMixedCorpus, ExpandByteForByteBothWays) {
     fs::create_directories(dir / out);
   ASSERT_EQ(RunShell("cd " + Quote((dir / "lhasa").string()) + " && lhasa xq " + Quote(ours)), 0);
   expectSameFiles(dir / "lhasa", "lhasa");
-  ASSERT_EQ(RunShell("cd " + Quote((dir / "jlha").string()) + " && jlha xq " + Quote(ours), &output),
-            0)
+  ASSERT_EQ(
+      RunShell("cd " + Quote((dir / "jlha").string()) + " && jlha xq " + Quote(ours), &output), 0)
       << output;
   expectSameFiles(dir / "jlha", "jlha");
 
   const std::string theirs = (dir / "jlha.lzh").string();
-  ASSERT_EQ(RunShell("cd " + Quote((dir / "in").string()) + " && jlha a1o5q " + Quote(theirs) + " " +
-                         std::string("*"),
+  ASSERT_EQ(RunShell("cd " + Quote((dir / "in").string()) + " && jlha a1o5q " + Quote(theirs) +
+                         " " + std::string("*"),
                      &output),
             0)
       << output;
