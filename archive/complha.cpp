@@ -2,6 +2,7 @@
 
 #include "archive/lhaFiles.h"
 #include "archive/lhaLittleEndian.h"
+#include "archive/lhaPacker.h"
 
 #include <algorithm>
 #include <cctype>
@@ -626,7 +627,62 @@ void TCompLHA::WriteEntry(std::fstream& out, std::ifstream& src, const std::stri
   CheckWritten(out, ArchiveName);
 }
 
+// The data packed by the workers; data that would not get smaller is stored, as the codec does.
+void TCompLHA::WritePackedEntry(std::fstream& out, TLhaPacker& packer, std::size_t index,
+                                const std::string& storedName, const std::string& sourcePath,
+                                uint32_t original) {
+  const std::streampos headerPos = out.tellp();
+  THeader h;
+  h.name = storedName;
+  h.level = ArchiveType == caLHARC ? 0 : 1;
+  FileDosTime(sourcePath, h.dateTime);
+  h.attribute = FileAttribute(sourcePath) & 0x7F;
+  h.original = original;
+  int method = colh5;
+  std::memcpy(h.id, LhaMethodId(method), 5);
+
+  const std::string firstHeader = BuildHeader(h);
+  out.write(firstHeader.data(), static_cast<std::streamsize>(firstHeader.size()));
+  CheckWritten(out, ArchiveName);
+  const std::streampos dataPos = out.tellp();
+
+  PrepareCodec();
+  uint16_t crc = 0;
+  uint32_t packed = 0;
+  if (!packer.WriteEntry(index, out, TLhaCodec::PasswordKey(Password), original, packed, crc,
+                         codec.progress, codec.abortRequested)) {
+    std::ifstream src(sourcePath, std::ios::binary);
+    if (!src)
+      throw ECompLHAFileError("Cannot open file " + sourcePath);
+    out.clear();
+    out.seekp(dataPos);
+    method = colh0;
+    packed = codec.CompressStream(out, src, method, crc);
+  }
+  CheckWritten(out, ArchiveName);
+  h.packed = packed;
+  h.crc = crc;
+  h.method = method;
+  std::memcpy(h.id, LhaMethodId(method), 5);
+  h.encrypted = !Password.empty();
+  std::string header = BuildHeader(h);
+  out.seekp(headerPos);
+  out.write(header.data(), static_cast<std::streamsize>(header.size()));
+  out.seekp(dataPos + static_cast<std::streamoff>(packed));
+  CheckWritten(out, ArchiveName);
+}
+
+// The names (and the questions about them) come first, file by file; then -lh5- packs every file
+// at once on the workers while the entries are written here in their order.
 void TCompLHA::AddFiles(std::fstream& out) {
+  struct TAdded {
+    std::string source;
+    std::string stored;
+    uint32_t dateTime = 0;
+    uint32_t size = 0;
+  };
+  std::vector<TAdded> added;
+  std::vector<TLhaPacker::TSource> sources;
   for (std::size_t i = 0; i < FilesToProcess.size();) {
     const std::string source = FilesToProcess[i];
     uint32_t dateTime = 0;
@@ -648,12 +704,32 @@ void TCompLHA::AddFiles(std::fstream& out) {
       FilesToProcess.erase(FilesToProcess.begin() + static_cast<std::ptrdiff_t>(i));
       continue;
     }
+    src.seekg(0, std::ios::end);
+    const auto size = static_cast<int64_t>(src.tellg());
+    if (size > static_cast<int64_t>(std::numeric_limits<uint32_t>::max()))
+      throw ECompLHAFileError("File too large for the archive: " + source);
     FilesToProcess[i] = stored;
-    WriteEntry(out, src, stored, source);
-    ProcessedFiles.push_back(stored);
-    if (OnAfterProcessed)
-      OnAfterProcessed(source, stored, dateTime, cmLHACompress);
+    added.push_back({source, stored, dateTime, static_cast<uint32_t>(std::max<int64_t>(size, 0))});
+    sources.push_back({source, added.back().size});
     ++i;
+  }
+
+  std::unique_ptr<TLhaPacker> packer;
+  if (CompressionMethod == colh5 && !added.empty())
+    packer = std::make_unique<TLhaPacker>(std::move(sources));
+  for (std::size_t k = 0; k < added.size(); ++k) {
+    const TAdded& a = added[k];
+    if (packer) {
+      WritePackedEntry(out, *packer, k, a.stored, a.source, a.size);
+    } else {
+      std::ifstream src(a.source, std::ios::binary);
+      if (!src)
+        throw ECompLHAFileError("Cannot open file " + a.source);
+      WriteEntry(out, src, a.stored, a.source);
+    }
+    ProcessedFiles.push_back(a.stored);
+    if (OnAfterProcessed)
+      OnAfterProcessed(a.source, a.stored, a.dateTime, cmLHACompress);
   }
 }
 

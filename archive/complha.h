@@ -48,6 +48,8 @@ using TCompLHAConfirmEvent =
 // Does a file or entry name match a name pattern ("*" and "?" as in the rules of the archive)?
 bool LhaNameMatches(const std::string& name, const std::string& pattern);
 
+class TLhaPacker;
+
 class TCompLHA {
 public:
   TCompLHA();
@@ -130,6 +132,9 @@ private:
   void AddFiles(std::fstream& out);
   void WriteEntry(std::fstream& out, std::ifstream& src, const std::string& storedName,
                   const std::string& sourcePath);
+  void WritePackedEntry(std::fstream& out, TLhaPacker& packer, std::size_t index,
+                        const std::string& storedName, const std::string& sourcePath,
+                        uint32_t original);
   void ExpandEntries();
   void ExpandOneEntry(TArchiveReader& reader, const THeader& header, const std::string& target,
                       bool useTempFile, bool& cancelled);

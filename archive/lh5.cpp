@@ -342,15 +342,36 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Encoder
 
+// f log2 f for every count a group of symbols can reach.
+const std::vector<double>& FLogFTable() {
+  static const std::vector<double> table = [] {
+    std::vector<double> t(GroupSymbols + 1, 0.0);
+    for (int k = 1; k <= GroupSymbols; ++k)
+      t[static_cast<std::size_t>(k)] = k * std::log2(static_cast<double>(k));
+    return t;
+  }();
+  return table;
+}
+
 class TLh5Encoder {
 public:
   explicit TLh5Encoder(TCompLHAThreadSafety& io) : out(io), matcher(io, MaxChain) {}
 
-  void Run() {
+  // Codes the input after its first lookBack bytes, which only enter the chains (the bytes before
+  // a piece of a larger input, which its matches may refer to). The last piece of an input ends
+  // with the closing bits; the others leave their last bits pending (PendingBits()).
+  void Run(int lookBack = 0, bool closing = true) {
     auto& mt = matcher;
     mt.Fill();
     if (mt.End() == 0)
       return; // nothing at all, not even the closing bits
+    for (; mt.pos < lookBack && mt.pos < mt.End(); mt.Fill())
+      mt.Insert(mt.pos++);
+    if (mt.pos == mt.End()) {
+      if (closing)
+        out.Put(7, 0);
+      return;
+    }
     const uint8_t* text = mt.Text();
     TLzMatch cur = FindAndInsert(mt.pos);
     while (mt.pos < mt.End()) {
@@ -375,8 +396,12 @@ public:
       cur = mt.pos < mt.End() ? FindAndInsert(mt.pos) : TLzMatch{};
     }
     SendGroup();
-    out.Put(7, 0);
+    if (closing)
+      out.Put(7, 0);
   }
+
+  int PendingCount() const { return out.PendingCount(); }
+  uint8_t PendingBits() const { return out.PendingBits(); }
 
 private:
   TLzMatch FindAndInsert(int i) {
@@ -489,15 +514,7 @@ private:
   }
 
   // f log2 f, from a table.
-  static double FLogF(int f) {
-    static const std::vector<double> table = [] {
-      std::vector<double> t(GroupSymbols + 1, 0.0);
-      for (int k = 1; k <= GroupSymbols; ++k)
-        t[static_cast<std::size_t>(k)] = k * std::log2(static_cast<double>(k));
-      return t;
-    }();
-    return table[static_cast<std::size_t>(f)];
-  }
+  double FLogF(int f) const { return fLogF[f]; }
 
   void SendBlock(int begin, int end) {
     cFreq.fill(0);
@@ -633,6 +650,8 @@ private:
 
   TBitWriter out;
   TLzMatcher<DicSize, MaxMatch, DicSize> matcher;
+  // Taken once: the table's guard costs a check on every use inside the block pricing.
+  const double* const fLogF = FLogFTable().data();
 
   std::array<uint16_t, GroupSymbols> symC{};
   std::array<uint16_t, GroupSymbols> symP{};
@@ -661,6 +680,14 @@ private:
 void Lh5Encode(TCompLHAThreadSafety& io) {
   auto encoder = std::make_unique<TLh5Encoder>(io);
   encoder->Run();
+}
+
+void Lh5EncodePiece(TCompLHAThreadSafety& io, int lookBack, bool last, int& pendingCount,
+                    uint8_t& pendingBits) {
+  auto encoder = std::make_unique<TLh5Encoder>(io);
+  encoder->Run(lookBack, last);
+  pendingCount = encoder->PendingCount();
+  pendingBits = encoder->PendingBits();
 }
 
 void Lh5Decode(TCompLHAThreadSafety& io, uint32_t originalSize) {

@@ -61,6 +61,9 @@ public:
       io.WriteByte(static_cast<uint8_t>(bits << (8 - count)));
     count = 0;
   }
+  // The bits not yet written (fewer than 8), in the low bits of PendingBits().
+  int PendingCount() const { return count; }
+  uint8_t PendingBits() const { return static_cast<uint8_t>(bits & ((uint64_t{1} << count) - 1)); }
 
 private:
   TCompLHAThreadSafety& io;

@@ -240,6 +240,45 @@ void LhaCopy(TCompLHAThreadSafety& io) {
   }
 }
 
+namespace {
+
+// A linear map of 16-bit CRC values, as the images of the 16 single bits.
+using TCrcMap = std::array<uint16_t, 16>;
+
+uint16_t ApplyMap(const TCrcMap& m, uint16_t v) {
+  uint16_t r = 0;
+  for (int i = 0; v != 0; ++i, v >>= 1)
+    if (v & 1)
+      r ^= m[static_cast<std::size_t>(i)];
+  return r;
+}
+
+TCrcMap Squared(const TCrcMap& m) {
+  TCrcMap r{};
+  for (std::size_t i = 0; i < 16; ++i)
+    r[i] = ApplyMap(m, m[i]);
+  return r;
+}
+
+} // namespace
+
+// Going on over B from the CRC of A is the CRC of B from 0 plus what A's CRC becomes over as many
+// zero bytes; that part is a linear map of A's CRC, raised to B's length by squaring.
+uint16_t LhaCrc16Combine(uint16_t crcA, uint16_t crcB, uint64_t lengthB) {
+  TCrcMap zeroBit{};
+  zeroBit[0] = 0xA001;
+  for (std::size_t i = 1; i < 16; ++i)
+    zeroBit[i] = static_cast<uint16_t>(1u << (i - 1));
+  TCrcMap power = Squared(Squared(Squared(zeroBit))); // one zero byte
+  uint16_t shifted = crcA;
+  for (uint64_t n = lengthB; n != 0 && shifted != 0; n >>= 1) {
+    if (n & 1)
+      shifted = ApplyMap(power, shifted);
+    power = Squared(power);
+  }
+  return static_cast<uint16_t>(shifted ^ crcB);
+}
+
 // ---------------------------------------------------------------------------------------------
 // The codec
 

@@ -24,6 +24,8 @@ int LhaMethodFromId(const char* id5);
 
 // CRC-16/ARC (reflected 0xA001, initial 0, no final XOR).
 uint16_t LhaCrc16(uint16_t crc, const void* data, std::size_t n);
+// The CRC of A followed by B from the CRC of A, the CRC of B (each from 0) and B's length.
+uint16_t LhaCrc16Combine(uint16_t crcA, uint16_t crcB, uint64_t lengthB);
 
 // Progress handler: called with the percentage done; setting it to -1 cancels the run.
 using TLhaProgress = std::function<void(int& percentageDone)>;

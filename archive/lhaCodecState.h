@@ -98,5 +98,10 @@ void LhaCopy(TCompLHAThreadSafety& io);
 void Lh1Encode(TCompLHAThreadSafety& io);
 void Lh1Decode(TCompLHAThreadSafety& io, uint32_t originalSize);
 void Lh5Encode(TCompLHAThreadSafety& io);
+// One piece of a larger input: the first lookBack bytes of the run's input are the bytes before
+// the piece (at most one window), remembered but not coded. Only the last piece sends the closing
+// bits; the bits a piece leaves pending (fewer than 8) come back in pendingCount and pendingBits.
+void Lh5EncodePiece(TCompLHAThreadSafety& io, int lookBack, bool last, int& pendingCount,
+                    uint8_t& pendingBits);
 void Lh5Decode(TCompLHAThreadSafety& io, uint32_t originalSize);
 void RleDecode(TCompLHAThreadSafety& io, uint32_t originalSize);

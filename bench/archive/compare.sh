@@ -6,6 +6,11 @@
 # Targets: our packed data is never larger than jlha's, our compression takes at most a third of
 # jlha's time, and our expansion is not slower than lhasa's.
 #
+# Then the eight table files of the backup benchmark (100 vehicles, 100,000 fuel and 20,000
+# service rows, made by rovanta-sample) archived whole by rovanta-lha c -m 5, by zip -q -6 (what a
+# user would do by hand), by jlha and by 7z at level 5 (when installed), each time and size beside
+# zip's. Targets: our time at most 0.8 times zip's, our archive at most 37% of the tables.
+#
 # Usage: bench/archive/compare.sh [BIN_DIR]      (BIN_DIR defaults to build/bin)
 # Environment: RUNS (timed runs per command, the fastest counts; default 5), KEEP=1 keeps the
 # work folder.
@@ -15,9 +20,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 bin=$(cd "${1:-$root/build/bin}" && pwd)
 ours=$bin/rovanta-lha
+sample=$bin/rovanta-sample
 runs=${RUNS:-5}
 
-for tool in "$ours" jlha lhasa python3; do
+for tool in "$ours" "$sample" jlha lhasa zip python3; do
   if ! command -v "$tool" > /dev/null 2>&1; then
     echo "missing: $tool" >&2
     exit 2
@@ -145,5 +151,56 @@ EOF
 done
 echo "packed sizes in bytes (ours <= jlha); times in seconds, fastest of $runs whole runs;"
 echo "speed = jlha time / our time (>= 3x); x ratio = our time / lhasa time (<= 1)"
+
+# ---- the benchmark tables ----------------------------------------------------------------------
+
+"$sample" --data "$work/tables" --vehicles 100 --fuel 100000 --fuel-first-vehicle 10000 \
+  --service 20000 --seed 1 --today 2024-06-30 > /dev/null
+tables_bytes=$(cat "$work"/tables/*.FF2 | wc -c)
+peers=(ours zip jlha)
+declare -A make=(
+  [ours]="cd tables && '$ours' c -m 5 ../t.ours *.FF2"
+  [zip]="cd tables && zip -q -6 ../t.zip *.FF2"
+  [jlha]="cd tables && jlha a1o5q ../t.jlha *.FF2"
+)
+if command -v 7z > /dev/null 2>&1; then
+  peers+=(7z)
+  make[7z]="cd tables && 7z a -bd -mx=5 ../t.7z *.FF2"
+fi
+declare -A secs bytes
+for peer in "${peers[@]}"; do
+  secs[$peer]=$(best_time "rm -f t.$peer" "${make[$peer]}")
+  rm -f "t.$peer"
+  bash -c "${make[$peer]}" > /dev/null 2>&1
+  bytes[$peer]=$(stat -c %s "t.$peer")
+done
+# Our archive must give the tables back through the independent extractor.
+rm -rf xt && mkdir xt
+(cd xt && lhasa xq ../t.ours)
+for f in tables/*.FF2; do
+  cmp -s "$f" "$(find xt -iname "$(basename "$f")" | head -n 1)" ||
+    { echo "lhasa's expansion of $(basename "$f") differs" >&2; overall=FAIL; }
+done
+
+echo
+printf 'tables: %d bytes in %d files\n' "$tables_bytes" "$(ls tables/*.FF2 | wc -l)"
+printf '%-6s %8s %10s %8s %8s %8s\n' tool seconds bytes "% tables" "t / zip" "b / zip"
+for peer in "${peers[@]}"; do
+  python3 - "$peer" "${secs[$peer]}" "${bytes[$peer]}" "$tables_bytes" "${secs[zip]}" \
+    "${bytes[zip]}" << 'EOF'
+import sys
+peer, t, b, n, tz, bz = sys.argv[1], float(sys.argv[2]), int(sys.argv[3]), int(sys.argv[4]), \
+    float(sys.argv[5]), int(sys.argv[6])
+print("%-6s %8.3f %10d %7.1f%% %8.2f %8.3f" % (peer, t, b, 100.0 * b / n, t / max(tz, 1e-3), b / bz))
+EOF
+done
+tables_result=$(python3 - "${secs[ours]}" "${secs[zip]}" "${bytes[ours]}" "$tables_bytes" << 'EOF'
+import sys
+t, tz, b, n = map(float, sys.argv[1:5])
+print("PASS" if t <= 0.8 * tz and b <= 0.37 * n else "FAIL")
+EOF
+)
+echo "tables: ours at most 0.8x zip's time and 37% of the tables: $tables_result"
+[[ "$tables_result" == PASS ]] || overall=FAIL
 echo "overall: $overall"
 [[ "$overall" == PASS ]]

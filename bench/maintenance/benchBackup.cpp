@@ -1,7 +1,9 @@
 // Backup and restore of the eight tables holding 100,000 fuel purchases and 20,000 service
-// records, beside a plain copy of the same files; the set's size beside the tables' size.
+// records, beside a plain copy of the same files and a zip of them (zip -q -6, as a user would
+// make one by hand) made in the same run; the set's size beside the tables' and the zip's.
 //
-// Targets: the set at most 40% of the tables' size, a backup under 3 s, a restore under 2 s.
+// Targets: the set at most 37% of the tables' size, a backup taking at most 0.8 times the zip's
+// time, a restore under 2 s.
 #include "archive/lhaFiles.h"
 #include "core/auTables.h"
 #include "maintenance/auLHA.h"
@@ -13,6 +15,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -31,6 +34,7 @@ struct TBench {
   std::unique_ptr<TfmTables> tables;
   TScriptedDialogs dialogs;
   std::map<std::string, double> seconds; // last run of each
+  uint64_t zipBytes = 0;
 };
 TBench* bench = nullptr;
 
@@ -71,6 +75,23 @@ void Restore(benchmark::State& state) {
   });
 }
 
+// A zip of the same files, as a user makes one of the data folder by hand.
+void Zip(benchmark::State& state) {
+  const fs::path zip = bench->copy / "tables.zip";
+  const std::string command =
+      "cd '" + bench->tables->DataFolder() + "' && zip -q -6 '" + zip.string() + "' *.FF2";
+  Measure(state, "zip", [&] {
+    fs::remove(zip);
+    bench->tables->SetTablesActive(false);
+    const int status = std::system(command.c_str());
+    bench->tables->SetTablesActive(true);
+    if (status != 0)
+      throw std::runtime_error("zip failed (is it installed?)");
+  });
+  bench->zipBytes = fs::file_size(zip);
+  fs::remove(zip);
+}
+
 // The same files copied and synced, as a backup without compression would be at best.
 void PlainCopy(benchmark::State& state) {
   Measure(state, "copy", [] {
@@ -88,6 +109,7 @@ void PlainCopy(benchmark::State& state) {
 BENCHMARK(Backup)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Restore)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PlainCopy)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(Zip)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
@@ -125,11 +147,16 @@ int main(int argc, char** argv) {
               static_cast<unsigned long long>(tablesBytes), b.seconds["copy"]);
   std::printf("%-26s %12llu %10.3f\n", "backup set", static_cast<unsigned long long>(setBytes),
               b.seconds["backup"]);
+  std::printf("%-26s %12llu %10.3f\n", "zip -q -6 of the tables",
+              static_cast<unsigned long long>(b.zipBytes), b.seconds["zip"]);
   std::printf("%-26s %12s %10.3f\n", "restore", "", b.seconds["restore"]);
   const double share = tablesBytes ? 100.0 * double(setBytes) / double(tablesBytes) : 0;
-  std::printf("set size %.1f%% of the tables (target 40%%); backup %s 3 s; restore %s 2 s\n", share,
-              b.seconds["backup"] < 3 ? "under" : "OVER",
-              b.seconds["restore"] < 2 ? "under" : "OVER");
+  const double zipShare = tablesBytes ? 100.0 * double(b.zipBytes) / double(tablesBytes) : 0;
+  const double timeRatio = b.seconds["zip"] > 0 ? b.seconds["backup"] / b.seconds["zip"] : 0;
+  std::printf("set size %.1f%% of the tables (zip %.1f%%; target 37%%): %s\n", share, zipShare,
+              share <= 37 ? "met" : "NOT MET");
+  std::printf("backup time %.2fx zip's (target 0.8x): %s; restore %s 2 s\n", timeRatio,
+              timeRatio <= 0.8 ? "met" : "NOT MET", b.seconds["restore"] < 2 ? "under" : "OVER");
 
   b.tables.reset();
   std::error_code ec;

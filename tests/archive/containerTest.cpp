@@ -2,6 +2,7 @@
 // verify, cancel, passwords and names that would leave the target folder.
 #include "archive/complha.h"
 #include "archive/containerTestSupport.h"
+#include "archive/lhaPacker.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,72 @@ TEST_F(ContainerTest, IncompressibleDataIsStoredAndRoundTrips) {
     lha.Expand();
     EXPECT_EQ(ReadFileBytes(dir / "out/NOISE.BIN"), bytes);
   }
+}
+
+// -lh5- packs large files in pieces on several workers; the entry is one stream whatever the
+// pieces: at and around their boundaries, enciphered, and stored when it would not get smaller.
+TEST_F(ContainerTest, FilesPackedInSeveralPiecesExpandWhole) {
+  constexpr std::size_t piece = TLhaPacker::PieceSize;
+  // Text whose repeats reach across every boundary; a last piece of one byte.
+  const std::string text = TextBytes(2 * piece + 1);
+  struct Case {
+    std::string bytes;
+    const char* password;
+    int method;
+  } cases[] = {
+      {text, "", colh5},
+      {text, "secret", colh5},
+      {TextBytes(piece), "", colh5},
+      {RandomBytes(piece + 100, 5), "", colh0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.bytes.size() << " " << c.password);
+    fs::remove(ArchivePath());
+    fs::remove_all(dir / "out");
+    const std::string small = TextBytes(700);
+    lha.ArchiveName = ArchivePath();
+    lha.CompressionMethod = colh5;
+    lha.Password = c.password;
+    lha.FilesToProcess = {Put("big.dat", c.bytes), Put("small.txt", small)};
+    lha.Compress();
+    ASSERT_TRUE(lha.Scan());
+    ASSERT_EQ(lha.FileNames, (std::vector<std::string>{"BIG.DAT", "SMALL.TXT"}));
+    EXPECT_EQ(lha.FileInfos[0].Method, c.method);
+    EXPECT_EQ(lha.FileInfos[0].CRC, LhaCrc16(0, c.bytes.data(), c.bytes.size()));
+    if (c.method == colh0)
+      EXPECT_EQ(lha.FileInfos[0].PackedSize, c.bytes.size());
+    lha.SetTargetPath((dir / "out").string());
+    lha.MakeDirectories = true;
+    lha.FilesToProcess.clear();
+    lha.Expand();
+    EXPECT_EQ(ReadFileBytes(dir / "out/BIG.DAT"), c.bytes);
+    EXPECT_EQ(ReadFileBytes(dir / "out/SMALL.TXT"), small);
+  }
+}
+
+// A worker that cannot read its file fails the whole compress: no archive is left, and the
+// other workers stop.
+TEST_F(ContainerTest, AFileCutShortBeforeItIsPackedFailsTheCompress) {
+  const std::string big = Put("big.dat", TextBytes(3 * TLhaPacker::PieceSize));
+  const std::string other = Put("other.dat", TextBytes(2 * TLhaPacker::PieceSize));
+  const std::string last = Put("last.txt", TextBytes(500));
+  lha.ArchiveName = ArchivePath();
+  lha.CompressionMethod = colh5;
+  lha.FilesToProcess = {big, other, last};
+  // The names are settled before any packing starts: the first file has been measured when the
+  // last one's name is checked.
+  lha.OnCheckFile = [&](const std::string& source, std::string&, uint32_t, TCompLHAProcessMode) {
+    if (source == last)
+      fs::resize_file(big, TLhaPacker::PieceSize / 2);
+  };
+  try {
+    lha.Compress();
+    ADD_FAILURE() << "the compress succeeded";
+  } catch (const ECompLHAFileError& e) {
+    EXPECT_EQ(std::string(e.what()), "Cannot read file " + big);
+  }
+  EXPECT_FALSE(fs::exists(ArchivePath()));
+  EXPECT_TRUE(lha.ProcessedFiles.empty());
 }
 
 TEST(NamePatterns, MatchLikeTheArchiveRules) {

@@ -9,6 +9,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <random>
+#include <sqlite3.h>
 #include <sys/wait.h>
 
 using namespace rovanta::test;
@@ -180,6 +182,104 @@ TEST(JlhaLevelTwo, IsRefusedByItsLevel) {
 namespace {
 
 // The command-line tool: a segmented round trip, and errors on stderr with exit status 1.
+// A table file like the program's: fuel purchases of several vehicles, indexed, about 3.5 MB.
+void WriteFuelTable(const fs::path& path, int rows) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  auto exec = [db](const char* sql) {
+    ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+  };
+  exec("CREATE TABLE fuel (InternalID INTEGER PRIMARY KEY AUTOINCREMENT, VehicleID INTEGER, "
+       "PurchaseDate INTEGER, ThisOdom REAL, Gallons REAL, Amount REAL, Station TEXT)");
+  exec("CREATE INDEX VehicleDate ON fuel (VehicleID, PurchaseDate)");
+  exec("BEGIN");
+  sqlite3_stmt* insert = nullptr;
+  ASSERT_EQ(sqlite3_prepare_v2(db,
+                               "INSERT INTO fuel (VehicleID, PurchaseDate, ThisOdom, Gallons, "
+                               "Amount, Station) VALUES (?,?,?,?,?,?)",
+                               -1, &insert, nullptr),
+            SQLITE_OK);
+  std::mt19937 gen(2004);
+  double odometer[8] = {};
+  const char* const stations[] = {"Shell Main St", "Exxon 5th Ave", "Costco", "Sunoco Route 9"};
+  for (int i = 0; i < rows; ++i) {
+    const int v = static_cast<int>(gen() % 8);
+    odometer[v] += 150 + gen() % 300;
+    const double gallons = 6 + (gen() % 14000) / 1000.0;
+    sqlite3_bind_int(insert, 1, v + 1);
+    sqlite3_bind_int(insert, 2, 145000 + i / 20);
+    sqlite3_bind_double(insert, 3, odometer[v]);
+    sqlite3_bind_double(insert, 4, gallons);
+    sqlite3_bind_double(insert, 5, gallons * (1.1 + (gen() % 2800) / 1000.0));
+    sqlite3_bind_text(insert, 6, stations[gen() % 4], -1, SQLITE_STATIC);
+    ASSERT_EQ(sqlite3_step(insert), SQLITE_DONE);
+    sqlite3_reset(insert);
+  }
+  sqlite3_finalize(insert);
+  exec("COMMIT");
+  sqlite3_close(db);
+}
+
+// Table files as a backup holds them (one large enough to be packed in several pieces, small and
+// empty ones beside it) and a mixed corpus of text, an executable and noise: we write them, both
+// independent tools expand them; the independent archiver writes them, we expand them. As a
+// plain archive and as a segmented set.
+TEST(TablesAndMixedCorpus, ExpandByteForByteBothWays) {
+  ASSERT_TRUE(HaveTool("lhasa")) << "lhasa is not installed (scripts/install-deps.sh installs it)";
+  ASSERT_TRUE(HaveTool("jlha")) << "jlha is not installed (scripts/install-deps.sh installs it)";
+  TTempDir dir;
+  fs::create_directories(dir / "in");
+  WriteFuelTable(dir / "in/kxtbl102.ff2", 60000);
+  ASSERT_GT(fs::file_size(dir / "in/kxtbl102.ff2"), 2u << 20);
+  WriteFuelTable(dir / "in/kxtbl107.ff2", 300);
+  WriteFileBytes(dir / "in/kxtbl101.ff2", "");
+  WriteFileBytes(dir / "in/text.txt", TextBytes((1u << 20) + 4321));
+  fs::copy_file(BinDir() / "rovanta-lha", dir / "in/binary.elf");
+  WriteFileBytes(dir / "in/noise.bin", RandomBytes(1500000, 23));
+  std::vector<std::string> names;
+  std::string paths;
+  for (const auto& e : fs::directory_iterator(dir / "in")) {
+    names.push_back(e.path().filename().string());
+    paths += " " + Quote(e.path().string());
+  }
+  const auto expectSameFiles = [&](const fs::path& out, const std::string& who) {
+    for (const std::string& name : names)
+      EXPECT_EQ(ReadFileBytes(FindIgnoringCase(out, name)), ReadFileBytes(dir / "in" / name))
+          << who << ": " << name;
+  };
+  const std::string tool = Quote((BinDir() / "rovanta-lha").string());
+  const std::string ours = (dir / "ours.lzh").string();
+  ASSERT_EQ(RunShell(tool + " c -m 5 " + Quote(ours) + paths), 0);
+  std::string output;
+  EXPECT_EQ(RunShell("lhasa t " + Quote(ours), &output), 0) << output;
+  for (const char* out : {"lhasa", "jlha"})
+    fs::create_directories(dir / out);
+  ASSERT_EQ(RunShell("cd " + Quote((dir / "lhasa").string()) + " && lhasa xq " + Quote(ours)), 0);
+  expectSameFiles(dir / "lhasa", "lhasa");
+  ASSERT_EQ(
+      RunShell("cd " + Quote((dir / "jlha").string()) + " && jlha xq " + Quote(ours), &output), 0)
+      << output;
+  expectSameFiles(dir / "jlha", "jlha");
+
+  const std::string theirs = (dir / "jlha.lzh").string();
+  ASSERT_EQ(RunShell("cd " + Quote((dir / "in").string()) + " && jlha a1o5q " + Quote(theirs) +
+                         " " + std::string("*"),
+                     &output),
+            0)
+      << output;
+  TCompLHA lha;
+  lha.ArchiveName = theirs;
+  lha.SetTargetPath((dir / "ours-of-jlha").string());
+  lha.MakeDirectories = true;
+  lha.Expand();
+  expectSameFiles(dir / "ours-of-jlha", "ours of jlha's");
+
+  const std::string segs = Quote((dir / "segs").string());
+  ASSERT_EQ(RunShell(tool + " sc -b aubackup -s 1440000 " + segs + paths), 0);
+  ASSERT_EQ(RunShell(tool + " sx -b aubackup " + segs + " " + Quote((dir / "set").string())), 0);
+  expectSameFiles(dir / "set", "set");
+}
+
 TEST(RovantaLhaTool, SegmentsRoundTripAndErrorsExitWithOne) {
   TTempDir dir;
   const std::string tool = Quote((BinDir() / "rovanta-lha").string());

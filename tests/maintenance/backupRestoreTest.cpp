@@ -6,6 +6,7 @@
 #include "core/auFormats.h"
 #include "core/auSchema.h"
 #include "core/auTools.h"
+#include "archive/lhaPacker.h"
 #include "maintenance/auBackup.h"
 #include "maintenance/auLHA.h"
 #include "maintenance/auPackTables.h"
@@ -34,8 +35,10 @@
 
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <csignal>
 #include <sqlite3.h>
 #include <sys/ioctl.h>
+#include <sys/resource.h>
 #include <tuple>
 #include <unistd.h>
 #include <utility>
@@ -325,6 +328,105 @@ TEST_F(BackupRestoreTest, CancelDuringBackupFailsAndLeavesTheOldSetAndSettings) 
   EXPECT_TRUE(TablesOpen());
   EXPECT_TRUE(window->btnBackup->isEnabled());
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+// The tables are packed on several workers at once. A cancel while they work, and a write that
+// fails while they work, each end the backup with no set, no work file and the old set kept.
+class ParallelBackupTest : public BackupRestoreTest {
+protected:
+  void SetUp() override {
+    BackupRestoreTest::SetUp();
+    ASSERT_EQ(Backup(sets), QStringList{kDone});
+    oldSet = ReadFileBytes(sets / "aubackup.001");
+    oldSettings = ReadFileBytes(Settings());
+    // A vehicle table of several pieces of the packer, beside the other tables.
+    FillTables(*fmTables, 2, 30, 2500000);
+  }
+
+  // A backup whose progress window's handlers are wrapped by wrap as soon as it shows.
+  QStringList BackupWatched(const std::function<void(Tfmlha&)>& wrap) {
+    TfmBackup* window = OpenBackup();
+    TypeFolder(window, QString::fromStdString(sets.string()));
+    struct TWatch : QObject {
+      std::function<void(QObject*)> onShow;
+      bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->objectName() == "fmlha")
+          onShow(o);
+        return false;
+      }
+    } watch;
+    QPointer<Tfmlha> seen;
+    watch.onShow = [&](QObject* o) {
+      if (!seen) {
+        seen = static_cast<Tfmlha*>(o);
+        wrap(*seen);
+      }
+    };
+    qApp->installEventFilter(&watch);
+    dialogs.QueueAnswer(TDlgResult::Yes);
+    dialogs.asked.clear();
+    Click(window->btnBackup);
+    qApp->removeEventFilter(&watch);
+    EXPECT_TRUE(seen.isNull()) << "the progress window is freed";
+    EXPECT_TRUE(window->btnBackup->isEnabled());
+    return dialogs.Messages();
+  }
+
+  void ExpectOldSetAndNoWorkFiles() {
+    EXPECT_EQ(ReadFileBytes(sets / "aubackup.001"), oldSet);
+    EXPECT_FALSE(fs::exists(sets / "aubackup.002"));
+    EXPECT_FALSE(fs::exists(sets / "aubackup.$$$"));
+    EXPECT_FALSE(fs::exists(folder / "temp")) << "the work folder beside the program is left";
+    EXPECT_EQ(ReadFileBytes(Settings()), oldSettings);
+    EXPECT_TRUE(TablesOpen());
+  }
+
+  std::string oldSet;
+  std::string oldSettings;
+};
+
+TEST_F(ParallelBackupTest, CancelWhileTheWorkersPackFailsAndKeepsTheOldSet) {
+  ASSERT_GT(fs::file_size(Data() / "kxtbl108.FF2"), 2 * TLhaPacker::PieceSize);
+  int processed = 0;
+  const QStringList messages = BackupWatched([&](Tfmlha& progress) {
+    auto after = progress.SegLHA1.OnAfterProcessed;
+    progress.SegLHA1.OnAfterProcessed = [after, &processed](auto&&... args) {
+      ++processed;
+      after(args...);
+    };
+    // The first report of the first table: every worker has started on its pieces.
+    auto shown = progress.SegLHA1.OnShowProgress;
+    progress.SegLHA1.OnShowProgress = [shown, &progress, clicked = false](int& percentage) mutable {
+      shown(percentage);
+      if (!clicked) {
+        clicked = true;
+        QTest::mouseClick(progress.BitBtn1, Qt::LeftButton);
+      }
+    };
+  });
+  EXPECT_EQ(messages, QStringList{"Backup Failed!"});
+  EXPECT_EQ(processed, 0) << "no table is written after the cancel";
+  ExpectOldSetAndNoWorkFiles();
+}
+
+TEST_F(ParallelBackupTest, WriteFailureWhileTheWorkersPackFailsAndKeepsTheOldSet) {
+  // A full disk seen through a file-size limit: the archive's work file cannot grow past 64 KB,
+  // which the packed vehicle table alone outgrows.
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  const auto savedSignal = std::signal(SIGXFSZ, SIG_IGN);
+  QStringList messages;
+  {
+    TAtExit restore([&] {
+      setrlimit(RLIMIT_FSIZE, &saved);
+      std::signal(SIGXFSZ, savedSignal);
+    });
+    const rlimit limit{65536, saved.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    messages = BackupWatched([](Tfmlha&) {});
+  }
+  EXPECT_EQ(messages, QStringList{"Backup Failed!"});
+  ExpectOldSetAndNoWorkFiles();
 }
 
 TEST_F(BackupRestoreTest, RestoreIsRefusedWithoutAFirstSegment) {
