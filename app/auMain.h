@@ -27,7 +27,7 @@ class TfmMain : public QMainWindow, public IMainHost {
   Q_OBJECT
 
 public:
-  static constexpr int kCommandCount = 26;
+  static constexpr int kCommandCount = 27;
 
   // programFolder holds the "data" folder, "FF2.INI" and the optional help file; empty means the
   // program's own folder. Creates the data module and opens every table (the data folder with
@@ -90,6 +90,7 @@ public:
     QAction* actPackTables = nullptr;
     QAction* actRestore = nullptr;
     QAction* actBackup = nullptr;
+    QAction* actCharts = nullptr;
   } ActionList1;
 
   // The two menu entries that are not commands.
@@ -137,6 +138,7 @@ private:
   void ShowFuelReports();
   void ShowServiceReports();
   void ShowVehicleReports();
+  void ShowCharts();
   void ShowReminders();
   void ShowPackTables();
   void ShowBackup();
