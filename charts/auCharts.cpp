@@ -34,8 +34,13 @@ constexpr qsizetype kMarkedPoints = 150;
 // Up to this many months every bar is named; beyond, the years are.
 constexpr size_t kNamedMonths = 24;
 
+// A day on the time axis: its noon in UTC, which is the same date in every time zone the axis
+// may show it in; counted without a time zone lookup, which for thousands of points would cost
+// more than all the rest of the chart.
 double DayToMsecs(int32_t day) {
-  return double(DayNumberToQDate(day).startOfDay().toMSecsSinceEpoch());
+  constexpr qint64 kUnixEpochJulianDay = 2440588;
+  constexpr double kMsecsPerDay = 86400000.0;
+  return (double(DayNumberToQDate(day).toJulianDay() - kUnixEpochJulianDay) + 0.5) * kMsecsPerDay;
 }
 
 QString DateOfMsecs(double msecs) {
@@ -302,8 +307,7 @@ std::unique_ptr<QChart> MakeChart(TChartKind kind, const TStatistics& s, QString
     QValueAxis* y =
         ValueAxis(*chart, cost ? QStringLiteral("Cost") + currency
                                : QStringLiteral("Distance (") + DistanceUnitShort(u) + ')');
-    if (!cost)
-      y->setLabelFormat(QStringLiteral("%.0f"));
+    y->setLabelFormat(QStringLiteral("%.0f"));
     const auto distanceText = [u](double v) {
       return FormatFixed(v) + QLatin1Char(' ') + DistanceUnitShort(u);
     };
