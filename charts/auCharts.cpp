@@ -249,7 +249,7 @@ std::unique_ptr<QChart> MakeChart(TChartKind kind, const TStatistics& s, QString
     }
     QString title = EconomyCaption(u);
     if (LowerIsBetter(u.economy))
-      title += QStringLiteral(" (lower is better)");
+      title += QStringLiteral("<br>(lower is better)");
     QAbstractAxis* x = DateAxis(*chart);
     QValueAxis* y = ValueAxis(*chart, title);
     const auto value = [u](double v) { return FormatFixed(v) + QLatin1Char(' ') + EconomyUnit(u); };

@@ -47,6 +47,10 @@ QTableWidget* Table(QWidget* parent, const char* name) {
   table->setFocusPolicy(Qt::NoFocus);
   table->verticalHeader()->setVisible(false);
   table->setWordWrap(false);
+  table->setShowGrid(false);
+  table->setAlternatingRowColors(true);
+  table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
   return table;
 }
 
@@ -83,7 +87,8 @@ TfmCharts::TfmCharts(QWidget* parent) : QWidget(parent) {
   cbVehicle->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   FillReportVehicles(cbVehicle);
   cbVehicle->addItem(QStringLiteral("All Vehicles"), kAllVehicles);
-  const int last = cbVehicle->findData(LastVehicleID);
+  // The vehicle worked on last, else the first listed; every vehicle together only when chosen.
+  const int last = LastVehicleID >= 0 ? cbVehicle->findData(LastVehicleID) : -1;
   cbVehicle->setCurrentIndex(last >= 0 ? last : 0);
   cbChart = new QComboBox(middle);
   cbChart->setObjectName(QStringLiteral("cbChart"));
@@ -119,8 +124,11 @@ TfmCharts::TfmCharts(QWidget* parent) : QWidget(parent) {
   choices->setColumnStretch(3, 1);
   column->addLayout(choices);
 
-  // The chart (or why there is none) beside the statistics.
-  auto* splitter = new QSplitter(Qt::Horizontal, middle);
+  // The chart (or why there is none) beside the statistics, the table per year under both.
+  auto* rows = new QSplitter(Qt::Vertical, middle);
+  rows->setObjectName(QStringLiteral("spFigures"));
+  rows->setChildrenCollapsible(false);
+  auto* splitter = new QSplitter(Qt::Horizontal, rows);
   splitter->setObjectName(QStringLiteral("spChart"));
   splitter->setChildrenCollapsible(false);
   pnChart = new QStackedWidget(splitter);
@@ -136,23 +144,24 @@ TfmCharts::TfmCharts(QWidget* parent) : QWidget(parent) {
   lblMessage->setMargin(24);
   pnChart->addWidget(cvChart);
   pnChart->addWidget(lblMessage);
-  auto* figures = new QWidget(splitter);
-  auto* figuresColumn = new QVBoxLayout(figures);
-  figuresColumn->setContentsMargins(0, 0, 0, 0);
-  tvStatistics = Table(figures, "tvStatistics");
+  tvStatistics = Table(splitter, "tvStatistics");
   tvStatistics->setColumnCount(2);
   tvStatistics->horizontalHeader()->setVisible(false);
   tvStatistics->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   tvStatistics->horizontalHeader()->setStretchLastSection(true);
-  tvYears = Table(figures, "tvYears");
-  tvYears->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  figuresColumn->addWidget(tvStatistics, 3);
-  figuresColumn->addWidget(tvYears, 2);
+  tvStatistics->setMinimumWidth(320);
+  tvYears = Table(rows, "tvYears");
+  tvYears->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+  tvYears->setMinimumHeight(90);
   splitter->addWidget(pnChart);
-  splitter->addWidget(figures);
+  splitter->addWidget(tvStatistics);
   splitter->setStretchFactor(0, 3);
-  splitter->setStretchFactor(1, 2);
-  column->addWidget(splitter, 1);
+  splitter->setStretchFactor(1, 1);
+  rows->addWidget(splitter);
+  rows->addWidget(tvYears);
+  rows->setStretchFactor(0, 3);
+  rows->setStretchFactor(1, 1);
+  column->addWidget(rows, 1);
 
   auto* buttons = new QHBoxLayout;
   auto button = [&](const char* name, const QString& text, const QString& hint) {
@@ -174,6 +183,9 @@ TfmCharts::TfmCharts(QWidget* parent) : QWidget(parent) {
   btnHelp = button("btnHelp", QStringLiteral("&Help"), QString());
   btnClose = button("btnClose", QStringLiteral("&Close"), QString());
   column->addLayout(buttons);
+
+  // Room for a chart that can be read beside its figures: the main window grows to it.
+  setMinimumSize(880, 600);
 
   auto* bottomBand = new TTitleStrip(QString(), this);
   bottomBand->setObjectName(QStringLiteral("BottomBand"));

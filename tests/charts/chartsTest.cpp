@@ -128,7 +128,7 @@ TEST_F(ChartsTest, EachChartHasItsSeriesAndPoints) {
   auto chart = MakeChart(TChartKind::Economy, metric);
   ASSERT_TRUE(chart);
   EXPECT_THAT(chart->axes(Qt::Vertical).front()->titleText().toStdString(),
-              HasSubstr("L/100 km (lower is better)"));
+              HasSubstr("L/100 km<br>(lower is better)"));
 
   // One year only: a single bar is no chart; nor is a vehicle without records, nor the
   // economy of every vehicle together.
@@ -147,6 +147,10 @@ TEST_F(ChartsTest, EachChartHasItsSeriesAndPoints) {
 }
 
 TEST_F(ChartsTest, WindowShowsChartsStatisticsAndSavesThem) {
+  // With no vehicle worked on yet: the first listed, not every vehicle together.
+  window = std::make_unique<TfmCharts>();
+  EXPECT_EQ(window->cbVehicle->currentData().toInt(), car);
+  window.reset();
   LastVehicleID = car;
   window = std::make_unique<TfmCharts>();
   window->resize(900, 600);
