@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QTest>
+#include <QToolTip>
 #include <QtCharts/QAbstractBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
@@ -193,6 +195,16 @@ TEST_F(ChartsTest, WindowShowsChartsStatisticsAndSavesThem) {
   EXPECT_FALSE(ShowsChart());
   Choose(car, TChartKind::Distance);
   ASSERT_TRUE(ShowsChart());
+
+  // A bar pointed at tells its value and month.
+  QChart* shown = window->cvChart->chart();
+  auto* bars = qobject_cast<QAbstractBarSeries*>(shown->series().front());
+  ASSERT_NE(bars, nullptr);
+  const QPointF top = shown->mapToPosition(QPointF(1, 250), bars); // February: 500 mi
+  QTest::mouseMove(window->cvChart->viewport(),
+                   window->cvChart->mapFromScene(shown->mapToScene(top)));
+  QTest::qWait(50);
+  EXPECT_EQ(QToolTip::text(), "Distance: 500.00 mi\n02/2024");
 
   const fs::path png = dir / "distance.png", svg = dir / "distance.svg", pdf = dir / "chart.pdf";
   dialogs.QueueFileName(Q(dir / "distance"));
