@@ -5,9 +5,12 @@
 #include "reports/reportDataFixture.h"
 #include "widgets/TDateField.h"
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -222,6 +225,19 @@ TEST_F(ChartsTest, WindowShowsChartsStatisticsAndSavesThem) {
   EXPECT_THAT(text, HasSubstr("Average Economy:"));
   EXPECT_THAT(text, HasSubstr("Cost/Mile"));
   EXPECT_EQ(dialogs.unanswered, 0);
+
+  window->btnCopy->click();
+  EXPECT_EQ(QGuiApplication::clipboard()->image().size(), kChartPictureSize);
+  // The printer gets the same pages as the PDF, the chart drawn on the first.
+  const fs::path printed = dir / "printed.pdf";
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(Q(printed));
+  PrintChart(window->Statistics(), window->Kind(), window->VehicleText(), printer);
+  const std::string printedText = PdfText(printed);
+  EXPECT_THAT(printedText, HasSubstr("Distance per Month"));
+  EXPECT_THAT(printedText, HasSubstr("Total Cost:"));
+  EXPECT_THAT(printedText, HasSubstr("Distance (mi)")); // the chart's own axis
   ExpectTablesOnKeyIndex();
 }
 
