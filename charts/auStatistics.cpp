@@ -31,38 +31,30 @@ struct TMonthSums {
   std::map<int32_t, double> serviceByItem;
 };
 
-// The fuel and service tables on the vehicle's rows, and back on their key index at the end.
-class TVehicleRowsReader {
-public:
-  explicit TVehicleRowsReader(TfmTables& tables) : tables(tables) {}
-  ~TVehicleRowsReader() {
-    RestoreKeyIndex(tables.tblFuel_);
-    RestoreKeyIndex(tables.tblService_);
+// A vehicle's units, fill-ups and service records, read through the fuel and service tables'
+// vehicle index; the caller puts the tables back on their key index.
+TVehicleRecords ReadVehicle(TfmTables& tables, int32_t vehicle) {
+  TVehicleRecords r;
+  r.units = UnitsOfVehicle(tables, vehicle);
+  tables.tblFuel_.SetIndexName("VehicleIndex");
+  tables.tblFuel_.SetRange({int64_t{vehicle}}, {int64_t{vehicle}});
+  for (bool more = tables.FirstFuel(); more; more = tables.NextFuel()) {
+    tables.LoadFuel();
+    r.fuel.push_back(tables.FuelRec);
   }
-  TVehicleRowsReader(const TVehicleRowsReader&) = delete;
-  TVehicleRowsReader& operator=(const TVehicleRowsReader&) = delete;
-
-  TVehicleRecords Read(int32_t vehicle) {
-    TVehicleRecords r;
-    r.units = UnitsOfVehicle(tables, vehicle);
-    tables.tblFuel_.SetIndexName("VehicleIndex");
-    tables.tblFuel_.SetRange({int64_t{vehicle}}, {int64_t{vehicle}});
-    for (bool more = tables.FirstFuel(); more; more = tables.NextFuel()) {
-      tables.LoadFuel();
-      r.fuel.push_back(tables.FuelRec);
-    }
-    tables.tblService_.SetIndexName("VehicleIndex");
-    tables.tblService_.SetRange({int64_t{vehicle}}, {int64_t{vehicle}});
-    for (bool more = tables.FirstService(); more; more = tables.NextService()) {
-      tables.LoadService();
-      r.service.push_back(tables.ServiceRec);
-    }
-    return r;
+  tables.tblService_.SetIndexName("VehicleIndex");
+  tables.tblService_.SetRange({int64_t{vehicle}}, {int64_t{vehicle}});
+  for (bool more = tables.FirstService(); more; more = tables.NextService()) {
+    tables.LoadService();
+    r.service.push_back(tables.ServiceRec);
   }
+  return r;
+}
 
-private:
-  TfmTables& tables;
-};
+void RestoreRecordTables(TfmTables& tables) {
+  RestoreKeyIndex(tables.tblFuel_);
+  RestoreKeyIndex(tables.tblService_);
+}
 
 QString Fixed(const std::optional<double>& value, const QString& unit) {
   return value ? FormatFixed(*value) + QLatin1Char(' ') + unit : QString();
@@ -84,10 +76,6 @@ QString EconomyAt(const std::optional<TEconomyPoint>& point, const TUnits& units
 int32_t MonthOfDay(int32_t day) {
   const QDate date = DayNumberToQDate(day);
   return date.year() * 12 + date.month() - 1;
-}
-
-int32_t FirstDayOfMonth(int32_t month) {
-  return QDateToDayNumber(QDate(month / 12, month % 12 + 1, 1));
 }
 
 TStatistics ComputeStatistics(std::vector<TVehicleRecords> vehicles, int32_t from, int32_t to,
@@ -249,11 +237,14 @@ TStatistics ComputeStatistics(TfmTables& tables, const TStatisticsChoice& choice
       ids.push_back(v.InternalID);
   }
   std::vector<TVehicleRecords> vehicles;
-  {
-    TVehicleRowsReader reader(tables);
+  try {
     for (int32_t id : ids)
-      vehicles.push_back(reader.Read(id));
+      vehicles.push_back(ReadVehicle(tables, id));
+  } catch (...) {
+    RestoreRecordTables(tables);
+    throw;
   }
+  RestoreRecordTables(tables);
   TStatistics s = ComputeStatistics(std::move(vehicles), choice.from, choice.to, &LabelText);
   s.allVehicles = choice.vehicle < 0;
   return s;

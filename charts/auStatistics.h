@@ -30,7 +30,6 @@ struct TStatisticsChoice {
 
 // A month as a running number: year * 12 + (month - 1).
 int32_t MonthOfDay(int32_t day);
-int32_t FirstDayOfMonth(int32_t month);
 
 // The full fill-up that closes a complete stretch, and the stretch's economy.
 struct TEconomyPoint {
