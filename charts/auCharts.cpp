@@ -53,26 +53,24 @@ QString MonthText(int32_t month) {
 
 // The data point of a line nearest to where it is pointed at, its date and value as a tip.
 void TipOnHover(QXYSeries* series, const std::function<QString(double)>& valueText) {
-  QObject::connect(series, &QXYSeries::hovered, series,
-                   [series, valueText](const QPointF& at, bool inside) {
-                     if (!inside) {
-                       QToolTip::hideText();
-                       return;
-                     }
-                     const QList<QPointF> points = series->points();
-                     if (points.isEmpty())
-                       return;
-                     auto it = std::lower_bound(
-                         points.begin(), points.end(), at.x(),
-                         [](const QPointF& p, double x) { return p.x() < x; });
-                     if (it == points.end() || (it != points.begin() &&
-                                                at.x() - (it - 1)->x() < it->x() - at.x()))
-                       --it;
-                     QToolTip::showText(QCursor::pos(), series->name() + QStringLiteral(": ") +
-                                                            valueText(it->y()) +
-                                                            QStringLiteral("\n") +
-                                                            DateOfMsecs(it->x()));
-                   });
+  QObject::connect(
+      series, &QXYSeries::hovered, series, [series, valueText](const QPointF& at, bool inside) {
+        if (!inside) {
+          QToolTip::hideText();
+          return;
+        }
+        const QList<QPointF> points = series->points();
+        if (points.isEmpty())
+          return;
+        auto it = std::lower_bound(points.begin(), points.end(), at.x(),
+                                   [](const QPointF& p, double x) { return p.x() < x; });
+        if (it == points.end() ||
+            (it != points.begin() && at.x() - (it - 1)->x() < it->x() - at.x()))
+          --it;
+        QToolTip::showText(QCursor::pos(), series->name() + QStringLiteral(": ") +
+                                               valueText(it->y()) + QStringLiteral("\n") +
+                                               DateOfMsecs(it->x()));
+      });
 }
 
 void TipOnHover(QBarSet* set, const QStringList& categories,
@@ -82,9 +80,8 @@ void TipOnHover(QBarSet* set, const QStringList& categories,
       QToolTip::hideText();
       return;
     }
-    QToolTip::showText(QCursor::pos(), set->label() + QStringLiteral(": ") +
-                                           valueText(set->at(i)) + QStringLiteral("\n") +
-                                           categories[i]);
+    QToolTip::showText(QCursor::pos(), set->label() + QStringLiteral(": ") + valueText(set->at(i)) +
+                                           QStringLiteral("\n") + categories[i]);
   });
 }
 
@@ -172,8 +169,9 @@ size_t PointCount(TChartKind kind, const TStatistics& s) {
   case TChartKind::Distance:
     return s.sameMeasures && s.fillUps > 0 ? s.months.size() : 0;
   case TChartKind::CostPerDistance:
-    return size_t(std::count_if(s.years.begin(), s.years.end(),
-                                [](const TYearFigures& y) { return y.costPerDistance.has_value(); }));
+    return size_t(std::count_if(s.years.begin(), s.years.end(), [](const TYearFigures& y) {
+      return y.costPerDistance.has_value();
+    }));
   }
   return 0;
 }

@@ -299,8 +299,8 @@ void TfmCharts::ShowStatistics() {
   tvStatistics->setRowCount(int(lines.size()));
   for (int i = 0; i < int(lines.size()); ++i) {
     tvStatistics->setItem(i, 0, Cell(lines[size_t(i)].first, Qt::AlignLeft));
-    tvStatistics->setItem(i, 1, Cell(problem.isEmpty() ? lines[size_t(i)].second : QString(),
-                                     Qt::AlignRight));
+    tvStatistics->setItem(
+        i, 1, Cell(problem.isEmpty() ? lines[size_t(i)].second : QString(), Qt::AlignRight));
   }
   const std::vector<QStringList> table = YearTable(statistics);
   tvYears->setColumnCount(int(table.front().size()));
@@ -314,8 +314,9 @@ void TfmCharts::ShowStatistics() {
 
 void TfmCharts::btnSaveClick() {
   QPointer<TfmCharts> self(this);
-  QString path = Dialogs().SaveFileName(QStringLiteral("Save Chart"), QString(),
-                                        QStringLiteral("PNG Pictures (*.png);;SVG Drawings (*.svg)"));
+  QString path =
+      Dialogs().SaveFileName(QStringLiteral("Save Chart"), QString(),
+                             QStringLiteral("PNG Pictures (*.png);;SVG Drawings (*.svg)"));
   if (path.isEmpty() || !self)
     return;
   const QString suffix = QFileInfo(path).suffix().toLower();

@@ -159,9 +159,9 @@ TArgs ParseArgs(const QStringList& argv) {
       hasValue = true;
     }
     static const QStringList flags{"--descending", "--all"};
-    static const QStringList withValue{"--data", "--vehicle", "--from", "--to",  "--sort",
+    static const QStringList withValue{"--data", "--vehicle",  "--from", "--to",  "--sort",
                                        "--item", "--sections", "--text", "--pdf", "--rpt",
-                                       "--kind", "--png",     "--svg"};
+                                       "--kind", "--png",      "--svg"};
     if (!flags.contains(arg) && !withValue.contains(arg))
       throw EUsage(QStringLiteral("unknown option %1").arg(arg));
     if (given.contains(arg))
@@ -233,18 +233,19 @@ TArgs ParseArgs(const QStringList& argv) {
                          : QStringLiteral("--vehicle NAME_OR_ID is missing"));
   const int outputs = given.count("--text") + given.count("--pdf") + given.count("--rpt") +
                       given.count("--png") + given.count("--svg");
-  const bool outputFits =
-      a.report == TReportKind::Chart
-          ? a.output == TOutputKind::Png || a.output == TOutputKind::Svg ||
-                a.output == TOutputKind::Pdf
-      : a.report == TReportKind::Stats
-          ? a.output == TOutputKind::Text
-          : a.output == TOutputKind::Text || a.output == TOutputKind::Pdf ||
-                a.output == TOutputKind::Rpt;
+  const bool outputFits = a.report == TReportKind::Chart
+                              ? a.output == TOutputKind::Png || a.output == TOutputKind::Svg ||
+                                    a.output == TOutputKind::Pdf
+                          : a.report == TReportKind::Stats
+                              ? a.output == TOutputKind::Text
+                              : a.output == TOutputKind::Text || a.output == TOutputKind::Pdf ||
+                                    a.output == TOutputKind::Rpt;
   if (outputs != 1 || a.outputFile.isEmpty() || !outputFits)
-    throw EUsage(a.report == TReportKind::Chart   ? QStringLiteral("give one of --png FILE, --svg FILE or --pdf FILE")
-                 : a.report == TReportKind::Stats ? QStringLiteral("give --text FILE")
-                                                  : QStringLiteral("give one of --text FILE, --pdf FILE or --rpt FILE"));
+    throw EUsage(a.report == TReportKind::Chart
+                     ? QStringLiteral("give one of --png FILE, --svg FILE or --pdf FILE")
+                 : a.report == TReportKind::Stats
+                     ? QStringLiteral("give --text FILE")
+                     : QStringLiteral("give one of --text FILE, --pdf FILE or --rpt FILE"));
 
   // Options of another report are refused rather than ignored: they show a mistake.
   const std::map<QString, QList<TReportKind>> applies{

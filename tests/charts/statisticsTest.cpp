@@ -34,8 +34,8 @@ TServiceRecord Service(int32_t date, double cost, int32_t item) {
   return s;
 }
 
-const std::map<int32_t, QString> kItems = {{1, "Tires"}, {2, "Oil Change"}, {3, "Brakes"},
-                                           {4, "Battery"}, {5, "Wipers"},    {6, "Filter"},
+const std::map<int32_t, QString> kItems = {{1, "Tires"},   {2, "Oil Change"}, {3, "Brakes"},
+                                           {4, "Battery"}, {5, "Wipers"},     {6, "Filter"},
                                            {7, "Bulbs"}};
 QString ItemName(int32_t id) {
   auto it = kItems.find(id);
@@ -114,12 +114,11 @@ TEST(StatisticsTest, WholeLogAgainstSumsWorkedOutByHand) {
     int32_t month;
     double distance, fuel, service;
   };
-  const TMonth months[] = {{MonthOfDay(Day(2024, 1, 1)), 500, 54, 400},
-                           {MonthOfDay(Day(2024, 2, 1)), 500, 76, 0},
-                           {MonthOfDay(Day(2024, 3, 1)), 0, 0, 50}, // service only
-                           {MonthOfDay(Day(2024, 4, 1)), 250, 35, 0},
-                           {MonthOfDay(Day(2024, 5, 1)), 0, 0, 0},
-                           {MonthOfDay(Day(2025, 1, 1)), 300, 30, 0}};
+  const TMonth months[] = {
+      {MonthOfDay(Day(2024, 1, 1)), 500, 54, 400}, {MonthOfDay(Day(2024, 2, 1)), 500, 76, 0},
+      {MonthOfDay(Day(2024, 3, 1)), 0, 0, 50}, // service only
+      {MonthOfDay(Day(2024, 4, 1)), 250, 35, 0},   {MonthOfDay(Day(2024, 5, 1)), 0, 0, 0},
+      {MonthOfDay(Day(2025, 1, 1)), 300, 30, 0}};
   for (const TMonth& m : months) {
     const TMonthFigures& f = s.months[size_t(m.month - s.months.front().month)];
     EXPECT_EQ(f.month, m.month);
@@ -208,11 +207,11 @@ TEST(StatisticsTest, FiveLargestItemsAndTheRestAsOther) {
   for (const TServiceItemShare& item : s.serviceItems)
     items.push_back({item.name, item.cost});
   EXPECT_EQ(items, (std::vector<std::pair<QString, double>>{{"Tires", 70},
-                                                             {"Oil Change", 60},
-                                                             {"Brakes", 50},
-                                                             {"Battery", 40},
-                                                             {"Wipers", 30},
-                                                             {"Other", 35}}));
+                                                            {"Oil Change", 60},
+                                                            {"Brakes", 50},
+                                                            {"Battery", 40},
+                                                            {"Wipers", 30},
+                                                            {"Other", 35}}));
   ASSERT_EQ(s.months.size(), 1u);
   EXPECT_EQ(s.months[0].serviceByItem, (std::vector<double>{70, 60, 50, 40, 30, 35}));
 }
