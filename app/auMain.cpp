@@ -3,6 +3,7 @@
 #include "app/auAbout.h"
 #include "app/auPreferences.h"
 #include "app/auWelcome.h"
+#include "charts/auChartsWindow.h"
 #include "exchange/exImportWindow.h"
 #include "labels/auEditLabels.h"
 #include "maintenance/auBackup.h"
@@ -219,6 +220,7 @@ void TfmMain::CreateCommands() {
       {&TActionList::actPackTables, "actPackTables", "&Pack Tables"},
       {&TActionList::actRestore, "actRestore", "&Restore Data"},
       {&TActionList::actBackup, "actBackup", "&Backup Data"},
+      {&TActionList::actCharts, "actCharts", "&Charts"},
   };
   for (const TDef& def : defs) {
     auto* action = new QAction(QString::fromLatin1(def.caption), this);
@@ -238,7 +240,7 @@ std::array<QAction*, TfmMain::kCommandCount> TfmMain::Commands() const {
           a.actAbout,       a.actAgent,       a.actCarrier,  a.actDriver,      a.actPFrom,
           a.actItems,       a.actStates,      a.actStation,  a.actTech,        a.actMake,
           a.actModel,       a.actYears,       a.actReminder, a.actPackTables,  a.actRestore,
-          a.actBackup};
+          a.actBackup,      a.actCharts};
 }
 
 QMenu* TfmMain::AddMenu(const char* name, const QString& caption, int helpContext) {
@@ -309,6 +311,7 @@ void TfmMain::CreateMenu() {
   AddEntry(reports, "Fuel1", a.actFuelRpts);
   AddEntry(reports, "Service2", a.actServiceRpts);
   AddEntry(reports, "VehicleInformation1", a.actVehicleRpts);
+  AddEntry(reports, "Charts1", a.actCharts);
 
   QMenu* reminders = AddMenu("Reminders1", QStringLiteral("R&eminders"), 0);
   AddEntry(reminders, "Reminders2", a.actReminder);
@@ -344,6 +347,7 @@ void TfmMain::ConnectCommands() {
   on(a.actVehicleRpts, &TfmMain::ShowVehicleReports);
   on(a.actFuelRpts, &TfmMain::ShowFuelReports);
   on(a.actServiceRpts, &TfmMain::ShowServiceReports);
+  on(a.actCharts, &TfmMain::ShowCharts);
   on(a.actAbout, &TfmMain::ShowAbout);
   on(a.actReminder, &TfmMain::ShowReminders);
   on(a.actPackTables, &TfmMain::ShowPackTables);
@@ -543,6 +547,10 @@ void TfmMain::ShowServiceReports() {
 
 void TfmMain::ShowVehicleReports() {
   ShowChildWindow(ActionList1.actVehicleRpts, [] { return new TfmVehicleRpts; });
+}
+
+void TfmMain::ShowCharts() {
+  ShowChildWindow(ActionList1.actCharts, [] { return new TfmCharts; });
 }
 
 // The reminder list and the maintenance windows start from an empty container: the current child

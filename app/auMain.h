@@ -27,7 +27,7 @@ class TfmMain : public QMainWindow, public IMainHost {
   Q_OBJECT
 
 public:
-  static constexpr int kCommandCount = 26;
+  static constexpr int kCommandCount = 27;
 
   // programFolder holds the "data" folder, "FF2.INI" and the other files the program writes;
   // empty means the program's own folder. helpFolder holds the optional help file; empty means
@@ -92,6 +92,7 @@ public:
     QAction* actPackTables = nullptr;
     QAction* actRestore = nullptr;
     QAction* actBackup = nullptr;
+    QAction* actCharts = nullptr;
   } ActionList1;
 
   // "File" > "Import..." and "Export...": held with the commands, but not counted among them.
@@ -144,6 +145,7 @@ private:
   void ShowFuelReports();
   void ShowServiceReports();
   void ShowVehicleReports();
+  void ShowCharts();
   void ShowReminders();
   void ShowPackTables();
   void ShowBackup();

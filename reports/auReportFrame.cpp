@@ -25,10 +25,6 @@
 #include <algorithm>
 #include <vector>
 
-namespace {
-
-// The vehicles by name, each named with its year, make and model beside it, so that two of the
-// same model can be told apart; with the InternalID attached.
 void FillReportVehicles(QComboBox* combo) {
   std::vector<const TVehicleRecord*> vehicles;
   for (const TVehicleRecord& vehicle : VehicleList)
@@ -49,8 +45,6 @@ void FillReportVehicles(QComboBox* combo) {
     combo->addItem(text, vehicle->InternalID);
   }
 }
-
-} // namespace
 
 TfmReportFrame::TDestination TfmReportFrame::LastDestination = TDestination::Preview;
 

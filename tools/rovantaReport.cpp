@@ -3,6 +3,7 @@
 //
 // The data folder is only read: no table is changed, no client settings are written and nothing is
 // created in it. While the program has the same tables open they are refused to this tool.
+#include "charts/auCharts.h"
 #include "core/auLabelList.h"
 #include "core/auTables.h"
 #include "core/auTypes.h"
@@ -18,6 +19,8 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <QtCharts/QChart>
 #include <QString>
 #include <QStringList>
 #include <cstdio>
@@ -35,7 +38,12 @@ const char* const kUsage =
     "usage: rovanta-report fuel|service|repair|vehicle --data DIR --vehicle NAME_OR_ID\n"
     "                      [--from DATE --to DATE] [--sort cost|date|miles] [--descending]\n"
     "                      [--item LABEL] [--sections all|general|purchase|insurance]\n"
-    "                      (--text FILE | --pdf FILE | --rpt FILE)\n";
+    "                      (--text FILE | --pdf FILE | --rpt FILE)\n"
+    "       rovanta-report chart --kind economy|price|cost|distance|costperdistance\n"
+    "                      --data DIR (--vehicle NAME_OR_ID | --all) [--from DATE --to DATE]\n"
+    "                      (--png FILE | --svg FILE | --pdf FILE)\n"
+    "       rovanta-report stats --data DIR (--vehicle NAME_OR_ID | --all)\n"
+    "                      [--from DATE --to DATE] --text FILE\n";
 
 const char* const kHelp =
     "\n"
@@ -50,16 +58,24 @@ const char* const kHelp =
     "             the vehicle's distance unit and currency\n"
     "  repair     the service records of one service item (--item), in date order\n"
     "  vehicle    vehicle information: general, purchase (with accessories), insurance\n"
+    "  chart      one of the charts of the chart window (--kind), as a picture or as a\n"
+    "             PDF with the statistics under it\n"
+    "  stats      the statistics of the chart window and the table per year, as text\n"
     "\n"
     "Options:\n"
     "  --data DIR           the data folder holding the table files (kxtbl101.FF2 ...);\n"
     "                       only read, never changed\n"
     "  --vehicle NAME_OR_ID the vehicle: its id, its name, or its year, make and model as\n"
     "                       the report windows list it (letter case ignored)\n"
-    "  --from DATE          fuel: first day of a date range, yyyy-mm-dd (included)\n"
-    "  --to DATE            fuel: last day of a date range, yyyy-mm-dd (included); without\n"
-    "                       --from and --to every purchase is listed, with one of them the\n"
-    "                       other end is open\n"
+    "  --all                chart, stats: every vehicle together (the cost chart only)\n"
+    "  --kind KIND          chart: economy (of each full-to-full stretch), price (per unit\n"
+    "                       of fuel), cost (per month, fuel and service items), distance\n"
+    "                       (per month) or costperdistance (by year)\n"
+    "  --from DATE          fuel, chart, stats: first day of a date range, yyyy-mm-dd\n"
+    "                       (included)\n"
+    "  --to DATE            fuel, chart, stats: last day of a date range, yyyy-mm-dd\n"
+    "                       (included); without --from and --to every purchase is\n"
+    "                       counted, with one of them the other end is open\n"
     "  --sort KEY           service, repair: cost (default), date or miles; sets the\n"
     "                       columns, and the order of the service report\n"
     "  --descending         service, repair: the rows in descending order\n"
@@ -68,6 +84,8 @@ const char* const kHelp =
     "  --text FILE          write a text file (replaced when it exists)\n"
     "  --pdf FILE           write a PDF file\n"
     "  --rpt FILE           write a report file, as the preview opens it\n"
+    "  --png FILE           chart: write a PNG picture\n"
+    "  --svg FILE           chart: write an SVG drawing\n"
     "  --help               show this text\n"
     "  --version            show the version\n"
     "\n"
@@ -79,8 +97,8 @@ public:
   explicit EUsage(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
-enum class TReportKind { Fuel, Service, Repair, Vehicle };
-enum class TOutputKind { Text, Pdf, Rpt };
+enum class TReportKind { Fuel, Service, Repair, Vehicle, Chart, Stats };
+enum class TOutputKind { Text, Pdf, Rpt, Png, Svg };
 
 struct TArgs {
   TReportKind report = TReportKind::Fuel;
@@ -91,6 +109,8 @@ struct TArgs {
   bool descending = false;
   std::optional<QString> item;
   std::optional<TVehicleSections> sections;
+  std::optional<TChartKind> kind;
+  bool all = false;
   TOutputKind output = TOutputKind::Text;
   QString outputFile;
   bool help = false;
@@ -148,9 +168,10 @@ TArgs ParseArgs(const QStringList& argv) {
       arg = arg.left(eq);
       hasValue = true;
     }
-    static const QStringList flags{"--descending"};
-    static const QStringList withValue{"--data", "--vehicle", "--from",     "--to",  "--sort",
-                                       "--item", "--sections", "--text", "--pdf", "--rpt"};
+    static const QStringList flags{"--descending", "--all"};
+    static const QStringList withValue{"--data", "--vehicle",  "--from", "--to",  "--sort",
+                                       "--item", "--sections", "--text", "--pdf", "--rpt",
+                                       "--kind", "--png",      "--svg"};
     if (!flags.contains(arg) && !withValue.contains(arg))
       throw EUsage(QStringLiteral("unknown option %1").arg(arg));
     if (given.contains(arg))
@@ -159,7 +180,7 @@ TArgs ParseArgs(const QStringList& argv) {
     if (flags.contains(arg)) {
       if (hasValue)
         throw EUsage(QStringLiteral("%1 takes no value").arg(arg));
-      a.descending = true;
+      (arg == "--all" ? a.all : a.descending) = true;
       continue;
     }
     if (!hasValue) {
@@ -186,33 +207,62 @@ TArgs ParseArgs(const QStringList& argv) {
                                                   {"general", TVehicleSections::General},
                                                   {"purchase", TVehicleSections::Purchase},
                                                   {"insurance", TVehicleSections::Insurance}});
+    else if (arg == "--kind")
+      a.kind = ParseChoice<TChartKind>(arg, value,
+                                       {{"economy", TChartKind::Economy},
+                                        {"price", TChartKind::Price},
+                                        {"cost", TChartKind::Cost},
+                                        {"distance", TChartKind::Distance},
+                                        {"costperdistance", TChartKind::CostPerDistance}});
     else {
-      a.output = arg == "--text" ? TOutputKind::Text
+      a.output = arg == "--text"  ? TOutputKind::Text
                  : arg == "--pdf" ? TOutputKind::Pdf
+                 : arg == "--png" ? TOutputKind::Png
+                 : arg == "--svg" ? TOutputKind::Svg
                                   : TOutputKind::Rpt;
       a.outputFile = value;
     }
   }
 
   if (!report)
-    throw EUsage(QStringLiteral("which report? fuel, service, repair or vehicle"));
+    throw EUsage(QStringLiteral("which report? fuel, service, repair, vehicle, chart or stats"));
   a.report = ParseChoice<TReportKind>(QStringLiteral("the report"), *report,
                                       {{"fuel", TReportKind::Fuel},
                                        {"service", TReportKind::Service},
                                        {"repair", TReportKind::Repair},
-                                       {"vehicle", TReportKind::Vehicle}});
+                                       {"vehicle", TReportKind::Vehicle},
+                                       {"chart", TReportKind::Chart},
+                                       {"stats", TReportKind::Stats}});
+  const bool figures = a.report == TReportKind::Chart || a.report == TReportKind::Stats;
   if (a.data.isEmpty())
     throw EUsage(QStringLiteral("--data DIR is missing"));
-  if (a.vehicle.isEmpty())
-    throw EUsage(QStringLiteral("--vehicle NAME_OR_ID is missing"));
-  const int outputs = given.count("--text") + given.count("--pdf") + given.count("--rpt");
-  if (outputs != 1 || a.outputFile.isEmpty())
-    throw EUsage(QStringLiteral("give one of --text FILE, --pdf FILE or --rpt FILE"));
+  if (figures && a.all && !a.vehicle.isEmpty())
+    throw EUsage(QStringLiteral("give --vehicle NAME_OR_ID or --all, not both"));
+  if (a.vehicle.isEmpty() && !(figures && a.all))
+    throw EUsage(figures ? QStringLiteral("--vehicle NAME_OR_ID or --all is missing")
+                         : QStringLiteral("--vehicle NAME_OR_ID is missing"));
+  const int outputs = given.count("--text") + given.count("--pdf") + given.count("--rpt") +
+                      given.count("--png") + given.count("--svg");
+  const bool outputFits = a.report == TReportKind::Chart
+                              ? a.output == TOutputKind::Png || a.output == TOutputKind::Svg ||
+                                    a.output == TOutputKind::Pdf
+                          : a.report == TReportKind::Stats
+                              ? a.output == TOutputKind::Text
+                              : a.output == TOutputKind::Text || a.output == TOutputKind::Pdf ||
+                                    a.output == TOutputKind::Rpt;
+  if (outputs != 1 || a.outputFile.isEmpty() || !outputFits)
+    throw EUsage(a.report == TReportKind::Chart
+                     ? QStringLiteral("give one of --png FILE, --svg FILE or --pdf FILE")
+                 : a.report == TReportKind::Stats
+                     ? QStringLiteral("give --text FILE")
+                     : QStringLiteral("give one of --text FILE, --pdf FILE or --rpt FILE"));
 
   // Options of another report are refused rather than ignored: they show a mistake.
   const std::map<QString, QList<TReportKind>> applies{
-      {"--from", {TReportKind::Fuel}},
-      {"--to", {TReportKind::Fuel}},
+      {"--from", {TReportKind::Fuel, TReportKind::Chart, TReportKind::Stats}},
+      {"--to", {TReportKind::Fuel, TReportKind::Chart, TReportKind::Stats}},
+      {"--kind", {TReportKind::Chart}},
+      {"--all", {TReportKind::Chart, TReportKind::Stats}},
       {"--sort", {TReportKind::Service, TReportKind::Repair}},
       {"--descending", {TReportKind::Service, TReportKind::Repair}},
       {"--item", {TReportKind::Repair}},
@@ -223,6 +273,14 @@ TArgs ParseArgs(const QStringList& argv) {
       throw EUsage(QStringLiteral("%1 does not apply to the %2 report").arg(option, *report));
   if (a.report == TReportKind::Repair && !a.item)
     throw EUsage(QStringLiteral("the repair report needs --item LABEL"));
+  if (a.report == TReportKind::Chart && !a.kind)
+    throw EUsage(
+        QStringLiteral("the chart needs --kind economy, price, cost, distance or costperdistance"));
+  if (a.report == TReportKind::Chart && a.all && !ChartKindForAllVehicles(*a.kind))
+    throw EUsage(QStringLiteral("--all draws only the cost chart; give --vehicle for the %1 chart")
+                     .arg(ChartKindName(*a.kind)));
+  if (a.from && a.to && *a.from > *a.to)
+    throw EUsage(QStringLiteral("--from is after --to"));
   return a;
 }
 
@@ -327,8 +385,43 @@ std::unique_ptr<TFramedReport> MakeReport(TfmTables& tables, const TArgs& a) {
     c.sections = a.sections.value_or(TVehicleSections::General);
     return std::make_unique<TVehicleReport>(tables, c);
   }
+  case TReportKind::Chart:
+  case TReportKind::Stats:
+    break;
   }
   throw EFailure(QStringLiteral("unknown report"));
+}
+
+// The charts and the statistics of the chart window, from the same figures.
+void RunFigures(TfmTables& tables, const TArgs& a) {
+  TStatisticsChoice choice;
+  QString vehicleText = QStringLiteral("All Vehicles");
+  if (!a.all) {
+    const TVehicleRecord& vehicle = FindVehicleNamed(a.vehicle, a.data);
+    choice.vehicle = vehicle.InternalID;
+    vehicleText = VehicleComboText(vehicle).trimmed();
+  }
+  choice.from = a.from.value_or(NoDate);
+  choice.to = a.to.value_or(NoDate);
+  const TStatistics statistics = ComputeStatistics(tables, choice);
+  if (a.report == TReportKind::Stats) {
+    const QByteArray text =
+        StatisticsText(statistics, QStringLiteral("Statistics for ") + vehicleText).toUtf8();
+    QSaveFile file(a.outputFile);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+      throw EFailure(QStringLiteral("cannot write %1: %2").arg(a.outputFile, file.errorString()));
+    return;
+  }
+  if (a.output == TOutputKind::Pdf)
+    return WriteChartPdf(statistics, *a.kind, vehicleText, a.outputFile);
+  QString message;
+  std::unique_ptr<QChart> chart = MakeChart(*a.kind, statistics, &message);
+  if (!chart)
+    throw EFailure(message);
+  if (a.output == TOutputKind::Svg)
+    SaveChartSvg(*chart, a.outputFile);
+  else
+    SaveChartPng(*chart, a.outputFile);
 }
 
 void Run(const TArgs& a) {
@@ -337,6 +430,8 @@ void Run(const TArgs& a) {
   CheckOutputIsNoTable(a.outputFile, a.data);
   LoadLabelList();
   LoadVehicleList();
+  if (a.report == TReportKind::Chart || a.report == TReportKind::Stats)
+    return RunFigures(tables, a);
   std::unique_ptr<TFramedReport> report = MakeReport(tables, a);
   const TReportFormat format = a.output == TOutputKind::Text  ? TReportFormat::Text
                                : a.output == TOutputKind::Pdf ? TReportFormat::Pdf

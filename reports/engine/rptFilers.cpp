@@ -137,7 +137,8 @@ void TTextFiler::Execute(TReportEvents& events) {
 
 // ----- PDF -----
 
-static void WritePdf(const TReportDocument& document, TOutputFile& out) {
+static void WritePdf(const TReportDocument& document, TOutputFile& out,
+                     const TPageOverlay& overlay = {}) {
   if (document.PageCount() == 0)
     throw ERovanta("The report has no pages to write.");
   QPdfWriter writer(&out.Device());
@@ -155,15 +156,19 @@ static void WritePdf(const TReportDocument& document, TOutputFile& out) {
       writer.setPageSize(QPageSize(PageInches(page), QPageSize::Inch));
       writer.newPage();
     }
-    document.PaintPageContent(painter, p, QRectF(0, 0, page.width, page.height));
+    const QRectF target(0, 0, page.width, page.height);
+    document.PaintPageContent(painter, p, target);
+    if (overlay)
+      overlay(painter, p, target);
   }
   painter.end();
   out.Commit();
 }
 
-void TPdfFiler::Write(const TReportDocument& document, const QString& fileName) {
+void TPdfFiler::Write(const TReportDocument& document, const QString& fileName,
+                      const TPageOverlay& overlay) {
   TOutputFile out(fileName, QStringLiteral("PDF file"));
-  WritePdf(document, out);
+  WritePdf(document, out, overlay);
 }
 
 void TPdfFiler::Execute(TReportEvents& events) {
@@ -178,7 +183,8 @@ void TFilePrinter::Execute(QPrinter& printer) const {
   Print(TReportDocument::Load(FileName), printer);
 }
 
-void TFilePrinter::Print(const TReportDocument& document, QPrinter& printer) {
+void TFilePrinter::Print(const TReportDocument& document, QPrinter& printer,
+                         const TPageOverlay& overlay) {
   if (document.PageCount() == 0)
     return;
   int first = 1, last = document.PageCount();
@@ -207,8 +213,10 @@ void TFilePrinter::Print(const TReportDocument& document, QPrinter& printer) {
       const QSizeF inches = document.PageSizeInches(p - 1);
       const double scale =
           std::min(paper.width() / inches.width(), paper.height() / inches.height());
-      document.PaintPageContent(painter, p - 1,
-                                QRectF(0, 0, inches.width() * scale, inches.height() * scale));
+      const QRectF target(0, 0, inches.width() * scale, inches.height() * scale);
+      document.PaintPageContent(painter, p - 1, target);
+      if (overlay)
+        overlay(painter, p - 1, target);
     }
   }
   if (!painter.end())

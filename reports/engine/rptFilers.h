@@ -8,9 +8,16 @@
 #include "reports/engine/rptEngine.h"
 
 #include <QByteArray>
+#include <QRectF>
 #include <QString>
+#include <functional>
 
+class QPainter;
 class QPrinter;
+
+// Drawing of a caller's own on a finished page, after the page's items: the painter, the page
+// (from 0) and the page's place on the device, as the page's items were drawn into it.
+using TPageOverlay = std::function<void(QPainter& painter, int page, const QRectF& target)>;
 
 class TReportFiler {
 public:
@@ -45,8 +52,9 @@ public:
   TReportSetup Setup;
   // Runs the report and writes its pages as a PDF file.
   void Execute(TReportEvents& events);
-  // Writes finished pages as a PDF file.
-  static void Write(const TReportDocument& document, const QString& fileName);
+  // Writes finished pages as a PDF file, each with the overlay drawn on it when one is given.
+  static void Write(const TReportDocument& document, const QString& fileName,
+                    const TPageOverlay& overlay = {});
 };
 
 class TFilePrinter {
@@ -54,5 +62,6 @@ public:
   QString FileName;
   // Prints the report file on the printer, with the printer's page range and copies.
   void Execute(QPrinter& printer) const;
-  static void Print(const TReportDocument& document, QPrinter& printer);
+  static void Print(const TReportDocument& document, QPrinter& printer,
+                    const TPageOverlay& overlay = {});
 };

@@ -168,6 +168,7 @@ TEST_F(MainWindowTest, CommandsAndMenuEntriesAreListedInOrderWithTheirCaptions) 
       {"actPackTables", "&Pack Tables"},
       {"actRestore", "&Restore Data"},
       {"actBackup", "&Backup Data"},
+      {"actCharts", "&Charts"},
   };
   const auto actual = main->Commands();
   ASSERT_EQ(actual.size(), commands.size());
@@ -207,7 +208,8 @@ TEST_F(MainWindowTest, CommandsAndMenuEntriesAreListedInOrderWithTheirCaptions) 
       {"&Reports",
        {{"Fuel1", "&Fuel"},
         {"Service2", "&Service"},
-        {"VehicleInformation1", "&Vehicle Information"}}},
+        {"VehicleInformation1", "&Vehicle Information"},
+        {"Charts1", "&Charts"}}},
       {"R&eminders", {{"Reminders2", "&Manage"}}},
       {"&Tools",
        {{"RebuildData1", "&Pack Tables"},

@@ -1,0 +1,512 @@
+#include "charts/auCharts.h"
+
+#include "core/auFormats.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDateTime>
+#include <QDir>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QSaveFile>
+#include <QSvgGenerator>
+#include <QToolTip>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QCategoryAxis>
+#include <QtCharts/QChart>
+#include <QtCharts/QDateTimeAxis>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QStackedBarSeries>
+#include <QtCharts/QValueAxis>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Up to this many points a line shows a marker on each; more would hide the line under them.
+constexpr qsizetype kMarkedPoints = 150;
+// Up to this many months every bar is named; beyond, the years are.
+constexpr size_t kNamedMonths = 24;
+
+// A day on the time axis: its noon in UTC, which is the same date in every time zone the axis
+// may show it in; counted without a time zone lookup, which for thousands of points would cost
+// more than all the rest of the chart.
+double DayToMsecs(int32_t day) {
+  constexpr qint64 kUnixEpochJulianDay = 2440588;
+  constexpr double kMsecsPerDay = 86400000.0;
+  return (double(DayNumberToQDate(day).toJulianDay() - kUnixEpochJulianDay) + 0.5) * kMsecsPerDay;
+}
+
+QString DateOfMsecs(double msecs) {
+  return FormatRowDate(QDateToDayNumber(QDateTime::fromMSecsSinceEpoch(qint64(msecs)).date()));
+}
+
+QString MonthText(int32_t month) {
+  return QStringLiteral("%1/%2").arg(month % 12 + 1, 2, 10, QLatin1Char('0')).arg(month / 12);
+}
+
+// The data point of a line nearest to where it is pointed at, its date and value as a tip.
+void TipOnHover(QXYSeries* series, const std::function<QString(double)>& valueText) {
+  QObject::connect(
+      series, &QXYSeries::hovered, series, [series, valueText](const QPointF& at, bool inside) {
+        if (!inside) {
+          QToolTip::hideText();
+          return;
+        }
+        const QList<QPointF> points = series->points();
+        if (points.isEmpty())
+          return;
+        auto it = std::lower_bound(points.begin(), points.end(), at.x(),
+                                   [](const QPointF& p, double x) { return p.x() < x; });
+        if (it == points.end() ||
+            (it != points.begin() && at.x() - (it - 1)->x() < it->x() - at.x()))
+          --it;
+        QToolTip::showText(QCursor::pos(), series->name() + QStringLiteral(": ") +
+                                               valueText(it->y()) + QStringLiteral("\n") +
+                                               DateOfMsecs(it->x()));
+      });
+}
+
+void TipOnHover(QBarSet* set, const QStringList& categories,
+                const std::function<QString(double)>& valueText) {
+  QObject::connect(set, &QBarSet::hovered, set, [set, categories, valueText](bool inside, int i) {
+    if (!inside || i < 0 || i >= categories.size()) {
+      QToolTip::hideText();
+      return;
+    }
+    QToolTip::showText(QCursor::pos(), set->label() + QStringLiteral(": ") + valueText(set->at(i)) +
+                                           QStringLiteral("\n") + categories[i]);
+  });
+}
+
+QDateTimeAxis* DateAxis(QChart& chart) {
+  auto* axis = new QDateTimeAxis;
+  axis->setFormat(QStringLiteral("MM/yyyy"));
+  axis->setTitleText(QStringLiteral("Date"));
+  chart.addAxis(axis, Qt::AlignBottom);
+  return axis;
+}
+
+QValueAxis* ValueAxis(QChart& chart, const QString& title) {
+  auto* axis = new QValueAxis;
+  axis->setTitleText(title);
+  axis->setLabelFormat(QStringLiteral("%.2f"));
+  chart.addAxis(axis, Qt::AlignLeft);
+  return axis;
+}
+
+QLineSeries* Line(QChart& chart, const QString& name, const QList<QPointF>& points,
+                  QAbstractAxis* x, QAbstractAxis* y) {
+  auto* series = new QLineSeries;
+  series->setName(name);
+  series->replace(points);
+  series->setPointsVisible(points.size() <= kMarkedPoints);
+  chart.addSeries(series);
+  series->attachAxis(x);
+  series->attachAxis(y);
+  return series;
+}
+
+// The axis along bars of one category each: every category named while there are few, otherwise
+// a label per year over the months of that year.
+QAbstractAxis* MonthAxis(QChart& chart, const std::vector<TMonthFigures>& months,
+                         QStringList& categories) {
+  for (const TMonthFigures& m : months)
+    categories << MonthText(m.month);
+  if (months.size() <= kNamedMonths) {
+    auto* axis = new QBarCategoryAxis;
+    axis->append(categories);
+    axis->setLabelsAngle(-90);
+    chart.addAxis(axis, Qt::AlignBottom);
+    return axis;
+  }
+  auto* axis = new QCategoryAxis;
+  axis->setStartValue(-0.5);
+  for (size_t i = 0; i < months.size(); ++i) {
+    const bool lastOfYear = i + 1 == months.size() || months[i + 1].month % 12 == 0;
+    if (lastOfYear)
+      axis->append(QString::number(months[i].month / 12), double(i) + 0.5);
+  }
+  axis->setRange(-0.5, double(months.size()) - 0.5);
+  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionCenter);
+  chart.addAxis(axis, Qt::AlignBottom);
+  return axis;
+}
+
+void AttachBars(QChart& chart, QAbstractBarSeries* series, QAbstractAxis* x, QAbstractAxis* y) {
+  chart.addSeries(series);
+  series->attachAxis(x);
+  series->attachAxis(y);
+}
+
+// The value axis of bars starts at zero and leaves a little room above the highest bar.
+void FitFromZero(QValueAxis* axis, double highest) {
+  axis->setRange(0, highest > 0 ? highest * 1.05 : 1);
+  axis->applyNiceNumbers();
+}
+
+QString TooLittle(size_t points) {
+  return points == 0
+             ? QStringLiteral("There is nothing to chart for this choice.")
+             : QStringLiteral("There is only one point to chart for this choice; a chart needs "
+                              "two or more.");
+}
+
+size_t PointCount(TChartKind kind, const TStatistics& s) {
+  switch (kind) {
+  case TChartKind::Economy:
+    return s.economy.size();
+  case TChartKind::Price:
+    return s.prices.size();
+  case TChartKind::Cost:
+    return s.Empty() ? 0 : s.months.size();
+  case TChartKind::Distance:
+    return s.sameMeasures && s.fillUps > 0 ? s.months.size() : 0;
+  case TChartKind::CostPerDistance:
+    return size_t(std::count_if(s.years.begin(), s.years.end(), [](const TYearFigures& y) {
+      return y.costPerDistance.has_value();
+    }));
+  }
+  return 0;
+}
+
+} // namespace
+
+QString ChartKindName(TChartKind kind) {
+  switch (kind) {
+  case TChartKind::Economy:
+    return QStringLiteral("economy");
+  case TChartKind::Price:
+    return QStringLiteral("price");
+  case TChartKind::Cost:
+    return QStringLiteral("cost");
+  case TChartKind::Distance:
+    return QStringLiteral("distance");
+  case TChartKind::CostPerDistance:
+    return QStringLiteral("costperdistance");
+  }
+  return QString();
+}
+
+QString ChartKindCaption(TChartKind kind) {
+  switch (kind) {
+  case TChartKind::Economy:
+    return QStringLiteral("Fuel Economy");
+  case TChartKind::Price:
+    return QStringLiteral("Fuel Price");
+  case TChartKind::Cost:
+    return QStringLiteral("Cost per Month");
+  case TChartKind::Distance:
+    return QStringLiteral("Distance per Month");
+  case TChartKind::CostPerDistance:
+    return QStringLiteral("Cost per Distance by Year");
+  }
+  return QString();
+}
+
+bool ChartKindForAllVehicles(TChartKind kind) {
+  return kind == TChartKind::Cost;
+}
+
+std::unique_ptr<QChart> MakeChart(TChartKind kind, const TStatistics& s, QString* message) {
+  if (s.allVehicles && !ChartKindForAllVehicles(kind)) {
+    if (message)
+      *message = QStringLiteral("For all vehicles together only the cost per month is charted; "
+                                "choose a vehicle for this chart.");
+    return nullptr;
+  }
+  if (const size_t points = PointCount(kind, s); points < 2) {
+    if (message)
+      *message = TooLittle(points);
+    return nullptr;
+  }
+  const TUnits& u = s.units;
+  auto chart = std::make_unique<QChart>();
+  chart->setTitle(ChartKindCaption(kind));
+  chart->legend()->setAlignment(Qt::AlignBottom);
+  const auto money = [u](double v) { return FormatMoney(v, u); };
+  const QString currency = QStringLiteral(" (") + CurrencySymbol(u) + QLatin1Char(')');
+
+  switch (kind) {
+  case TChartKind::Economy: {
+    QList<QPointF> points, average;
+    const std::vector<double> moving = MovingAverage(s.economy, u);
+    double low = s.economy.front().economy, high = low;
+    for (size_t i = 0; i < s.economy.size(); ++i) {
+      const double x = DayToMsecs(s.economy[i].date);
+      points << QPointF(x, s.economy[i].economy);
+      average << QPointF(x, moving[i]);
+      low = std::min(low, s.economy[i].economy);
+      high = std::max(high, s.economy[i].economy);
+    }
+    QString title = EconomyCaption(u);
+    if (LowerIsBetter(u.economy))
+      title += QStringLiteral("<br>(lower is better)");
+    QAbstractAxis* x = DateAxis(*chart);
+    QValueAxis* y = ValueAxis(*chart, title);
+    const auto value = [u](double v) { return FormatFixed(v) + QLatin1Char(' ') + EconomyUnit(u); };
+    TipOnHover(Line(*chart, QStringLiteral("Economy"), points, x, y), value);
+    TipOnHover(Line(*chart, QStringLiteral("Moving Average"), average, x, y), value);
+    const double room = std::max((high - low) * 0.05, 0.5);
+    y->setRange(std::max(0.0, low - room), high + room);
+    y->applyNiceNumbers();
+    break;
+  }
+  case TChartKind::Price: {
+    QList<QPointF> points;
+    double high = 0;
+    for (const TPricePoint& p : s.prices) {
+      points << QPointF(DayToMsecs(p.date), p.price);
+      high = std::max(high, p.price);
+    }
+    const QString name = QStringLiteral("Price per ") + VolumeUnitSingular(u);
+    QAbstractAxis* x = DateAxis(*chart);
+    QValueAxis* y = ValueAxis(*chart, name + currency);
+    TipOnHover(Line(*chart, name, points, x, y), money);
+    FitFromZero(y, high);
+    break;
+  }
+  case TChartKind::Cost:
+  case TChartKind::Distance: {
+    const bool cost = kind == TChartKind::Cost;
+    QStringList categories;
+    QAbstractAxis* x = MonthAxis(*chart, s.months, categories);
+    QAbstractBarSeries* series = cost ? static_cast<QAbstractBarSeries*>(new QStackedBarSeries)
+                                      : static_cast<QAbstractBarSeries*>(new QBarSeries);
+    double high = 0;
+    if (cost) {
+      auto* fuel = new QBarSet(QStringLiteral("Fuel"));
+      std::vector<QBarSet*> items;
+      for (const TServiceItemShare& item : s.serviceItems)
+        items.push_back(new QBarSet(item.name));
+      for (const TMonthFigures& m : s.months) {
+        *fuel << m.fuelCost;
+        for (size_t i = 0; i < items.size(); ++i)
+          *items[i] << m.serviceByItem[i];
+        high = std::max(high, m.fuelCost + m.serviceCost);
+      }
+      series->append(fuel);
+      for (QBarSet* item : items)
+        series->append(item);
+    } else {
+      auto* distance = new QBarSet(QStringLiteral("Distance"));
+      for (const TMonthFigures& m : s.months) {
+        *distance << m.distance;
+        high = std::max(high, m.distance);
+      }
+      series->append(distance);
+    }
+    QValueAxis* y =
+        ValueAxis(*chart, cost ? QStringLiteral("Cost") + currency
+                               : QStringLiteral("Distance (") + DistanceUnitShort(u) + ')');
+    y->setLabelFormat(QStringLiteral("%.0f"));
+    const auto distanceText = [u](double v) {
+      return FormatFixed(v) + QLatin1Char(' ') + DistanceUnitShort(u);
+    };
+    for (QBarSet* set : series->barSets())
+      TipOnHover(set, categories, cost ? std::function<QString(double)>(money) : distanceText);
+    series->setBarWidth(0.8);
+    AttachBars(*chart, series, x, y);
+    FitFromZero(y, high);
+    chart->legend()->setVisible(cost);
+    break;
+  }
+  case TChartKind::CostPerDistance: {
+    const QString name = QStringLiteral("Cost per ") + DistanceUnitSingular(u);
+    auto* set = new QBarSet(name);
+    QStringList categories;
+    double high = 0;
+    for (const TYearFigures& year : s.years) {
+      if (!year.costPerDistance)
+        continue;
+      categories << QString::number(year.year);
+      *set << *year.costPerDistance;
+      high = std::max(high, *year.costPerDistance);
+    }
+    auto* x = new QBarCategoryAxis;
+    x->append(categories);
+    chart->addAxis(x, Qt::AlignBottom);
+    QValueAxis* y = ValueAxis(*chart, name + currency);
+    auto* series = new QBarSeries;
+    series->append(set);
+    TipOnHover(set, categories, money);
+    AttachBars(*chart, series, x, y);
+    FitFromZero(y, high);
+    chart->legend()->setVisible(false);
+    break;
+  }
+  }
+  return chart;
+}
+
+void PaintChart(QChart& chart, QPainter& painter, const QRectF& target) {
+  // The chart is laid out at the picture size of the window's charts and scaled into the target,
+  // so that its texts keep their size to the whole on paper as on screen.
+  const QSizeF logical = kChartPictureSize;
+  QGraphicsScene scene;
+  scene.addItem(&chart);
+  chart.setGeometry(QRectF(QPointF(0, 0), logical));
+  if (chart.layout())
+    chart.layout()->activate();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  scene.render(&painter, target, QRectF(QPointF(0, 0), logical), Qt::KeepAspectRatio);
+  painter.restore();
+  scene.removeItem(&chart);
+}
+
+namespace {
+
+[[noreturn]] void CannotWrite(const QString& what, const QString& fileName, const QString& why) {
+  throw ERovanta(QStringLiteral("Cannot write the %1 \"%2\": %3")
+                     .arg(what, QDir::toNativeSeparators(fileName), why));
+}
+
+void WriteWhole(const QString& what, const QString& fileName, const QByteArray& bytes) {
+  QSaveFile file(fileName);
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    CannotWrite(what, fileName, file.errorString());
+}
+
+} // namespace
+
+void SaveChartPng(QChart& chart, const QString& fileName, QSize size) {
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    PaintChart(chart, painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  }
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!image.save(&buffer, "PNG"))
+    CannotWrite(QStringLiteral("picture"), fileName, QStringLiteral("the picture was not made"));
+  WriteWhole(QStringLiteral("picture"), fileName, bytes);
+}
+
+void SaveChartSvg(QChart& chart, const QString& fileName, QSize size) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  QSvgGenerator svg;
+  svg.setOutputDevice(&buffer);
+  svg.setSize(size);
+  svg.setViewBox(QRect(QPoint(0, 0), size));
+  svg.setTitle(chart.title());
+  {
+    QPainter painter(&svg);
+    PaintChart(chart, painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  }
+  WriteWhole(QStringLiteral("drawing"), fileName, bytes);
+}
+
+// ---------- the printout ----------
+
+TChartReport::TChartReport(const TStatistics& s, TChartKind k, const QString& v)
+    : statistics(s), kind(k), vehicleText(v) {}
+
+QString TChartReport::Title() const {
+  return ChartKindCaption(kind);
+}
+
+QString TChartReport::VehicleLine() const {
+  return QStringLiteral("For: ") + vehicleText;
+}
+
+void TChartReport::Print(TBaseReport& r) {
+  const double left = r.MarginLeft(), right = r.PaperWidth() - r.MarginRight();
+  const double width = right - left;
+  paperSize = QSizeF(r.PaperWidth(), r.PaperHeight());
+  chartBox = QRectF(left, r.LineTop(), width, width * 0.6);
+  while (r.LineTop() < chartBox.bottom())
+    r.NextLine();
+  r.NextLine();
+
+  const auto lines = StatisticsLines(statistics);
+  for (const auto& [label, value] : lines) {
+    if (r.RemainingLines() < 2)
+      r.NextPage();
+    r.PrintLeftAt(label, left + 1.0);
+    r.PrintLeftAt(value, left + 3.0);
+    r.NextLine();
+  }
+  r.NextLine();
+  if (r.RemainingLines() < 4)
+    r.NextPage();
+
+  const std::vector<QStringList> table = YearTable(statistics);
+  const double column = width / table.front().size();
+  const auto stops = [&](int lines) {
+    r.ClearTabStops();
+    for (qsizetype c = 0; c < table.front().size(); ++c)
+      r.SetTabStop(left + c * column, c == 0 ? pjCenter : pjRight, column, 5, lines, 0);
+  };
+  for (size_t row = 0; row < table.size(); ++row) {
+    if (r.RemainingLines() < 2)
+      r.NextPage();
+    stops(row == 0 ? blAll : blLeft | blRight | blBottom);
+    for (const QString& cell : table[row])
+      r.PrintInTab(cell);
+    r.NextLine();
+  }
+  r.ClearTabStops();
+}
+
+TPageOverlay TChartReport::Overlay(QChart* chart, const QString& message) const {
+  const QRectF box = chartBox;
+  const QSizeF paper = paperSize;
+  return [box, paper, chart, message](QPainter& painter, int page, const QRectF& target) {
+    if (page != 0 || paper.isEmpty())
+      return;
+    // Inches to the device as the page's items were drawn: one scale, from the top left.
+    const double scale = std::min(target.width() / paper.width(), target.height() / paper.height());
+    const QRectF at(target.left() + box.left() * scale, target.top() + box.top() * scale,
+                    box.width() * scale, box.height() * scale);
+    if (chart) {
+      PaintChart(*chart, painter, at);
+      return;
+    }
+    painter.save();
+    QFont font = ReportFont(QStringLiteral("Arial"), 1200).font;
+    font.setPixelSize(std::max(1, int(std::lround(12.0 / 72.0 * scale))));
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(at, Qt::AlignCenter | Qt::TextWordWrap, message);
+    painter.restore();
+  };
+}
+
+void WriteChartPdf(const TStatistics& statistics, TChartKind kind, const QString& vehicleText,
+                   const QString& fileName, QSizeF paper) {
+  TChartReport report(statistics, kind, vehicleText);
+  TReportSetup setup;
+  setup.paper = paper;
+  TBaseReport run(setup);
+  QString message;
+  std::unique_ptr<QChart> chart = MakeChart(kind, statistics, &message);
+  run.Run(report, [&](const TReportDocument& pages) {
+    TPdfFiler::Write(pages, fileName, report.Overlay(chart.get(), message));
+  });
+}
+
+void PrintChart(const TStatistics& statistics, TChartKind kind, const QString& vehicleText,
+                QPrinter& printer) {
+  TChartReport report(statistics, kind, vehicleText);
+  TReportSetup setup;
+  setup.paper = PrinterPaperSize(printer);
+  TBaseReport run(setup);
+  QString message;
+  std::unique_ptr<QChart> chart = MakeChart(kind, statistics, &message);
+  run.Run(report, [&](const TReportDocument& pages) {
+    TFilePrinter::Print(pages, printer, report.Overlay(chart.get(), message));
+  });
+}
