@@ -51,7 +51,7 @@ TfmImport::TfmImport(QWidget* parent) : QWidget(parent) {
   layout->addWidget(new TTitleStrip(QStringLiteral("Import Records"), this));
 
   auto* fileRow = new QHBoxLayout;
-  btnAdd = Button(this, "btnAdd", QStringLiteral("&Add File..."));
+  btnAdd = Button(this, "btnAdd", QStringLiteral("&Add Files..."));
   lblFiles = new QLabel(QStringLiteral("No file chosen"), this);
   lblFiles->setObjectName(QStringLiteral("lblFiles"));
   lblFiles->setWordWrap(true);
@@ -122,11 +122,15 @@ void TfmImport::FormClose() {
 }
 
 void TfmImport::btnAddClick() {
-  const QString file =
-      Dialogs().OpenFileName(QStringLiteral("Import Records"), QString(), QString::fromLatin1(kCsvFilter));
-  if (file.isEmpty())
+  const QStringList chosen = Dialogs().OpenFileNames(QStringLiteral("Import Records"), QString(),
+                                                      QString::fromLatin1(kCsvFilter));
+  if (chosen.isEmpty())
     return;
-  SetFiles(files + QStringList{file});
+  QStringList all = files;
+  for (const QString& file : chosen)
+    if (!all.contains(file))
+      all.append(file);
+  SetFiles(all);
 }
 
 void TfmImport::SetFiles(const QStringList& chosen) {

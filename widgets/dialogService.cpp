@@ -133,6 +133,11 @@ QString TQtDialogs::OpenFileName(const QString& caption, const QString& dir, con
   return QFileDialog::getOpenFileName(ParentWindow(), caption, dir, filter);
 }
 
+QStringList TQtDialogs::OpenFileNames(const QString& caption, const QString& dir,
+                                      const QString& filter) {
+  return QFileDialog::getOpenFileNames(ParentWindow(), caption, dir, filter);
+}
+
 QString TQtDialogs::SaveFileName(const QString& caption, const QString& dir, const QString& filter) {
   return QFileDialog::getSaveFileName(ParentWindow(), caption, dir, filter);
 }
@@ -240,6 +245,15 @@ QString TScriptedDialogs::NextFileName(const QString& kind, const QString& capti
 
 QString TScriptedDialogs::OpenFileName(const QString& caption, const QString&, const QString&) {
   return NextFileName("open", caption);
+}
+
+// A queued name may hold several files, one per line.
+QStringList TScriptedDialogs::OpenFileNames(const QString& caption, const QString&,
+                                            const QString&) {
+  const QString names = NextFileName("open", caption);
+  if (names.isEmpty())
+    return {};
+  return names.split(QLatin1Char('\n'));
 }
 
 QString TScriptedDialogs::SaveFileName(const QString& caption, const QString&, const QString&) {

@@ -37,6 +37,9 @@ public:
   virtual bool InputBox(const QString& caption, const QString& prompt, QString& value) = 0;
   // File and folder choosers; an empty result means cancelled.
   virtual QString OpenFileName(const QString& caption, const QString& dir, const QString& filter) = 0;
+  // One or more existing files; empty when the person cancels.
+  virtual QStringList OpenFileNames(const QString& caption, const QString& dir,
+                                    const QString& filter) = 0;
   virtual QString SaveFileName(const QString& caption, const QString& dir, const QString& filter) = 0;
   virtual QString BrowseFolder(const QString& caption, const QString& startDir) = 0;
   // The print dialog on the given printer, under its own title or a caption; false when cancelled.
@@ -68,6 +71,8 @@ public:
              const QString& caption) override;
   bool InputBox(const QString& caption, const QString& prompt, QString& value) override;
   QString OpenFileName(const QString& caption, const QString& dir, const QString& filter) override;
+  QStringList OpenFileNames(const QString& caption, const QString& dir,
+                            const QString& filter) override;
   QString SaveFileName(const QString& caption, const QString& dir, const QString& filter) override;
   QString BrowseFolder(const QString& caption, const QString& startDir) override;
   bool PrintDialog(QPrinter* printer, const QString& caption = QString()) override;
@@ -116,6 +121,8 @@ public:
              const QString& caption) override;
   bool InputBox(const QString& caption, const QString& prompt, QString& value) override;
   QString OpenFileName(const QString& caption, const QString& dir, const QString& filter) override;
+  QStringList OpenFileNames(const QString& caption, const QString& dir,
+                            const QString& filter) override;
   QString SaveFileName(const QString& caption, const QString& dir, const QString& filter) override;
   QString BrowseFolder(const QString& caption, const QString& startDir) override;
   bool PrintDialog(QPrinter* printer, const QString& caption = QString()) override;

@@ -64,7 +64,10 @@ protected:
 
 TEST_F(ImportWindowTest, ShowsWhatWouldBeAddedThenImportsIt) {
   const QString empty = Stored();
-  AddFiles({"fuelly-fuelups.csv", "fuelly-services.csv"});
+  // Both files chosen at once in the file dialog; choosing one again adds nothing.
+  dialogs.QueueFileName(Fixture("fuelly-fuelups.csv") + "\n" + Fixture("fuelly-services.csv"));
+  QTest::mouseClick(window->btnAdd, Qt::LeftButton);
+  AddFiles({"fuelly-services.csv"});
   EXPECT_EQ(window->lblFiles->text(), "fuelly-fuelups.csv, fuelly-services.csv");
   EXPECT_EQ(window->lblLayout->text(), "Layout: Fuelly");
   ASSERT_EQ(window->tvVehicles->rowCount(), 1);
