@@ -5,6 +5,7 @@
 #include "core/auTools.h"
 #include "records/auAccessory.h"
 #include "records/auOwnedRecord.h"
+#include "records/auUnitFields.h"
 #include "widgets/TDateField.h"
 #include "widgets/TLabelCombo.h"
 #include "widgets/TMemo.h"
@@ -137,6 +138,11 @@ bool TfmPurchase::PrepareBuffer(bool /*edit*/) {
 
 void TfmPurchase::FillEntry() {
   const TPurchaseRecord& r = RequireTables().PurchaseRec;
+  // Money in the vehicle's currency.
+  const TVehicleRecord* vehicle = CurrentVehicle();
+  const TUnits units = vehicle ? UnitsOf(*vehicle) : TUnits();
+  onumPrice->SetPicture(MoneyPicture(units));
+  onumTax->SetPicture(MoneyPicture(units));
   SelectComboID(cbPurchasedFrom, r.FromIntID);
   SelectComboID(cbState, r.State);
   ShowText(osmpAddress, r.Address.ToQString(), kAddressChars);

@@ -2,6 +2,7 @@
 
 #include "core/auFormats.h"
 #include "records/auRecordChecks.h"
+#include "records/auUnitFields.h"
 #include "widgets/TDateField.h"
 #include "widgets/TLabelCombo.h"
 #include "widgets/TMemo.h"
@@ -142,6 +143,9 @@ TfmService::TfmService(QWidget* parent)
 
 void TfmService::FillEntry() {
   const TServiceRecord& s = Buffer();
+  // The cost in the vehicle's currency.
+  const TVehicleRecord* vehicle = CurrentVehicle();
+  onumCost->SetPicture(MoneyPicture(vehicle ? UnitsOf(*vehicle) : TUnits()));
   // A new record is dated today.
   oDatePurchased->SetDateTime(DayNumberToDateTime(IsNewRecord() ? TodayDayNumber() : s.Date));
   SelectComboID(cbStation, s.StationIntID);

@@ -1,3 +1,4 @@
+#include "records/auPurchase.h"
 #include "records/auRecordChecks.h"
 #include "records/auService.h"
 #include "records/recordTestSupport.h"
@@ -242,3 +243,26 @@ TEST(ServiceChecks, NegativeCostAndOdometerAreRefused) {
 }
 
 } // namespace
+
+// The cost, like the purchase's price and tax, is in the currency of the vehicle picked.
+TEST_F(ServiceWindow, MoneyFieldsShowTheVehiclesCurrency) {
+  Start();
+  TVehicleRecord v;
+  ASSERT_TRUE(fmTables->ReadVehicle(truck, v));
+  v.Currency = "GBP";
+  fmTables->WriteVehicle(v);
+  LoadVehicleList();
+  TfmService* w = OpenWindow();
+  ASSERT_NE(w, nullptr);
+  PickVehicle(w, "Truck");
+  EXPECT_TRUE(w->onumCost->text().startsWith(QString::fromUtf8("£"))) << w->onumCost->text().toStdString();
+  PickVehicle(w, "Car");
+  EXPECT_TRUE(w->onumCost->text().startsWith('$')) << w->onumCost->text().toStdString();
+
+  auto* purchase = Open<TfmPurchase>(main->ActionList1.actPurchase);
+  ASSERT_NE(purchase, nullptr);
+  ClickRow(purchase->rvAutos, RowOf(purchase->rvAutos, TfmRecordWindow::rvfLabel, "Truck"));
+  EXPECT_TRUE(purchase->onumPrice->text().startsWith(QString::fromUtf8("£")))
+      << purchase->onumPrice->text().toStdString();
+  EXPECT_TRUE(purchase->onumTax->text().startsWith(QString::fromUtf8("£")));
+}
