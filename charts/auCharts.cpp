@@ -245,7 +245,11 @@ std::unique_ptr<QChart> MakeChart(TChartKind kind, const TStatistics& s, QString
       low = std::min(low, s.economy[i].economy);
       high = std::max(high, s.economy[i].economy);
     }
+    // The axis is as tall as the plot: a long caption ("Miles Per Imperial Gallon") gives way to
+    // the short name, so that it is never cut.
     QString title = EconomyCaption(u);
+    if (title.size() > 18)
+      title = EconomyUnit(u);
     if (LowerIsBetter(u.economy))
       title += QStringLiteral("<br>(lower is better)");
     QAbstractAxis* x = DateAxis(*chart);

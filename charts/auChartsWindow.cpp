@@ -149,7 +149,7 @@ TfmCharts::TfmCharts(QWidget* parent) : QWidget(parent) {
   tvStatistics->horizontalHeader()->setVisible(false);
   tvStatistics->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   tvStatistics->horizontalHeader()->setStretchLastSection(true);
-  tvStatistics->setMinimumWidth(320);
+  tvStatistics->setMinimumWidth(360); // "Best Economy:" with its value and date whole
   tvYears = Table(rows, "tvYears");
   tvYears->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   tvYears->setMinimumHeight(90);
