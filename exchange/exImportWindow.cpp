@@ -78,6 +78,7 @@ TfmImport::TfmImport(QWidget* parent) : QWidget(parent) {
   tvVehicles->horizontalHeader()->setStretchLastSection(true);
   tvVehicles->verticalHeader()->hide();
   tvVehicles->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  tvVehicles->resizeColumnsToContents(); // the headings whole before any file is chosen
   layout->addWidget(tvVehicles, 1);
 
   lblCounts = new QLabel(this);
