@@ -12,15 +12,6 @@
 
 namespace {
 
-std::optional<double> Quotient(double numerator, double divisor) {
-  if (divisor == 0)
-    return std::nullopt;
-  const double r = numerator / divisor;
-  if (!std::isfinite(r))
-    return std::nullopt;
-  return r;
-}
-
 constexpr int kShownItems = 5;
 
 // The sums of one month while the records are gone through; the service items by id.

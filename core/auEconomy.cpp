@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-namespace {
 std::optional<double> Quotient(double numerator, double divisor) {
   if (divisor == 0)
     return std::nullopt;
@@ -11,7 +10,6 @@ std::optional<double> Quotient(double numerator, double divisor) {
     return std::nullopt;
   return r;
 }
-} // namespace
 
 TFillEconomy TEconomyChain::Add(const TFuelRecord& fuel) {
   TFillEconomy f;

@@ -18,6 +18,9 @@
 
 #include <optional>
 
+// numerator / divisor; none when the divisor is zero or the result is not a finite number.
+std::optional<double> Quotient(double numerator, double divisor);
+
 // The figures of one fill-up in the chain.
 struct TFillEconomy {
   double distance = 0; // this row's own: its reading less its last fill reading (may be negative)

@@ -71,12 +71,7 @@ ff2::TKeyValue DateKey(int32_t day) {
 } // namespace
 
 std::optional<double> Ratio(double numerator, double divisor) {
-  if (divisor == 0)
-    return std::nullopt;
-  const double value = numerator / divisor;
-  if (!std::isfinite(value))
-    return std::nullopt;
-  return value;
+  return Quotient(numerator, divisor);
 }
 
 QStringList FuelRowCells(const TFuelRecord& fuel, const TFillEconomy& fill, const TUnits& units) {
