@@ -5,6 +5,7 @@
 #include "core/auLabelList.h"
 #include "core/auTables.h"
 #include "core/auTools.h"
+#include "records/auUnitFields.h"
 #include "widgets/TEnterNavigator.h"
 #include "widgets/TLabelCombo.h"
 #include "widgets/TNumericField.h"
@@ -179,7 +180,13 @@ QString TfmAccessories::RowText(int row) const {
   if (row < 0 || row >= static_cast<int>(accessoryList.size()))
     return QString();
   const TAccessoryRecord& entry = accessoryList[static_cast<size_t>(row)];
-  return LabelText(entry.ACCIntID) + QLatin1Char('\t') + FormatMoney(entry.Price);
+  return LabelText(entry.ACCIntID) + QLatin1Char('\t') + FormatMoney(entry.Price, units);
+}
+
+void TfmAccessories::SetUnits(const TUnits& vehicleUnits) {
+  units = vehicleUnits;
+  onumCost->SetPicture(MoneyPicture(units));
+  lbAccessories->update();
 }
 
 int TfmAccessories::SelectedRow() const {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/auTypes.h"
+#include "core/auUnits.h"
 
 #include <QDialog>
 #include <cstdint>
@@ -31,6 +32,8 @@ public:
   void SetAccessories(const std::vector<TAccessoryRecord>& entries);
   // Add is enabled while adding; Edit and Remove while not adding and a row is selected.
   void SetAddState(bool adding);
+  // Prices in the currency of these units (the vehicle's).
+  void SetUnits(const TUnits& vehicleUnits);
   // AccessoryRec into the entry controls; leaves the adding state; focus to the accessory combo.
   void ShowAccessory();
   // The entry controls into AccessoryRec.
@@ -68,4 +71,5 @@ private:
   void RemoveRow(int row);
 
   std::vector<TAccessoryRecord> accessoryList;
+  TUnits units;
 };

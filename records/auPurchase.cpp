@@ -234,6 +234,8 @@ void TfmPurchase::BitBtn1Click() {
     accessories->LoadAccessories(vehicleId);
   }
   accessories->SetAddState(false);
+  const TVehicleRecord* vehicle = CurrentVehicle();
+  accessories->SetUnits(vehicle ? UnitsOf(*vehicle) : TUnits());
   QPointer<TfmPurchase> self(this);
   const bool confirmed = accessories->Execute();
   if (!self)

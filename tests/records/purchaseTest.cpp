@@ -388,3 +388,29 @@ TEST_F(PurchaseWindow, PurchaseChecksNeedNoWindow) {
 }
 
 } // namespace
+
+// The price and tax, and the accessories' prices, are in the currency of the vehicle picked.
+TEST_F(PurchaseWindow, MoneyIsInTheVehiclesCurrency) {
+  Start();
+  AddAccessory(second, roofRack, 250);
+  TVehicleRecord v;
+  ASSERT_TRUE(fmTables->ReadVehicle(second, v));
+  v.Currency = "EUR";
+  fmTables->WriteVehicle(v);
+  LoadVehicleList();
+  TfmPurchase* w = OpenWindow();
+  ASSERT_NE(w, nullptr);
+  Pick(w, "Work Truck");
+  const QString euro = QString::fromUtf8("€");
+  EXPECT_TRUE(w->onumPrice->text().startsWith(euro)) << w->onumPrice->text().toStdString();
+  EXPECT_TRUE(w->onumTax->text().startsWith(euro));
+  InDialog(
+      w,
+      [&](TfmAccessories* d) {
+        EXPECT_TRUE(d->onumCost->Picture().startsWith(euro)) << d->onumCost->Picture().toStdString();
+        EXPECT_EQ(d->RowText(0), QStringLiteral("Roof Rack\t") + euro + QStringLiteral("250.00"));
+      },
+      false);
+  Pick(w, "Camp Wagon");
+  EXPECT_TRUE(w->onumPrice->text().startsWith('$'));
+}
