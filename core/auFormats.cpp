@@ -114,64 +114,52 @@ QString DistanceUnitSingular(const TUnits& u) {
 QString DistanceUnitShort(const TUnits& u) {
   return u.distance == duKilometres ? QStringLiteral("km") : QStringLiteral("mi");
 }
+
+namespace {
+
+// The names of each volume unit, in the order of the stored numbers: plural, singular, short.
+struct TVolumeNames {
+  const char* plural;
+  const char* singular;
+  const char* shortName;
+};
+constexpr TVolumeNames kVolumeNames[] = {{"Gallons", "Gallon", "Gals."},
+                                         {"Imperial Gallons", "Imperial Gallon", "Imp. Gals."},
+                                         {"Litres", "Litre", "L"}};
+const TVolumeNames& VolumeNames(const TUnits& u) {
+  return kVolumeNames[u.volume == vuImperialGallons || u.volume == vuLitres ? u.volume : 0];
+}
+
+// The names of each economy display, in the order of the stored numbers: short, heading.
+struct TEconomyNames {
+  const char* shortName;
+  const char* caption;
+};
+constexpr TEconomyNames kEconomyNames[] = {{"MPG", "Miles Per Gallon"},
+                                           {"MPG (Imp.)", "Miles Per Imperial Gallon"},
+                                           {"L/100 km", "L/100 km"},
+                                           {"km/L", "km/L"}};
+const TEconomyNames& EconomyNames(const TUnits& u) {
+  return kEconomyNames[u.economy >= euMilesPerUSGallon && u.economy <= euKmPerLitre ? u.economy
+                                                                                     : 0];
+}
+
+} // namespace
+
 QString VolumeUnit(const TUnits& u) {
-  switch (u.volume) {
-  case vuImperialGallons:
-    return QStringLiteral("Imperial Gallons");
-  case vuLitres:
-    return QStringLiteral("Litres");
-  case vuUSGallons:
-    break;
-  }
-  return VolumeUnit();
+  return QString::fromLatin1(VolumeNames(u).plural);
 }
 QString VolumeUnitSingular(const TUnits& u) {
-  switch (u.volume) {
-  case vuImperialGallons:
-    return QStringLiteral("Imperial Gallon");
-  case vuLitres:
-    return QStringLiteral("Litre");
-  case vuUSGallons:
-    break;
-  }
-  return VolumeUnitSingular();
+  return QString::fromLatin1(VolumeNames(u).singular);
 }
 QString VolumeUnitShort(const TUnits& u) {
-  switch (u.volume) {
-  case vuImperialGallons:
-    return QStringLiteral("Imp. Gals.");
-  case vuLitres:
-    return QStringLiteral("L");
-  case vuUSGallons:
-    break;
-  }
-  return VolumeUnitShort();
+  return QString::fromLatin1(VolumeNames(u).shortName);
 }
 QString EconomyUnit(const TUnits& u) {
-  switch (u.economy) {
-  case euMilesPerImperialGallon:
-    return QStringLiteral("MPG (Imp.)");
-  case euLitresPer100Km:
-    return QStringLiteral("L/100 km");
-  case euKmPerLitre:
-    return QStringLiteral("km/L");
-  case euMilesPerUSGallon:
-    break;
-  }
-  return EconomyUnit();
+  return QString::fromLatin1(EconomyNames(u).shortName);
 }
 QString EconomyCaption(const TUnits& u) {
-  switch (u.economy) {
-  case euMilesPerImperialGallon:
-    return QStringLiteral("Miles Per Imperial Gallon");
-  case euLitresPer100Km:
-    return QStringLiteral("L/100 km");
-  case euKmPerLitre:
-    return QStringLiteral("km/L");
-  case euMilesPerUSGallon:
-    break;
-  }
-  return QStringLiteral("Miles Per Gallon");
+  return QString::fromLatin1(EconomyNames(u).caption);
 }
 
 namespace {
