@@ -18,6 +18,7 @@
 #include <QString>
 #include <QStringList>
 #include "rovantaVersion.h"
+#include "tools/toolSupport.h"
 
 #include <exception>
 #include <iostream>
@@ -287,18 +288,8 @@ void RunExport(const TArgs& a) {
 
 } // namespace
 
-// Qt's own notices (about the environment of the display-less platform) are no business of a
-// script reading our errors; only its critical messages pass.
-static void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg)
-    std::cerr << message.toStdString() << "\n";
-}
-
 int main(int argc, char** argv) {
-  // The vehicle list is read as the windows read it; no window is shown.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler(QuietQtMessages);
+  rovanta::tools::PrepareWindowlessTool();
   QApplication app(argc, argv);
   QStringList args = app.arguments();
   args.removeFirst();

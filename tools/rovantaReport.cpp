@@ -12,6 +12,7 @@
 #include "reports/auServiceRptsData.h"
 #include "reports/auVehicleRptsData.h"
 #include "rovantaVersion.h"
+#include "tools/toolSupport.h"
 
 #include <QApplication>
 #include <QDate>
@@ -441,18 +442,8 @@ void Run(const TArgs& a) {
 
 } // namespace
 
-// Qt's own notices (about the environment of the display-less platform) are no business of a
-// script reading our errors; only its critical messages pass.
-static void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtCriticalMsg || type == QtFatalMsg)
-    std::cerr << message.toStdString() << "\n";
-}
-
 int main(int argc, char** argv) {
-  // No window is shown: the tool runs without a display unless a platform is asked for.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  qInstallMessageHandler(QuietQtMessages);
+  rovanta::tools::PrepareWindowlessTool();
   QApplication app(argc, argv);
   QStringList args = app.arguments();
   args.removeFirst();

@@ -1,0 +1,25 @@
+// What the tools that read the tables through Qt do before their QApplication is made.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <iostream>
+
+namespace rovanta::tools {
+
+// Qt's own notices (about the environment of the display-less platform) are no business of a
+// script reading our errors; only its critical messages pass.
+inline void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg)
+    std::cerr << message.toStdString() << "\n";
+}
+
+// No window is shown: the tool runs without a display unless a platform is asked for, and only
+// Qt's critical messages reach standard error.
+inline void PrepareWindowlessTool() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+  qInstallMessageHandler(QuietQtMessages);
+}
+
+} // namespace rovanta::tools
