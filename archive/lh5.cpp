@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -34,11 +35,15 @@ constexpr int PTTableBits = 8;
 // Symbols are gathered in groups of this many and each group is cut into blocks where the
 // statistics change (the tables' pages mix headers, offsets, records and free space).
 constexpr int GroupSymbols = 16384;
-// Block boundaries fall on multiples of this many symbols of the group; a block spans at most
-// MaxBlockCells of them.
-constexpr int CellSymbols = 256;
-constexpr int GroupCells = GroupSymbols / CellSymbols;
-constexpr int MaxBlockCells = 16;
+// Block boundaries fall on multiples of this many symbols of the group.
+constexpr int CutStep = 8;
+// The estimate of a block's tables, in bits: a fixed part (its symbol count, the length code's
+// table, the position code's), and for the literal/length code lengths a part per symbol used
+// and per run of unused symbols; chosen by the sizes they give (see bench/README.md).
+constexpr double TableBits = 40;
+constexpr double UsedSymbolBits = 2;
+constexpr double UnusedRunBits = 2;
+constexpr double PositionTableBits = 3 * 14;
 constexpr int MaxChain = 64;
 // Matches up to this length are checked against the price of their bytes as literals.
 constexpr int PricedMatchMax = 4;
@@ -51,12 +56,7 @@ constexpr int UnusedPPrice = 8;
 }
 
 int BitLength(unsigned v) {
-  int n = 0;
-  while (v) {
-    v >>= 1;
-    ++n;
-  }
-  return n;
+  return v == 0 ? 0 : 32 - __builtin_clz(v);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -82,21 +82,26 @@ void MakeCodes(int n, const uint8_t* len, uint16_t* code) {
 // Huffman code lengths of at most 16 bits for the used symbols. Returns the number of symbols
 // used; with fewer than two, all lengths are 0 and *single receives the symbol (or 0).
 int MakeLengths(int n, const uint16_t* freq, uint8_t* len, int* single) {
-  std::array<int, NC> syms{};
+  // Sorted by count, equal counts in symbol order: the count above the symbol in one key.
+  // (Left unfilled: every entry read is written first.)
+  std::array<uint32_t, NC> keys;
   int m = 0;
   for (int i = 0; i < n; ++i) {
     len[i] = 0;
     if (freq[i])
-      syms[m++] = i;
+      keys[m++] = (uint32_t{freq[i]} << 10) | static_cast<uint32_t>(i);
   }
-  *single = m == 1 ? syms[0] : 0;
+  *single = m == 1 ? static_cast<int>(keys[0] & 1023) : 0;
   if (m < 2)
     return m;
-  std::stable_sort(syms.begin(), syms.begin() + m, [&](int a, int b) { return freq[a] < freq[b]; });
+  std::sort(keys.begin(), keys.begin() + m);
+  std::array<int, NC> syms;
+  for (int i = 0; i < m; ++i)
+    syms[i] = static_cast<int>(keys[i] & 1023);
 
   // Two-queue construction: leaves in ascending order, merged nodes appear in ascending order.
-  std::array<uint32_t, 2 * NC> weight{};
-  std::array<int, 2 * NC> parent{};
+  std::array<uint32_t, 2 * NC> weight;
+  std::array<int, 2 * NC> parent;
   for (int i = 0; i < m; ++i)
     weight[i] = freq[syms[i]];
   int leaf = 0, node = m, made = m;
@@ -112,7 +117,7 @@ int MakeLengths(int n, const uint16_t* freq, uint8_t* len, int* single) {
     parent[a] = parent[b] = made;
     ++made;
   }
-  std::array<int, 2 * NC> depth{};
+  std::array<int, 2 * NC> depth;
   depth[2 * m - 2] = 0;
   for (int i = 2 * m - 3; i >= 0; --i)
     depth[i] = depth[parent[i]] + 1;
@@ -353,6 +358,17 @@ const std::vector<double>& FLogFTable() {
   return table;
 }
 
+const std::vector<double>& FLogFStepTable() {
+  static const std::vector<double> table = [] {
+    const std::vector<double>& fLogF = FLogFTable();
+    std::vector<double> t(GroupSymbols, 0.0);
+    for (std::size_t k = 0; k < t.size(); ++k)
+      t[k] = fLogF[k + 1] - fLogF[k];
+    return t;
+  }();
+  return table;
+}
+
 class TLh5Encoder {
 public:
   explicit TLh5Encoder(TCompLHAThreadSafety& io) : out(io), matcher(io, MaxChain) {}
@@ -441,80 +457,221 @@ private:
     ++symbols;
   }
 
-  // Sends the gathered symbols as the blocks that are estimated to take the fewest bits: a
-  // shortest path over the cell boundaries, each block priced by the entropy of its two codes
-  // and an estimate of its tables.
-  void SendGroup() {
-    if (symbols == 0)
-      return;
-    const int cells = (symbols + CellSymbols - 1) / CellSymbols;
-    for (int k = 0; k < cells; ++k) {
-      std::copy(cCount[k].begin(), cCount[k].end(), cCount[k + 1].begin());
-      std::copy(pCount[k].begin(), pCount[k].end(), pCount[k + 1].begin());
-      const int last = std::min(symbols, (k + 1) * CellSymbols);
-      for (int i = k * CellSymbols; i < last; ++i) {
-        const int c = symC[i];
-        ++cCount[k + 1][c];
-        if (c >= 256)
-          ++pCount[k + 1][BitLength(symP[i])];
-      }
+  // The symbol counts of a run of symbols, with what its estimated cost needs.
+  struct TCounts {
+    std::array<int, NC> c{};
+    std::array<int, NP> p{};
+    int cTotal = 0;
+    int pTotal = 0;
+    int used = 0;     // literal/length symbols used
+    int unusedRuns = 0; // runs of unused ones
+    double cSum = 0;  // the sums of f log2 f
+    double pSum = 0;
+
+    void Clear() {
+      c.fill(0);
+      p.fill(0);
+      cTotal = pTotal = used = 0;
+      unusedRuns = 1;
+      cSum = pSum = 0;
     }
-    std::array<double, GroupCells + 1> best{};
-    std::array<int, GroupCells + 1> from{};
-    for (int j = 1; j <= cells; ++j) {
-      best[j] = -1;
-      for (int i = std::max(0, j - MaxBlockCells); i < j; ++i) {
-        const double cost = best[i] + BlockCost(i, j);
-        if (best[j] < 0 || cost < best[j]) {
-          best[j] = cost;
-          from[j] = i;
-        }
-      }
-    }
-    std::array<int, GroupCells + 1> cuts{};
-    int n = 0;
-    for (int j = cells; j > 0; j = from[j])
-      cuts[n++] = j;
-    int begin = 0;
-    while (n > 0) {
-      const int end = std::min(symbols, cuts[--n] * CellSymbols);
-      SendBlock(begin, end);
-      begin = end;
-    }
-    symbols = 0;
+  };
+
+  // Estimated bits of a block with these counts: the entropy of its two codes and its tables.
+  double Cost(const TCounts& k) const {
+    return TableBits + PositionTableBits + UsedSymbolBits * k.used + UnusedRunBits * k.unusedRuns +
+           fLogF[k.cTotal] - k.cSum + fLogF[k.pTotal] - k.pSum;
   }
 
-  // The estimated bits of the symbols of cells [i, j) sent as one block.
-  double BlockCost(int i, int j) const {
-    double bits = 16 + 19 * 4; // symbol count and the length code's table
-    int cTotal = 0, pTotal = 0;
-    double cSum = 0, pSum = 0;
-    bool inZeros = false;
+  // Symbol c comes into use in k (step 1) or goes out of use (step -1).
+  static void Used(TCounts& k, int c, int step) {
+    // A symbol coming into use splits the run of unused ones around it, or ends a run of one.
+    const bool leftUsed = c == 0 || k.c[c - 1] > 0;
+    const bool rightUsed = c == NC - 1 || k.c[c + 1] > 0;
+    const int runs = !leftUsed && !rightUsed ? 1 : leftUsed && rightUsed ? -1 : 0;
+    k.used += step;
+    k.unusedRuns += step * runs;
+  }
+
+  // Moves symbol i from one part to the other.
+  void Move(TCounts& from, TCounts& to, int i) const {
+    const int c = symC[i];
+    int& f = from.c[c];
+    int& g = to.c[c];
+    from.cSum -= fLogFStep[f - 1];
+    to.cSum += fLogFStep[g];
+    --f;
+    ++g;
+    --from.cTotal;
+    ++to.cTotal;
+    if (f == 0)
+      Used(from, c, -1);
+    if (g == 1)
+      Used(to, c, 1);
+    if (c >= 256) {
+      const int pc = BitLength(symP[i]);
+      int& u = from.p[pc];
+      int& v = to.p[pc];
+      from.pSum -= fLogFStep[u - 1];
+      to.pSum += fLogFStep[v];
+      --u;
+      ++v;
+      --from.pTotal;
+      ++to.pTotal;
+    }
+  }
+
+  // The counts of symbols [begin, end).
+  void CountAll(TCounts& k, int begin, int end) const {
+    k.Clear();
+    for (int i = begin; i < end; ++i) {
+      const int c = symC[i];
+      ++k.c[c];
+      if (c >= 256)
+        ++k.p[BitLength(symP[i])];
+    }
+    k.unusedRuns = 0;
     for (int c = 0; c < NC; ++c) {
-      const int f = cCount[j][c] - cCount[i][c];
-      if (f == 0) {
-        if (!inZeros)
-          bits += 6; // a run of unused symbols
-        inZeros = true;
-        continue;
+      const int f = k.c[c];
+      k.cTotal += f;
+      k.cSum += fLogF[f];
+      if (f > 0)
+        ++k.used;
+      else if (c == 0 || k.c[c - 1] > 0)
+        ++k.unusedRuns;
+    }
+    for (int f : k.p) {
+      k.pTotal += f;
+      k.pSum += fLogF[f];
+    }
+  }
+
+  // Cuts symbols [begin, end), whose counts are whole, where the estimated bits of the two parts
+  // are fewest, if that is fewer than the whole's; then each part in turn. The cuts are added to
+  // bounds in order.
+  void Split(int begin, int end, TCounts& whole, std::vector<int>& bounds, int depth) {
+    if (end - begin < 2 * CutStep)
+      return;
+    if (work.size() <= static_cast<std::size_t>(depth))
+      work.emplace_back();
+    TCounts& left = work[static_cast<std::size_t>(depth)];
+    TCounts& right = whole; // emptied as the left part grows, and restored below
+    left.Clear();
+    const double wholeCost = Cost(whole);
+    double best = wholeCost;
+    int cut = -1;
+    int i = begin;
+    for (int at = begin + CutStep; at <= end - CutStep; at += CutStep) {
+      for (; i < at; ++i)
+        Move(right, left, i);
+      const double cost = Cost(left) + Cost(right);
+      if (cost < best) {
+        best = cost;
+        cut = at;
       }
-      inZeros = false;
-      bits += 4; // the symbol's code length
-      cTotal += f;
-      cSum += FLogF(f);
     }
-    for (int c = 0; c < NP; ++c) {
-      const int f = pCount[j][c] - pCount[i][c];
-      bits += 3;
-      pTotal += f;
-      pSum += FLogF(f);
+    if (cut < 0)
+      return; // whole is not needed again
+    // Now left holds [begin, i) and right [i, end): move [cut, i) back to the right part.
+    for (int j = cut; j < i; ++j)
+      Move(left, right, j);
+    Split(begin, cut, left, bounds, depth + 1);
+    bounds.push_back(cut);
+    Split(cut, end, right, bounds, depth + 1);
+  }
+
+  // The bits symbols [begin, end) take sent as one block (the code tables are left as for it).
+  long ExactBits(int begin, int end) {
+    cFreq.fill(0);
+    pFreq.fill(0);
+    long bits = 16;
+    for (int i = begin; i < end; ++i) {
+      const int c = symC[i];
+      ++cFreq[c];
+      if (c >= 256) {
+        const int pc = BitLength(symP[i]);
+        ++pFreq[pc];
+        bits += pc > 1 ? pc - 1 : 0;
+      }
     }
-    bits += FLogF(cTotal) - cSum + FLogF(pTotal) - pSum;
+    int cSingle = 0, tSingle = 0, pSingle = 0;
+    if (MakeLengths(NC, cFreq.data(), cLen.data(), &cSingle) >= 2) {
+      CountTFreq();
+      if (MakeLengths(NT, tFreq.data(), tLen.data(), &tSingle) >= 2)
+        bits += PtLengthBits(NT, TBit, 3, tLen.data());
+      else
+        bits += 2 * TBit;
+      // The literal/length code lengths through the length code, runs of zeros with their counts.
+      bits += CBit;
+      for (int t = 0; t < NT; ++t)
+        bits += static_cast<long>(tFreq[t]) * tLen[t];
+      bits += static_cast<long>(tFreq[1]) * 4 + static_cast<long>(tFreq[2]) * CBit;
+      for (int c = 0; c < NC; ++c)
+        bits += static_cast<long>(cFreq[c]) * cLen[c];
+    } else {
+      bits += 2 * TBit + 2 * CBit;
+    }
+    if (MakeLengths(NP, pFreq.data(), pLen.data(), &pSingle) >= 2) {
+      bits += PtLengthBits(NP, PBit, -1, pLen.data());
+      for (int p = 0; p < NP; ++p)
+        bits += static_cast<long>(pFreq[p]) * pLen[p];
+    } else {
+      bits += 2 * PBit;
+    }
     return bits;
   }
 
-  // f log2 f, from a table.
-  double FLogF(int f) const { return fLogF[f]; }
+  // The bits WritePtLengths takes for these lengths.
+  static long PtLengthBits(int n, int nbit, int special, const uint8_t* len) {
+    while (n > 0 && len[n - 1] == 0)
+      --n;
+    long bits = nbit;
+    int i = 0;
+    while (i < n) {
+      const int k = len[i++];
+      bits += k <= 6 ? 3 : k - 3;
+      if (i == special) {
+        while (i < 6 && len[i] == 0)
+          ++i;
+        bits += 2;
+      }
+    }
+    return bits;
+  }
+
+  // Sends the gathered symbols as the blocks that are estimated to take the fewest bits, found by
+  // cutting the group in two where that saves the most, and each part again, then joining
+  // neighbours that cost fewer bits together.
+  void SendGroup() {
+    if (symbols == 0)
+      return;
+    if (work.empty())
+      work.emplace_back();
+    TCounts& whole = work[0];
+    CountAll(whole, 0, symbols);
+    bounds.clear();
+    bounds.push_back(0);
+    Split(0, symbols, whole, bounds, 1);
+    bounds.push_back(symbols);
+    // The estimate errs most on small blocks: neighbours that cost fewer bits together, counted
+    // exactly, are joined.
+    blockBits.clear();
+    for (std::size_t b = 0; b + 1 < bounds.size(); ++b)
+      blockBits.push_back(ExactBits(bounds[b], bounds[b + 1]));
+    for (std::size_t b = 0; b + 2 < bounds.size();) {
+      const long joined = ExactBits(bounds[b], bounds[b + 2]);
+      if (joined <= blockBits[b] + blockBits[b + 1]) {
+        bounds.erase(bounds.begin() + static_cast<std::ptrdiff_t>(b) + 1);
+        blockBits.erase(blockBits.begin() + static_cast<std::ptrdiff_t>(b) + 1);
+        blockBits[b] = joined;
+      } else {
+        ++b;
+      }
+    }
+    for (std::size_t b = 0; b + 1 < bounds.size(); ++b)
+      SendBlock(bounds[b], bounds[b + 1]);
+    symbols = 0;
+  }
 
   void SendBlock(int begin, int end) {
     cFreq.fill(0);
@@ -652,13 +809,17 @@ private:
   TLzMatcher<DicSize, MaxMatch, DicSize> matcher;
   // Taken once: the table's guard costs a check on every use inside the block pricing.
   const double* const fLogF = FLogFTable().data();
+  // (f + 1) log2 (f + 1) - f log2 f.
+  const double* const fLogFStep = FLogFStepTable().data();
 
   std::array<uint16_t, GroupSymbols> symC{};
   std::array<uint16_t, GroupSymbols> symP{};
   int symbols = 0;
-  // Symbol counts of the group's first k cells, for k = 0 .. cells.
-  std::array<std::array<uint16_t, NC>, GroupCells + 1> cCount{};
-  std::array<std::array<uint16_t, NP>, GroupCells + 1> pCount{};
+  // Counts of the parts being cut, one per depth of the cutting (a deque keeps them in place as it
+  // grows).
+  std::deque<TCounts> work;
+  std::vector<int> bounds;
+  std::vector<long> blockBits;
 
   bool havePrices = false;
   std::array<uint8_t, NC> cPrice{};
