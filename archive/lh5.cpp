@@ -572,9 +572,15 @@ private:
     }
     if (cut < 0)
       return; // whole is not needed again
-    // Now left holds [begin, i) and right [i, end): move [cut, i) back to the right part.
-    for (int j = cut; j < i; ++j)
-      Move(left, right, j);
+    // Now left holds [begin, i) and right [i, end): move [cut, i) back to the right part, or count
+    // both parts afresh where that is cheaper (a move costs some five times a count).
+    if (5 * (i - cut) < end - begin + 2 * NC) {
+      for (int j = cut; j < i; ++j)
+        Move(left, right, j);
+    } else {
+      CountAll(left, begin, cut);
+      CountAll(right, cut, end);
+    }
     Split(begin, cut, left, bounds, depth + 1);
     bounds.push_back(cut);
     Split(cut, end, right, bounds, depth + 1);
@@ -594,20 +600,9 @@ private:
         bits += pc > 1 ? pc - 1 : 0;
       }
     }
-    int cSingle = 0, tSingle = 0, pSingle = 0;
+    int cSingle = 0, pSingle = 0;
     if (MakeLengths(NC, cFreq.data(), cLen.data(), &cSingle) >= 2) {
-      CountTFreq();
-      if (MakeLengths(NT, tFreq.data(), tLen.data(), &tSingle) >= 2)
-        bits += PtLengthBits(NT, TBit, 3, tLen.data());
-      else
-        bits += 2 * TBit;
-      // The literal/length code lengths through the length code, runs of zeros with their counts.
-      bits += CBit;
-      for (int t = 0; t < NT; ++t)
-        bits += static_cast<long>(tFreq[t]) * tLen[t];
-      bits += static_cast<long>(tFreq[1]) * 4 + static_cast<long>(tFreq[2]) * CBit;
-      for (int c = 0; c < NC; ++c)
-        bits += static_cast<long>(cFreq[c]) * cLen[c];
+      bits += CodeBits();
     } else {
       bits += 2 * TBit + 2 * CBit;
     }
@@ -619,6 +614,56 @@ private:
       bits += 2 * PBit;
     }
     return bits;
+  }
+
+  // The bits of the literal/length code as cLen makes it: its table, sent through the length code
+  // (made here into tLen), and the symbols counted in cFreq.
+  long CodeBits() {
+    int tSingle = 0;
+    long bits = CBit;
+    CountTFreq();
+    if (MakeLengths(NT, tFreq.data(), tLen.data(), &tSingle) >= 2)
+      bits += PtLengthBits(NT, TBit, 3, tLen.data());
+    else
+      bits += 2 * TBit;
+    for (int t = 0; t < NT; ++t)
+      bits += static_cast<long>(tFreq[t]) * tLen[t];
+    bits += static_cast<long>(tFreq[1]) * 4 + static_cast<long>(tFreq[2]) * CBit; // run counts
+    for (int c = 0; c < NC; ++c)
+      bits += static_cast<long>(cFreq[c]) * cLen[c];
+    return bits;
+  }
+
+  // The literal/length code lengths for the counts in cFreq. Lengths made from counts raised by a
+  // small bias are flatter and often cheaper in all, their table holding fewer distinct lengths;
+  // larger blocks, where that pays for the trial, try a bias of 1 and 2 besides none.
+  int MakeCLengths(int symbolCount) {
+    const int tries = symbolCount >= 1024 ? 3 : symbolCount >= 256 ? 2 : 1;
+    int single = 0;
+    int bestBias = 0;
+    if (tries > 1) {
+      long bestBits = -1;
+      for (int bias = 0; bias < tries; ++bias) {
+        if (MakeLengths(NC, Biased(bias), cLen.data(), &single) < 2)
+          break;
+        const long bits = CodeBits();
+        if (bestBits < 0 || bits < bestBits) {
+          bestBits = bits;
+          bestBias = bias;
+        }
+      }
+    }
+    const int used = MakeLengths(NC, Biased(bestBias), cLen.data(), &single);
+    return used >= 2 ? used : -single - 1;
+  }
+
+  // cFreq with bias added to the counts of the symbols used.
+  const uint16_t* Biased(int bias) {
+    if (bias == 0)
+      return cFreq.data();
+    for (int c = 0; c < NC; ++c)
+      cBiased[c] = cFreq[c] ? static_cast<uint16_t>(cFreq[c] + bias) : 0;
+    return cBiased.data();
   }
 
   // The bits WritePtLengths takes for these lengths.
@@ -682,9 +727,11 @@ private:
       if (c >= 256)
         ++pFreq[BitLength(symP[i])];
     }
-    int cSingle = 0, tSingle = 0, pSingle = 0;
+    int tSingle = 0, pSingle = 0;
     out.Put(16, static_cast<uint32_t>(end - begin));
-    if (MakeLengths(NC, cFreq.data(), cLen.data(), &cSingle) >= 2) {
+    const int cUsed = MakeCLengths(end - begin);
+    const int cSingle = cUsed < 0 ? -cUsed - 1 : 0;
+    if (cUsed >= 2) {
       MakeCodes(NC, cLen.data(), cCode.data());
       CountTFreq();
       if (MakeLengths(NT, tFreq.data(), tLen.data(), &tSingle) >= 2) {
@@ -826,6 +873,7 @@ private:
   std::array<uint8_t, NP> pPrice{};
 
   std::array<uint16_t, NC> cFreq{};
+  std::array<uint16_t, NC> cBiased{};
   std::array<uint8_t, NC> cLen{};
   std::array<uint16_t, NC> cCode{};
   std::array<uint16_t, NT> tFreq{};
