@@ -99,34 +99,49 @@ int MakeLengths(int n, const uint16_t* freq, uint8_t* len, int* single) {
   for (int i = 0; i < m; ++i)
     syms[i] = static_cast<int>(keys[i] & 1023);
 
-  // Two-queue construction: leaves in ascending order, merged nodes appear in ascending order.
-  std::array<uint32_t, 2 * NC> weight;
-  std::array<int, 2 * NC> parent;
+  // Code lengths in place over the counts in ascending order (leaves and merged nodes both come
+  // in ascending order, so two cursors find the two smallest): first each merged node's parent,
+  // then each node's depth, then each leaf's depth, the deepest leaves being the rarest.
+  std::array<uint32_t, NC> a;
   for (int i = 0; i < m; ++i)
-    weight[i] = freq[syms[i]];
-  int leaf = 0, node = m, made = m;
-  auto takeSmallest = [&]() {
-    if (leaf < m && (node >= made || weight[leaf] <= weight[node]))
-      return leaf++;
-    return node++;
-  };
-  while (made < 2 * m - 1) {
-    const int a = takeSmallest();
-    const int b = takeSmallest();
-    weight[made] = weight[a] + weight[b];
-    parent[a] = parent[b] = made;
-    ++made;
+    a[i] = keys[i] >> 10;
+  a[0] += a[1];
+  int root = 0, leaf = 2;
+  for (int next = 1; next < m - 1; ++next) {
+    if (leaf >= m || a[root] < a[leaf]) {
+      a[next] = a[root];
+      a[root++] = static_cast<uint32_t>(next);
+    } else {
+      a[next] = a[leaf++];
+    }
+    if (leaf >= m || (root < next && a[root] < a[leaf])) {
+      a[next] += a[root];
+      a[root++] = static_cast<uint32_t>(next);
+    } else {
+      a[next] += a[leaf++];
+    }
   }
-  std::array<int, 2 * NC> depth;
-  depth[2 * m - 2] = 0;
-  for (int i = 2 * m - 3; i >= 0; --i)
-    depth[i] = depth[parent[i]] + 1;
-
-  // Count codes per length, folding everything deeper than 16 into 16, then restore the Kraft
-  // sum by lengthening the deepest shorter codes.
+  a[m - 2] = 0;
+  for (int next = m - 3; next >= 0; --next)
+    a[next] = a[a[next]] + 1;
   std::array<int, MaxCodeLen + 1> count{};
-  for (int i = 0; i < m; ++i)
-    ++count[std::min(depth[i], MaxCodeLen)];
+  {
+    int avail = 1, used = 0, depth = 0, node = m - 2;
+    while (avail > 0) {
+      while (node >= 0 && static_cast<int>(a[node]) == depth) {
+        ++used;
+        --node;
+      }
+      // avail - used leaves at this depth
+      count[std::min(depth, MaxCodeLen)] += avail - used;
+      avail = 2 * used;
+      ++depth;
+      used = 0;
+    }
+  }
+
+  // Everything deeper than 16 was folded into 16; restore the Kraft sum by lengthening the
+  // deepest shorter codes.
   uint32_t kraft = 0;
   for (int l = 1; l <= MaxCodeLen; ++l)
     kraft += static_cast<uint32_t>(count[l]) << (MaxCodeLen - l);
