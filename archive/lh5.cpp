@@ -44,6 +44,8 @@ constexpr double TableBits = 40;
 constexpr double UsedSymbolBits = 2;
 constexpr double UnusedRunBits = 2;
 constexpr double PositionTableBits = 3 * 14;
+// Parts of fewer symbols are not cut again (cutting them saved nothing on the benchmark tables).
+constexpr int MinSplit = 256;
 constexpr int MaxChain = 64;
 // Matches up to this length are checked against the price of their bytes as literals.
 constexpr int PricedMatchMax = 4;
@@ -82,29 +84,46 @@ void MakeCodes(int n, const uint8_t* len, uint16_t* code) {
 // Huffman code lengths of at most 16 bits for the used symbols. Returns the number of symbols
 // used; with fewer than two, all lengths are 0 and *single receives the symbol (or 0).
 int MakeLengths(int n, const uint16_t* freq, uint8_t* len, int* single) {
-  // Sorted by count, equal counts in symbol order: the count above the symbol in one key.
-  // (Left unfilled: every entry read is written first.)
-  std::array<uint32_t, NC> keys;
+  // The used symbols sorted by count, equal counts in symbol order: a counting sort by the low
+  // byte of the count, then by the high byte where a count reaches it. (The arrays are left
+  // unfilled: every entry read is written first.)
+  std::array<int, NC> used;
   int m = 0;
+  unsigned highest = 0;
   for (int i = 0; i < n; ++i) {
     len[i] = 0;
-    if (freq[i])
-      keys[m++] = (uint32_t{freq[i]} << 10) | static_cast<uint32_t>(i);
+    if (freq[i]) {
+      used[m++] = i;
+      highest |= freq[i];
+    }
   }
-  *single = m == 1 ? static_cast<int>(keys[0] & 1023) : 0;
+  *single = m == 1 ? used[0] : 0;
   if (m < 2)
     return m;
-  std::sort(keys.begin(), keys.begin() + m);
   std::array<int, NC> syms;
-  for (int i = 0; i < m; ++i)
-    syms[i] = static_cast<int>(keys[i] & 1023);
+  auto byByte = [&](const int* from, int* to, int shift) {
+    std::array<int, 257> start{};
+    for (int i = 0; i < m; ++i)
+      ++start[((freq[from[i]] >> shift) & 255) + 1];
+    for (int b = 0; b < 256; ++b)
+      start[b + 1] += start[b];
+    for (int i = 0; i < m; ++i)
+      to[start[(freq[from[i]] >> shift) & 255]++] = from[i];
+  };
+  if (highest < 256) {
+    byByte(used.data(), syms.data(), 0);
+  } else {
+    std::array<int, NC> low;
+    byByte(used.data(), low.data(), 0);
+    byByte(low.data(), syms.data(), 8);
+  }
 
   // Code lengths in place over the counts in ascending order (leaves and merged nodes both come
   // in ascending order, so two cursors find the two smallest): first each merged node's parent,
   // then each node's depth, then each leaf's depth, the deepest leaves being the rarest.
   std::array<uint32_t, NC> a;
   for (int i = 0; i < m; ++i)
-    a[i] = keys[i] >> 10;
+    a[i] = freq[syms[i]];
   a[0] += a[1];
   int root = 0, leaf = 2;
   for (int next = 1; next < m - 1; ++next) {
@@ -469,22 +488,27 @@ private:
       SendGroup();
     symC[symbols] = static_cast<uint16_t>(c);
     symP[symbols] = static_cast<uint16_t>(p);
+    symPc[symbols] = static_cast<uint8_t>(c < 256 ? NP : BitLength(static_cast<unsigned>(p)));
     ++symbols;
   }
 
   // The symbol counts of a run of symbols, with what its estimated cost needs.
   struct TCounts {
-    std::array<int, NC> c{};
-    std::array<int, NP> p{};
+    // c[s + 1] counts literal/length symbol s; c[0] and c[NC + 1] stand for the ends of the code
+    // and count as used. p[k] counts position class k, and p[NP] the literals (so that moving a
+    // symbol takes no branch on its kind).
+    std::array<int, NC + 2> c{};
+    std::array<int, NP + 1> p{};
     int cTotal = 0;
     int pTotal = 0;
-    int used = 0;     // literal/length symbols used
+    int used = 0;       // literal/length symbols used
     int unusedRuns = 0; // runs of unused ones
-    double cSum = 0;  // the sums of f log2 f
+    double cSum = 0;    // the sums of f log2 f
     double pSum = 0;
 
     void Clear() {
       c.fill(0);
+      c[0] = c[NC + 1] = 1;
       p.fill(0);
       cTotal = pTotal = used = 0;
       unusedRuns = 1;
@@ -498,66 +522,56 @@ private:
            fLogF[k.cTotal] - k.cSum + fLogF[k.pTotal] - k.pSum;
   }
 
-  // Symbol c comes into use in k (step 1) or goes out of use (step -1).
-  static void Used(TCounts& k, int c, int step) {
-    // A symbol coming into use splits the run of unused ones around it, or ends a run of one.
-    const bool leftUsed = c == 0 || k.c[c - 1] > 0;
-    const bool rightUsed = c == NC - 1 || k.c[c + 1] > 0;
-    const int runs = !leftUsed && !rightUsed ? 1 : leftUsed && rightUsed ? -1 : 0;
-    k.used += step;
-    k.unusedRuns += step * runs;
-  }
-
-  // Moves symbol i from one part to the other.
+  // Moves symbol i from one part to the other. Without branches: which way it goes is hard to
+  // foresee. A symbol going out of use merges the runs of unused symbols beside it (or makes a
+  // run of one), one coming into use splits the run around it (or ends a run of one): in both,
+  // 1 less the number of its neighbours in use.
   void Move(TCounts& from, TCounts& to, int i) const {
-    const int c = symC[i];
-    int& f = from.c[c];
-    int& g = to.c[c];
-    from.cSum -= fLogFStep[f - 1];
+    const int c = symC[i] + 1;
+    const int f = --from.c[c];
+    const int g = to.c[c]++;
+    from.cSum -= fLogFStep[f];
     to.cSum += fLogFStep[g];
-    --f;
-    ++g;
     --from.cTotal;
     ++to.cTotal;
-    if (f == 0)
-      Used(from, c, -1);
-    if (g == 1)
-      Used(to, c, 1);
-    if (c >= 256) {
-      const int pc = BitLength(symP[i]);
-      int& u = from.p[pc];
-      int& v = to.p[pc];
-      from.pSum -= fLogFStep[u - 1];
-      to.pSum += fLogFStep[v];
-      --u;
-      ++v;
-      --from.pTotal;
-      ++to.pTotal;
+    if (f == 0) {
+      --from.used;
+      from.unusedRuns -= 1 - (from.c[c - 1] > 0) - (from.c[c + 1] > 0);
     }
+    if (g == 0) {
+      ++to.used;
+      to.unusedRuns += 1 - (to.c[c - 1] > 0) - (to.c[c + 1] > 0);
+    }
+    const int pc = symPc[i];
+    const int u = --from.p[pc];
+    const int v = to.p[pc]++;
+    const int match = pc < NP;
+    from.pSum -= match * fLogFStep[u];
+    to.pSum += match * fLogFStep[v];
+    from.pTotal -= match;
+    to.pTotal += match;
   }
 
   // The counts of symbols [begin, end).
   void CountAll(TCounts& k, int begin, int end) const {
     k.Clear();
     for (int i = begin; i < end; ++i) {
-      const int c = symC[i];
-      ++k.c[c];
-      if (c >= 256)
-        ++k.p[BitLength(symP[i])];
+      ++k.c[symC[i] + 1];
+      ++k.p[symPc[i]];
     }
     k.unusedRuns = 0;
-    for (int c = 0; c < NC; ++c) {
-      const int f = k.c[c];
+    for (int s = 1; s <= NC; ++s) {
+      const int f = k.c[s];
       k.cTotal += f;
       k.cSum += fLogF[f];
       if (f > 0)
         ++k.used;
-      else if (c == 0 || k.c[c - 1] > 0)
+      else if (k.c[s - 1] > 0)
         ++k.unusedRuns;
     }
-    for (int f : k.p) {
-      k.pTotal += f;
-      k.pSum += fLogF[f];
+    for (int pc = 0; pc < NP; ++pc) {
+      k.pTotal += k.p[pc];
+      k.pSum += fLogF[k.p[pc]];
     }
   }
 
@@ -565,7 +579,7 @@ private:
   // are fewest, if that is fewer than the whole's; then each part in turn. The cuts are added to
   // bounds in order.
   void Split(int begin, int end, TCounts& whole, std::vector<int>& bounds, int depth) {
-    if (end - begin < 2 * CutStep)
+    if (end - begin < MinSplit)
       return;
     if (work.size() <= static_cast<std::size_t>(depth))
       work.emplace_back();
@@ -876,6 +890,7 @@ private:
 
   std::array<uint16_t, GroupSymbols> symC{};
   std::array<uint16_t, GroupSymbols> symP{};
+  std::array<uint8_t, GroupSymbols> symPc{}; // the position class of a match, NP for a literal
   int symbols = 0;
   // Counts of the parts being cut, one per depth of the cutting (a deque keeps them in place as it
   // grows).
