@@ -46,7 +46,7 @@ constexpr double UnusedRunBits = 2;
 constexpr double PositionTableBits = 3 * 14;
 // Parts of fewer symbols are not cut again (cutting them saved nothing on the benchmark tables).
 constexpr int MinSplit = 256;
-constexpr int MaxChain = 64;
+constexpr int MaxChain = 32;
 // Matches up to this length are checked against the price of their bytes as literals.
 constexpr int PricedMatchMax = 4;
 // Assumed code lengths of symbols the previous block did not use.
