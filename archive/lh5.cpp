@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -34,12 +35,18 @@ constexpr int PTTableBits = 8;
 // Symbols are gathered in groups of this many and each group is cut into blocks where the
 // statistics change (the tables' pages mix headers, offsets, records and free space).
 constexpr int GroupSymbols = 16384;
-// Block boundaries fall on multiples of this many symbols of the group; a block spans at most
-// MaxBlockCells of them.
-constexpr int CellSymbols = 256;
-constexpr int GroupCells = GroupSymbols / CellSymbols;
-constexpr int MaxBlockCells = 16;
-constexpr int MaxChain = 64;
+// Block boundaries fall on multiples of this many symbols of the group.
+constexpr int CutStep = 8;
+// The estimate of a block's tables, in bits: a fixed part (its symbol count, the length code's
+// table, the position code's), and for the literal/length code lengths a part per symbol used
+// and per run of unused symbols; chosen by the sizes they give (see bench/README.md).
+constexpr double TableBits = 40;
+constexpr double UsedSymbolBits = 2;
+constexpr double UnusedRunBits = 2;
+constexpr double PositionTableBits = 3 * 14;
+// Parts of fewer symbols are not cut again (cutting them saved nothing on the benchmark tables).
+constexpr int MinSplit = 256;
+constexpr int MaxChain = 32;
 // Matches up to this length are checked against the price of their bytes as literals.
 constexpr int PricedMatchMax = 4;
 // Assumed code lengths of symbols the previous block did not use.
@@ -51,12 +58,7 @@ constexpr int UnusedPPrice = 8;
 }
 
 int BitLength(unsigned v) {
-  int n = 0;
-  while (v) {
-    v >>= 1;
-    ++n;
-  }
-  return n;
+  return v == 0 ? 0 : 32 - __builtin_clz(v);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -82,46 +84,83 @@ void MakeCodes(int n, const uint8_t* len, uint16_t* code) {
 // Huffman code lengths of at most 16 bits for the used symbols. Returns the number of symbols
 // used; with fewer than two, all lengths are 0 and *single receives the symbol (or 0).
 int MakeLengths(int n, const uint16_t* freq, uint8_t* len, int* single) {
-  std::array<int, NC> syms{};
+  // The used symbols sorted by count, equal counts in symbol order: a counting sort by the low
+  // byte of the count, then by the high byte where a count reaches it. (The arrays are left
+  // unfilled: every entry read is written first.)
+  std::array<int, NC> used;
   int m = 0;
+  unsigned highest = 0;
   for (int i = 0; i < n; ++i) {
     len[i] = 0;
-    if (freq[i])
-      syms[m++] = i;
+    if (freq[i]) {
+      used[m++] = i;
+      highest |= freq[i];
+    }
   }
-  *single = m == 1 ? syms[0] : 0;
+  *single = m == 1 ? used[0] : 0;
   if (m < 2)
     return m;
-  std::stable_sort(syms.begin(), syms.begin() + m, [&](int a, int b) { return freq[a] < freq[b]; });
-
-  // Two-queue construction: leaves in ascending order, merged nodes appear in ascending order.
-  std::array<uint32_t, 2 * NC> weight{};
-  std::array<int, 2 * NC> parent{};
-  for (int i = 0; i < m; ++i)
-    weight[i] = freq[syms[i]];
-  int leaf = 0, node = m, made = m;
-  auto takeSmallest = [&]() {
-    if (leaf < m && (node >= made || weight[leaf] <= weight[node]))
-      return leaf++;
-    return node++;
+  std::array<int, NC> syms;
+  auto byByte = [&](const int* from, int* to, int shift) {
+    std::array<int, 257> start{};
+    for (int i = 0; i < m; ++i)
+      ++start[((freq[from[i]] >> shift) & 255) + 1];
+    for (int b = 0; b < 256; ++b)
+      start[b + 1] += start[b];
+    for (int i = 0; i < m; ++i)
+      to[start[(freq[from[i]] >> shift) & 255]++] = from[i];
   };
-  while (made < 2 * m - 1) {
-    const int a = takeSmallest();
-    const int b = takeSmallest();
-    weight[made] = weight[a] + weight[b];
-    parent[a] = parent[b] = made;
-    ++made;
+  if (highest < 256) {
+    byByte(used.data(), syms.data(), 0);
+  } else {
+    std::array<int, NC> low;
+    byByte(used.data(), low.data(), 0);
+    byByte(low.data(), syms.data(), 8);
   }
-  std::array<int, 2 * NC> depth{};
-  depth[2 * m - 2] = 0;
-  for (int i = 2 * m - 3; i >= 0; --i)
-    depth[i] = depth[parent[i]] + 1;
 
-  // Count codes per length, folding everything deeper than 16 into 16, then restore the Kraft
-  // sum by lengthening the deepest shorter codes.
-  std::array<int, MaxCodeLen + 1> count{};
+  // Code lengths in place over the counts in ascending order (leaves and merged nodes both come
+  // in ascending order, so two cursors find the two smallest): first each merged node's parent,
+  // then each node's depth, then each leaf's depth, the deepest leaves being the rarest.
+  std::array<uint32_t, NC> a;
   for (int i = 0; i < m; ++i)
-    ++count[std::min(depth[i], MaxCodeLen)];
+    a[i] = freq[syms[i]];
+  a[0] += a[1];
+  int root = 0, leaf = 2;
+  for (int next = 1; next < m - 1; ++next) {
+    if (leaf >= m || a[root] < a[leaf]) {
+      a[next] = a[root];
+      a[root++] = static_cast<uint32_t>(next);
+    } else {
+      a[next] = a[leaf++];
+    }
+    if (leaf >= m || (root < next && a[root] < a[leaf])) {
+      a[next] += a[root];
+      a[root++] = static_cast<uint32_t>(next);
+    } else {
+      a[next] += a[leaf++];
+    }
+  }
+  a[m - 2] = 0;
+  for (int next = m - 3; next >= 0; --next)
+    a[next] = a[a[next]] + 1;
+  std::array<int, MaxCodeLen + 1> count{};
+  {
+    int avail = 1, used = 0, depth = 0, node = m - 2;
+    while (avail > 0) {
+      while (node >= 0 && static_cast<int>(a[node]) == depth) {
+        ++used;
+        --node;
+      }
+      // avail - used leaves at this depth
+      count[std::min(depth, MaxCodeLen)] += avail - used;
+      avail = 2 * used;
+      ++depth;
+      used = 0;
+    }
+  }
+
+  // Everything deeper than 16 was folded into 16; restore the Kraft sum by lengthening the
+  // deepest shorter codes.
   uint32_t kraft = 0;
   for (int l = 1; l <= MaxCodeLen; ++l)
     kraft += static_cast<uint32_t>(count[l]) << (MaxCodeLen - l);
@@ -353,6 +392,17 @@ const std::vector<double>& FLogFTable() {
   return table;
 }
 
+const std::vector<double>& FLogFStepTable() {
+  static const std::vector<double> table = [] {
+    const std::vector<double>& fLogF = FLogFTable();
+    std::vector<double> t(GroupSymbols, 0.0);
+    for (std::size_t k = 0; k < t.size(); ++k)
+      t[k] = fLogF[k + 1] - fLogF[k];
+    return t;
+  }();
+  return table;
+}
+
 class TLh5Encoder {
 public:
   explicit TLh5Encoder(TCompLHAThreadSafety& io) : out(io), matcher(io, MaxChain) {}
@@ -438,83 +488,264 @@ private:
       SendGroup();
     symC[symbols] = static_cast<uint16_t>(c);
     symP[symbols] = static_cast<uint16_t>(p);
+    symPc[symbols] = static_cast<uint8_t>(c < 256 ? NP : BitLength(static_cast<unsigned>(p)));
     ++symbols;
   }
 
-  // Sends the gathered symbols as the blocks that are estimated to take the fewest bits: a
-  // shortest path over the cell boundaries, each block priced by the entropy of its two codes
-  // and an estimate of its tables.
-  void SendGroup() {
-    if (symbols == 0)
-      return;
-    const int cells = (symbols + CellSymbols - 1) / CellSymbols;
-    for (int k = 0; k < cells; ++k) {
-      std::copy(cCount[k].begin(), cCount[k].end(), cCount[k + 1].begin());
-      std::copy(pCount[k].begin(), pCount[k].end(), pCount[k + 1].begin());
-      const int last = std::min(symbols, (k + 1) * CellSymbols);
-      for (int i = k * CellSymbols; i < last; ++i) {
-        const int c = symC[i];
-        ++cCount[k + 1][c];
-        if (c >= 256)
-          ++pCount[k + 1][BitLength(symP[i])];
-      }
+  // The symbol counts of a run of symbols, with what its estimated cost needs.
+  struct TCounts {
+    // c[s + 1] counts literal/length symbol s; c[0] and c[NC + 1] stand for the ends of the code
+    // and count as used. p[k] counts position class k, and p[NP] the literals (so that moving a
+    // symbol takes no branch on its kind).
+    std::array<int, NC + 2> c{};
+    std::array<int, NP + 1> p{};
+    int cTotal = 0;
+    int pTotal = 0;
+    int used = 0;       // literal/length symbols used
+    int unusedRuns = 0; // runs of unused ones
+    double cSum = 0;    // the sums of f log2 f
+    double pSum = 0;
+
+    void Clear() {
+      c.fill(0);
+      c[0] = c[NC + 1] = 1;
+      p.fill(0);
+      cTotal = pTotal = used = 0;
+      unusedRuns = 1;
+      cSum = pSum = 0;
     }
-    std::array<double, GroupCells + 1> best{};
-    std::array<int, GroupCells + 1> from{};
-    for (int j = 1; j <= cells; ++j) {
-      best[j] = -1;
-      for (int i = std::max(0, j - MaxBlockCells); i < j; ++i) {
-        const double cost = best[i] + BlockCost(i, j);
-        if (best[j] < 0 || cost < best[j]) {
-          best[j] = cost;
-          from[j] = i;
-        }
-      }
-    }
-    std::array<int, GroupCells + 1> cuts{};
-    int n = 0;
-    for (int j = cells; j > 0; j = from[j])
-      cuts[n++] = j;
-    int begin = 0;
-    while (n > 0) {
-      const int end = std::min(symbols, cuts[--n] * CellSymbols);
-      SendBlock(begin, end);
-      begin = end;
-    }
-    symbols = 0;
+  };
+
+  // Estimated bits of a block with these counts: the entropy of its two codes and its tables.
+  double Cost(const TCounts& k) const {
+    return TableBits + PositionTableBits + UsedSymbolBits * k.used + UnusedRunBits * k.unusedRuns +
+           fLogF[k.cTotal] - k.cSum + fLogF[k.pTotal] - k.pSum;
   }
 
-  // The estimated bits of the symbols of cells [i, j) sent as one block.
-  double BlockCost(int i, int j) const {
-    double bits = 16 + 19 * 4; // symbol count and the length code's table
-    int cTotal = 0, pTotal = 0;
-    double cSum = 0, pSum = 0;
-    bool inZeros = false;
-    for (int c = 0; c < NC; ++c) {
-      const int f = cCount[j][c] - cCount[i][c];
-      if (f == 0) {
-        if (!inZeros)
-          bits += 6; // a run of unused symbols
-        inZeros = true;
-        continue;
+  // Moves symbol i from one part to the other. Without branches: which way it goes is hard to
+  // foresee. A symbol going out of use merges the runs of unused symbols beside it (or makes a
+  // run of one), one coming into use splits the run around it (or ends a run of one): in both,
+  // 1 less the number of its neighbours in use.
+  void Move(TCounts& from, TCounts& to, int i) const {
+    const int c = symC[i] + 1;
+    const int f = --from.c[c];
+    const int g = to.c[c]++;
+    from.cSum -= fLogFStep[f];
+    to.cSum += fLogFStep[g];
+    --from.cTotal;
+    ++to.cTotal;
+    if (f == 0) {
+      --from.used;
+      from.unusedRuns -= 1 - (from.c[c - 1] > 0) - (from.c[c + 1] > 0);
+    }
+    if (g == 0) {
+      ++to.used;
+      to.unusedRuns += 1 - (to.c[c - 1] > 0) - (to.c[c + 1] > 0);
+    }
+    const int pc = symPc[i];
+    const int u = --from.p[pc];
+    const int v = to.p[pc]++;
+    const int match = pc < NP;
+    from.pSum -= match * fLogFStep[u];
+    to.pSum += match * fLogFStep[v];
+    from.pTotal -= match;
+    to.pTotal += match;
+  }
+
+  // The counts of symbols [begin, end).
+  void CountAll(TCounts& k, int begin, int end) const {
+    k.Clear();
+    for (int i = begin; i < end; ++i) {
+      ++k.c[symC[i] + 1];
+      ++k.p[symPc[i]];
+    }
+    k.unusedRuns = 0;
+    for (int s = 1; s <= NC; ++s) {
+      const int f = k.c[s];
+      k.cTotal += f;
+      k.cSum += fLogF[f];
+      if (f > 0)
+        ++k.used;
+      else if (k.c[s - 1] > 0)
+        ++k.unusedRuns;
+    }
+    for (int pc = 0; pc < NP; ++pc) {
+      k.pTotal += k.p[pc];
+      k.pSum += fLogF[k.p[pc]];
+    }
+  }
+
+  // Cuts symbols [begin, end), whose counts are whole, where the estimated bits of the two parts
+  // are fewest, if that is fewer than the whole's; then each part in turn. The cuts are added to
+  // bounds in order.
+  void Split(int begin, int end, TCounts& whole, std::vector<int>& bounds, int depth) {
+    if (end - begin < MinSplit)
+      return;
+    if (work.size() <= static_cast<std::size_t>(depth))
+      work.emplace_back();
+    TCounts& left = work[static_cast<std::size_t>(depth)];
+    TCounts& right = whole; // emptied as the left part grows, and restored below
+    left.Clear();
+    const double wholeCost = Cost(whole);
+    double best = wholeCost;
+    int cut = -1;
+    int i = begin;
+    for (int at = begin + CutStep; at <= end - CutStep; at += CutStep) {
+      for (; i < at; ++i)
+        Move(right, left, i);
+      const double cost = Cost(left) + Cost(right);
+      if (cost < best) {
+        best = cost;
+        cut = at;
       }
-      inZeros = false;
-      bits += 4; // the symbol's code length
-      cTotal += f;
-      cSum += FLogF(f);
     }
-    for (int c = 0; c < NP; ++c) {
-      const int f = pCount[j][c] - pCount[i][c];
-      bits += 3;
-      pTotal += f;
-      pSum += FLogF(f);
+    if (cut < 0)
+      return; // whole is not needed again
+    // Now left holds [begin, i) and right [i, end): move [cut, i) back to the right part, or count
+    // both parts afresh where that is cheaper (a move costs some five times a count).
+    if (5 * (i - cut) < end - begin + 2 * NC) {
+      for (int j = cut; j < i; ++j)
+        Move(left, right, j);
+    } else {
+      CountAll(left, begin, cut);
+      CountAll(right, cut, end);
     }
-    bits += FLogF(cTotal) - cSum + FLogF(pTotal) - pSum;
+    Split(begin, cut, left, bounds, depth + 1);
+    bounds.push_back(cut);
+    Split(cut, end, right, bounds, depth + 1);
+  }
+
+  // The bits symbols [begin, end) take sent as one block (the code tables are left as for it).
+  long ExactBits(int begin, int end) {
+    cFreq.fill(0);
+    pFreq.fill(0);
+    long bits = 16;
+    for (int i = begin; i < end; ++i) {
+      const int c = symC[i];
+      ++cFreq[c];
+      if (c >= 256) {
+        const int pc = BitLength(symP[i]);
+        ++pFreq[pc];
+        bits += pc > 1 ? pc - 1 : 0;
+      }
+    }
+    int cSingle = 0, pSingle = 0;
+    if (MakeLengths(NC, cFreq.data(), cLen.data(), &cSingle) >= 2) {
+      bits += CodeBits();
+    } else {
+      bits += 2 * TBit + 2 * CBit;
+    }
+    if (MakeLengths(NP, pFreq.data(), pLen.data(), &pSingle) >= 2) {
+      bits += PtLengthBits(NP, PBit, -1, pLen.data());
+      for (int p = 0; p < NP; ++p)
+        bits += static_cast<long>(pFreq[p]) * pLen[p];
+    } else {
+      bits += 2 * PBit;
+    }
     return bits;
   }
 
-  // f log2 f, from a table.
-  double FLogF(int f) const { return fLogF[f]; }
+  // The bits of the literal/length code as cLen makes it: its table, sent through the length code
+  // (made here into tLen), and the symbols counted in cFreq.
+  long CodeBits() {
+    int tSingle = 0;
+    long bits = CBit;
+    CountTFreq();
+    if (MakeLengths(NT, tFreq.data(), tLen.data(), &tSingle) >= 2)
+      bits += PtLengthBits(NT, TBit, 3, tLen.data());
+    else
+      bits += 2 * TBit;
+    for (int t = 0; t < NT; ++t)
+      bits += static_cast<long>(tFreq[t]) * tLen[t];
+    bits += static_cast<long>(tFreq[1]) * 4 + static_cast<long>(tFreq[2]) * CBit; // run counts
+    for (int c = 0; c < NC; ++c)
+      bits += static_cast<long>(cFreq[c]) * cLen[c];
+    return bits;
+  }
+
+  // The literal/length code lengths for the counts in cFreq. Lengths made from counts raised by a
+  // small bias are flatter and often cheaper in all, their table holding fewer distinct lengths;
+  // larger blocks, where that pays for the trial, try a bias of 1 and 2 besides none.
+  int MakeCLengths(int symbolCount) {
+    const int tries = symbolCount >= 1024 ? 3 : symbolCount >= 256 ? 2 : 1;
+    int single = 0;
+    int bestBias = 0;
+    if (tries > 1) {
+      long bestBits = -1;
+      for (int bias = 0; bias < tries; ++bias) {
+        if (MakeLengths(NC, Biased(bias), cLen.data(), &single) < 2)
+          break;
+        const long bits = CodeBits();
+        if (bestBits < 0 || bits < bestBits) {
+          bestBits = bits;
+          bestBias = bias;
+        }
+      }
+    }
+    const int used = MakeLengths(NC, Biased(bestBias), cLen.data(), &single);
+    return used >= 2 ? used : -single - 1;
+  }
+
+  // cFreq with bias added to the counts of the symbols used.
+  const uint16_t* Biased(int bias) {
+    if (bias == 0)
+      return cFreq.data();
+    for (int c = 0; c < NC; ++c)
+      cBiased[c] = cFreq[c] ? static_cast<uint16_t>(cFreq[c] + bias) : 0;
+    return cBiased.data();
+  }
+
+  // The bits WritePtLengths takes for these lengths.
+  static long PtLengthBits(int n, int nbit, int special, const uint8_t* len) {
+    while (n > 0 && len[n - 1] == 0)
+      --n;
+    long bits = nbit;
+    int i = 0;
+    while (i < n) {
+      const int k = len[i++];
+      bits += k <= 6 ? 3 : k - 3;
+      if (i == special) {
+        while (i < 6 && len[i] == 0)
+          ++i;
+        bits += 2;
+      }
+    }
+    return bits;
+  }
+
+  // Sends the gathered symbols as the blocks that are estimated to take the fewest bits, found by
+  // cutting the group in two where that saves the most, and each part again, then joining
+  // neighbours that cost fewer bits together.
+  void SendGroup() {
+    if (symbols == 0)
+      return;
+    if (work.empty())
+      work.emplace_back();
+    TCounts& whole = work[0];
+    CountAll(whole, 0, symbols);
+    bounds.clear();
+    bounds.push_back(0);
+    Split(0, symbols, whole, bounds, 1);
+    bounds.push_back(symbols);
+    // The estimate errs most on small blocks: neighbours that cost fewer bits together, counted
+    // exactly, are joined.
+    blockBits.clear();
+    for (std::size_t b = 0; b + 1 < bounds.size(); ++b)
+      blockBits.push_back(ExactBits(bounds[b], bounds[b + 1]));
+    for (std::size_t b = 0; b + 2 < bounds.size();) {
+      const long joined = ExactBits(bounds[b], bounds[b + 2]);
+      if (joined <= blockBits[b] + blockBits[b + 1]) {
+        bounds.erase(bounds.begin() + static_cast<std::ptrdiff_t>(b) + 1);
+        blockBits.erase(blockBits.begin() + static_cast<std::ptrdiff_t>(b) + 1);
+        blockBits[b] = joined;
+      } else {
+        ++b;
+      }
+    }
+    for (std::size_t b = 0; b + 1 < bounds.size(); ++b)
+      SendBlock(bounds[b], bounds[b + 1]);
+    symbols = 0;
+  }
 
   void SendBlock(int begin, int end) {
     cFreq.fill(0);
@@ -525,9 +756,11 @@ private:
       if (c >= 256)
         ++pFreq[BitLength(symP[i])];
     }
-    int cSingle = 0, tSingle = 0, pSingle = 0;
+    int tSingle = 0, pSingle = 0;
     out.Put(16, static_cast<uint32_t>(end - begin));
-    if (MakeLengths(NC, cFreq.data(), cLen.data(), &cSingle) >= 2) {
+    const int cUsed = MakeCLengths(end - begin);
+    const int cSingle = cUsed < 0 ? -cUsed - 1 : 0;
+    if (cUsed >= 2) {
       MakeCodes(NC, cLen.data(), cCode.data());
       CountTFreq();
       if (MakeLengths(NT, tFreq.data(), tLen.data(), &tSingle) >= 2) {
@@ -652,19 +885,25 @@ private:
   TLzMatcher<DicSize, MaxMatch, DicSize> matcher;
   // Taken once: the table's guard costs a check on every use inside the block pricing.
   const double* const fLogF = FLogFTable().data();
+  // (f + 1) log2 (f + 1) - f log2 f.
+  const double* const fLogFStep = FLogFStepTable().data();
 
   std::array<uint16_t, GroupSymbols> symC{};
   std::array<uint16_t, GroupSymbols> symP{};
+  std::array<uint8_t, GroupSymbols> symPc{}; // the position class of a match, NP for a literal
   int symbols = 0;
-  // Symbol counts of the group's first k cells, for k = 0 .. cells.
-  std::array<std::array<uint16_t, NC>, GroupCells + 1> cCount{};
-  std::array<std::array<uint16_t, NP>, GroupCells + 1> pCount{};
+  // Counts of the parts being cut, one per depth of the cutting (a deque keeps them in place as it
+  // grows).
+  std::deque<TCounts> work;
+  std::vector<int> bounds;
+  std::vector<long> blockBits;
 
   bool havePrices = false;
   std::array<uint8_t, NC> cPrice{};
   std::array<uint8_t, NP> pPrice{};
 
   std::array<uint16_t, NC> cFreq{};
+  std::array<uint16_t, NC> cBiased{};
   std::array<uint8_t, NC> cLen{};
   std::array<uint16_t, NC> cCode{};
   std::array<uint16_t, NT> tFreq{};

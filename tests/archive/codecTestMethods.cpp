@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <sstream>
 
 using namespace rovanta::test;
@@ -115,6 +116,57 @@ INSTANTIATE_TEST_SUITE_P(Methods, CodecRoundTrip, ::testing::Values(colh0, colh1
                          [](const auto& info) {
                            return std::string(LhaMethodId(info.param) + 1, 3);
                          });
+
+// Pages laid out as a table file's, data and index pages mixed: a header, an array of two-byte
+// record offsets, free space of zeros, then records of a fixed layout. The records of data pages
+// hold eight-byte figures with arbitrary low bytes; those of index pages short ascending keys.
+// Each part of a page wants a code of its own.
+std::string TablePages(int pages, unsigned seed) {
+  std::mt19937 random(seed);
+  auto below = [&](unsigned n) { return static_cast<char>(random() % n); };
+  std::string out;
+  unsigned row = 0;
+  for (int page = 0; page < pages; ++page) {
+    std::string p(4096, '\0');
+    const bool data = random() % 2 == 0;
+    const int size = data ? 51 : 12;
+    const int records = data ? 20 + static_cast<int>(random() % 41) : 150 + static_cast<int>(random() % 101);
+    p[0] = data ? 0x0D : 0x0A;
+    p[3] = static_cast<char>(records);
+    for (int r = 0; r < records; ++r) {
+      const int at = 4096 - (r + 1) * size;
+      p[static_cast<std::size_t>(8 + 2 * r)] = static_cast<char>(at >> 8);
+      p[static_cast<std::size_t>(9 + 2 * r)] = static_cast<char>(at & 0xFF);
+      std::string record;
+      if (data) {
+        record = std::string("\x30\x9d\x0c\x00\x09\x03\x07\x07\x01\x07\x07\x0d\x08\x08\x00\xab", 16);
+        for (int f = 0; f < 4; ++f) {
+          record += static_cast<char>(0x40 + f);
+          record += static_cast<char>(0x2E + random() % 3);
+          for (unsigned b = 2; b < 8; ++b)
+            record += below(b < 4 ? 256 : 7 + b);
+        }
+        record += {static_cast<char>(page), static_cast<char>(r), '\0'};
+      } else {
+        row += 1 + random() % 3;
+        record = std::string("\x0b\x04\x01\x02\x03", 5);
+        record += {static_cast<char>(1 + random() % 8), '\x23', static_cast<char>(row >> 8),
+                   static_cast<char>(row), '\x01', static_cast<char>(row >> 16), '\0'};
+      }
+      p.replace(static_cast<std::size_t>(at), record.size(), record);
+    }
+    out += p;
+  }
+  return out;
+}
+
+TEST(CodecLz, Lh5CutsBlocksWhereTheStatisticsChange) {
+  // 174,232 bytes with blocks cut only every 256 symbols; 171,315 now.
+  const std::string pages = TablePages(200, 5);
+  const TPacked packed = Compress(pages, colh5);
+  EXPECT_LE(packed.data.size(), 172500u);
+  EXPECT_EQ(Expand(packed, static_cast<uint32_t>(pages.size())), pages);
+}
 
 TEST(CodecLz, DecodersStopAtTheOriginalSize) {
   const std::string input = SampleText(10000);
