@@ -669,21 +669,24 @@ private:
   int MakeCLengths(int symbolCount) {
     const int tries = symbolCount >= 1024 ? 3 : symbolCount >= 256 ? 2 : 1;
     int single = 0;
-    int bestBias = 0;
-    if (tries > 1) {
-      long bestBits = -1;
-      for (int bias = 0; bias < tries; ++bias) {
-        if (MakeLengths(NC, Biased(bias), cLen.data(), &single) < 2)
-          break;
-        const long bits = CodeBits();
-        if (bestBits < 0 || bits < bestBits) {
-          bestBits = bits;
-          bestBias = bias;
-        }
+    if (tries == 1) {
+      const int used = MakeLengths(NC, cFreq.data(), cLen.data(), &single);
+      return used >= 2 ? used : -single - 1;
+    }
+    long bestBits = -1;
+    int used = 0;
+    for (int bias = 0; bias < tries; ++bias) {
+      used = MakeLengths(NC, Biased(bias), cLen.data(), &single);
+      if (used < 2)
+        return -single - 1;
+      const long bits = CodeBits();
+      if (bestBits < 0 || bits < bestBits) {
+        bestBits = bits;
+        bestLen = cLen;
       }
     }
-    const int used = MakeLengths(NC, Biased(bestBias), cLen.data(), &single);
-    return used >= 2 ? used : -single - 1;
+    cLen = bestLen;
+    return used;
   }
 
   // cFreq with bias added to the counts of the symbols used.
@@ -905,6 +908,7 @@ private:
   std::array<uint16_t, NC> cFreq{};
   std::array<uint16_t, NC> cBiased{};
   std::array<uint8_t, NC> cLen{};
+  std::array<uint8_t, NC> bestLen{};
   std::array<uint16_t, NC> cCode{};
   std::array<uint16_t, NT> tFreq{};
   std::array<uint8_t, NT> tLen{};
