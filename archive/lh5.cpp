@@ -29,7 +29,9 @@ constexpr int CBit = 9;
 constexpr int PBit = 4;
 constexpr int TBit = 5;
 constexpr int MaxCodeLen = 16;
-constexpr int CTableBits = 12;
+// The literal/length decoder looks up 10 bits at once; longer codes go on through a tree. Blocks
+// are often a few hundred symbols, and filling a larger table for each costs more than it saves.
+constexpr int CTableBits = 10;
 constexpr int PTTableBits = 8;
 
 // Symbols are gathered in groups of this many and each group is cut into blocks where the
@@ -210,8 +212,13 @@ template <int N, int TableBits> struct TDecodeTable {
 
     std::array<uint16_t, N> code{};
     MakeCodes(n, len.data(), code.data());
+    // Shorter codes come first, so the codes of up to TableBits bits fill the table's first
+    // entries; only the entries after them, where the longer codes begin, start out unset.
     constexpr uint16_t Unset = 0xFFFF;
-    table.fill(Unset);
+    uint32_t shortEnd = 0;
+    for (int l = 1; l <= TableBits; ++l)
+      shortEnd += static_cast<uint32_t>(count[l]) << (TableBits - l);
+    std::fill(table.begin() + shortEnd, table.end(), Unset);
     int avail = n;
     for (int s = 0; s < n; ++s) {
       const int l = len[s];
