@@ -624,18 +624,10 @@ private:
 
   // The bits symbols [begin, end) take sent as one block (the code tables are left as for it).
   long ExactBits(int begin, int end) {
-    cFreq.fill(0);
-    pFreq.fill(0);
+    CountBlock(begin, end);
     long bits = 16;
-    for (int i = begin; i < end; ++i) {
-      const int c = symC[i];
-      ++cFreq[c];
-      if (c >= 256) {
-        const int pc = BitLength(symP[i]);
-        ++pFreq[pc];
-        bits += pc > 1 ? pc - 1 : 0;
-      }
-    }
+    for (int pc = 2; pc < NP; ++pc)
+      bits += static_cast<long>(pFreq[pc]) * (pc - 1); // the positions' extra bits
     int cSingle = 0, pSingle = 0;
     if (MakeLengths(NC, cFreq.data(), cLen.data(), &cSingle) >= 2) {
       bits += CodeBits();
@@ -757,15 +749,19 @@ private:
     symbols = 0;
   }
 
-  void SendBlock(int begin, int end) {
+  // The counts of symbols [begin, end) in cFreq and pFreq.
+  void CountBlock(int begin, int end) {
     cFreq.fill(0);
-    pFreq.fill(0);
+    pFreqAndLiterals.fill(0);
     for (int i = begin; i < end; ++i) {
-      const int c = symC[i];
-      ++cFreq[c];
-      if (c >= 256)
-        ++pFreq[BitLength(symP[i])];
+      ++cFreq[symC[i]];
+      ++pFreqAndLiterals[symPc[i]];
     }
+    std::copy_n(pFreqAndLiterals.begin(), NP, pFreq.begin());
+  }
+
+  void SendBlock(int begin, int end) {
+    CountBlock(begin, end);
     int tSingle = 0, pSingle = 0;
     out.Put(16, static_cast<uint32_t>(end - begin));
     const int cUsed = MakeCLengths(end - begin);
@@ -921,6 +917,7 @@ private:
   std::array<uint8_t, NT> tLen{};
   std::array<uint16_t, NT> tCode{};
   std::array<uint16_t, NP> pFreq{};
+  std::array<uint16_t, NP + 1> pFreqAndLiterals{}; // the last counts the literals
   std::array<uint8_t, NP> pLen{};
   std::array<uint16_t, NP> pCode{};
 };
