@@ -529,8 +529,9 @@ private:
            fLogF[k.cTotal] - k.cSum + fLogF[k.pTotal] - k.pSum;
   }
 
-  // Moves symbol i from one part to the other. Without branches: which way it goes is hard to
-  // foresee. A symbol going out of use merges the runs of unused symbols beside it (or makes a
+  // Moves symbol i from one part to the other. Its kind takes no branch (literals and matches
+  // come in no order a branch could guess): a literal's position count lands in p[NP] and counts
+  // for nothing. A symbol going out of use merges the runs of unused symbols beside it (or makes a
   // run of one), one coming into use splits the run around it (or ends a run of one): in both,
   // 1 less the number of its neighbours in use.
   void Move(TCounts& from, TCounts& to, int i) const {
@@ -591,7 +592,7 @@ private:
     if (work.size() <= static_cast<std::size_t>(depth))
       work.emplace_back();
     TCounts& left = work[static_cast<std::size_t>(depth)];
-    TCounts& right = whole; // emptied as the left part grows, and restored below
+    TCounts& right = whole; // gives the left part its symbols as the cut moves on
     left.Clear();
     const double wholeCost = Cost(whole);
     double best = wholeCost;

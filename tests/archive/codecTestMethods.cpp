@@ -130,7 +130,8 @@ std::string TablePages(int pages, unsigned seed) {
     std::string p(4096, '\0');
     const bool data = random() % 2 == 0;
     const int size = data ? 51 : 12;
-    const int records = data ? 20 + static_cast<int>(random() % 41) : 150 + static_cast<int>(random() % 101);
+    const int records =
+        data ? 20 + static_cast<int>(random() % 41) : 150 + static_cast<int>(random() % 101);
     p[0] = data ? 0x0D : 0x0A;
     p[3] = static_cast<char>(records);
     for (int r = 0; r < records; ++r) {
@@ -139,7 +140,8 @@ std::string TablePages(int pages, unsigned seed) {
       p[static_cast<std::size_t>(9 + 2 * r)] = static_cast<char>(at & 0xFF);
       std::string record;
       if (data) {
-        record = std::string("\x30\x9d\x0c\x00\x09\x03\x07\x07\x01\x07\x07\x0d\x08\x08\x00\xab", 16);
+        record =
+            std::string("\x30\x9d\x0c\x00\x09\x03\x07\x07\x01\x07\x07\x0d\x08\x08\x00\xab", 16);
         for (int f = 0; f < 4; ++f) {
           record += static_cast<char>(0x40 + f);
           record += static_cast<char>(0x2E + random() % 3);
@@ -150,8 +152,13 @@ std::string TablePages(int pages, unsigned seed) {
       } else {
         row += 1 + random() % 3;
         record = std::string("\x0b\x04\x01\x02\x03", 5);
-        record += {static_cast<char>(1 + random() % 8), '\x23', static_cast<char>(row >> 8),
-                   static_cast<char>(row), '\x01', static_cast<char>(row >> 16), '\0'};
+        record += {static_cast<char>(1 + random() % 8),
+                   '\x23',
+                   static_cast<char>(row >> 8),
+                   static_cast<char>(row),
+                   '\x01',
+                   static_cast<char>(row >> 16),
+                   '\0'};
       }
       p.replace(static_cast<std::size_t>(at), record.size(), record);
     }
