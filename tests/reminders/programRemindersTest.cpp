@@ -142,6 +142,15 @@ public:
     }
     xcb_flush(connection);
   }
+  // Whether the window holds the keyboard. With no window manager the program gives a new window
+  // the focus itself, a moment after it shows; keys sent before that reach no widget of it yet.
+  bool HasFocus(xcb_window_t window) {
+    xcb_get_input_focus_reply_t* reply =
+        xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr);
+    const bool has = reply && reply->focus == window;
+    std::free(reply);
+    return has;
+  }
   // What the close button of a window frame does.
   void AskToClose(xcb_window_t window) {
     xcb_client_message_event_t event;
@@ -273,6 +282,11 @@ protected:
         30000);
     return found;
   }
+  // Waits until the window holds the keyboard, so that keys sent to it go where a person's would.
+  bool HasKeyboard(xcb_window_t window) {
+    WaitFor([&] { return watcher->HasFocus(window) || Ended(); }, 30000);
+    return watcher->HasFocus(window);
+  }
   bool Gone(xcb_window_t window) {
     return WaitFor(
         [&] {
@@ -353,11 +367,13 @@ TEST_F(ProgramReminders, ARepeatingReminderDoneAtStartIsNotDueAtClose) {
 
   std::optional<TShownWindow> due = WaitForWindow(kDueTitle);
   ASSERT_TRUE(due) << "no reminders window at start";
+  ASSERT_TRUE(HasKeyboard(due->id));
   // From the list to Done, and Done pressed.
   watcher->PressKey(due->id, kTab);
   watcher->PressKey(due->id, kSpace);
   std::optional<TShownWindow> done = WaitForWindow("Reminder Done");
   ASSERT_TRUE(done) << "no Reminder Done window";
+  ASSERT_TRUE(HasKeyboard(done->id));
   // From the day done (today) past the reading, which this reminder does not use, to Save.
   watcher->PressKey(done->id, kTab);
   watcher->PressKey(done->id, kSpace);
