@@ -14,6 +14,7 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace {
@@ -930,9 +931,19 @@ void Lh5Encode(TCompLHAThreadSafety& io) {
   encoder->Run();
 }
 
-void Lh5EncodePiece(TCompLHAThreadSafety& io, int lookBack, bool last, int& pendingCount,
-                    uint8_t& pendingBits) {
-  auto encoder = std::make_unique<TLh5Encoder>(io);
+TLh5Room::TLh5Room()
+    : memory(::operator new(sizeof(TLh5Encoder), std::align_val_t{alignof(TLh5Encoder)})) {}
+
+TLh5Room::~TLh5Room() {
+  ::operator delete(memory, std::align_val_t{alignof(TLh5Encoder)});
+}
+
+void Lh5EncodePiece(TCompLHAThreadSafety& io, TLh5Room& room, int lookBack, bool last,
+                    int& pendingCount, uint8_t& pendingBits) {
+  struct TEnd {
+    void operator()(TLh5Encoder* e) const { e->~TLh5Encoder(); }
+  };
+  const std::unique_ptr<TLh5Encoder, TEnd> encoder(new (room.Memory()) TLh5Encoder(io));
   encoder->Run(lookBack, last);
   pendingCount = encoder->PendingCount();
   pendingBits = encoder->PendingBits();

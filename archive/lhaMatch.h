@@ -5,6 +5,7 @@
 
 #include "archive/lhaCodecState.h"
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -27,8 +28,10 @@ public:
   static constexpr int MaxRounds = 4; // further chains tried after a cut one
 
   TLzMatcher(TCompLHAThreadSafety& io, int maxChain)
-      : io(io), maxChain(maxChain), text(Capacity + Padding, 0), head(HashSize, -1),
-        prev(DicSize, -1) {}
+      : io(io), maxChain(maxChain) {
+    head.fill(-1);
+    prev.fill(-1);
+  }
 
   // Makes sure at least MaxMatch bytes follow pos, or everything that is left of the input.
   void Fill() {
@@ -151,9 +154,10 @@ private:
 
   TCompLHAThreadSafety& io;
   const int maxChain;
-  std::vector<uint8_t> text;
-  std::vector<int> head;
-  std::vector<int> prev;
+  // Kept inside the object, so that an encoder made again in the same memory takes none afresh.
+  std::array<uint8_t, Capacity + Padding> text{};
+  std::array<int, HashSize> head;
+  std::array<int, DicSize> prev;
   int end = 0;
   bool inputDone = false;
 };

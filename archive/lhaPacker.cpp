@@ -178,6 +178,8 @@ void TLhaPacker::StopWorkers() {
 }
 
 void TLhaPacker::Work() {
+  TLh5Room room;
+  std::string text;
   for (;;) {
     TPiece* piece = nullptr;
     {
@@ -190,7 +192,7 @@ void TLhaPacker::Work() {
     }
     std::exception_ptr error;
     try {
-      Pack(*piece);
+      Pack(*piece, room, text);
     } catch (...) {
       error = std::current_exception();
     }
@@ -209,11 +211,11 @@ void TLhaPacker::Work() {
   }
 }
 
-void TLhaPacker::Pack(TPiece& piece) {
+void TLhaPacker::Pack(TPiece& piece, TLh5Room& room, std::string& text) {
   const TEntry& entry = entries[piece.entry];
   const uint32_t lookBack = std::min(piece.offset, LookBackSize);
   const uint32_t count = lookBack + piece.length;
-  std::string text(count, '\0');
+  text.resize(count); // every byte is read below
   if (count > 0) {
     std::ifstream in(entry.path, std::ios::binary);
     in.seekg(static_cast<std::streamoff>(piece.offset - lookBack));
@@ -240,7 +242,7 @@ void TLhaPacker::Pack(TPiece& piece) {
   } guard{*io};
   int pendingCount = 0;
   uint8_t pendingBits = 0;
-  Lh5EncodePiece(*io, static_cast<int>(lookBack), piece.last, pendingCount, pendingBits);
+  Lh5EncodePiece(*io, room, static_cast<int>(lookBack), piece.last, pendingCount, pendingBits);
   io->FlushOutput();
   piece.data = std::move(dest).str();
   piece.pendingCount = pendingCount;

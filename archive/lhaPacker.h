@@ -23,6 +23,8 @@
 #include <thread>
 #include <vector>
 
+class TLh5Room;
+
 class TLhaPacker {
 public:
   static constexpr uint32_t PieceSize = 1u << 20;
@@ -61,7 +63,8 @@ private:
   };
 
   void Work();
-  void Pack(TPiece& piece);
+  // room and text are the worker's, kept from one piece to the next.
+  void Pack(TPiece& piece, TLh5Room& room, std::string& text);
   // Marks every piece before `end` as written, so that workers may go further ahead.
   void Release(std::size_t end);
   void StopWorkers();
