@@ -12,7 +12,6 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <deque>
 #include <memory>
 #include <new>
 #include <vector>
@@ -530,98 +529,94 @@ private:
            fLogF[k.cTotal] - k.cSum + fLogF[k.pTotal] - k.pSum;
   }
 
-  // Moves symbol i from one part to the other. Its kind takes no branch (literals and matches
-  // come in no order a branch could guess): a literal's position count lands in p[NP] and counts
-  // for nothing. A symbol going out of use merges the runs of unused symbols beside it (or makes a
-  // run of one), one coming into use splits the run around it (or ends a run of one): in both,
-  // 1 less the number of its neighbours in use.
-  void Move(TCounts& from, TCounts& to, int i) const {
+  // Adds symbol i to the counts. Its kind takes no branch (literals and matches come in no order
+  // a branch could guess): a literal's position count lands in p[NP] and counts for nothing. A
+  // symbol coming into use splits the run of unused symbols around it (or ends a run of one): 1
+  // less the number of its neighbours in use.
+  void Add(TCounts& k, int i) const {
     const int c = symC[i] + 1;
-    const int f = --from.c[c];
-    const int g = to.c[c]++;
-    from.cSum -= fLogFStep[f];
-    to.cSum += fLogFStep[g];
-    --from.cTotal;
-    ++to.cTotal;
-    if (f == 0) {
-      --from.used;
-      from.unusedRuns -= 1 - (from.c[c - 1] > 0) - (from.c[c + 1] > 0);
-    }
+    const int g = k.c[c]++;
+    k.cSum += fLogFStep[g];
+    ++k.cTotal;
     if (g == 0) {
-      ++to.used;
-      to.unusedRuns += 1 - (to.c[c - 1] > 0) - (to.c[c + 1] > 0);
+      ++k.used;
+      k.unusedRuns += 1 - (k.c[c - 1] > 0) - (k.c[c + 1] > 0);
     }
     const int pc = symPc[i];
-    const int u = --from.p[pc];
-    const int v = to.p[pc]++;
+    const int v = k.p[pc]++;
     const int match = pc < NP;
-    from.pSum -= match * fLogFStep[u];
-    to.pSum += match * fLogFStep[v];
-    from.pTotal -= match;
-    to.pTotal += match;
+    k.pSum += match * fLogFStep[v];
+    k.pTotal += match;
   }
 
-  // The counts of symbols [begin, end).
-  void CountAll(TCounts& k, int begin, int end) const {
+  // The cuts of a part [begin, end) fall on begin + CutStep, begin + 2 CutStep, ... up to
+  // end - CutStep; headCost[at / CutStep] holds the estimated bits of [begin, at) and
+  // tailCost[at / CutStep] those of [at, end). A part cut in two hands on one side of them: the
+  // part before the cut starts where its whole did, so its head costs are the whole's, and the
+  // part after it ends where the whole did, so its tail costs are. Only the other side is counted
+  // again, one symbol at a time.
+
+  // Fills headCost for the cuts of [begin, end); returns the bits of the whole part.
+  double CountHeads(int begin, int end) {
+    TCounts& k = counts;
     k.Clear();
-    for (int i = begin; i < end; ++i) {
-      ++k.c[symC[i] + 1];
-      ++k.p[symPc[i]];
-    }
-    k.unusedRuns = 0;
-    for (int s = 1; s <= NC; ++s) {
-      const int f = k.c[s];
-      k.cTotal += f;
-      k.cSum += fLogF[f];
-      if (f > 0)
-        ++k.used;
-      else if (k.c[s - 1] > 0)
-        ++k.unusedRuns;
-    }
-    for (int pc = 0; pc < NP; ++pc) {
-      k.pTotal += k.p[pc];
-      k.pSum += fLogF[k.p[pc]];
-    }
-  }
-
-  // Cuts symbols [begin, end), whose counts are whole, where the estimated bits of the two parts
-  // are fewest, if that is fewer than the whole's; then each part in turn. The cuts are added to
-  // bounds in order.
-  void Split(int begin, int end, TCounts& whole, std::vector<int>& bounds, int depth) {
-    if (end - begin < MinSplit)
-      return;
-    if (work.size() <= static_cast<std::size_t>(depth))
-      work.emplace_back();
-    TCounts& left = work[static_cast<std::size_t>(depth)];
-    TCounts& right = whole; // gives the left part its symbols as the cut moves on
-    left.Clear();
-    const double wholeCost = Cost(whole);
-    double best = wholeCost;
-    int cut = -1;
     int i = begin;
     for (int at = begin + CutStep; at <= end - CutStep; at += CutStep) {
       for (; i < at; ++i)
-        Move(right, left, i);
-      const double cost = Cost(left) + Cost(right);
-      if (cost < best) {
-        best = cost;
+        Add(k, i);
+      headCost[static_cast<std::size_t>(at / CutStep)] = Cost(k);
+    }
+    for (; i < end; ++i)
+      Add(k, i);
+    return Cost(k);
+  }
+
+  // Fills tailCost for the cuts of [begin, end); returns the bits of the whole part.
+  double CountTails(int begin, int end) {
+    TCounts& k = counts;
+    k.Clear();
+    int i = end;
+    const int last = begin + (end - begin - CutStep) / CutStep * CutStep;
+    for (int at = last; at >= begin + CutStep; at -= CutStep) {
+      for (; i > at;)
+        Add(k, --i);
+      tailCost[static_cast<std::size_t>(at / CutStep)] = Cost(k);
+    }
+    for (; i > begin;)
+      Add(k, --i);
+    return Cost(k);
+  }
+
+  // Cuts symbols [begin, end), whose head and tail costs are filled and whose own bits are
+  // wholeBits, where the estimated bits of the two parts are fewest, if that is fewer than the
+  // whole's; then each part in turn. The cuts are added to bounds in order.
+  void Split(int begin, int end, double wholeBits, std::vector<int>& bounds) {
+    if (end - begin < MinSplit)
+      return;
+    double best = wholeBits;
+    int cut = -1;
+    for (int at = begin + CutStep; at <= end - CutStep; at += CutStep) {
+      const std::size_t k = static_cast<std::size_t>(at / CutStep);
+      const double bits = headCost[k] + tailCost[k];
+      if (bits < best) {
+        best = bits;
         cut = at;
       }
     }
     if (cut < 0)
-      return; // whole is not needed again
-    // Now left holds [begin, i) and right [i, end): move [cut, i) back to the right part, or count
-    // both parts afresh where that is cheaper (a move costs some five times a count).
-    if (5 * (i - cut) < end - begin + 2 * NC) {
-      for (int j = cut; j < i; ++j)
-        Move(left, right, j);
-    } else {
-      CountAll(left, begin, cut);
-      CountAll(right, cut, end);
+      return;
+    const std::size_t k = static_cast<std::size_t>(cut / CutStep);
+    const double headBits = headCost[k];
+    const double tailBits = tailCost[k];
+    if (cut - begin >= MinSplit) {
+      CountTails(begin, cut);
+      Split(begin, cut, headBits, bounds);
     }
-    Split(begin, cut, left, bounds, depth + 1);
     bounds.push_back(cut);
-    Split(cut, end, right, bounds, depth + 1);
+    if (end - cut >= MinSplit) {
+      CountHeads(cut, end);
+      Split(cut, end, tailBits, bounds);
+    }
   }
 
   // The bits symbols [begin, end) take sent as one block (the code tables are left as for it).
@@ -723,13 +718,13 @@ private:
   void SendGroup() {
     if (symbols == 0)
       return;
-    if (work.empty())
-      work.emplace_back();
-    TCounts& whole = work[0];
-    CountAll(whole, 0, symbols);
     bounds.clear();
     bounds.push_back(0);
-    Split(0, symbols, whole, bounds, 1);
+    if (symbols >= MinSplit) {
+      const double wholeBits = CountHeads(0, symbols);
+      CountTails(0, symbols);
+      Split(0, symbols, wholeBits, bounds);
+    }
     bounds.push_back(symbols);
     // The estimate errs most on small blocks: neighbours that cost fewer bits together, counted
     // exactly, are joined.
@@ -900,9 +895,10 @@ private:
   std::array<uint16_t, GroupSymbols> symP{};
   std::array<uint8_t, GroupSymbols> symPc{}; // the position class of a match, NP for a literal
   int symbols = 0;
-  // Counts of the parts being cut, one per depth of the cutting (a deque keeps them in place as it
-  // grows).
-  std::deque<TCounts> work;
+  // The estimated bits on either side of each cut of the part being cut (see CountHeads).
+  TCounts counts;
+  std::array<double, GroupSymbols / CutStep + 1> headCost;
+  std::array<double, GroupSymbols / CutStep + 1> tailCost;
   std::vector<int> bounds;
   std::vector<long> blockBits;
 
