@@ -92,8 +92,18 @@ int MakeLengths(int n, const uint16_t* freq, uint8_t* len, int* single) {
   std::array<int, NC> used;
   int m = 0;
   unsigned highest = 0;
+  std::memset(len, 0, static_cast<std::size_t>(n));
   for (int i = 0; i < n; ++i) {
-    len[i] = 0;
+    // Most symbols of a small block are unused: four counts at a time are skipped while zero.
+    uint64_t four = 0;
+    if (i + 4 <= n)
+      std::memcpy(&four, freq + i, sizeof four);
+    else
+      four = 1;
+    if (four == 0) {
+      i += 3;
+      continue;
+    }
     if (freq[i]) {
       used[m++] = i;
       highest |= freq[i];
@@ -103,21 +113,23 @@ int MakeLengths(int n, const uint16_t* freq, uint8_t* len, int* single) {
   if (m < 2)
     return m;
   std::array<int, NC> syms;
-  auto byByte = [&](const int* from, int* to, int shift) {
-    std::array<int, 257> start{};
+  // A count's byte is at most `top` (the counts or'ed together bound them all).
+  auto byByte = [&](const int* from, int* to, int shift, int top) {
+    std::array<int, 257> start;
+    std::fill_n(start.begin(), top + 2, 0);
     for (int i = 0; i < m; ++i)
       ++start[((freq[from[i]] >> shift) & 255) + 1];
-    for (int b = 0; b < 256; ++b)
+    for (int b = 0; b < top; ++b)
       start[b + 1] += start[b];
     for (int i = 0; i < m; ++i)
       to[start[(freq[from[i]] >> shift) & 255]++] = from[i];
   };
   if (highest < 256) {
-    byByte(used.data(), syms.data(), 0);
+    byByte(used.data(), syms.data(), 0, static_cast<int>(highest));
   } else {
     std::array<int, NC> low;
-    byByte(used.data(), low.data(), 0);
-    byByte(low.data(), syms.data(), 8);
+    byByte(used.data(), low.data(), 0, 255);
+    byByte(low.data(), syms.data(), 8, static_cast<int>(highest >> 8));
   }
 
   // Code lengths in place over the counts in ascending order (leaves and merged nodes both come
