@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <new>
 #include <vector>
@@ -36,9 +37,9 @@ constexpr int PTTableBits = 8;
 
 // Symbols are gathered in groups of this many and each group is cut into blocks where the
 // statistics change (the tables' pages mix headers, offsets, records and free space).
-constexpr int GroupSymbols = 16384;
+constexpr int GroupSymbols = 32768;
 // Block boundaries fall on multiples of this many symbols of the group.
-constexpr int CutStep = 8;
+constexpr int CutStep = 4;
 // The estimate of a block's tables, in bits: a fixed part (its symbol count, the length code's
 // table, the position code's), and for the literal/length code lengths a part per symbol used
 // and per run of unused symbols; chosen by the sizes they give (see bench/README.md).
@@ -753,9 +754,40 @@ private:
         ++b;
       }
     }
+    MoveBounds();
     for (std::size_t b = 0; b + 1 < bounds.size(); ++b)
       SendBlock(bounds[b], bounds[b + 1]);
     symbols = 0;
+  }
+
+  // A boundary was chosen for the part it cut, which later cuts and joins may have changed: each
+  // one moves to where the estimate of the two blocks on either side of it is least, if their
+  // exact bits there are fewer.
+  void MoveBounds() {
+    for (std::size_t b = 1; b + 1 < bounds.size(); ++b) {
+      const int begin = bounds[b - 1];
+      const int end = bounds[b + 1];
+      CountHeads(begin, end);
+      CountTails(begin, end);
+      double best = std::numeric_limits<double>::max();
+      int cut = bounds[b];
+      for (int at = begin + CutStep; at <= end - CutStep; at += CutStep) {
+        const std::size_t k = static_cast<std::size_t>(at / CutStep);
+        if (headCost[k] + tailCost[k] < best) {
+          best = headCost[k] + tailCost[k];
+          cut = at;
+        }
+      }
+      if (cut == bounds[b])
+        continue;
+      const long head = ExactBits(begin, cut);
+      const long tail = ExactBits(cut, end);
+      if (head + tail < blockBits[b - 1] + blockBits[b]) {
+        bounds[b] = cut;
+        blockBits[b - 1] = head;
+        blockBits[b] = tail;
+      }
+    }
   }
 
   // The counts of symbols [begin, end) in cFreq and pFreq.
