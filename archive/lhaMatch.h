@@ -8,7 +8,6 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 struct TLzMatch {
   int length = 0;
