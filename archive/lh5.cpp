@@ -401,21 +401,27 @@ private:
 // ---------------------------------------------------------------------------------------------
 // Encoder
 
-// f log2 f for every count a group of symbols can reach.
-const std::vector<double>& FLogFTable() {
-  static const std::vector<double> table = [] {
-    std::vector<double> t(GroupSymbols + 1, 0.0);
-    for (int k = 1; k <= GroupSymbols; ++k)
-      t[static_cast<std::size_t>(k)] = k * std::log2(static_cast<double>(k));
+// f log2 f for every count a group of symbols can reach, in fixed point of FixedOne to the bit:
+// whole numbers add up exactly in any order, and sums held in registers need no rounding step.
+constexpr int FixedShift = 24;
+constexpr double FixedOne = 1 << FixedShift;
+
+const std::vector<int64_t>& FLogFTable() {
+  static const std::vector<int64_t> table = [] {
+    std::vector<int64_t> t(GroupSymbols + 1, 0);
+    for (int k = 1; k <= GroupSymbols; ++k) {
+      const double bits = k * std::log2(static_cast<double>(k));
+      t[static_cast<std::size_t>(k)] = std::llround(bits * FixedOne);
+    }
     return t;
   }();
   return table;
 }
 
-const std::vector<double>& FLogFStepTable() {
-  static const std::vector<double> table = [] {
-    const std::vector<double>& fLogF = FLogFTable();
-    std::vector<double> t(GroupSymbols, 0.0);
+const std::vector<int64_t>& FLogFStepTable() {
+  static const std::vector<int64_t> table = [] {
+    const std::vector<int64_t>& fLogF = FLogFTable();
+    std::vector<int64_t> t(GroupSymbols, 0);
     for (std::size_t k = 0; k < t.size(); ++k)
       t[k] = fLogF[k + 1] - fLogF[k];
     return t;
@@ -512,55 +518,21 @@ private:
     ++symbols;
   }
 
-  // The symbol counts of a run of symbols, with what its estimated cost needs.
+  // The symbol counts of a run of symbols. c[s + 1] counts literal/length symbol s; c[0] and
+  // c[NC + 1] stand for the ends of the code and count as used. p[k] counts position class k, and
+  // p[NP] the literals: every symbol is counted there alike (taking no branch on its kind), and
+  // the literals' share is taken off when the cost is reckoned.
   struct TCounts {
-    // c[s + 1] counts literal/length symbol s; c[0] and c[NC + 1] stand for the ends of the code
-    // and count as used. p[k] counts position class k, and p[NP] the literals (so that moving a
-    // symbol takes no branch on its kind).
     std::array<int, NC + 2> c{};
     std::array<int, NP + 1> p{};
-    int cTotal = 0;
-    int pTotal = 0;
-    int used = 0;       // literal/length symbols used
-    int unusedRuns = 0; // runs of unused ones
-    double cSum = 0;    // the sums of f log2 f
-    double pSum = 0;
 
     void Clear() {
       c.fill(0);
       c[0] = c[NC + 1] = 1;
       p.fill(0);
-      cTotal = pTotal = used = 0;
-      unusedRuns = 1;
-      cSum = pSum = 0;
     }
   };
-
-  // Estimated bits of a block with these counts: the entropy of its two codes and its tables.
-  double Cost(const TCounts& k) const {
-    return TableBits + PositionTableBits + UsedSymbolBits * k.used + UnusedRunBits * k.unusedRuns +
-           fLogF[k.cTotal] - k.cSum + fLogF[k.pTotal] - k.pSum;
-  }
-
-  // Adds symbol i to the counts. Its kind takes no branch (literals and matches come in no order
-  // a branch could guess): a literal's position count lands in p[NP] and counts for nothing. A
-  // symbol coming into use splits the run of unused symbols around it (or ends a run of one): 1
-  // less the number of its neighbours in use.
-  void Add(TCounts& k, int i) const {
-    const int c = symC[i] + 1;
-    const int g = k.c[c]++;
-    k.cSum += fLogFStep[g];
-    ++k.cTotal;
-    if (g == 0) {
-      ++k.used;
-      k.unusedRuns += 1 - (k.c[c - 1] > 0) - (k.c[c + 1] > 0);
-    }
-    const int pc = symPc[i];
-    const int v = k.p[pc]++;
-    const int match = pc < NP;
-    k.pSum += match * fLogFStep[v];
-    k.pTotal += match;
-  }
+  using TSideCosts = std::array<double, GroupSymbols / CutStep + 1>;
 
   // The cuts of a part [begin, end) fall on begin + CutStep, begin + 2 CutStep, ... up to
   // end - CutStep; headCost[at / CutStep] holds the estimated bits of [begin, at) and
@@ -569,36 +541,72 @@ private:
   // part after it ends where the whole did, so its tail costs are. Only the other side is counted
   // again, one symbol at a time.
 
-  // Fills headCost for the cuts of [begin, end); returns the bits of the whole part.
-  double CountHeads(int begin, int end) {
-    TCounts& k = counts;
-    k.Clear();
-    int i = begin;
-    for (int at = begin + CutStep; at <= end - CutStep; at += CutStep) {
-      for (; i < at; ++i)
-        Add(k, i);
-      headCost[static_cast<std::size_t>(at / CutStep)] = Cost(k);
+  // Counts the symbols of [begin, end) from its start (FromEnd false) or from its end; after each
+  // CutStep symbols the estimated bits of those counted so far go to side[at / CutStep], at being
+  // the cut between them and the rest. Returns the estimated bits of the whole part: the entropy
+  // of its two codes and its tables. The running figures live in locals, where the stores into
+  // the counts cannot touch them.
+  template <bool FromEnd> double CountSide(int begin, int end, TSideCosts& side) {
+    counts.Clear();
+    int* const c = counts.c.data();
+    int* const p = counts.p.data();
+    const uint16_t* const sc = symC.data();
+    const uint8_t* const spc = symPc.data();
+    const int64_t* const step = fLogFStep;
+    const int64_t* const whole = fLogF;
+    int64_t cSum = 0; // the sums of f log2 f (literals included in pSum)
+    int64_t pSum = 0;
+    int total = 0;
+    int used = 0; // literal/length symbols used
+    int runs = 1; // runs of unused ones
+    // A symbol coming into use splits the run of unused symbols around it (or ends a run of
+    // one): 1 less the number of its neighbours in use.
+    const auto add = [&](int i) {
+      const int s = sc[i] + 1;
+      const int g = c[s]++;
+      cSum += step[g];
+      if (g == 0) {
+        ++used;
+        runs += 1 - (c[s - 1] > 0) - (c[s + 1] > 0);
+      }
+      pSum += step[p[spc[i]]++];
+      ++total;
+    };
+    const auto cost = [&] {
+      const int literals = p[NP];
+      const int64_t entropy =
+          whole[total] - cSum + whole[total - literals] - (pSum - whole[literals]);
+      return TableBits + PositionTableBits + UsedSymbolBits * used + UnusedRunBits * runs +
+             static_cast<double>(entropy) / FixedOne;
+    };
+    if (!FromEnd) {
+      int i = begin;
+      for (int at = begin + CutStep; at <= end - CutStep; at += CutStep) {
+        for (; i < at; ++i)
+          add(i);
+        side[static_cast<std::size_t>(at / CutStep)] = cost();
+      }
+      for (; i < end; ++i)
+        add(i);
+    } else {
+      int i = end;
+      const int last = begin + (end - begin - CutStep) / CutStep * CutStep;
+      for (int at = last; at >= begin + CutStep; at -= CutStep) {
+        for (; i > at;)
+          add(--i);
+        side[static_cast<std::size_t>(at / CutStep)] = cost();
+      }
+      for (; i > begin;)
+        add(--i);
     }
-    for (; i < end; ++i)
-      Add(k, i);
-    return Cost(k);
+    return cost();
   }
 
+  // Fills headCost for the cuts of [begin, end); returns the bits of the whole part.
+  double CountHeads(int begin, int end) { return CountSide<false>(begin, end, headCost); }
+
   // Fills tailCost for the cuts of [begin, end); returns the bits of the whole part.
-  double CountTails(int begin, int end) {
-    TCounts& k = counts;
-    k.Clear();
-    int i = end;
-    const int last = begin + (end - begin - CutStep) / CutStep * CutStep;
-    for (int at = last; at >= begin + CutStep; at -= CutStep) {
-      for (; i > at;)
-        Add(k, --i);
-      tailCost[static_cast<std::size_t>(at / CutStep)] = Cost(k);
-    }
-    for (; i > begin;)
-      Add(k, --i);
-    return Cost(k);
-  }
+  double CountTails(int begin, int end) { return CountSide<true>(begin, end, tailCost); }
 
   // Cuts symbols [begin, end), whose head and tail costs are filled and whose own bits are
   // wholeBits, where the estimated bits of the two parts are fewest, if that is fewer than the
@@ -931,9 +939,9 @@ private:
   TBitWriter out;
   TLzMatcher<DicSize, MaxMatch, DicSize> matcher;
   // Taken once: the table's guard costs a check on every use inside the block pricing.
-  const double* const fLogF = FLogFTable().data();
+  const int64_t* const fLogF = FLogFTable().data();
   // (f + 1) log2 (f + 1) - f log2 f.
-  const double* const fLogFStep = FLogFStepTable().data();
+  const int64_t* const fLogFStep = FLogFStepTable().data();
 
   std::array<uint16_t, GroupSymbols> symC{};
   std::array<uint16_t, GroupSymbols> symP{};
@@ -941,8 +949,8 @@ private:
   int symbols = 0;
   // The estimated bits on either side of each cut of the part being cut (see CountHeads).
   TCounts counts;
-  std::array<double, GroupSymbols / CutStep + 1> headCost;
-  std::array<double, GroupSymbols / CutStep + 1> tailCost;
+  TSideCosts headCost;
+  TSideCosts tailCost;
   std::vector<int> bounds;
   std::vector<long> blockBits;
 
