@@ -663,21 +663,142 @@ private:
   }
 
   // The bits of the literal/length code as cLen makes it: its table, sent through the length code
-  // (made here into tLen), and the symbols counted in cFreq.
+  // (made here into tLen) with its zeros the fixed way, and the symbols counted in cFreq. (Only
+  // the block sent plans its zeros: the saving is a few bits a block, too little to weigh in the
+  // choice of blocks and lengths.)
   long CodeBits() {
-    int tSingle = 0;
+    long bits = CountCTable(nullptr);
+    for (int c = 0; c < NC; ++c)
+      bits += static_cast<long>(cFreq[c]) * cLen[c];
+    return bits;
+  }
+
+  // Prices in bits of the three ways the literal/length table sends zero lengths: a single zero
+  // (length-code symbol 0), a run of 3 to 18 (symbol 1 and 4 bits) and a run of 20 or more
+  // (symbol 2 and CBit bits).
+  struct TZeroPrices {
+    int one = 0;
+    int shortRun = 0;
+    int longRun = 0;
+  };
+
+  // Sends a run of zero lengths as send(symbol, zeros). Without prices the fixed way: one or two
+  // single zeros, a short run, a zero and a short run for 19, a long run beyond. With prices the
+  // cheapest of single zeros, short runs (even in size, or of 18 with one or two single zeros
+  // after them) and one long run.
+  template <class F> static void SendZeros(int run, const TZeroPrices* prices, F&& send) {
+    if (prices == nullptr) {
+      if (run <= 2) {
+        for (int r = 0; r < run; ++r)
+          send(0, 1);
+      } else if (run <= 18) {
+        send(1, run);
+      } else if (run == 19) {
+        send(0, 1);
+        send(1, 18);
+      } else {
+        send(2, run);
+      }
+      return;
+    }
+    const TZeroPrices& pr = *prices;
+    enum { Singles, EvenRuns, FullRuns, LongRun } plan = Singles;
+    int best = run * pr.one;
+    const int even = (run + 17) / 18; // the fewest short runs that hold it
+    if (run >= 3 && 3 * even <= run && even * pr.shortRun < best) {
+      best = even * pr.shortRun;
+      plan = EvenRuns;
+    }
+    const int full = run / 18;
+    const int rest = run - 18 * full;
+    if (full >= 1 && rest <= 2 && full * pr.shortRun + rest * pr.one < best) {
+      best = full * pr.shortRun + rest * pr.one;
+      plan = FullRuns;
+    }
+    if (run >= 20 && pr.longRun < best)
+      plan = LongRun;
+    switch (plan) {
+    case Singles:
+      for (int r = 0; r < run; ++r)
+        send(0, 1);
+      break;
+    case EvenRuns:
+      for (int k = 0; k < even; ++k)
+        send(1, run / even + (k < run % even ? 1 : 0));
+      break;
+    case FullRuns:
+      for (int k = 0; k < full; ++k)
+        send(1, 18);
+      for (int r = 0; r < rest; ++r)
+        send(0, 1);
+      break;
+    case LongRun:
+      send(2, run);
+      break;
+    }
+  }
+
+  // Walks cLen as the table sends it: send(symbol of the length code, zeros it stands for).
+  template <class F> void WalkCLengths(const TZeroPrices* prices, F&& send) const {
+    int n = NC;
+    while (n > 0 && cLen[n - 1] == 0)
+      --n;
+    int i = 0;
+    while (i < n) {
+      const int k = cLen[i++];
+      if (k != 0) {
+        send(k + 2, 0);
+        continue;
+      }
+      int run = 1;
+      while (i < n && cLen[i] == 0) {
+        ++i;
+        ++run;
+      }
+      SendZeros(run, prices, send);
+    }
+  }
+
+  // The length code of the table, in tFreq and tLen, for the zeros sent as given; returns the
+  // bits of the table: the length code's own table, then cLen through it.
+  long CountCTable(const TZeroPrices* prices) {
+    tFreq.fill(0);
+    WalkCLengths(prices, [this](int symbol, int) { ++tFreq[symbol]; });
     long bits = CBit;
-    CountTFreq();
-    if (MakeLengths(NT, tFreq.data(), tLen.data(), &tSingle) >= 2)
+    tUsed = MakeLengths(NT, tFreq.data(), tLen.data(), &tSingle);
+    if (tUsed >= 2)
       bits += PtLengthBits(NT, TBit, 3, tLen.data());
     else
       bits += 2 * TBit;
     for (int t = 0; t < NT; ++t)
       bits += static_cast<long>(tFreq[t]) * tLen[t];
     bits += static_cast<long>(tFreq[1]) * 4 + static_cast<long>(tFreq[2]) * CBit; // run counts
-    for (int c = 0; c < NC; ++c)
-      bits += static_cast<long>(cFreq[c]) * cLen[c];
     return bits;
+  }
+
+  // Plans how the literal/length table goes: the zeros the fixed way, or the cheapest way under
+  // the prices of the length code the fixed way makes, whichever takes fewer bits (the length
+  // code changes with the way). Leaves tFreq, tLen and zeroPrices for it; returns its bits.
+  long PlanCTable() {
+    const long fixedBits = CountCTable(nullptr);
+    // A symbol the fixed way leaves unused is priced as a long code.
+    const auto price = [this](int t) { return tLen[t] != 0 ? tLen[t] : 7; };
+    const TZeroPrices pr{price(0), price(1) + 4, price(2) + CBit};
+    const std::array<uint16_t, NT> fixedFreq = tFreq;
+    const std::array<uint8_t, NT> fixedLen = tLen;
+    const int fixedUsed = tUsed, fixedSingle = tSingle;
+    const long pricedBits = CountCTable(&pr);
+    if (pricedBits < fixedBits) {
+      zeroPrices = pr;
+      zerosPriced = true;
+      return pricedBits;
+    }
+    tFreq = fixedFreq;
+    tLen = fixedLen;
+    tUsed = fixedUsed;
+    tSingle = fixedSingle;
+    zerosPriced = false;
+    return fixedBits;
   }
 
   // The literal/length code lengths for the counts in cFreq. Lengths made from counts raised by a
@@ -811,14 +932,14 @@ private:
 
   void SendBlock(int begin, int end) {
     CountBlock(begin, end);
-    int tSingle = 0, pSingle = 0;
+    int pSingle = 0;
     out.Put(16, static_cast<uint32_t>(end - begin));
     const int cUsed = MakeCLengths(end - begin);
     const int cSingle = cUsed < 0 ? -cUsed - 1 : 0;
     if (cUsed >= 2) {
       MakeCodes(NC, cLen.data(), cCode.data());
-      CountTFreq();
-      if (MakeLengths(NT, tFreq.data(), tLen.data(), &tSingle) >= 2) {
+      PlanCTable();
+      if (tUsed >= 2) {
         MakeCodes(NT, tLen.data(), tCode.data());
         WritePtLengths(NT, TBit, 3, tLen.data());
       } else {
@@ -854,67 +975,18 @@ private:
     UpdatePrices();
   }
 
-  void CountTFreq() {
-    tFreq.fill(0);
-    int n = NC;
-    while (n > 0 && cLen[n - 1] == 0)
-      --n;
-    int i = 0;
-    while (i < n) {
-      const int k = cLen[i++];
-      if (k != 0) {
-        ++tFreq[k + 2];
-        continue;
-      }
-      int run = 1;
-      while (i < n && cLen[i] == 0) {
-        ++i;
-        ++run;
-      }
-      if (run <= 2)
-        tFreq[0] += static_cast<uint16_t>(run);
-      else if (run <= 18)
-        ++tFreq[1];
-      else if (run == 19) {
-        ++tFreq[0];
-        ++tFreq[1];
-      } else
-        ++tFreq[2];
-    }
-  }
-
   void WriteCLengths() {
     int n = NC;
     while (n > 0 && cLen[n - 1] == 0)
       --n;
     out.Put(CBit, static_cast<uint32_t>(n));
-    int i = 0;
-    while (i < n) {
-      const int k = cLen[i++];
-      if (k != 0) {
-        out.Put(tLen[k + 2], tCode[k + 2]);
-        continue;
-      }
-      int run = 1;
-      while (i < n && cLen[i] == 0) {
-        ++i;
-        ++run;
-      }
-      if (run <= 2) {
-        for (int r = 0; r < run; ++r)
-          out.Put(tLen[0], tCode[0]);
-      } else if (run <= 18) {
-        out.Put(tLen[1], tCode[1]);
-        out.Put(4, static_cast<uint32_t>(run - 3));
-      } else if (run == 19) {
-        out.Put(tLen[0], tCode[0]);
-        out.Put(tLen[1], tCode[1]);
-        out.Put(4, 15);
-      } else {
-        out.Put(tLen[2], tCode[2]);
-        out.Put(CBit, static_cast<uint32_t>(run - 20));
-      }
-    }
+    WalkCLengths(zerosPriced ? &zeroPrices : nullptr, [this](int symbol, int zeros) {
+      out.Put(tLen[symbol], tCode[symbol]);
+      if (symbol == 1)
+        out.Put(4, static_cast<uint32_t>(zeros - 3));
+      else if (symbol == 2)
+        out.Put(CBit, static_cast<uint32_t>(zeros - 20));
+    });
   }
 
   void WritePtLengths(int n, int nbit, int special, const uint8_t* len) {
@@ -966,6 +1038,11 @@ private:
   std::array<uint16_t, NT> tFreq{};
   std::array<uint8_t, NT> tLen{};
   std::array<uint16_t, NT> tCode{};
+  // The symbols of the length code in use (below 2, tSingle is the one sent).
+  int tUsed = 0;
+  int tSingle = 0;
+  TZeroPrices zeroPrices;
+  bool zerosPriced = false;
   std::array<uint16_t, NP> pFreq{};
   std::array<uint16_t, NP + 1> pFreqAndLiterals{}; // the last counts the literals
   std::array<uint8_t, NP> pLen{};
