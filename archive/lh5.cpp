@@ -52,9 +52,14 @@ constexpr int MinSplit = 256;
 constexpr int MaxChain = 32;
 // Matches up to this length are checked against the price of their bytes as literals.
 constexpr int PricedMatchMax = 4;
-// Assumed code lengths of symbols the previous block did not use.
-constexpr int UnusedCPrice = 14;
-constexpr int UnusedPPrice = 8;
+// Assumed code lengths of symbols the previous block did not use: about the longest codes of a
+// block, low enough that a match whose length or distance the block happened not to use is still
+// weighed fairly (higher prices kept such matches out and cost 0.7% on the benchmark tables).
+constexpr int UnusedCPrice = 9;
+constexpr int UnusedPPrice = 5;
+// A match one byte later is taken (after a literal) only when it is estimated this much cheaper,
+// in sixteenths of a bit.
+constexpr int LaterMatchMargin = 32;
 
 [[noreturn]] void BadTable() {
   throw ELZHBadDecodeTable("Bad decode table in archive!");
@@ -456,7 +461,10 @@ public:
       mt.Fill();
       text = mt.Text();
       cur = mt.pos < mt.End() ? FindAndInsert(mt.pos) : TLzMatch{};
-      if (last.length < Threshold || cur.length > last.length) {
+      // A literal now when there is no match, or when the match one byte on is longer (or,
+      // once there are prices, cheaper).
+      if (last.length < Threshold ||
+          (havePrices ? LaterIsCheaper(text[mt.pos - 1], last, cur) : cur.length > last.length)) {
         OutputSymbol(text[mt.pos - 1], 0);
         continue;
       }
@@ -501,11 +509,39 @@ private:
     return matchBits <= literalBits;
   }
 
+  // The bits of a match under the prices.
+  int MatchBits(const TLzMatch& m) const {
+    const int p = m.distance - 1;
+    const int pc = BitLength(static_cast<unsigned>(p));
+    return cPrice[256 + m.length - Threshold] + pPrice[pc] + (pc > 1 ? pc - 1 : 0);
+  }
+
+  // Whether a literal and then the match `cur` one byte later is cheaper than the match `last`
+  // now. The two cover different lengths: the shorter is reckoned with its missing bytes as
+  // literals of the average price, in sixteenths of a bit.
+  bool LaterIsCheaper(uint8_t literal, const TLzMatch& last, const TLzMatch& cur) const {
+    if (cur.length < Threshold)
+      return false;
+    const int lastEnd = last.length;
+    const int curEnd = 1 + cur.length;
+    const int end = std::max(lastEnd, curEnd);
+    const int now = 16 * MatchBits(last) + (end - lastEnd) * averageLiteral;
+    const int later = 16 * (cPrice[literal] + MatchBits(cur)) + (end - curEnd) * averageLiteral;
+    return later + LaterMatchMargin < now;
+  }
+
   void UpdatePrices() {
     for (int i = 0; i < NC; ++i)
       cPrice[i] = cLen[i] ? cLen[i] : UnusedCPrice;
     for (int i = 0; i < NP; ++i)
       pPrice[i] = pLen[i] ? pLen[i] : UnusedPPrice;
+    // The literals' average price in the block, in sixteenths of a bit.
+    long literalBits = 0, literals = 0;
+    for (int i = 0; i < 256; ++i) {
+      literalBits += static_cast<long>(cFreq[i]) * cLen[i];
+      literals += cFreq[i];
+    }
+    averageLiteral = literals > 0 ? static_cast<int>(literalBits * 16 / literals) : 8 * 16;
     havePrices = true;
   }
 
@@ -759,11 +795,45 @@ private:
     }
   }
 
+  // tFreq for cLen with its zeros sent the fixed way (as WalkCLengths without prices, in the
+  // one loop: this count is taken for every block weighed).
+  void CountFixedWay() {
+    int n = NC;
+    while (n > 0 && cLen[n - 1] == 0)
+      --n;
+    int i = 0;
+    while (i < n) {
+      const int k = cLen[i++];
+      if (k != 0) {
+        ++tFreq[k + 2];
+        continue;
+      }
+      int run = 1;
+      while (i < n && cLen[i] == 0) {
+        ++i;
+        ++run;
+      }
+      if (run <= 2) {
+        tFreq[0] = static_cast<uint16_t>(tFreq[0] + run);
+      } else if (run <= 18) {
+        ++tFreq[1];
+      } else if (run == 19) {
+        ++tFreq[0];
+        ++tFreq[1];
+      } else {
+        ++tFreq[2];
+      }
+    }
+  }
+
   // The length code of the table, in tFreq and tLen, for the zeros sent as given; returns the
   // bits of the table: the length code's own table, then cLen through it.
   long CountCTable(const TZeroPrices* prices) {
     tFreq.fill(0);
-    WalkCLengths(prices, [this](int symbol, int) { ++tFreq[symbol]; });
+    if (prices != nullptr)
+      WalkCLengths(prices, [this](int symbol, int) { ++tFreq[symbol]; });
+    else
+      CountFixedWay();
     long bits = CBit;
     tUsed = MakeLengths(NT, tFreq.data(), tLen.data(), &tSingle);
     if (tUsed >= 2)
@@ -1027,6 +1097,7 @@ private:
   std::vector<long> blockBits;
 
   bool havePrices = false;
+  int averageLiteral = 8 * 16;
   std::array<uint8_t, NC> cPrice{};
   std::array<uint8_t, NP> pPrice{};
 
