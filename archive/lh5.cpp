@@ -50,6 +50,8 @@ constexpr double PositionTableBits = 3 * 14;
 // Parts of fewer symbols are not cut again (cutting them saved nothing on the benchmark tables).
 constexpr int MinSplit = 256;
 constexpr int MaxChain = 32;
+// A match this long ends the search for a longer one.
+constexpr int NiceLength = 64;
 // Matches up to this length are checked against the price of their bytes as literals.
 constexpr int PricedMatchMax = 4;
 // Assumed code lengths of symbols the previous block did not use: about the longest codes of a
@@ -436,7 +438,7 @@ const std::vector<int64_t>& FLogFStepTable() {
 
 class TLh5Encoder {
 public:
-  explicit TLh5Encoder(TCompLHAThreadSafety& io) : out(io), matcher(io, MaxChain) {}
+  explicit TLh5Encoder(TCompLHAThreadSafety& io) : out(io), matcher(io, MaxChain, NiceLength) {}
 
   // Codes the input after its first lookBack bytes, which only enter the chains (the bytes before
   // a piece of a larger input, which its matches may refer to). The last piece of an input ends

@@ -26,8 +26,8 @@ public:
   static constexpr int Padding = 16;  // lets the comparison read whole words near the end
   static constexpr int MaxRounds = 4; // further chains tried after a cut one
 
-  TLzMatcher(TCompLHAThreadSafety& io, int maxChain)
-      : io(io), maxChain(maxChain) {
+  TLzMatcher(TCompLHAThreadSafety& io, int maxChain, int niceLen = MaxMatch)
+      : io(io), maxChain(maxChain), niceLen(niceLen) {
     head.fill(-1);
     prev.fill(-1);
   }
@@ -52,7 +52,7 @@ public:
   }
 
   // The longest match for the string at i among earlier positions (at most maxChain tried per
-  // chain). Of equally long matches the nearest is kept.
+  // chain). Of equally long matches the nearest is kept; a match of niceLen bytes ends the search.
   //
   // Where a chain is too long to walk to its end (inside long runs of one byte, say, where every
   // position has the same three-byte prefix), the search goes on in the chain of the three bytes
@@ -66,7 +66,9 @@ public:
       return best;
     int bestLen = 2;
     bool cut = Search(i, 0, head[Hash(i)], maxLen, bestLen, best);
-    for (int round = 0; cut && best.length > 0 && bestLen < maxLen && round < MaxRounds; ++round) {
+    for (int round = 0;
+         cut && best.length > 0 && bestLen < maxLen && bestLen < niceLen && round < MaxRounds;
+         ++round) {
       const int before = bestLen;
       const int offset = bestLen - 2;
       cut = Search(i, offset, head[Hash(i + offset)], maxLen, bestLen, best);
@@ -109,7 +111,7 @@ private:
         bestLen = len;
         best.length = len;
         best.distance = i - cand;
-        if (len == maxLen)
+        if (len >= maxLen || len >= niceLen)
           return false;
         curEnd = Load16(cur + bestLen - 1);
       }
@@ -153,6 +155,7 @@ private:
 
   TCompLHAThreadSafety& io;
   const int maxChain;
+  const int niceLen; // a match this long ends the search
   // Kept inside the object, so that an encoder made again in the same memory takes none afresh.
   std::array<uint8_t, Capacity + Padding> text{};
   std::array<int, HashSize> head;
