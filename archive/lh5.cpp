@@ -54,14 +54,18 @@ constexpr int MaxChain = 32;
 constexpr int NiceLength = 64;
 // Matches up to this length are checked against the price of their bytes as literals.
 constexpr int PricedMatchMax = 4;
-// Assumed code lengths of symbols the previous block did not use: about the longest codes of a
-// block, low enough that a match whose length or distance the block happened not to use is still
+// The parse prices symbols by their share of the last PriceWindow symbols (the codes of a block
+// follow the data as closely); the literals' average is worked out again every PriceEvery.
+constexpr int PriceWindow = 4096;
+constexpr int PriceEvery = 256;
+// Assumed code lengths of symbols the window does not hold: about the longest codes of a block,
+// low enough that a match whose length or distance the window happens not to hold is still
 // weighed fairly (higher prices kept such matches out and cost 0.7% on the benchmark tables).
 constexpr int UnusedCPrice = 9;
 constexpr int UnusedPPrice = 5;
 // A match one byte later is taken (after a literal) only when it is estimated this much cheaper,
 // in sixteenths of a bit.
-constexpr int LaterMatchMargin = 32;
+constexpr int LaterMatchMargin = 56;
 
 [[noreturn]] void BadTable() {
   throw ELZHBadDecodeTable("Bad decode table in archive!");
@@ -436,6 +440,17 @@ const std::vector<int64_t>& FLogFStepTable() {
   return table;
 }
 
+// 16 log2 k, rounded, for every count the price window can hold.
+const std::vector<int16_t>& Log2Sixteenths() {
+  static const std::vector<int16_t> table = [] {
+    std::vector<int16_t> t(PriceWindow + 1, 0);
+    for (int k = 1; k <= PriceWindow; ++k)
+      t[static_cast<std::size_t>(k)] = static_cast<int16_t>(std::lround(16 * std::log2(k)));
+    return t;
+  }();
+  return table;
+}
+
 class TLh5Encoder {
 public:
   explicit TLh5Encoder(TCompLHAThreadSafety& io) : out(io), matcher(io, MaxChain, NiceLength) {}
@@ -498,24 +513,22 @@ private:
     return m;
   }
 
-  // Whether a short match is cheaper than its bytes sent as literals, priced with the codes of
-  // the previous block (a distant short match can cost more than the literals).
+  // Whether a short match is cheaper than its bytes sent as literals, at the prices of the recent
+  // symbols (a distant short match can cost more than the literals).
   bool WorthAMatch(int i, const TLzMatch& m) const {
-    const int p = m.distance - 1;
-    const int pc = BitLength(static_cast<unsigned>(p));
-    const int matchBits = cPrice[256 + m.length - Threshold] + pPrice[pc] + (pc > 1 ? pc - 1 : 0);
+    const int matchBits = MatchBits(m);
     const uint8_t* t = matcher.Text() + i;
     int literalBits = 0;
     for (int k = 0; k < m.length; ++k)
-      literalBits += cPrice[t[k]];
+      literalBits += CPrice(t[k]);
     return matchBits <= literalBits;
   }
 
-  // The bits of a match under the prices.
+  // The price of a match in sixteenths of a bit, with its position's extra bits.
   int MatchBits(const TLzMatch& m) const {
     const int p = m.distance - 1;
     const int pc = BitLength(static_cast<unsigned>(p));
-    return cPrice[256 + m.length - Threshold] + pPrice[pc] + (pc > 1 ? pc - 1 : 0);
+    return CPrice(256 + m.length - Threshold) + PPrice(pc) + (pc > 1 ? 16 * (pc - 1) : 0);
   }
 
   // Whether a literal and then the match `cur` one byte later is cheaper than the match `last`
@@ -527,24 +540,50 @@ private:
     const int lastEnd = last.length;
     const int curEnd = 1 + cur.length;
     const int end = std::max(lastEnd, curEnd);
-    const int now = 16 * MatchBits(last) + (end - lastEnd) * averageLiteral;
-    const int later = 16 * (cPrice[literal] + MatchBits(cur)) + (end - curEnd) * averageLiteral;
+    const int now = MatchBits(last) + (end - lastEnd) * averageLiteral;
+    const int later = CPrice(literal) + MatchBits(cur) + (end - curEnd) * averageLiteral;
     return later + LaterMatchMargin < now;
   }
 
-  void UpdatePrices() {
-    for (int i = 0; i < NC; ++i)
-      cPrice[i] = cLen[i] ? cLen[i] : UnusedCPrice;
-    for (int i = 0; i < NP; ++i)
-      pPrice[i] = pLen[i] ? pLen[i] : UnusedPPrice;
-    // The literals' average price in the block, in sixteenths of a bit.
-    long literalBits = 0, literals = 0;
-    for (int i = 0; i < 256; ++i) {
-      literalBits += static_cast<long>(cFreq[i]) * cLen[i];
-      literals += cFreq[i];
+  // Prices in sixteenths of a bit: the length of a code by the symbol's share of the window, 16
+  // log2 of the symbols (or of the matches, for a position class) over its count, at least a bit.
+  int CPrice(int c) const {
+    const int n = windowC[c];
+    return n > 0 ? std::max(16, log2x16[windowCount] - log2x16[n]) : 16 * UnusedCPrice;
+  }
+  int PPrice(int pc) const {
+    const int n = windowP[pc];
+    return n > 0 ? std::max(16, log2x16[windowCount - windowP[NP]] - log2x16[n])
+                 : 16 * UnusedPPrice;
+  }
+
+  // Takes the symbol into the window of recent symbols (in place of the oldest once it is full).
+  void Remember(int c, int pc) {
+    if (windowCount == PriceWindow) {
+      --windowC[recentC[windowNext]];
+      --windowP[recentPc[windowNext]];
+    } else {
+      ++windowCount;
     }
-    averageLiteral = literals > 0 ? static_cast<int>(literalBits * 16 / literals) : 8 * 16;
-    havePrices = true;
+    recentC[windowNext] = static_cast<uint16_t>(c);
+    recentPc[windowNext] = static_cast<uint8_t>(pc);
+    windowNext = (windowNext + 1) % PriceWindow;
+    ++windowC[c];
+    ++windowP[pc];
+    if (++sinceUpdate >= PriceEvery) {
+      sinceUpdate = 0;
+      // The literals' average price: 16 log2 of the symbols less their mean 16 log2 count.
+      long logs = 0;
+      int literals = 0;
+      for (int k = 0; k < 256; ++k) {
+        const int n = windowC[k];
+        logs += static_cast<long>(n) * log2x16[n];
+        literals += n;
+      }
+      averageLiteral =
+          literals > 0 ? log2x16[windowCount] - static_cast<int>(logs / literals) : 8 * 16;
+      havePrices = true;
+    }
   }
 
   void OutputSymbol(int c, int p) {
@@ -553,6 +592,7 @@ private:
     symC[symbols] = static_cast<uint16_t>(c);
     symP[symbols] = static_cast<uint16_t>(p);
     symPc[symbols] = static_cast<uint8_t>(c < 256 ? NP : BitLength(static_cast<unsigned>(p)));
+    Remember(c, symPc[symbols]);
     ++symbols;
   }
 
@@ -1044,7 +1084,6 @@ private:
       if (pc > 1)
         out.Put(pc - 1, p & ((1u << (pc - 1)) - 1));
     }
-    UpdatePrices();
   }
 
   void WriteCLengths() {
@@ -1098,10 +1137,19 @@ private:
   std::vector<int> bounds;
   std::vector<long> blockBits;
 
+  // The window of recent symbols (recentC and recentPc a ring, windowNext its oldest entry once
+  // full) and their counts.
+  std::array<uint16_t, PriceWindow> recentC{};
+  std::array<uint8_t, PriceWindow> recentPc{};
+  std::array<int, NC> windowC{};
+  std::array<int, NP + 1> windowP{}; // the last counts the literals
+  int windowCount = 0;
+  int windowNext = 0;
+  int sinceUpdate = 0;
+  const int16_t* const log2x16 = Log2Sixteenths().data();
+  // The literals' average price in sixteenths of a bit.
   bool havePrices = false;
   int averageLiteral = 8 * 16;
-  std::array<uint8_t, NC> cPrice{};
-  std::array<uint8_t, NP> pPrice{};
 
   std::array<uint16_t, NC> cFreq{};
   std::array<uint16_t, NC> cBiased{};
