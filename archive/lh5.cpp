@@ -43,10 +43,10 @@ constexpr int CutStep = 4;
 // The estimate of a block's tables, in bits: a fixed part (its symbol count, the length code's
 // table, the position code's), and for the literal/length code lengths a part per symbol used
 // and per run of unused symbols; chosen by the sizes they give (see bench/README.md).
-constexpr double TableBits = 40;
-constexpr double UsedSymbolBits = 2;
-constexpr double UnusedRunBits = 2;
-constexpr double PositionTableBits = 3 * 14;
+constexpr int64_t TableBits = 40;
+constexpr int64_t UsedSymbolBits = 2;
+constexpr int64_t UnusedRunBits = 2;
+constexpr int64_t PositionTableBits = 3 * 14;
 // Parts of fewer symbols are not cut again (cutting them saved nothing on the benchmark tables).
 constexpr int MinSplit = 256;
 constexpr int MaxChain = 32;
@@ -610,7 +610,7 @@ private:
       p.fill(0);
     }
   };
-  using TSideCosts = std::array<double, GroupSymbols / CutStep + 1>;
+  using TSideCosts = std::array<int64_t, GroupSymbols / CutStep + 1>;
 
   // The cuts of a part [begin, end) fall on begin + CutStep, begin + 2 CutStep, ... up to
   // end - CutStep; headCost[at / CutStep] holds the estimated bits of [begin, at) and
@@ -622,9 +622,9 @@ private:
   // Counts the symbols of [begin, end) from its start (FromEnd false) or from its end; after each
   // CutStep symbols the estimated bits of those counted so far go to side[at / CutStep], at being
   // the cut between them and the rest. Returns the estimated bits of the whole part: the entropy
-  // of its two codes and its tables. The running figures live in locals, where the stores into
-  // the counts cannot touch them.
-  template <bool FromEnd> double CountSide(int begin, int end, TSideCosts& side) {
+  // of its two codes and its tables. (Estimates are in the fixed point of FLogFTable.) The running
+  // figures live in locals, where the stores into the counts cannot touch them.
+  template <bool FromEnd> int64_t CountSide(int begin, int end, TSideCosts& side) {
     counts.Clear();
     int* const c = counts.c.data();
     int* const p = counts.p.data();
@@ -654,8 +654,9 @@ private:
       const int literals = p[NP];
       const int64_t entropy =
           whole[total] - cSum + whole[total - literals] - (pSum - whole[literals]);
-      return TableBits + PositionTableBits + UsedSymbolBits * used + UnusedRunBits * runs +
-             static_cast<double>(entropy) / FixedOne;
+      const int64_t tables =
+          TableBits + PositionTableBits + UsedSymbolBits * used + UnusedRunBits * runs;
+      return entropy + (tables << FixedShift);
     };
     if (!FromEnd) {
       int i = begin;
@@ -681,22 +682,22 @@ private:
   }
 
   // Fills headCost for the cuts of [begin, end); returns the bits of the whole part.
-  double CountHeads(int begin, int end) { return CountSide<false>(begin, end, headCost); }
+  int64_t CountHeads(int begin, int end) { return CountSide<false>(begin, end, headCost); }
 
   // Fills tailCost for the cuts of [begin, end); returns the bits of the whole part.
-  double CountTails(int begin, int end) { return CountSide<true>(begin, end, tailCost); }
+  int64_t CountTails(int begin, int end) { return CountSide<true>(begin, end, tailCost); }
 
   // Cuts symbols [begin, end), whose head and tail costs are filled and whose own bits are
   // wholeBits, where the estimated bits of the two parts are fewest, if that is fewer than the
   // whole's; then each part in turn. The cuts are added to bounds in order.
-  void Split(int begin, int end, double wholeBits, std::vector<int>& bounds) {
+  void Split(int begin, int end, int64_t wholeBits, std::vector<int>& bounds) {
     if (end - begin < MinSplit)
       return;
-    double best = wholeBits;
+    int64_t best = wholeBits;
     int cut = -1;
     for (int at = begin + CutStep; at <= end - CutStep; at += CutStep) {
       const std::size_t k = static_cast<std::size_t>(at / CutStep);
-      const double bits = headCost[k] + tailCost[k];
+      const int64_t bits = headCost[k] + tailCost[k];
       if (bits < best) {
         best = bits;
         cut = at;
@@ -705,8 +706,8 @@ private:
     if (cut < 0)
       return;
     const std::size_t k = static_cast<std::size_t>(cut / CutStep);
-    const double headBits = headCost[k];
-    const double tailBits = tailCost[k];
+    const int64_t headBits = headCost[k];
+    const int64_t tailBits = tailCost[k];
     if (cut - begin >= MinSplit) {
       CountTails(begin, cut);
       Split(begin, cut, headBits, bounds);
@@ -975,7 +976,7 @@ private:
     bounds.clear();
     bounds.push_back(0);
     if (symbols >= MinSplit) {
-      const double wholeBits = CountHeads(0, symbols);
+      const int64_t wholeBits = CountHeads(0, symbols);
       CountTails(0, symbols);
       Split(0, symbols, wholeBits, bounds);
     }
@@ -1010,7 +1011,7 @@ private:
       const int end = bounds[b + 1];
       CountHeads(begin, end);
       CountTails(begin, end);
-      double best = std::numeric_limits<double>::max();
+      int64_t best = std::numeric_limits<int64_t>::max();
       int cut = bounds[b];
       for (int at = begin + CutStep; at <= end - CutStep; at += CutStep) {
         const std::size_t k = static_cast<std::size_t>(at / CutStep);
