@@ -169,10 +169,11 @@ std::string TablePages(int pages, unsigned seed) {
 
 TEST(CodecLz, Lh5CutsBlocksWhereTheStatisticsChange) {
   // 174,232 bytes with blocks cut only every 256 symbols; 171,315 with cuts on every eighth symbol
-  // and no boundary moved afterwards; 170,955 now.
+  // and no boundary moved afterwards; 170,955 with the parse priced by the block before; 168,967
+  // now.
   const std::string pages = TablePages(200, 5);
   const TPacked packed = Compress(pages, colh5);
-  EXPECT_LE(packed.data.size(), 171100u);
+  EXPECT_LE(packed.data.size(), 169100u);
   EXPECT_EQ(Expand(packed, static_cast<uint32_t>(pages.size())), pages);
 }
 
