@@ -838,45 +838,11 @@ private:
     }
   }
 
-  // tFreq for cLen with its zeros sent the fixed way (as WalkCLengths without prices, in the
-  // one loop: this count is taken for every block weighed).
-  void CountFixedWay() {
-    int n = NC;
-    while (n > 0 && cLen[n - 1] == 0)
-      --n;
-    int i = 0;
-    while (i < n) {
-      const int k = cLen[i++];
-      if (k != 0) {
-        ++tFreq[k + 2];
-        continue;
-      }
-      int run = 1;
-      while (i < n && cLen[i] == 0) {
-        ++i;
-        ++run;
-      }
-      if (run <= 2) {
-        tFreq[0] = static_cast<uint16_t>(tFreq[0] + run);
-      } else if (run <= 18) {
-        ++tFreq[1];
-      } else if (run == 19) {
-        ++tFreq[0];
-        ++tFreq[1];
-      } else {
-        ++tFreq[2];
-      }
-    }
-  }
-
   // The length code of the table, in tFreq and tLen, for the zeros sent as given; returns the
   // bits of the table: the length code's own table, then cLen through it.
   long CountCTable(const TZeroPrices* prices) {
     tFreq.fill(0);
-    if (prices != nullptr)
-      WalkCLengths(prices, [this](int symbol, int) { ++tFreq[symbol]; });
-    else
-      CountFixedWay();
+    WalkCLengths(prices, [this](int symbol, int) { ++tFreq[symbol]; });
     long bits = CBit;
     tUsed = MakeLengths(NT, tFreq.data(), tLen.data(), &tSingle);
     if (tUsed >= 2)
