@@ -60,7 +60,7 @@ constexpr int PriceWindow = 4096;
 constexpr int PriceEvery = 256;
 // Assumed code lengths of symbols the window does not hold: about the longest codes of a block,
 // low enough that a match whose length or distance the window happens not to hold is still
-// weighed fairly (higher prices kept such matches out and cost 0.7% on the benchmark tables).
+// weighed fairly (higher prices kept such matches out and cost 0.5% on the benchmark tables).
 constexpr int UnusedCPrice = 9;
 constexpr int UnusedPPrice = 5;
 // A match one byte later is taken (after a literal) only when it is estimated this much cheaper,
