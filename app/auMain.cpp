@@ -463,7 +463,7 @@ void TfmMain::CloseStepOfChild() {
 }
 
 void TfmMain::CheckVehicleExists() {
-  if (tables->tblVehicles_.RecordCount() == 0)
+  if (tables->Count(rkVehicle) == 0)
     throw ERovanta(noVehicleText);
 }
 

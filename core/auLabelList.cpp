@@ -85,11 +85,8 @@ void LoadLabelList() {
   TfmTables& tables = RequireTables();
   TBusyCursor busy;
   LabelList.clear();
-  TIndexScope byText(tables.tblLabels_, "LabelIndex");
-  for (bool more = tables.FirstLabel(); more; more = tables.NextLabel()) {
-    tables.LoadRecord(rkLabel);
-    LabelList.push_back(tables.LabelRec);
-  }
+  tables.ForEach(ixLabelText, TKeyRange::All(),
+                               [](const TLabelRecord& label) { LabelList.push_back(label); });
 }
 
 void AddToLabelList(const TLabelRecord& label) {
@@ -266,22 +263,16 @@ void LoadFuelList() {
   TfmTables& tables = RequireTables();
   ReleaseViewsOf(&FuelList);
   FuelList.clear();
-  TIndexScope byVehicle(tables.tblFuel_, "VehicleIndex");
-  for (bool more = tables.FirstFuel(); more; more = tables.NextFuel()) {
-    tables.LoadRecord(rkFuel);
-    FuelList.push_back(tables.FuelRec);
-  }
+  tables.ForEach(ixFuelVehicle, TKeyRange::All(),
+                              [](const TFuelRecord& r) { FuelList.push_back(r); });
 }
 
 void LoadServiceList() {
   TfmTables& tables = RequireTables();
   ReleaseViewsOf(&ServiceList);
   ServiceList.clear();
-  TIndexScope byVehicle(tables.tblService_, "VehicleIndex");
-  for (bool more = tables.FirstService(); more; more = tables.NextService()) {
-    tables.LoadRecord(rkService);
-    ServiceList.push_back(tables.ServiceRec);
-  }
+  tables.ForEach(ixServiceVehicle, TKeyRange::All(),
+                                 [](const TServiceRecord& r) { ServiceList.push_back(r); });
 }
 
 void FillFuelView(TReportListView* view, int32_t vehicleId) {

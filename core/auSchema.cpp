@@ -27,51 +27,53 @@ struct TColumnCollector {
   void Date(const char* name, int32_t&) { Add(name, TColumnType::Date); }
 };
 
-TIndexDef Index(const char* name, std::vector<std::string> columns) {
-  return {name, std::move(columns), false, false};
-}
-
 // A table of record type R: its columns, the unique index on InternalID and the other indexes.
 template <class R> TTableDef Table(TRecordKind kind, std::vector<TIndexDef> indexes) {
   TTableDef def;
   def.name = TableName(kind);
   R record;
   VisitColumns(record, TColumnCollector{def.columns});
-  def.indexes.push_back({"InternalID", {"InternalID"}, true, false});
+  def.indexes.push_back({ixKey<R>.name, {"InternalID"}, true, false});
   def.indexes.insert(def.indexes.end(), indexes.begin(), indexes.end());
   return def;
+}
+
+template <class R> TIndexDef Index(TIndex<R> index, std::vector<std::string> columns) {
+  return {index.name, std::move(columns), false, false};
 }
 
 std::map<TRecordKind, TTableDef> MakeDefs() {
   std::map<TRecordKind, TTableDef> defs;
   defs[rkVehicle] = Table<TVehicleRecord>(
-      rkVehicle, {Index("MakeIndex", {"Make"}), Index("ModelIndex", {"Model"}),
-                  Index("YearIndex", {"Year"}), Index("DriverIndex", {"Driver"})});
-  defs[rkPurchase] = Table<TPurchaseRecord>(rkPurchase, {Index("VehicleIndex", {"VehicleIntID"}),
-                                                         Index("FromIndex", {"FromIntID"}),
-                                                         Index("StateIndex", {"State"})});
-  defs[rkAccessory] = Table<TAccessoryRecord>(
-      rkAccessory, {Index("VehicleIndex", {"VehicleIntID"}), Index("ACCIndex", {"ACCIntID"})});
+      rkVehicle, {Index(ixVehicleMake, {"Make"}), Index(ixVehicleModel, {"Model"}),
+                  Index(ixVehicleYear, {"Year"}), Index(ixVehicleDriver, {"Driver"})});
+  defs[rkPurchase] = Table<TPurchaseRecord>(rkPurchase, {Index(ixPurchaseVehicle, {"VehicleIntID"}),
+                                                         Index(ixPurchaseFrom, {"FromIntID"}),
+                                                         Index(ixPurchaseState, {"State"})});
+  defs[rkAccessory] = Table<TAccessoryRecord>(rkAccessory, {Index(ixAccessoryVehicle, {"VehicleIntID"}),
+                                                            Index(ixAccessoryItem, {"ACCIntID"})});
   defs[rkInsurance] = Table<TInsuranceRecord>(
-      rkInsurance, {Index("VehicleIndex", {"VehicleIntID"}), Index("StateIndex", {"State"}),
-                    Index("AgentIndex", {"AgentIntID"}), Index("CarrierIndex", {"CarrierIntID"})});
-  defs[rkFuel] = Table<TFuelRecord>(rkFuel, {Index("VehicleIndex", {"VehicleIntID"}),
-                                             Index("VehicleDate", {"VehicleIntID", "Date"}),
-                                             Index("StationIndex", {"StationIntID"})});
+      rkInsurance,
+      {Index(ixInsuranceVehicle, {"VehicleIntID"}), Index(ixInsuranceState, {"State"}),
+       Index(ixInsuranceAgent, {"AgentIntID"}), Index(ixInsuranceCarrier, {"CarrierIntID"})});
+  defs[rkFuel] = Table<TFuelRecord>(rkFuel, {Index(ixFuelVehicle, {"VehicleIntID"}),
+                                             Index(ixFuelVehicleDate, {"VehicleIntID", "Date"}),
+                                             Index(ixFuelStation, {"StationIntID"})});
   defs[rkService] = Table<TServiceRecord>(
-      rkService,
-      {Index("VehicleIndex", {"VehicleIntID"}), Index("ACostIndex", {"VehicleIntID", "Cost"}),
-       Index("ADateIndex", {"VehicleIntID", "Date"}),
-       Index("AMilesIndex", {"VehicleIntID", "Odom"}),
-       Index("IntIDItemDate", {"VehicleIntID", "ItemIntId", "Date"}),
-       Index("StationIndex", {"StationIntID"}), Index("TechIndex", {"TechIntID"}),
-       Index("ItemIndex", {"ItemIntId"})});
+      rkService, {Index(ixServiceVehicle, {"VehicleIntID"}),
+                  Index(ixServiceVehicleCost, {"VehicleIntID", "Cost"}),
+                  Index(ixServiceVehicleDate, {"VehicleIntID", "Date"}),
+                  Index(ixServiceVehicleOdom, {"VehicleIntID", "Odom"}),
+                  Index(ixServiceVehicleItemDate, {"VehicleIntID", "ItemIntId", "Date"}),
+                  Index(ixServiceStation, {"StationIntID"}),
+                  Index(ixServiceTechnician, {"TechIntID"}), Index(ixServiceItem, {"ItemIntId"})});
   // Labels of one kind are listed in the order of their text; letter case does not part them.
   defs[rkLabel] = Table<TLabelRecord>(
-      rkLabel, {{"LabelIndex", {"Label"}, false, true}, Index("KindIndex", {"Kind"})});
+      rkLabel, {{ixLabelText.name, {"Label"}, false, true}, Index(ixLabelKind, {"Kind"})});
   // The reminders are looked up by date and by mileage only, never by vehicle.
   defs[rkReminder] = Table<TReminderRecord>(
-      rkReminder, {Index("ShowDateIndex", {"ShowDate"}), Index("MileageIndex", {"Mileage"})});
+      rkReminder,
+      {Index(ixReminderShowDate, {"ShowDate"}), Index(ixReminderMileage, {"Mileage"})});
   return defs;
 }
 
@@ -100,17 +102,11 @@ void CheckTableFile(const std::string& path, const ff2::TTableDef& def) {
   }
 }
 
-bool UpgradeDataFolder(const std::string& dataFolder) {
-  namespace fs = std::filesystem;
-  bool changed = false;
-  for (TRecordKind kind : TableListOrder) {
-    const TTableDef& def = TableDef(kind);
-    std::error_code ec;
-    if (!fs::exists(fs::path(dataFolder) / (def.name + ".FF2"), ec))
-      continue;
-    changed = !ff2::AddMissingColumns(dataFolder, def).empty() || changed;
-  }
-  return changed;
+std::vector<ff2::TTableDef> TableDefs() {
+  std::vector<ff2::TTableDef> defs;
+  for (TRecordKind kind : TableListOrder)
+    defs.push_back(TableDef(kind));
+  return defs;
 }
 
 bool CreateDataOnNewInstallation(const std::filesystem::path& programFolder) {

@@ -9,10 +9,12 @@
 #include "engine/ffEngine.h"
 
 #include <filesystem>
+#include <vector>
 
 // ---------- the columns of each record, in field order ----------
 // Columns added after the first version come last; a table file without them gains them, empty,
-// when the tables are opened (UpgradeDataFolder).
+// once, in one transaction, when the program opens the tables (TfmTables::SetTablesActive);
+// a program that only reads takes them as their empty values.
 // A visitor offers Id, Integer, Kind (the one-byte label kind), Text, Memo, Real and Date, each
 // taking the column name and the record field.
 
@@ -122,6 +124,95 @@ template <class V> void VisitColumns(TReminderRecord& r, V&& v) {
   v.Integer("LeadDist", r.LeadDist);
 }
 
+// ---------- record kinds and indexes ----------
+
+// The record kind whose table holds records of type R.
+template <class R> struct TRecordOf;
+template <> struct TRecordOf<TVehicleRecord> { static constexpr TRecordKind kind = rkVehicle; };
+template <> struct TRecordOf<TLabelRecord> { static constexpr TRecordKind kind = rkLabel; };
+template <> struct TRecordOf<TPurchaseRecord> { static constexpr TRecordKind kind = rkPurchase; };
+template <> struct TRecordOf<TAccessoryRecord> { static constexpr TRecordKind kind = rkAccessory; };
+template <> struct TRecordOf<TInsuranceRecord> { static constexpr TRecordKind kind = rkInsurance; };
+template <> struct TRecordOf<TFuelRecord> { static constexpr TRecordKind kind = rkFuel; };
+template <> struct TRecordOf<TServiceRecord> { static constexpr TRecordKind kind = rkService; };
+template <> struct TRecordOf<TReminderRecord> { static constexpr TRecordKind kind = rkReminder; };
+
+// An index of the table of records R, by the name its file knows it under. These constants are
+// the one place such names are written: the table definitions below are made from them, and every
+// reader outside this module names an index by its constant.
+template <class R> struct TIndex {
+  const char* name;
+};
+
+// The unique index on InternalID that every table has.
+template <class R> inline constexpr TIndex<R> ixKey{"InternalID"};
+
+inline constexpr TIndex<TVehicleRecord> ixVehicleId = ixKey<TVehicleRecord>;
+inline constexpr TIndex<TVehicleRecord> ixVehicleMake{"MakeIndex"};
+inline constexpr TIndex<TVehicleRecord> ixVehicleModel{"ModelIndex"};
+inline constexpr TIndex<TVehicleRecord> ixVehicleYear{"YearIndex"};
+inline constexpr TIndex<TVehicleRecord> ixVehicleDriver{"DriverIndex"};
+
+inline constexpr TIndex<TPurchaseRecord> ixPurchaseId = ixKey<TPurchaseRecord>;
+inline constexpr TIndex<TPurchaseRecord> ixPurchaseVehicle{"VehicleIndex"};
+inline constexpr TIndex<TPurchaseRecord> ixPurchaseFrom{"FromIndex"};
+inline constexpr TIndex<TPurchaseRecord> ixPurchaseState{"StateIndex"};
+
+inline constexpr TIndex<TAccessoryRecord> ixAccessoryId = ixKey<TAccessoryRecord>;
+inline constexpr TIndex<TAccessoryRecord> ixAccessoryVehicle{"VehicleIndex"};
+inline constexpr TIndex<TAccessoryRecord> ixAccessoryItem{"ACCIndex"};
+
+inline constexpr TIndex<TInsuranceRecord> ixInsuranceId = ixKey<TInsuranceRecord>;
+inline constexpr TIndex<TInsuranceRecord> ixInsuranceVehicle{"VehicleIndex"};
+inline constexpr TIndex<TInsuranceRecord> ixInsuranceState{"StateIndex"};
+inline constexpr TIndex<TInsuranceRecord> ixInsuranceAgent{"AgentIndex"};
+inline constexpr TIndex<TInsuranceRecord> ixInsuranceCarrier{"CarrierIndex"};
+
+inline constexpr TIndex<TFuelRecord> ixFuelId = ixKey<TFuelRecord>;
+inline constexpr TIndex<TFuelRecord> ixFuelVehicle{"VehicleIndex"};
+inline constexpr TIndex<TFuelRecord> ixFuelVehicleDate{"VehicleDate"}; // vehicle, date
+inline constexpr TIndex<TFuelRecord> ixFuelStation{"StationIndex"};
+
+inline constexpr TIndex<TServiceRecord> ixServiceId = ixKey<TServiceRecord>;
+inline constexpr TIndex<TServiceRecord> ixServiceVehicle{"VehicleIndex"};
+inline constexpr TIndex<TServiceRecord> ixServiceVehicleCost{"ACostIndex"};  // vehicle, cost
+inline constexpr TIndex<TServiceRecord> ixServiceVehicleDate{"ADateIndex"};  // vehicle, date
+inline constexpr TIndex<TServiceRecord> ixServiceVehicleOdom{"AMilesIndex"}; // vehicle, reading
+// vehicle, item, date
+inline constexpr TIndex<TServiceRecord> ixServiceVehicleItemDate{"IntIDItemDate"};
+inline constexpr TIndex<TServiceRecord> ixServiceStation{"StationIndex"};
+inline constexpr TIndex<TServiceRecord> ixServiceTechnician{"TechIndex"};
+inline constexpr TIndex<TServiceRecord> ixServiceItem{"ItemIndex"};
+
+inline constexpr TIndex<TLabelRecord> ixLabelId = ixKey<TLabelRecord>;
+inline constexpr TIndex<TLabelRecord> ixLabelText{"LabelIndex"}; // letter case ignored
+inline constexpr TIndex<TLabelRecord> ixLabelKind{"KindIndex"};
+
+inline constexpr TIndex<TReminderRecord> ixReminderId = ixKey<TReminderRecord>;
+inline constexpr TIndex<TReminderRecord> ixReminderShowDate{"ShowDateIndex"};
+inline constexpr TIndex<TReminderRecord> ixReminderMileage{"MileageIndex"};
+
+// ---------- keys ----------
+
+// The values of an index's leading key columns, in key order.
+using TKeyValues = std::vector<ff2::TKeyValue>;
+
+inline ff2::TKeyValue IdKey(int32_t id) { return int64_t{id}; }
+inline ff2::TKeyValue DayKey(int32_t day) { return ff2::TDateValue{DayNumberToDateTime(day)}; }
+
+// The rows whose leading key columns lie between low and high, both included; both empty: every
+// row of the index.
+struct TKeyRange {
+  TKeyValues low, high;
+
+  static TKeyRange All() { return {}; }
+  // The rows whose leading key columns equal key.
+  static TKeyRange Equal(TKeyValues key) { return {key, key}; }
+  static TKeyRange Between(TKeyValues low, TKeyValues high) {
+    return {std::move(low), std::move(high)};
+  }
+};
+
 // ---------- tables ----------
 
 // The definition of a table: every column in record field order, the unique "InternalID" index
@@ -135,12 +226,8 @@ const ff2::TTableDef& TableDef(TRecordKind kind);
 // the file and what is wrong.
 void CheckTableFile(const std::string& path, const ff2::TTableDef& def);
 
-// Brings every table file of the data folder up to its table's columns (ff2::AddMissingColumns):
-// a file written by an earlier version gains the columns added since, each table in one
-// transaction. A missing file is left for opening the tables to report. Answers whether any
-// file changed. EEngineError naming the table and the file when one cannot be brought up to date;
-// that file stays exactly as it was.
-bool UpgradeDataFolder(const std::string& dataFolder);
+// The definitions of the eight tables in table list order.
+std::vector<ff2::TTableDef> TableDefs();
 
 // On a new installation, when "<programFolder>/data" does not exist, creates that folder and the
 // eight empty tables and answers true. When the folder exists nothing is created, not even a

@@ -4,6 +4,7 @@
 #include "core/auTools.h"
 
 #include <QCoreApplication>
+#include <limits>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -14,8 +15,9 @@ TfmTables* fmTables = nullptr;
 
 namespace {
 
-constexpr const char* KeyIndex = "InternalID";
-constexpr const char* VehicleIndex = "VehicleIndex";
+constexpr const char* KeyIndex = ixVehicleId.name;
+// Every table of a vehicle's records has its vehicle index under the same name.
+constexpr const char* VehicleIndex = ixFuelVehicle.name;
 
 void ProcessPendingEvents() {
   if (QCoreApplication::instance())
@@ -23,19 +25,133 @@ void ProcessPendingEvents() {
 }
 
 // Copies the current row, column by column, into a record: texts cut to their fields, dates to
-// day numbers (an empty date reads as 30 December 1899).
+// day numbers (an empty date reads as 30 December 1899). A column the file of an earlier version
+// lacks keeps the field's empty value.
 struct TRowReader {
   ff2::TTable& t;
-  void Id(const char* column, int32_t& field) { field = t.AsInteger(column); }
-  void Integer(const char* column, int32_t& field) { field = t.AsInteger(column); }
-  void Kind(const char* column, uint8_t& field) {
-    field = static_cast<uint8_t>(t.AsInteger(column));
+  void Id(const char* column, int32_t& field) {
+    if (t.HasColumn(column))
+      field = t.AsInteger(column);
   }
-  template <int N> void Text(const char* column, TText<N>& field) { field = t.AsString(column); }
-  void Memo(const char* column, std::string& field) { field = t.AsString(column); }
-  void Real(const char* column, double& field) { field = t.AsFloat(column); }
+  void Integer(const char* column, int32_t& field) { Id(column, field); }
+  void Kind(const char* column, uint8_t& field) {
+    if (t.HasColumn(column))
+      field = static_cast<uint8_t>(t.AsInteger(column));
+  }
+  template <int N> void Text(const char* column, TText<N>& field) {
+    if (t.HasColumn(column))
+      field = t.AsString(column);
+  }
+  void Memo(const char* column, std::string& field) {
+    if (t.HasColumn(column))
+      field = t.AsString(column);
+  }
+  void Real(const char* column, double& field) {
+    if (t.HasColumn(column))
+      field = t.AsFloat(column);
+  }
   void Date(const char* column, int32_t& field) {
-    field = DateTimeToDayNumber(t.AsDateTime(column));
+    if (t.HasColumn(column))
+      field = DateTimeToDayNumber(t.AsDateTime(column));
+  }
+};
+
+// The position of each column of a record in the table file, in the order VisitColumns gives
+// them; -1 for a column the file lacks.
+struct TPositionCollector {
+  ff2::TTable& t;
+  std::vector<int>& positions;
+  void Add(const char* column) { positions.push_back(t.ColumnPosition(column)); }
+  void Id(const char* column, int32_t&) { Add(column); }
+  void Integer(const char* column, int32_t&) { Add(column); }
+  void Kind(const char* column, uint8_t&) { Add(column); }
+  template <int N> void Text(const char* column, TText<N>&) { Add(column); }
+  void Memo(const char* column, std::string&) { Add(column); }
+  void Real(const char* column, double&) { Add(column); }
+  void Date(const char* column, int32_t&) { Add(column); }
+};
+
+template <class R> std::vector<int> ColumnPositions(ff2::TTable& t) {
+  std::vector<int> positions;
+  R record;
+  VisitColumns(record, TPositionCollector{t, positions});
+  return positions;
+}
+
+int32_t WholeNumber(int64_t value, const ff2::TTable& t, const char* column) {
+  if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max())
+    throw ff2::EEngineError("Table " + t.TableName() + ": the value of column " + column +
+                            " is out of the integer range");
+  return static_cast<int32_t>(value);
+}
+
+// A row met by a walk into a record, by the positions found once per walk.
+struct TScanReader {
+  const ff2::TScanRow& row;
+  const ff2::TTable& t;
+  const std::vector<int>& positions;
+  size_t next = 0;
+  int Position() { return positions[next++]; }
+  void Id(const char* column, int32_t& field) {
+    if (const int p = Position(); p >= 0)
+      field = WholeNumber(row.Integer(p), t, column);
+  }
+  void Integer(const char* column, int32_t& field) { Id(column, field); }
+  void Kind(const char* column, uint8_t& field) {
+    if (const int p = Position(); p >= 0)
+      field = static_cast<uint8_t>(WholeNumber(row.Integer(p), t, column));
+  }
+  template <int N> void Text(const char*, TText<N>& field) {
+    if (const int p = Position(); p >= 0)
+      field = row.Text(p);
+  }
+  void Memo(const char*, std::string& field) {
+    if (const int p = Position(); p >= 0)
+      field = row.Text(p);
+  }
+  void Real(const char*, double& field) {
+    if (const int p = Position(); p >= 0)
+      field = row.Real(p);
+  }
+  void Date(const char*, int32_t& field) {
+    if (const int p = Position(); p >= 0)
+      field = DateTimeToDayNumber(row.Real(p));
+  }
+};
+
+// A record as the cells of a row: -1 ids stay -1, a missing date is written as 30 December 1899.
+struct TCellWriter {
+  ff2::TCells& cells;
+  const std::vector<int>& positions;
+  size_t next = 0;
+  ff2::TCell* Cell() {
+    const int p = positions[next++];
+    return p > 0 ? &cells[static_cast<size_t>(p)] : nullptr; // never InternalID, the engine's
+  }
+  void Id(const char*, int32_t& field) {
+    if (ff2::TCell* c = Cell())
+      *c = ff2::TCell::Of(int64_t{field});
+  }
+  void Integer(const char* column, int32_t& field) { Id(column, field); }
+  void Kind(const char*, uint8_t& field) {
+    if (ff2::TCell* c = Cell())
+      *c = ff2::TCell::Of(int64_t{field});
+  }
+  template <int N> void Text(const char*, TText<N>& field) {
+    if (ff2::TCell* c = Cell())
+      *c = ff2::TCell::Of(field.str());
+  }
+  void Memo(const char*, std::string& field) {
+    if (ff2::TCell* c = Cell())
+      *c = ff2::TCell::Of(field);
+  }
+  void Real(const char*, double& field) {
+    if (ff2::TCell* c = Cell())
+      *c = ff2::TCell::Of(field);
+  }
+  void Date(const char*, int32_t& field) {
+    if (ff2::TCell* c = Cell())
+      *c = ff2::TCell::Of(DayNumberToDateTime(field));
   }
 };
 
@@ -60,6 +176,7 @@ struct TRowFiller {
 };
 
 template <class R> void LoadRow(ff2::TTable& t, R& record) {
+  record = R();
   VisitColumns(record, TRowReader{t});
 }
 
@@ -159,14 +276,15 @@ bool Prior(ff2::TTable& t) {
 // ---------- life ----------
 
 TfmTables::TfmTables(const std::string& folder)
-    : kxdbnDataBase(engine), tblLabels_(kxdbnDataBase, TableName(rkLabel)),
+    : kxdbnDataBase(engine), programFolder(folder), tblLabels_(kxdbnDataBase, TableName(rkLabel)),
       tblVehicles_(kxdbnDataBase, TableName(rkVehicle)),
       tblReminder_(kxdbnDataBase, TableName(rkReminder)),
       tblAcc_(kxdbnDataBase, TableName(rkAccessory)),
       tblService_(kxdbnDataBase, TableName(rkService)), tblFuel_(kxdbnDataBase, TableName(rkFuel)),
       tblPurchase_(kxdbnDataBase, TableName(rkPurchase)),
       tblInsurance_(kxdbnDataBase, TableName(rkInsurance)) {
-  programFolder = folder.empty() ? QCoreApplication::applicationDirPath().toStdString() : folder;
+  if (programFolder.empty())
+    programFolder = QCoreApplication::applicationDirPath().toStdString();
   while (programFolder.size() > 1 && programFolder.back() == '/')
     programFolder.pop_back();
   fmTables = this;
@@ -548,12 +666,14 @@ void TfmTables::SetTablesActive(bool open) {
   if (open) {
     if (!kxdbnDataBase.Active())
       kxdbnDataBase.Open();
-    // Tables written by an earlier version gain the columns added since, before any is read.
-    bool anyClosed = false;
+    // Tables written by an earlier version gain the columns added since, all in one transaction,
+    // before any is read. A commit that a crash cut short is rolled back on the way, as each
+    // table file is first attached.
+    bool allClosed = true;
     for (ff2::TTable* t : TableList())
-      anyClosed = anyClosed || !t->Active();
-    if (anyClosed)
-      UpgradeDataFolder(kxdbnDataBase.Folder());
+      allClosed = allClosed && !t->Active();
+    if (allClosed && !kxdbnDataBase.ReadOnly())
+      kxdbnDataBase.AddMissingColumns(TableDefs());
     for (ff2::TTable* t : TableList())
       if (!t->Active())
         t->Open();
@@ -566,13 +686,29 @@ void TfmTables::SetTablesActive(bool open) {
   }
 }
 
-void TfmTables::OpenTablesForReading(const std::string& dataFolder) {
+bool TfmTables::TablesActive() {
+  for (ff2::TTable* t : TableList())
+    if (!t->Active())
+      return false;
+  return true;
+}
+
+void TfmTables::OpenTables(const std::string& dataFolder, bool readOnly) {
   std::error_code ec;
   if (!std::filesystem::is_directory(dataFolder, ec))
     throw ERovanta("The data folder " + dataFolder + " does not exist");
   engine.AddAlias("Rovanta", dataFolder);
   kxdbnDataBase.SetAliasName("Rovanta");
+  kxdbnDataBase.SetReadOnly(readOnly);
   SetTablesActive(true);
+}
+
+void TfmTables::OpenTablesForReading(const std::string& dataFolder) {
+  OpenTables(dataFolder, true);
+}
+
+void TfmTables::OpenTablesForChanging(const std::string& dataFolder) {
+  OpenTables(dataFolder, false);
 }
 
 void TfmTables::SetTablesExclusive(bool exclusive) {
@@ -620,42 +756,86 @@ void TfmTables::PackAllTables(ITableProgress* progress) {
   report(100);
 }
 
+// ---------- typed reads and writes ----------
+
+int64_t TfmTables::Count(TRecordKind kind) {
+  return Table(kind).RecordCount();
+}
+
+template <class R>
+void TfmTables::WalkIndex(const char* index, const TKeyRange& range, bool forward,
+                          const std::function<bool(const std::type_identity_t<R>&)>& visit) {
+  ff2::TTable& t = Table(TRecordOf<R>::kind);
+  const std::vector<int> positions = ColumnPositions<R>(t);
+  R record;
+  t.Scan(index, range.low, range.high, forward, [&](const ff2::TScanRow& row) {
+    record = R();
+    VisitColumns(record, TScanReader{row, t, positions});
+    return visit(record);
+  });
+}
+
+template <class R> void TfmTables::Write(R& record) {
+  ff2::TTable& t = Table(TRecordOf<R>::kind);
+  const std::vector<int> positions = ColumnPositions<R>(t);
+  ff2::TCells cells(static_cast<size_t>(*std::max_element(positions.begin(), positions.end())) + 1);
+  VisitColumns(record, TCellWriter{cells, positions});
+  if (record.InternalID == -1) {
+    const int64_t id = t.InsertRow(cells);
+    record.InternalID = static_cast<int32_t>(id);
+  } else if (!t.UpdateRow(record.InternalID, cells)) {
+    throw ERovanta("The record could not be saved: it is no longer in the table (it may have "
+                   "been deleted). Nothing was stored.");
+  }
+}
+
+template <class R> bool TfmTables::Remove(int32_t id) {
+  return Table(TRecordOf<R>::kind).DeleteRow(id);
+}
+
+#define ROVANTA_TYPED_ACCESS(R)                                                                    \
+  template void TfmTables::WalkIndex<R>(const char*, const TKeyRange&, bool,                      \
+                                        const std::function<bool(const std::type_identity_t<R>&)>&);                     \
+  template void TfmTables::Write<R>(R&);                                                           \
+  template bool TfmTables::Remove<R>(int32_t);
+ROVANTA_TYPED_ACCESS(TVehicleRecord)
+ROVANTA_TYPED_ACCESS(TLabelRecord)
+ROVANTA_TYPED_ACCESS(TPurchaseRecord)
+ROVANTA_TYPED_ACCESS(TAccessoryRecord)
+ROVANTA_TYPED_ACCESS(TInsuranceRecord)
+ROVANTA_TYPED_ACCESS(TFuelRecord)
+ROVANTA_TYPED_ACCESS(TServiceRecord)
+ROVANTA_TYPED_ACCESS(TReminderRecord)
+#undef ROVANTA_TYPED_ACCESS
+
 // ---------- transactions over several tables ----------
 
-TTablesTransaction::TTablesTransaction(TfmTables& owner, std::initializer_list<TRecordKind> kinds) {
-  try {
-    for (TRecordKind kind : kinds) {
-      ff2::TTable& t = owner.Table(kind);
-      t.StartTransaction();
-      tables.push_back(&t);
-    }
-  } catch (...) {
-    RollbackOpen();
-    throw;
-  }
+TTablesTransaction::TTablesTransaction(TfmTables& owner) : tables(owner) {
+  tables.kxdbnDataBase.StartTransaction();
+  open = true;
 }
 
 TTablesTransaction::~TTablesTransaction() {
-  RollbackOpen();
+  if (!open)
+    return;
+  try {
+    tables.kxdbnDataBase.Rollback();
+  } catch (...) {
+    // A transaction SQLite has ended on its own (a full disk) has nothing left to roll back.
+  }
 }
 
 void TTablesTransaction::Commit() {
-  // Once one table is written the others follow; a table that cannot be written is rolled back
-  // with the ones after it by the destructor.
-  while (!tables.empty()) {
-    tables.front()->Commit();
-    tables.erase(tables.begin());
+  open = false;
+  try {
+    tables.kxdbnDataBase.Commit();
+  } catch (const ff2::EEngineError& e) {
+    // The engine names the database; a person wants to know what stopped the save.
+    std::string why = e.what();
+    const std::string marker = "cannot commit: ";
+    if (const size_t at = why.find(marker); at != std::string::npos)
+      why = why.substr(at + marker.size());
+    throw ERovanta("The changes could not be saved: " + why +
+                   ". None of them was kept; the records are as they were before.");
   }
-}
-
-void TTablesTransaction::RollbackOpen() {
-  for (ff2::TTable* t : tables) {
-    try {
-      if (t->InTransaction())
-        t->Rollback();
-    } catch (...) {
-      // A table that cannot roll back drops its transaction when it closes.
-    }
-  }
-  tables.clear();
 }

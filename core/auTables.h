@@ -1,18 +1,29 @@
-// The data module: the table engine, the eight tables and one record buffer per table. Windows,
-// reports and reminders position a table with a find or walking operation, copy the row into the
-// buffer (LoadRecord), read or change the buffer, and write it back (SaveRecord).
+// The data module: the table engine, the eight tables and one record buffer per table.
 //
-// Validation belongs to the windows: nothing here checks what a buffer holds. Engine failures
-// pass through as ff2::EEngineError; our own as ERovanta.
+// Two ways reach the rows, and nothing outside core drives a table's cursor itself:
+// - the buffers: a find positions a table and copies the row into its buffer (FindRecord,
+//   LoadRecord); the window reads or changes the buffer and writes it back (SaveRecord);
+// - typed reads and writes: the rows of an index (the constants of core/auSchema.h), whole or
+//   within a range of keys, as records (ForEach, Rows, FirstRow, LastRow, Row, HasRows), and
+//   records written or removed by id (Write, Remove, RemoveRows), none of them moving a cursor
+//   or touching a buffer.
+// A change over several tables is one transaction (TTablesTransaction): it is committed to every
+// table file whole, or not at all.
+//
+// Validation belongs to the windows and the record checks: nothing here checks what a record
+// holds. Engine failures pass through as ff2::EEngineError; our own as ERovanta.
 #pragma once
 
+#include "core/auSchema.h"
 #include "core/auTypes.h"
 #include "engine/ffEngine.h"
 
 #include <array>
 #include <cstdint>
-#include <initializer_list>
+#include <functional>
+#include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 // What a long operation on the tables tells about its progress. The window layer shows it; tools
@@ -42,23 +53,8 @@ public:
   const std::string& ProgramFolder() const { return programFolder; }
   std::string DataFolder() const; // ProgramFolder() + "/data"
 
-  // ---- engine objects ----
-  ff2::TEngine engine;
-  ff2::TDatabase kxdbnDataBase;
-
-  // ---- the tables, in table list order ----
-  ff2::TTable tblLabels_;
-  ff2::TTable tblVehicles_;
-  ff2::TTable tblReminder_;
-  ff2::TTable tblAcc_;
-  ff2::TTable tblService_;
-  ff2::TTable tblFuel_;
-  ff2::TTable tblPurchase_;
-  ff2::TTable tblInsurance_;
-
-  // The table of a record kind, and all tables in table list order.
-  ff2::TTable& Table(TRecordKind kind);
-  std::array<ff2::TTable*, 8> TableList();
+  // Whether the tables are open.
+  bool TablesActive();
 
   // ---- buffers ----
   TVehicleRecord VehicleRec;
@@ -151,38 +147,157 @@ public:
   bool LastReminder();
   bool PriorReminder();
 
+  // ---- typed reads: no cursor moves, no buffer changes ----
+  // The rows of an index in its order (key columns, then InternalID) within range, each given to
+  // visit as a record. A table of an earlier version gives its newer columns as their empty
+  // values. Visit must not change the table it walks: collect the rows with Rows first.
+  template <class R>
+  void ForEach(TIndex<R> index, const TKeyRange& range, const std::function<void(const std::type_identity_t<R>&)>& visit);
+  // The same, forward or backward, until visit answers false.
+  template <class R>
+  void Walk(TIndex<R> index, const TKeyRange& range, bool forward,
+            const std::function<bool(const std::type_identity_t<R>&)>& visit);
+  template <class R> std::vector<R> Rows(TIndex<R> index, const TKeyRange& range = {});
+  template <class R> std::optional<R> FirstRow(TIndex<R> index, const TKeyRange& range = {});
+  template <class R> std::optional<R> LastRow(TIndex<R> index, const TKeyRange& range = {});
+  // The row with that InternalID.
+  template <class R> std::optional<R> Row(int32_t id);
+  // Whether the index holds a row within range.
+  template <class R> bool HasRows(TIndex<R> index, const TKeyRange& range);
+  // The number of rows of a table.
+  int64_t Count(TRecordKind kind);
+
+  // ---- typed writes: no cursor moves, no buffer changes ----
+  // A record whose InternalID is -1 becomes a new row, and its InternalID is set; any other
+  // replaces the row with its InternalID, and one that is no longer there raises ERovanta and
+  // nothing is stored.
+  template <class R> void Write(R& record);
+  // Removes the row with that InternalID; false when there is none.
+  template <class R> bool Remove(int32_t id);
+  // Removes every row of the index within range; answers how many.
+  template <class R> int RemoveRows(TIndex<R> index, const TKeyRange& range);
+
   // ---- database ----
   // Single-user mode, client settings, the alias "Rovanta" for the data folder. Answers true.
   bool OpenDatabase();
-  // Opens the database and the tables in table list order, or closes them all. An error opening a
-  // table (a missing file) is raised; tables opened before it stay open.
+  // Opens the database and the tables in table list order, or closes them all. Before the first
+  // table is read, a commit that a crash cut short is rolled back, and table files of an earlier
+  // version gain the columns added since, all in one transaction. An error opening a table (a
+  // missing file) is raised; tables opened before it stay open.
   void SetTablesActive(bool open);
   // Takes effect at the next opening of the tables.
   void SetTablesExclusive(bool exclusive);
   // For programs that only read, such as the report tool: opens the database on the given data
   // folder and every table in it. Unlike OpenDatabase it writes no client settings, and unlike a
-  // first start it creates nothing: a missing folder or table file is an error naming it. Callers
-  // only find, walk and load, so no table file changes.
+  // first start it creates nothing: a missing folder or table file is an error naming it. No file
+  // is written, not even to bring a table of an earlier version up to date (its newer columns read
+  // as their empty values); only a commit that a crash cut short is rolled back. Every change is
+  // refused.
   void OpenTablesForReading(const std::string& dataFolder);
+  // For programs that change the records without the program's start, such as the import tool:
+  // opens the database and every table as the program does, a table of an earlier version brought
+  // up to date first. A missing folder or table file is an error naming it.
+  void OpenTablesForChanging(const std::string& dataFolder);
   // Rebuilds every table file in table list order, telling progress (when given) how far it is.
   // The tables must be closed; the database is closed again on every exit.
   void PackAllTables(ITableProgress* progress = nullptr);
 
+  // ---- engine objects ----
+  ff2::TEngine engine;
+  ff2::TDatabase kxdbnDataBase;
+
 private:
+  friend struct TTablesInternals;
+  friend class TTablesTransaction;
+
+  // The table of a record kind, and all tables in table list order.
+  ff2::TTable& Table(TRecordKind kind);
+  std::array<ff2::TTable*, 8> TableList();
+  void OpenTables(const std::string& dataFolder, bool readOnly);
+  // The walk under every typed read.
+  template <class R>
+  void WalkIndex(const char* index, const TKeyRange& range, bool forward,
+                 const std::function<bool(const std::type_identity_t<R>&)>& visit);
+
   std::string programFolder;
+
+  // ---- the tables, in table list order ----
+  ff2::TTable tblLabels_;
+  ff2::TTable tblVehicles_;
+  ff2::TTable tblReminder_;
+  ff2::TTable tblAcc_;
+  ff2::TTable tblService_;
+  ff2::TTable tblFuel_;
+  ff2::TTable tblPurchase_;
+  ff2::TTable tblInsurance_;
 };
+
+template <class R>
+void TfmTables::ForEach(TIndex<R> index, const TKeyRange& range,
+                        const std::function<void(const std::type_identity_t<R>&)>& visit) {
+  WalkIndex<R>(index.name, range, true, [&visit](const R& r) {
+    visit(r);
+    return true;
+  });
+}
+
+template <class R>
+void TfmTables::Walk(TIndex<R> index, const TKeyRange& range, bool forward,
+                     const std::function<bool(const std::type_identity_t<R>&)>& visit) {
+  WalkIndex<R>(index.name, range, forward, visit);
+}
+
+template <class R> std::vector<R> TfmTables::Rows(TIndex<R> index, const TKeyRange& range) {
+  std::vector<R> rows;
+  ForEach<R>(index, range, [&rows](const R& r) { rows.push_back(r); });
+  return rows;
+}
+
+template <class R> std::optional<R> TfmTables::FirstRow(TIndex<R> index, const TKeyRange& range) {
+  std::optional<R> found;
+  WalkIndex<R>(index.name, range, true, [&found](const R& r) {
+    found = r;
+    return false;
+  });
+  return found;
+}
+
+template <class R> std::optional<R> TfmTables::LastRow(TIndex<R> index, const TKeyRange& range) {
+  std::optional<R> found;
+  WalkIndex<R>(index.name, range, false, [&found](const R& r) {
+    found = r;
+    return false;
+  });
+  return found;
+}
+
+template <class R> std::optional<R> TfmTables::Row(int32_t id) {
+  return FirstRow(ixKey<R>, TKeyRange::Equal({IdKey(id)}));
+}
+
+template <class R> bool TfmTables::HasRows(TIndex<R> index, const TKeyRange& range) {
+  return FirstRow(index, range).has_value();
+}
+
+template <class R> int TfmTables::RemoveRows(TIndex<R> index, const TKeyRange& range) {
+  int removed = 0;
+  for (const R& r : Rows(index, range))
+    removed += Remove<R>(r.InternalID) ? 1 : 0;
+  return removed;
+}
 
 // The data module while it exists; nullptr otherwise.
 extern TfmTables* fmTables;
 
-// Changes to several tables that stand or fall together (a vehicle and the rows that belong to it).
-// Every table given starts a transaction; Commit writes them in the order given, and a scope left
-// without Commit (an error on the way) rolls every one back, so no half of the change is kept.
-// Each table is a file of its own: Commit writes the first tables given first, so callers put the
-// dependent rows before the row they depend on.
+// Changes to several tables that stand or fall together (a vehicle and the rows that belong to
+// it, an import, a unit conversion). Commit writes every change to every table file at once,
+// through the engine's commit over several files: a crash, a kill or a full disk at any moment
+// leaves all of it or none. A scope left without Commit (an error on the way) rolls it all back.
+// Transactions nest: an inner one commits into the outer, which alone writes the files. A failed
+// Commit raises ERovanta saying why, with nothing of the change kept.
 class TTablesTransaction {
 public:
-  TTablesTransaction(TfmTables& tables, std::initializer_list<TRecordKind> kinds);
+  explicit TTablesTransaction(TfmTables& tables);
   ~TTablesTransaction();
   TTablesTransaction(const TTablesTransaction&) = delete;
   TTablesTransaction& operator=(const TTablesTransaction&) = delete;
@@ -190,6 +305,6 @@ public:
   void Commit();
 
 private:
-  void RollbackOpen();
-  std::vector<ff2::TTable*> tables;
+  TfmTables& tables;
+  bool open = false;
 };

@@ -106,38 +106,6 @@ std::optional<double> Economy(double distance, double volume, const TUnits& unit
 
 namespace {
 
-// Walks the rows of one vehicle in t (by its "VehicleIndex", or every row when the table has no
-// such index) and lets change edit each; the table's index and range are put back afterwards.
-template <class F> void EditRowsOfVehicle(ff2::TTable& t, int32_t vehicleId, bool indexed, F change) {
-  const std::string index = t.IndexName();
-  const bool ranged = t.HasRange();
-  struct TRestore {
-    ff2::TTable& t;
-    std::string index;
-    bool ranged;
-    ~TRestore() {
-      try {
-        t.CancelRange();
-        t.SetIndexName(index);
-      } catch (...) {
-      }
-    }
-  } restore{t, index, ranged};
-  if (indexed) {
-    t.SetIndexName("VehicleIndex");
-    t.SetRange({int64_t(vehicleId)}, {int64_t(vehicleId)});
-  } else {
-    t.CancelRange();
-  }
-  for (t.First(); t.HasCurrentRow() && !t.Eof(); t.Next()) {
-    if (!indexed && t.AsInteger("VehicleIntID") != vehicleId)
-      continue;
-    t.Edit();
-    change(t);
-    t.Post();
-  }
-}
-
 int32_t WholeReading(double value) {
   const double r = std::round(value);
   if (r >= std::numeric_limits<int32_t>::max())
@@ -156,25 +124,31 @@ void ConvertVehicleRecords(TfmTables& tables, int32_t vehicleId, const TUnits& f
   TVehicleRecord vehicle;
   if (!tables.ReadVehicle(vehicleId, vehicle))
     throw ERovanta("The vehicle to convert is no longer stored");
-  TTablesTransaction transaction(tables, {rkFuel, rkService, rkReminder, rkVehicle});
+  const TKeyRange ofVehicle = TKeyRange::Equal({IdKey(vehicleId)});
+  // Every figure and the vehicle's units change together, or none does.
+  TTablesTransaction transaction(tables);
   if (from.distance != to.distance || from.volume != to.volume) {
-    EditRowsOfVehicle(tables.tblFuel_, vehicleId, true, [&](ff2::TTable& t) {
-      t.SetFloat("LastOdom", distance(t.AsFloat("LastOdom")));
-      t.SetFloat("ThisOdom", distance(t.AsFloat("ThisOdom")));
-      t.SetFloat("Gallons", volume(t.AsFloat("Gallons")));
-    });
+    for (TFuelRecord r : tables.Rows(ixFuelVehicle, ofVehicle)) {
+      r.LastOdom = distance(r.LastOdom);
+      r.ThisOdom = distance(r.ThisOdom);
+      r.Gallons = volume(r.Gallons);
+      tables.Write(r);
+    }
   }
   if (from.distance != to.distance) {
-    EditRowsOfVehicle(tables.tblService_, vehicleId, true, [&](ff2::TTable& t) {
-      t.SetFloat("Odom", distance(t.AsFloat("Odom")));
-    });
-    EditRowsOfVehicle(tables.tblReminder_, vehicleId, false, [&](ff2::TTable& t) {
-      for (const char* column : {"Mileage", "IntervalDist", "LeadDist"}) {
-        const int32_t value = t.AsInteger(column);
-        if (value != 0)
-          t.SetInteger(column, WholeReading(distance(value)));
-      }
-    });
+    for (TServiceRecord r : tables.Rows(ixServiceVehicle, ofVehicle)) {
+      r.Odom = distance(r.Odom);
+      tables.Write(r);
+    }
+    // The reminders have no index by vehicle.
+    for (TReminderRecord r : tables.Rows(ixReminderId)) {
+      if (r.VehicleIntID != vehicleId)
+        continue;
+      for (int32_t* value : {&r.Mileage, &r.IntervalDist, &r.LeadDist})
+        if (*value != 0)
+          *value = WholeReading(distance(*value));
+      tables.Write(r);
+    }
   }
   StoreUnits(vehicle, to);
   tables.WriteVehicle(vehicle);

@@ -221,44 +221,4 @@ TTaskStatus TEngine::TaskStatus(int taskId) {
   return status;
 }
 
-// ---------- database ----------
-
-TDatabase::TDatabase(TEngine& engine) : engine(engine) {}
-
-TDatabase::~TDatabase() {
-  Close();
-  // Tables outliving their database must not reach back into it.
-  for (TTable* t : tables)
-    t->DetachFromDatabase();
-}
-
-void TDatabase::SetAliasName(const std::string& aliasName) {
-  if (active)
-    throw EEngineError("Database " + alias + ": cannot change the alias while the database is open");
-  alias = aliasName;
-}
-
-void TDatabase::Open() {
-  if (active)
-    return;
-  folder = engine.AliasPath(alias);
-  active = true;
-}
-
-void TDatabase::Close() {
-  for (TTable* t : tables)
-    t->Close();
-  active = false;
-}
-
-std::string TDatabase::Folder() const {
-  if (!active)
-    throw EEngineError("Database " + alias + " is not open");
-  return folder;
-}
-
-int TDatabase::PackTable(const std::string& tableName) {
-  return engine.StartPack(Folder(), tableName);
-}
-
 } // namespace ff2

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -57,14 +58,6 @@ void CreateTable(const std::string& folder, const TTableDef& def);
 // is damaged or holds a damaged schema. Nothing is written, not even a journal.
 TTableDef ReadTableFile(const std::string& path, const std::string& tableName);
 
-// Brings the table file "<folder>/<def.name>.FF2" up to the columns of def: each column of def that
-// the file lacks is added at its end, empty in every row, all in one transaction, so the file ends
-// either wholly up to date or exactly as it was. Answers the names of the columns added (none when
-// the file was up to date, which is found without writing or locking anything). Columns added later
-// are never key columns of an index. EEngineError naming the table and the file when the file is
-// held by another user, holds a column of def under another kind, or cannot be written.
-std::vector<std::string> AddMissingColumns(const std::string& folder, const TTableDef& def);
-
 // ---------- values ----------
 
 // A key value for searches and ranges: integer, real, or a date given as a date-time (days since
@@ -113,7 +106,26 @@ private:
 
 class TTable;
 
-// A database: the folder of an alias, opened and closed as a whole.
+// Keeps a data folder to this program while it lives: no other program can open one of its tables
+// until it goes, and it cannot be taken while another program has one open. Backup, restore and
+// pack hold the folder so from start to end, tables of this program may be closed and opened
+// again meanwhile. EEngineError naming the program that has the folder (where the system tells).
+class THoldFolder {
+public:
+  explicit THoldFolder(const std::string& folder);
+  ~THoldFolder();
+  THoldFolder(const THoldFolder&) = delete;
+  THoldFolder& operator=(const THoldFolder&) = delete;
+
+private:
+  std::string folder;
+};
+
+// A database: the folder of an alias and one connection to it. Every table of the database is a
+// file of its own, attached to that one connection, so a transaction spans every table it touches
+// and is committed whole or not at all by SQLite's commit over several files (a super-journal
+// beside the tables; "FF2.DB" in the folder is the empty file it is named after). A commit that a
+// crash cut short is rolled back when its table is next opened, by any program.
 class TDatabase {
 public:
   explicit TDatabase(TEngine& engine);
@@ -123,9 +135,15 @@ public:
 
   void SetAliasName(const std::string& alias);
   const std::string& AliasName() const { return alias; }
-  // Resolves the alias. Fails when the alias is unknown (the folder itself is checked by tables).
+  // A database that only reads: it writes no file (not even "FF2.DB") and refuses every change;
+  // only the rollback of a commit cut short, which must come before any read, writes a table.
+  // Takes effect at the next Open.
+  void SetReadOnly(bool readOnly);
+  bool ReadOnly() const { return readOnly; }
+  // Resolves the alias and holds its folder shared (see THoldFolder): a folder held by another
+  // program for maintenance is refused here. The tables are checked as they are opened.
   void Open();
-  // Closes every table of this database first.
+  // Closes every table of this database first; an open transaction is rolled back.
   void Close();
   bool Active() const { return active; }
   std::string Folder() const;
@@ -134,16 +152,74 @@ public:
   // Packs a table by name as a background task (see TEngine::StartPack).
   int PackTable(const std::string& tableName);
 
+  // Brings the table files of defs up to their columns in one transaction: each column of a def
+  // that its file lacks is added at its end, empty in every row, and either every file is brought
+  // up to date or none changes. Files that are missing are left for opening to report; none of the
+  // tables may be open. Answers the names of the tables changed (none when all were up to date,
+  // which is found without writing anything). Columns added later are never key columns. An
+  // EEngineError names the table and file when a file holds a column under another kind, or
+  // cannot be written; then nothing changed.
+  std::vector<std::string> AddMissingColumns(const std::vector<TTableDef>& defs);
+
+  // ---- transactions over every table of the database ----
+  // Posts and deletes between StartTransaction and Commit are written together, to every table
+  // file they touched, or not at all; Rollback drops them all. Transactions nest: an inner one
+  // commits into the outer, and an inner rollback drops only its own changes. Without a
+  // transaction every post is its own. A failed Commit rolls the whole transaction back, so no
+  // change of it is kept and no transaction is left open.
+  void StartTransaction();
+  void Commit();
+  void Rollback();
+  bool InTransaction() const;
+
 private:
   friend class TTable;
+  struct TImpl;
   TEngine& engine;
   std::string alias;
   std::string folder;
   bool active = false;
+  bool readOnly = false;
   std::vector<TTable*> tables;
+  std::unique_ptr<TImpl> impl;
 };
 
 // ---------- table and cursor ----------
+
+// A row met by TTable::Scan, read by column position (TTable::ColumnPosition). Integers of a real
+// are rounded, numbers in text are read; an empty value reads as 0 or empty text. Valid only
+// during the call it is given to.
+class TScanRow {
+public:
+  bool IsNull(int column) const;
+  int64_t Integer(int column) const;
+  double Real(int column) const;
+  std::string Text(int column) const;
+
+private:
+  friend class TTable;
+  explicit TScanRow(void* statement, const std::string& table) : statement(statement), table(table) {}
+  void* statement;
+  const std::string& table;
+};
+
+// One value of a row to write by column position (TTable::InsertRow, UpdateRow). It is stored in
+// the kind of its column: text is cut to the column's size, a real in an integer column is rounded,
+// a date column keeps the whole days of a date-time.
+struct TCell {
+  enum class TKind : uint8_t { Null, Integer, Real, Text };
+  TKind kind = TKind::Null;
+  int64_t integer = 0;
+  double real = 0;
+  std::string text;
+
+  static TCell Null() { return {}; }
+  static TCell Of(int64_t v) { return {TKind::Integer, v, 0, {}}; }
+  static TCell Of(double v) { return {TKind::Real, 0, v, {}}; }
+  static TCell Of(std::string v) { return {TKind::Text, 0, 0, std::move(v)}; }
+};
+// By column position; the first (InternalID) is the engine's and not read.
+using TCells = std::vector<TCell>;
 
 class TTable {
 public:
@@ -159,11 +235,20 @@ public:
   void SetExclusive(bool exclusive);
   bool Exclusive() const;
   // Opens "<database folder>/<name>.FF2"; a missing, empty or damaged file is an EEngineError
-  // naming the file. The database must be active. The current index is kept from the last open
-  // ("InternalID" at first); the cursor is on the first row.
+  // naming the file. The database must be active. A commit cut short by a crash is rolled back
+  // first; where the file cannot be written for that, the error says so and what to do. The
+  // current index is kept from the last open ("InternalID" at first); the cursor is on the first
+  // row.
   void Open();
+  // Closes the table; a transaction of the database still open is rolled back.
   void Close();
   bool Active() const;
+
+  // ---- columns ----
+  // The position of a column in the file's rows, for Scan and the row writes; -1 when the file
+  // has no such column (a file of an earlier version, not brought up to date).
+  int ColumnPosition(const std::string& column) const;
+  bool HasColumn(const std::string& column) const { return ColumnPosition(column) >= 0; }
 
   // ---- index and range ----
   const std::string& IndexName() const;
@@ -193,6 +278,15 @@ public:
   bool Bof() const;
   bool HasCurrentRow() const; // neither past an end nor an empty table/range
 
+  // ---- walking without the cursor ----
+  // Calls visit with each row of the named index in its order (key columns, then InternalID),
+  // forward or backward, whose leading key columns lie between low and high (both empty: every
+  // row), until visit answers false. The cursor stays where it is. Visit must not change this
+  // table; read what is to change first.
+  void Scan(const std::string& indexName, const std::vector<TKeyValue>& low,
+            const std::vector<TKeyValue>& high, bool forward,
+            const std::function<bool(const TScanRow&)>& visit);
+
   // ---- reading the current row (also the pending values while appending or editing) ----
   int32_t AsInteger(const std::string& column);
   std::string AsString(const std::string& column);
@@ -218,11 +312,14 @@ public:
   // Deletes the current row; the cursor moves to the row that followed it (or Eof).
   void Delete();
 
-  // ---- grouping many posts (loading data) ----
-  // Posts between StartTransaction and Commit are written together; Rollback drops them all.
-  // Without a transaction every Post is its own. Closing the table rolls back an open one.
-  // A failed Commit may have rolled the transaction back already (a full disk) or left it open
-  // (a busy file); InTransaction always answers what the file's connection has.
+  // ---- changing without the cursor ----
+  // Each writes one row atomically (or within the database's transaction) and leaves the cursor
+  // where it is; a cursor standing on a row deleted so keeps its place between its neighbours.
+  int64_t InsertRow(const TCells& cells); // answers the new row's InternalID
+  bool UpdateRow(int64_t id, const TCells& cells); // false when there is no such row
+  bool DeleteRow(int64_t id);                     // false when there is no such row
+
+  // ---- transactions: the database's (see TDatabase) ----
   void StartTransaction();
   void Commit();
   void Rollback();

@@ -3,12 +3,16 @@
 #include "engine/ffEngine.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
 #include <map>
 #include <mutex>
+#include <sstream>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 #include <utility>
 
@@ -23,11 +27,24 @@ struct TFileLockEntry {
   int64_t rowCount = -1;
 };
 
+struct TFolderLockEntry {
+  int fd = -1;
+  int shared = 0;
+  int exclusive = 0;
+  std::pair<dev_t, ino_t> key;
+};
+
 namespace {
 
+using TKey = std::pair<dev_t, ino_t>;
+
 std::mutex registryMutex;
-std::map<std::pair<dev_t, ino_t>, std::shared_ptr<TFileLockEntry>>& Registry() {
-  static std::map<std::pair<dev_t, ino_t>, std::shared_ptr<TFileLockEntry>> registry;
+std::map<TKey, std::shared_ptr<TFileLockEntry>>& Registry() {
+  static std::map<TKey, std::shared_ptr<TFileLockEntry>> registry;
+  return registry;
+}
+std::map<TKey, std::shared_ptr<TFolderLockEntry>>& FolderRegistry() {
+  static std::map<TKey, std::shared_ptr<TFolderLockEntry>> registry;
   return registry;
 }
 
@@ -36,7 +53,45 @@ std::map<std::pair<dev_t, ino_t>, std::shared_ptr<TFileLockEntry>>& Registry() {
   throw EEngineError("Table " + tableName + ": cannot open file " + path + ": " + why);
 }
 
+// The name a process runs under, as the system keeps it.
+std::string ProgramName(long pid) {
+  std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
+  std::string name;
+  std::getline(comm, name);
+  return name;
+}
+
 } // namespace
+
+std::string LockHolder(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0)
+    return "another program";
+  // Each line of the system's lock list: "1: FLOCK  ADVISORY  WRITE 1234 08:01:5678 0 EOF";
+  // waiting requests carry "->" and hold nothing.
+  std::ifstream locks("/proc/locks");
+  std::string line;
+  while (std::getline(locks, line)) {
+    if (line.find("->") != std::string::npos)
+      continue;
+    std::istringstream fields(line);
+    std::string number, kind, advisory, access, file;
+    long pid = 0;
+    if (!(fields >> number >> kind >> advisory >> access >> pid >> file) || kind != "FLOCK")
+      continue;
+    unsigned major = 0, minor = 0;
+    unsigned long long inode = 0;
+    if (std::sscanf(file.c_str(), "%x:%x:%llu", &major, &minor, &inode) != 3)
+      continue;
+    if (major != ::major(st.st_dev) || minor != ::minor(st.st_dev) || inode != st.st_ino ||
+        pid == ::getpid())
+      continue;
+    const std::string name = ProgramName(pid);
+    if (!name.empty())
+      return name + " (process " + std::to_string(pid) + ")";
+  }
+  return "another program";
+}
 
 TFileLock::TFileLock(const std::string& tableName, const std::string& path, TMode mode) {
   std::lock_guard guard(registryMutex);
@@ -62,14 +117,13 @@ TFileLock::TFileLock(const std::string& tableName, const std::string& path, TMod
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0)
     Refuse(tableName, path, std::strerror(errno));
-  int op = LOCK_EX | LOCK_NB;
-  if (::flock(fd, op) != 0) {
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     int err = errno;
     // No SQLite connection of this process has the file open (the registry has no entry), so
     // closing this descriptor drops nobody's lock.
     ::close(fd);
     if (err == EWOULDBLOCK)
-      Refuse(tableName, path, "the table is in use by another program");
+      Refuse(tableName, path, "the table is in use by " + LockHolder(path));
     Refuse(tableName, path, std::strerror(err));
   }
   auto fresh = std::make_shared<TFileLockEntry>();
@@ -91,5 +145,81 @@ TFileLock::~TFileLock() {
 
 std::atomic<uint64_t>& TFileLock::Generation() { return entry->generation; }
 int64_t& TFileLock::RowCount() { return entry->rowCount; }
+void TFileLock::ForgetRows() {
+  entry->rowCount = -1;
+  ++entry->generation;
+}
+
+// ---------- folders ----------
+
+namespace {
+
+[[noreturn]] void RefuseFolder(const std::string& folder, TFolderLock::TMode wanted) {
+  const std::string holder = LockHolder(folder);
+  if (wanted == TFolderLock::TMode::Shared)
+    throw EEngineError("The data folder " + folder + " is held by " + holder +
+                       " for a backup, restore or pack. Nothing was changed; try again once it "
+                       "has finished.");
+  throw EEngineError("The data folder " + folder + " is in use by " + holder +
+                     ". Close it there first; nothing was changed.");
+}
+
+} // namespace
+
+TFolderLock::TFolderLock(const std::string& folder, TMode wanted) : mode(wanted) {
+  std::lock_guard guard(registryMutex);
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
+    throw EEngineError("The data folder " + folder + " does not exist");
+  const TKey key(st.st_dev, st.st_ino);
+  auto& registry = FolderRegistry();
+  auto it = registry.find(key);
+  if (it == registry.end()) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+      throw EEngineError("The data folder " + folder + " cannot be opened: " + std::strerror(errno));
+    if (::flock(fd, (wanted == TMode::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
+      const int err = errno;
+      ::close(fd);
+      if (err == EWOULDBLOCK)
+        RefuseFolder(folder, wanted);
+      throw EEngineError("The data folder " + folder + " cannot be locked: " + std::strerror(err));
+    }
+    auto fresh = std::make_shared<TFolderLockEntry>();
+    fresh->fd = fd;
+    fresh->key = key;
+    it = registry.emplace(key, fresh).first;
+  } else if (wanted == TMode::Exclusive && it->second->exclusive == 0) {
+    // Only this program's databases hold it: the shared lock becomes exclusive. The system may
+    // drop the shared lock on the way when another program holds the folder too; it is taken
+    // again then.
+    TFolderLockEntry& e = *it->second;
+    if (::flock(e.fd, LOCK_EX | LOCK_NB) != 0) {
+      if (::flock(e.fd, LOCK_SH | LOCK_NB) != 0)
+        ::flock(e.fd, LOCK_SH);
+      RefuseFolder(folder, wanted);
+    }
+  }
+  entry = it->second;
+  if (wanted == TMode::Exclusive)
+    ++entry->exclusive;
+  else
+    ++entry->shared;
+}
+
+TFolderLock::~TFolderLock() {
+  std::lock_guard guard(registryMutex);
+  if (mode == TMode::Exclusive)
+    --entry->exclusive;
+  else
+    --entry->shared;
+  if (entry->exclusive == 0 && entry->shared == 0) {
+    FolderRegistry().erase(entry->key);
+    ::close(entry->fd);
+  } else if (mode == TMode::Exclusive && entry->exclusive == 0) {
+    // Back to what the databases of this program need.
+    ::flock(entry->fd, LOCK_SH);
+  }
+}
 
 } // namespace ff2::detail

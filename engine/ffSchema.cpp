@@ -1,7 +1,5 @@
 #include "engine/ffSchema.h"
 
-#include "engine/ffFileLock.h"
-
 #include <filesystem>
 #include <set>
 
@@ -276,11 +274,14 @@ void WriteSchema(TSqlDb& db, const TTableDef& rawDef) {
   }
 }
 
-TTableDef ReadSchema(TSqlDb& db, const std::string& tableName) {
+std::string ColumnSqlType(TColumnType type) { return KindOf(type).sqlType; }
+
+TTableDef ReadSchema(TSqlDb& db, const std::string& tableName, const std::string& schema) {
   TTableDef def;
   def.name = tableName;
   {
-    TSqlStmt s(db.get(), "SELECT \"Name\", \"Kind\", \"Size\" FROM \"ColumnInfo\" ORDER BY \"Position\"");
+    TSqlStmt s(db.get(), "SELECT \"Name\", \"Kind\", \"Size\" FROM " + schema +
+                             ".\"ColumnInfo\" ORDER BY \"Position\"");
     while (s.Step()) {
       TColumnDef c;
       c.name = s.Text(0);
@@ -299,8 +300,8 @@ TTableDef ReadSchema(TSqlDb& db, const std::string& tableName) {
     }
   }
   {
-    TSqlStmt s(db.get(), "SELECT \"Name\", \"Columns\", \"IsUnique\", \"NoCase\" FROM \"IndexInfo\" "
-                         "ORDER BY \"Position\"");
+    TSqlStmt s(db.get(), "SELECT \"Name\", \"Columns\", \"IsUnique\", \"NoCase\" FROM " + schema +
+                             ".\"IndexInfo\" ORDER BY \"Position\"");
     while (s.Step()) {
       TIndexDef ix;
       ix.name = s.Text(0);
@@ -374,78 +375,6 @@ TTableDef ReadTableFile(const std::string& path, const std::string& tableName) {
     fail(std::string("the schema in the file is damaged (") + e.what() + ")");
   }
   return def;
-}
-
-std::vector<std::string> AddMissingColumns(const std::string& folder, const TTableDef& def) {
-  using namespace detail;
-  ValidateDef(def);
-  const std::string path = (std::filesystem::path(folder) / (def.name + ".FF2")).string();
-  auto fail = [&](const std::string& why) -> void {
-    throw EEngineError("Table " + def.name + ": cannot bring file " + path + " up to date: " + why);
-  };
-  // Which columns of def the file lacks, and whether those it has are of the same kind.
-  auto missing = [&](TSqlDb& db) {
-    const TTableDef file = ReadSchema(db, def.name);
-    TNoCaseMap<TColumnType> present;
-    for (const TColumnDef& c : file.columns)
-      present.emplace(c.name, c.type);
-    std::vector<TColumnDef> lacking;
-    for (const TColumnDef& c : def.columns) {
-      auto it = present.find(c.name);
-      if (it == present.end())
-        lacking.push_back(c);
-      else if (it->second != c.type)
-        fail("the column " + c.name + " is stored as " + ColumnKindName(it->second) + ", not " +
-             ColumnKindName(c.type));
-    }
-    return lacking;
-  };
-  std::vector<std::string> added;
-  try {
-    {
-      TSqlDb look;
-      look.Open(path, false, true);
-      if (missing(look).empty())
-        return added;
-    }
-    TFileLock lock(def.name, path, TFileLock::TMode::Exclusive);
-    TSqlDb db;
-    db.Open(path, false);
-    db.Exec("PRAGMA journal_mode=DELETE");
-    db.Exec("PRAGMA synchronous=EXTRA");
-    db.Exec("BEGIN IMMEDIATE");
-    try {
-      const std::vector<TColumnDef> lacking = missing(db);
-      int64_t position = db.QueryInt("SELECT coalesce(max(\"Position\"), -1) FROM \"ColumnInfo\"");
-      TSqlStmt info(db.get(), "INSERT INTO \"ColumnInfo\" VALUES (?, ?, ?, ?)");
-      for (const TColumnDef& c : lacking) {
-        db.Exec(std::string("ALTER TABLE ") + kRowsTable + " ADD COLUMN " + QuoteName(c.name) + " " +
-                KindOf(c.type).sqlType);
-        info.Reset();
-        info.Bind(1, ++position);
-        info.Bind(2, c.name);
-        info.Bind(3, std::string(KindOf(c.type).name));
-        info.Bind(4, static_cast<int64_t>(c.size));
-        info.Step();
-        added.push_back(c.name);
-      }
-      db.Exec("COMMIT");
-    } catch (...) {
-      try {
-        db.Exec("ROLLBACK");
-      } catch (...) {
-        // Closing the connection rolls the transaction back as well.
-      }
-      throw;
-    }
-  } catch (const ESqlError& e) {
-    fail(e.what());
-  } catch (const EEngineError& e) {
-    if (std::string(e.what()).rfind("Table " + def.name + ": cannot bring", 0) == 0)
-      throw;
-    fail(e.what());
-  }
-  return added;
 }
 
 } // namespace ff2

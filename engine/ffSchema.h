@@ -55,8 +55,12 @@ void ValidateDef(const TTableDef& def);
 TSchema BuildSchema(const TTableDef& def);
 // Writes the data table, its indexes and the schema tables into an empty database.
 void WriteSchema(TSqlDb& db, const TTableDef& def);
-// Reads the schema from an open table file; throws ESqlError or EEngineError.
-TTableDef ReadSchema(TSqlDb& db, const std::string& tableName);
+// Reads the schema of a table file attached to db under schema (quoted already, such as
+// "\"main\""); throws ESqlError or EEngineError.
+TTableDef ReadSchema(TSqlDb& db, const std::string& tableName,
+                     const std::string& schema = "\"main\"");
+// The definition of a column, as ALTER TABLE adds it and the file's column list records it.
+std::string ColumnSqlType(TColumnType type);
 
 std::string ColumnKindName(TColumnType type);
 

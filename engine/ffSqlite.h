@@ -81,11 +81,11 @@ public:
   TSqlDb& operator=(const TSqlDb&) = delete;
 
   // Opens an existing file (never creates one unless create is set; never writes to it when
-  // readOnly is set).
-  void Open(const std::string& path, bool create, bool readOnly = false) {
+  // readOnly is set). With uri set, files attached later may be given as "file:" names.
+  void Open(const std::string& path, bool create, bool readOnly = false, bool uri = false) {
     Close();
     int flags = (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX |
-                (create && !readOnly ? SQLITE_OPEN_CREATE : 0);
+                (create && !readOnly ? SQLITE_OPEN_CREATE : 0) | (uri ? SQLITE_OPEN_URI : 0);
     int rc = sqlite3_open_v2(path.c_str(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
       std::string message = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);

@@ -6,6 +6,7 @@
 // (here, or through another cursor of this process on the same file) and on index or range switch.
 #include "engine/ffEngine.h"
 
+#include "engine/ffDatabaseImpl.h"
 #include "engine/ffFileLock.h"
 #include "engine/ffSchema.h"
 #include "engine/ffSqlite.h"
@@ -179,9 +180,13 @@ TValue EmptyValueOf(TColumnType t) {
 struct TTable::TImpl {
   std::string tableName;
   std::string path;
-  // Declared before the connection so it is released after it (see ffFileLock.h).
-  std::unique_ptr<TFileLock> lock;
-  TSqlDb db;
+  // The database's connection and this table's file attached to it; the file is released after
+  // every statement of this table has gone.
+  TDatabaseImpl* database = nullptr;
+  TAttachment* file = nullptr;
+  TFileLock* lock = nullptr;
+  TSqlDb* dbHandle = nullptr;
+  TSqlDb& Db() const { return *dbHandle; }
   TSchema schema;
   std::string selectSql, readByIdSql, insertSql, updateSql, deleteSql;
   size_t columnCount = 0;
@@ -212,8 +217,8 @@ struct TTable::TImpl {
   ~TImpl() {
     selects.clear();
     statements.clear();
-    db.Close();
-    lock.reset();
+    if (database && file)
+      database->Release(*file);
   }
 
   // ---- errors ----
@@ -222,13 +227,10 @@ struct TTable::TImpl {
   }
   // Whether a transaction is open, asked of SQLite itself: a failed COMMIT or statement may have
   // rolled the transaction back on its own, and no flag of ours could know.
-  bool InTransaction() const { return db.IsOpen() && !sqlite3_get_autocommit(db.get()); }
+  bool InTransaction() const { return database->InTransaction(); }
   // After a rollback, ours or SQLite's, every cursor on the file reads its rows again: their
   // windows and the row count may hold rows that went with it.
-  void ForgetRows() const {
-    lock->RowCount() = -1;
-    ++lock->Generation();
-  }
+  void ForgetRows() const { database->ForgetAllRows(); }
   [[noreturn]] void FailSql(const std::string& doing, const ESqlError& e) const {
     // Some failures (a full disk, an I/O error) make SQLite roll back the whole transaction.
     if (!InTransaction())
@@ -253,7 +255,7 @@ struct TTable::TImpl {
   TSqlStmt& Statement(const std::string& sql) {
     auto it = statements.find(sql);
     if (it == statements.end())
-      it = statements.emplace(sql, std::make_unique<TSqlStmt>(db.get(), sql)).first;
+      it = statements.emplace(sql, std::make_unique<TSqlStmt>(Db().get(), sql)).first;
     TSqlStmt& s = *it->second;
     s.Reset();
     return s;
@@ -343,7 +345,7 @@ struct TTable::TImpl {
     auto it = selects.find(shape);
     if (it == selects.end()) {
       std::string sql = selectSql + where() + OrderBy(forward) + " LIMIT ?";
-      it = selects.emplace(shape, std::make_unique<TSqlStmt>(db.get(), sql)).first;
+      it = selects.emplace(shape, std::make_unique<TSqlStmt>(Db().get(), sql)).first;
     }
     TSqlStmt& s = *it->second;
     s.Reset();
@@ -457,11 +459,11 @@ struct TTable::TImpl {
   void PrepareRowStatements() {
     const std::string id = ColumnSql(0);
     readByIdSql = selectSql + " WHERE " + id + " = ?";
-    deleteSql = std::string("DELETE FROM ") + kRowsTable + " WHERE " + id + " = ?";
+    deleteSql = std::string("DELETE FROM ") + file->rows + " WHERE " + id + " = ?";
     if (columnCount == 1) {
-      insertSql = std::string("INSERT INTO ") + kRowsTable + " DEFAULT VALUES";
+      insertSql = std::string("INSERT INTO ") + file->rows + " DEFAULT VALUES";
       updateSql =
-          std::string("UPDATE ") + kRowsTable + " SET " + id + " = " + id + " WHERE " + id + " = ?";
+          std::string("UPDATE ") + file->rows + " SET " + id + " = " + id + " WHERE " + id + " = ?";
       return;
     }
     std::string names, marks, sets;
@@ -472,8 +474,8 @@ struct TTable::TImpl {
       sets += (c > 1 ? ", " : "") + col + " = ?";
     }
     insertSql =
-        std::string("INSERT INTO ") + kRowsTable + " (" + names + ") VALUES (" + marks + ")";
-    updateSql = std::string("UPDATE ") + kRowsTable + " SET " + sets + " WHERE " + id + " = ?";
+        std::string("INSERT INTO ") + file->rows + " (" + names + ") VALUES (" + marks + ")";
+    updateSql = std::string("UPDATE ") + file->rows + " SET " + sets + " WHERE " + id + " = ?";
   }
 
   bool ReadById(int64_t id, TRow& row) {
@@ -733,35 +735,17 @@ void TTable::Open() {
   auto fresh = std::make_unique<TImpl>();
   fresh->tableName = name;
   fresh->path = (std::filesystem::path(database->Folder()) / (name + ".FF2")).string();
-  const std::string& path = fresh->path;
-  fresh->lock = std::make_unique<TFileLock>(
-      name, path, exclusive ? TFileLock::TMode::Exclusive : TFileLock::TMode::Shared);
+  TDatabaseImpl& shared = *database->impl;
+  TAttachment& attached = shared.Attach(database->Folder(), name, exclusive, database->ReadOnly());
+  fresh->database = &shared;
+  fresh->file = &attached;
+  fresh->lock = attached.lock.get();
+  fresh->dbHandle = &shared.db;
   auto fail = [&](const std::string& why) -> void {
-    throw EEngineError("Table " + name + ": cannot open file " + path + ": " + why);
+    throw EEngineError("Table " + name + ": cannot open file " + fresh->path + ": " + why);
   };
-  std::error_code ec;
-  if (std::filesystem::file_size(path, ec) == 0 && !ec)
-    fail("the file is empty");
   try {
-    fresh->db.Open(path, false);
-    // A rollback journal, synced in full and with the folder synced after the journal is removed
-    // at commit: a Post that returned is on disk even after a power loss, and a process killed at
-    // any moment leaves the old or the new file (the hot journal is rolled back at the next open).
-    // A write-ahead log would be faster, but it keeps committed rows in a second file beside the
-    // table, and backup, restore and pack treat each table as its one ".FF2" file.
-    fresh->db.Exec("PRAGMA journal_mode=DELETE");
-    fresh->db.Exec("PRAGMA synchronous=EXTRA");
-    // Only another cursor of this program can hold the file, on this same thread: waiting long
-    // would not help.
-    fresh->db.Exec("PRAGMA busy_timeout=250");
-    fresh->db.Exec("PRAGMA cell_size_check=ON");
-    // Pages stay cached between statements while the file is unchanged; a table of the program
-    // (100,000 rows at the most) then fits, and walks are not served from the file each time.
-    fresh->db.Exec("PRAGMA cache_size=-32768");
-    if (fresh->db.QueryInt("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name IN "
-                           "('Records', 'TableInfo', 'ColumnInfo', 'IndexInfo')") != 4)
-      throw ESqlError(SQLITE_NOTADB, "the file holds no table");
-    fresh->schema = BuildSchema(ReadSchema(fresh->db, name));
+    fresh->schema = BuildSchema(ReadSchema(shared.db, name, attached.schema));
   } catch (const ESqlError& e) {
     fail(e.what());
   } catch (const EEngineError& e) {
@@ -771,7 +755,7 @@ void TTable::Open() {
   fresh->selectSql = "SELECT ";
   for (size_t c = 0; c < fresh->columnCount; ++c)
     fresh->selectSql += (c ? ", " : "") + fresh->ColumnSql(static_cast<int>(c));
-  fresh->selectSql += std::string(" FROM ") + kRowsTable;
+  fresh->selectSql += " FROM " + attached.rows;
   fresh->PrepareRowStatements();
   auto ix = fresh->schema.indexByName.find(std::string_view(indexName));
   if (ix == fresh->schema.indexByName.end())
@@ -789,13 +773,8 @@ void TTable::Open() {
 void TTable::Close() {
   if (!impl)
     return;
-  if (impl->InTransaction()) {
-    try {
-      impl->db.Exec("ROLLBACK");
-    } catch (const ESqlError&) {
-      // the connection closes anyway, which drops the transaction
-    }
-  }
+  // Rows changed in a transaction of the database stand or fall with it; the last table of a file
+  // to close rolls it back (the file leaves the connection).
   impl.reset();
 }
 
@@ -879,7 +858,7 @@ int64_t TTable::RecordCount() {
     // each keeps the shared count, so the table is counted once per open.
     int64_t& count = impl->lock->RowCount();
     if (count < 0) {
-      TSqlStmt& c = impl->Statement(std::string("SELECT count(*) FROM ") + kRowsTable);
+      TSqlStmt& c = impl->Statement(std::string("SELECT count(*) FROM ") + impl->file->rows);
       c.Step();
       count = c.Int(0);
       c.Reset();
@@ -1182,12 +1161,12 @@ void TTable::Post() {
     s.Step();
     s.Reset();
     if (appending) {
-      id = sqlite3_last_insert_rowid(impl->db.get());
+      id = sqlite3_last_insert_rowid(impl->Db().get());
       if (impl->lock->RowCount() >= 0)
         ++impl->lock->RowCount();
     } else {
       id = impl->pending[0].i;
-      if (sqlite3_changes(impl->db.get()) == 0)
+      if (sqlite3_changes(impl->Db().get()) == 0)
         impl->Fail("cannot post: the row being edited no longer exists");
     }
     impl->NoteOwnChange();
@@ -1224,7 +1203,7 @@ void TTable::Delete() {
     s.Bind(1, anchor[0].i);
     s.Step();
     s.Reset();
-    if (sqlite3_changes(impl->db.get()) > 0 && impl->lock->RowCount() > 0)
+    if (sqlite3_changes(impl->Db().get()) > 0 && impl->lock->RowCount() > 0)
       --impl->lock->RowCount();
     impl->NoteOwnChange();
     // The row that followed becomes current; after the last one the cursor is past the end.
@@ -1252,43 +1231,257 @@ void TTable::Delete() {
   }
 }
 
+// ---------- columns, walking and changing without the cursor ----------
+
+int TTable::ColumnPosition(const std::string& column) const {
+  const TImpl& t = Opened();
+  auto it = t.schema.columnByName.find(std::string_view(column));
+  return it == t.schema.columnByName.end() ? -1 : it->second;
+}
+
+bool TScanRow::IsNull(int column) const {
+  return sqlite3_column_type(static_cast<sqlite3_stmt*>(statement), column) == SQLITE_NULL;
+}
+
+int64_t TScanRow::Integer(int column) const {
+  auto* st = static_cast<sqlite3_stmt*>(statement);
+  switch (sqlite3_column_type(st, column)) {
+  case SQLITE_INTEGER:
+    return sqlite3_column_int64(st, column);
+  case SQLITE_FLOAT: {
+    const double r = sqlite3_column_double(st, column);
+    if (!(std::fabs(r) < 9.2e18))
+      throw EEngineError("Table " + table + ": a value is out of the integer range");
+    return std::llround(r);
+  }
+  case SQLITE_NULL:
+    return 0;
+  default: {
+    TValue v;
+    if (!ParseNumber(Text(column), v))
+      throw EEngineError("Table " + table + ": the value \"" + Text(column) + "\" is not a number");
+    return v.kind == TValue::TKind::Int ? v.i : std::llround(v.r);
+  }
+  }
+}
+
+double TScanRow::Real(int column) const {
+  auto* st = static_cast<sqlite3_stmt*>(statement);
+  switch (sqlite3_column_type(st, column)) {
+  case SQLITE_INTEGER:
+  case SQLITE_FLOAT:
+    return sqlite3_column_double(st, column);
+  case SQLITE_NULL:
+    return 0;
+  default: {
+    TValue v;
+    if (!ParseNumber(Text(column), v))
+      throw EEngineError("Table " + table + ": the value \"" + Text(column) + "\" is not a number");
+    return v.kind == TValue::TKind::Int ? static_cast<double>(v.i) : v.r;
+  }
+  }
+}
+
+std::string TScanRow::Text(int column) const {
+  auto* st = static_cast<sqlite3_stmt*>(statement);
+  if (sqlite3_column_type(st, column) == SQLITE_FLOAT)
+    return FormatReal(sqlite3_column_double(st, column));
+  auto p = reinterpret_cast<const char*>(sqlite3_column_text(st, column));
+  return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(st, column))) : std::string();
+}
+
+void TTable::Scan(const std::string& index, const std::vector<TKeyValue>& low,
+                  const std::vector<TKeyValue>& high, bool forward,
+                  const std::function<bool(const TScanRow&)>& visit) {
+  TImpl& t = Opened();
+  auto found = t.schema.indexByName.find(std::string_view(index));
+  if (found == t.schema.indexByName.end())
+    t.Fail("unknown index " + index);
+  const TIndexInfo& ix = t.schema.indexes[static_cast<size_t>(found->second)];
+  auto bound = [&](const std::vector<TKeyValue>& values) {
+    if (values.size() > ix.keyColumns.size())
+      t.Fail("a walk on index " + ix.def.name + " needs one to " +
+             std::to_string(ix.keyColumns.size()) + " key values, not " +
+             std::to_string(values.size()));
+    std::vector<TValue> out;
+    for (size_t i = 0; i < values.size(); ++i)
+      out.push_back(t.KeyValue(values[i], ix.keyColumns[i]));
+    return out;
+  };
+  const std::vector<TValue> lowValues = bound(low), highValues = bound(high);
+  // One statement per shape, kept with the cursor's own.
+  const uint64_t shape = 0x8000000000000000ull | static_cast<uint64_t>(forward) |
+                         static_cast<uint64_t>(lowValues.size()) << 1 |
+                         static_cast<uint64_t>(highValues.size()) << 5 |
+                         static_cast<uint64_t>(found->second) << 9;
+  auto it = t.selects.find(shape);
+  if (it == t.selects.end()) {
+    std::string where;
+    auto compare = [&](size_t n, const char* op) {
+      if (n == 0)
+        return;
+      where += where.empty() ? " WHERE " : " AND ";
+      where += t.Tuple(ix.keyColumns, n) + " " + op + " " + TImpl::Marks(n);
+    };
+    compare(lowValues.size(), ">=");
+    compare(highValues.size(), "<=");
+    std::string order = " ORDER BY ";
+    for (size_t i = 0; i < ix.orderColumns.size(); ++i)
+      order += (i ? ", " : "") + t.ColumnSql(ix.orderColumns[i]) + (forward ? "" : " DESC");
+    try {
+      it = t.selects
+               .emplace(shape, std::make_unique<TSqlStmt>(t.Db().get(), t.selectSql + where + order))
+               .first;
+    } catch (const ESqlError& e) {
+      t.FailSql("walk index " + ix.def.name, e);
+    }
+  }
+  TSqlStmt& st = *it->second;
+  struct TResetAfter {
+    TSqlStmt& st;
+    ~TResetAfter() { st.Reset(); }
+  } resetAfter{st};
+  try {
+    st.Reset();
+    int i = 1;
+    for (const TValue& v : lowValues)
+      BindValue(st, i++, v);
+    for (const TValue& v : highValues)
+      BindValue(st, i++, v);
+    const TScanRow row(st.get(), t.tableName);
+    while (st.Step())
+      if (!visit(row))
+        break;
+  } catch (const ESqlError& e) {
+    t.FailSql("walk index " + ix.def.name, e);
+  }
+}
+
+namespace {
+
+// A cell in the form its column stores it.
+TValue StoredValue(const TCell& cell, const TColumnDef& column, bool key) {
+  TValue v;
+  switch (cell.kind) {
+  case TCell::TKind::Null:
+    return key ? EmptyValueOf(column.type) : TValue();
+  case TCell::TKind::Integer:
+    v = TValue::OfInt(cell.integer);
+    break;
+  case TCell::TKind::Real:
+    v = TValue::OfReal(cell.real);
+    break;
+  case TCell::TKind::Text:
+    v = TValue::OfText(cell.text);
+    break;
+  }
+  switch (column.type) {
+  case TColumnType::Text:
+    if (v.kind != TValue::TKind::Text)
+      v = TValue::OfText(v.kind == TValue::TKind::Int ? std::to_string(v.i) : FormatReal(v.r));
+    v.s = CutToChars(v.s, column.size);
+    return v;
+  case TColumnType::Memo:
+    if (v.kind != TValue::TKind::Text)
+      v = TValue::OfText(v.kind == TValue::TKind::Int ? std::to_string(v.i) : FormatReal(v.r));
+    return v;
+  case TColumnType::Real:
+    if (v.kind == TValue::TKind::Int)
+      return TValue::OfReal(static_cast<double>(v.i));
+    if (v.kind == TValue::TKind::Real && !std::isfinite(v.r))
+      throw EEngineError("a value for column " + column.name + " is not a number");
+    if (v.kind == TValue::TKind::Text && !ParseNumber(v.s, v))
+      throw EEngineError("\"" + cell.text + "\" is not a valid value for column " + column.name);
+    return v.kind == TValue::TKind::Int ? TValue::OfReal(static_cast<double>(v.i)) : v;
+  default:
+    if (v.kind == TValue::TKind::Text && !ParseNumber(v.s, v))
+      throw EEngineError("\"" + cell.text + "\" is not a valid value for column " + column.name);
+    if (v.kind == TValue::TKind::Real) {
+      if (!(std::fabs(v.r) < 9.2e18))
+        throw EEngineError("a value for column " + column.name + " is out of the integer range");
+      // A date keeps the whole days of a date-time; other integers are rounded.
+      v = TValue::OfInt(column.type == TColumnType::Date ? DatePart(v.r) : std::llround(v.r));
+    }
+    return v;
+  }
+}
+
+} // namespace
+
+int64_t TTable::InsertRow(const TCells& cells) {
+  TImpl& t = Opened();
+  const auto& columns = t.schema.def.columns;
+  try {
+    TSqlStmt& s = t.Statement(t.insertSql);
+    for (size_t c = 1; c < columns.size(); ++c)
+      BindValue(s, static_cast<int>(c),
+                StoredValue(c < cells.size() ? cells[c] : TCell(), columns[c], t.schema.keyColumn[c]));
+    s.Step();
+    s.Reset();
+    if (t.lock->RowCount() >= 0)
+      ++t.lock->RowCount();
+    t.NoteOwnChange();
+    return sqlite3_last_insert_rowid(t.Db().get());
+  } catch (const ESqlError& e) {
+    t.FailSql("post the row", e);
+  } catch (const EEngineError& e) {
+    t.Fail(e.what());
+  }
+}
+
+bool TTable::UpdateRow(int64_t id, const TCells& cells) {
+  TImpl& t = Opened();
+  const auto& columns = t.schema.def.columns;
+  try {
+    TSqlStmt& s = t.Statement(t.updateSql);
+    for (size_t c = 1; c < columns.size(); ++c)
+      BindValue(s, static_cast<int>(c),
+                StoredValue(c < cells.size() ? cells[c] : TCell(), columns[c], t.schema.keyColumn[c]));
+    s.Bind(static_cast<int>(columns.size()), id);
+    s.Step();
+    s.Reset();
+    const bool changed = sqlite3_changes(t.Db().get()) > 0;
+    t.NoteOwnChange();
+    return changed;
+  } catch (const ESqlError& e) {
+    t.FailSql("post the row", e);
+  } catch (const EEngineError& e) {
+    t.Fail(e.what());
+  }
+}
+
+bool TTable::DeleteRow(int64_t id) {
+  TImpl& t = Opened();
+  try {
+    TSqlStmt& s = t.Statement(t.deleteSql);
+    s.Bind(1, id);
+    s.Step();
+    s.Reset();
+    const bool deleted = sqlite3_changes(t.Db().get()) > 0;
+    if (deleted && t.lock->RowCount() > 0)
+      --t.lock->RowCount();
+    t.NoteOwnChange();
+    return deleted;
+  } catch (const ESqlError& e) {
+    t.FailSql("delete the row", e);
+  }
+}
+
 // ---------- transactions ----------
 
 void TTable::StartTransaction() {
   Opened();
-  if (impl->InTransaction())
-    impl->Fail("a transaction is already running");
-  try {
-    impl->db.Exec("BEGIN IMMEDIATE");
-  } catch (const ESqlError& e) {
-    impl->FailSql("start a transaction", e);
-  }
+  database->StartTransaction();
 }
 
 void TTable::Commit() {
   Opened();
-  if (!impl->InTransaction())
-    impl->Fail("no transaction to commit");
-  try {
-    impl->db.Exec("COMMIT");
-  } catch (const ESqlError& e) {
-    // A busy file leaves the transaction open (to be committed again or rolled back); a write
-    // failure has rolled it back already. InTransaction tells which.
-    impl->FailSql("commit", e);
-  }
+  database->Commit();
 }
 
 void TTable::Rollback() {
   Opened();
-  if (!impl->InTransaction())
-    impl->Fail("no transaction to roll back");
-  try {
-    impl->db.Exec("ROLLBACK");
-  } catch (const ESqlError& e) {
-    impl->ForgetRows();
-    impl->FailSql("roll back", e);
-  }
-  impl->ForgetRows();
+  database->Rollback();
 }
 
 bool TTable::InTransaction() const {

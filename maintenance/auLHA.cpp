@@ -48,10 +48,10 @@ std::string ToStd(const QString& s) {
 }
 
 // The table file names in table list order, as the table layer opens them.
-std::vector<std::string> TableFileNames(TfmTables& tables) {
+std::vector<std::string> TableFileNames(TfmTables&) {
   std::vector<std::string> names;
-  for (ff2::TTable* t : tables.TableList())
-    names.push_back(t->TableName() + ".FF2");
+  for (TRecordKind kind : TableListOrder)
+    names.push_back(std::string(TableName(kind)) + ".FF2");
   return names;
 }
 

@@ -185,7 +185,7 @@ void TfmPurchase::StoreEntry() {
   // way keeps the accessories as they were instead of leaving them half deleted.
   const int32_t storedId = tables.PurchaseRec.InternalID;
   try {
-    TTablesTransaction together(tables, {rkAccessory, rkPurchase});
+    TTablesTransaction together(tables);
     int32_t newId = -1;
     tables.SaveRecord(rkPurchase, newId);
     if (accessoriesChanged) {

@@ -305,8 +305,7 @@ void TfmVehicleInfo::btnDeleteClick() {
   try {
     TBusyCursor busy;
     // The vehicle and everything that belongs to it go together or not at all.
-    TTablesTransaction together(
-        tables, {rkFuel, rkService, rkAccessory, rkInsurance, rkPurchase, rkVehicle});
+    TTablesTransaction together(tables);
     tables.DeleteFuelOfVehicle(vehicleId);
     tables.DeleteServiceOfVehicle(vehicleId);
     tables.DeleteAccessoriesOfVehicle(vehicleId);

@@ -670,21 +670,17 @@ TSampleCounts WriteSampleData(const TSampleOptions& options) {
   tables.OpenDatabase();
   tables.engine.AddAlias("Rovanta", folder.string());
   tables.SetTablesActive(true);
-  for (ff2::TTable* table : tables.TableList())
-    if (table->RecordCount() > 0)
+  for (TRecordKind kind : TableListOrder)
+    if (tables.Count(kind) > 0)
       throw ERovanta(folder.string() + " already holds records; give a new or empty folder");
 
-  for (ff2::TTable* table : tables.TableList())
-    table->StartTransaction();
   TSampleCounts counts;
   try {
+    // Every table is written whole or not at all.
+    TTablesTransaction transaction(tables);
     counts = TSampleWriter(tables, o).Run();
-    for (ff2::TTable* table : tables.TableList())
-      table->Commit();
+    transaction.Commit();
   } catch (...) {
-    for (ff2::TTable* table : tables.TableList())
-      if (table->InTransaction())
-        table->Rollback();
     tables.SetTablesActive(false);
     if (!existed)
       fs::remove_all(folder);

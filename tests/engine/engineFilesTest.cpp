@@ -156,17 +156,18 @@ TEST_F(EngineFiles, TableOpenInAnotherProgramIsRefused) {
     TChildHolder child(holdIn(true));
     ASSERT_TRUE(child.childOk);
     ff2::TTable t(db, "trips");
+    // The program that holds it is named, as the system knows it (a fork of this test).
     std::string m = OpenError(t);
-    EXPECT_NE(m.find("another program"), std::string::npos) << m;
+    EXPECT_NE(m.find("the table is in use by engineFilesTest (process "), std::string::npos) << m;
   }
   {
     TChildHolder child(holdIn(false));
     ASSERT_TRUE(child.childOk);
     ff2::TTable t(db, "trips");
     t.SetExclusive(true);
-    EXPECT_NE(OpenError(t).find("in use by another program"), std::string::npos);
+    EXPECT_NE(OpenError(t).find("in use by engineFilesTest"), std::string::npos);
     t.SetExclusive(false);
-    EXPECT_NE(OpenError(t).find("in use by another program"), std::string::npos);
+    EXPECT_NE(OpenError(t).find("in use by engineFilesTest"), std::string::npos);
   }
   auto t = OpenTable("trips", true);
   EXPECT_TRUE(t->Active());
