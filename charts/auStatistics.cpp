@@ -22,29 +22,14 @@ struct TMonthSums {
   std::map<int32_t, double> serviceByItem;
 };
 
-// A vehicle's units, fill-ups and service records, read through the fuel and service tables'
-// vehicle index; the caller puts the tables back on their key index.
+// A vehicle's units, fill-ups and service records.
 TVehicleRecords ReadVehicle(TfmTables& tables, int32_t vehicle) {
   TVehicleRecords r;
   r.units = UnitsOfVehicle(tables, vehicle);
-  tables.tblFuel_.SetIndexName("VehicleIndex");
-  tables.tblFuel_.SetRange({int64_t{vehicle}}, {int64_t{vehicle}});
-  for (bool more = tables.FirstFuel(); more; more = tables.NextFuel()) {
-    tables.LoadFuel();
-    r.fuel.push_back(tables.FuelRec);
-  }
-  tables.tblService_.SetIndexName("VehicleIndex");
-  tables.tblService_.SetRange({int64_t{vehicle}}, {int64_t{vehicle}});
-  for (bool more = tables.FirstService(); more; more = tables.NextService()) {
-    tables.LoadService();
-    r.service.push_back(tables.ServiceRec);
-  }
+  const TKeyRange ofVehicle = TKeyRange::Equal({IdKey(vehicle)});
+  r.fuel = tables.Rows(ixFuelVehicle, ofVehicle);
+  r.service = tables.Rows(ixServiceVehicle, ofVehicle);
   return r;
-}
-
-void RestoreRecordTables(TfmTables& tables) {
-  RestoreKeyIndex(tables.tblFuel_);
-  RestoreKeyIndex(tables.tblService_);
 }
 
 QString Fixed(const std::optional<double>& value, const QString& unit) {
@@ -228,14 +213,8 @@ TStatistics ComputeStatistics(TfmTables& tables, const TStatisticsChoice& choice
       ids.push_back(v.InternalID);
   }
   std::vector<TVehicleRecords> vehicles;
-  try {
-    for (int32_t id : ids)
-      vehicles.push_back(ReadVehicle(tables, id));
-  } catch (...) {
-    RestoreRecordTables(tables);
-    throw;
-  }
-  RestoreRecordTables(tables);
+  for (int32_t id : ids)
+    vehicles.push_back(ReadVehicle(tables, id));
   TStatistics s = ComputeStatistics(std::move(vehicles), choice.from, choice.to, &LabelText);
   s.allVehicles = choice.vehicle < 0;
   return s;

@@ -79,6 +79,27 @@ std::map<TRecordKind, TTableDef> MakeDefs() {
 
 } // namespace
 
+const std::vector<TLabelPlace>& LabelPlaces(TLabelKind kind) {
+  static const std::vector<TLabelPlace> places[] = {
+      /* lkModel */ {{rkVehicle, ixVehicleModel.name, "Model"}},
+      /* lkMake */ {{rkVehicle, ixVehicleMake.name, "Make"}},
+      /* lkYear */ {{rkVehicle, ixVehicleYear.name, "Year"}},
+      /* lkDriver */ {{rkVehicle, ixVehicleDriver.name, "Driver"}},
+      /* lkPurchasedFrom */ {{rkPurchase, ixPurchaseFrom.name, "FromIntID"}},
+      /* lkState */
+      {{rkPurchase, ixPurchaseState.name, "State"}, {rkInsurance, ixInsuranceState.name, "State"}},
+      /* lkAccessory */ {{rkAccessory, ixAccessoryItem.name, "ACCIntID"}},
+      /* lkAgent */ {{rkInsurance, ixInsuranceAgent.name, "AgentIntID"}},
+      /* lkCarrier */ {{rkInsurance, ixInsuranceCarrier.name, "CarrierIntID"}},
+      /* lkStation */
+      {{rkService, ixServiceStation.name, "StationIntID"}, {rkFuel, ixFuelStation.name, "StationIntID"}},
+      /* lkTechnician */ {{rkService, ixServiceTechnician.name, "TechIntID"}},
+      /* lkServiceItem */ {{rkService, ixServiceItem.name, "ItemIntId"}},
+  };
+  static const std::vector<TLabelPlace> none;
+  return kind <= lkServiceItem ? places[kind] : none;
+}
+
 const ff2::TTableDef& TableDef(TRecordKind kind) {
   static const std::map<TRecordKind, TTableDef> defs = MakeDefs();
   return defs.at(kind);

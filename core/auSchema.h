@@ -192,6 +192,19 @@ inline constexpr TIndex<TReminderRecord> ixReminderId = ixKey<TReminderRecord>;
 inline constexpr TIndex<TReminderRecord> ixReminderShowDate{"ShowDateIndex"};
 inline constexpr TIndex<TReminderRecord> ixReminderMileage{"MileageIndex"};
 
+// ---------- where labels are used ----------
+
+// A column that holds the id of a label, and the index on it.
+struct TLabelPlace {
+  TRecordKind table;
+  const char* index;
+  const char* column;
+};
+
+// The columns that may hold a label of the kind, in the order the label editor checks them
+// before a label is deleted. The reminders hold no label.
+const std::vector<TLabelPlace>& LabelPlaces(TLabelKind kind);
+
 // ---------- keys ----------
 
 // The values of an index's leading key columns, in key order.

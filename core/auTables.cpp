@@ -793,6 +793,78 @@ template <class R> bool TfmTables::Remove(int32_t id) {
   return Table(TRecordOf<R>::kind).DeleteRow(id);
 }
 
+bool TfmTables::LabelUsedAt(const TLabelPlace& place, int32_t labelId) {
+  bool used = false;
+  const TKeyValues key{IdKey(labelId)};
+  Table(place.table).Scan(place.index, key, key, true, [&used](const ff2::TScanRow&) {
+    used = true;
+    return false;
+  });
+  return used;
+}
+
+namespace {
+
+// Sets the id column of that name in a record.
+struct TIdSetter {
+  const char* column;
+  int32_t value;
+  void Id(const char* name, int32_t& field) {
+    if (std::string_view(name) == column)
+      field = value;
+  }
+  void Integer(const char*, int32_t&) {}
+  void Kind(const char*, uint8_t&) {}
+  template <int N> void Text(const char*, TText<N>&) {}
+  void Memo(const char*, std::string&) {}
+  void Real(const char*, double&) {}
+  void Date(const char*, int32_t&) {}
+};
+
+template <class R>
+void RepointLabel(TfmTables& tables, const TLabelPlace& place, int32_t from, int32_t into) {
+  for (R r : tables.Rows(TIndex<R>{place.index}, TKeyRange::Equal({IdKey(from)}))) {
+    VisitColumns(r, TIdSetter{place.column, into});
+    tables.Write(r);
+  }
+}
+
+} // namespace
+
+void TfmTables::MergeLabel(int32_t from, int32_t into) {
+  const std::optional<TLabelRecord> gone = Row<TLabelRecord>(from);
+  const std::optional<TLabelRecord> kept = Row<TLabelRecord>(into);
+  if (!gone || !kept || from == into || gone->Kind != kept->Kind || gone->Kind >= lkNone)
+    throw ERovanta("Unable to find Label Record. Contact Support");
+  TTablesTransaction transaction(*this);
+  for (const TLabelPlace& place : LabelPlaces(static_cast<TLabelKind>(gone->Kind))) {
+    switch (place.table) {
+    case rkVehicle:
+      RepointLabel<TVehicleRecord>(*this, place, from, into);
+      break;
+    case rkPurchase:
+      RepointLabel<TPurchaseRecord>(*this, place, from, into);
+      break;
+    case rkAccessory:
+      RepointLabel<TAccessoryRecord>(*this, place, from, into);
+      break;
+    case rkInsurance:
+      RepointLabel<TInsuranceRecord>(*this, place, from, into);
+      break;
+    case rkFuel:
+      RepointLabel<TFuelRecord>(*this, place, from, into);
+      break;
+    case rkService:
+      RepointLabel<TServiceRecord>(*this, place, from, into);
+      break;
+    default:
+      break;
+    }
+  }
+  Remove<TLabelRecord>(from);
+  transaction.Commit();
+}
+
 #define ROVANTA_TYPED_ACCESS(R)                                                                    \
   template void TfmTables::WalkIndex<R>(const char*, const TKeyRange&, bool,                      \
                                         const std::function<bool(const std::type_identity_t<R>&)>&);                     \

@@ -166,6 +166,8 @@ public:
   template <class R> bool HasRows(TIndex<R> index, const TKeyRange& range);
   // The number of rows of a table.
   int64_t Count(TRecordKind kind);
+  // Whether a record holds the label at the place.
+  bool LabelUsedAt(const TLabelPlace& place, int32_t labelId);
 
   // ---- typed writes: no cursor moves, no buffer changes ----
   // A record whose InternalID is -1 becomes a new row, and its InternalID is set; any other
@@ -176,6 +178,9 @@ public:
   template <class R> bool Remove(int32_t id);
   // Removes every row of the index within range; answers how many.
   template <class R> int RemoveRows(TIndex<R> index, const TKeyRange& range);
+  // Every record that holds label from holds label into instead, and label from is deleted, all in
+  // one transaction. Both must be labels of one kind; ERovanta otherwise.
+  void MergeLabel(int32_t from, int32_t into);
 
   // ---- database ----
   // Single-user mode, client settings, the alias "Rovanta" for the data folder. Answers true.

@@ -20,7 +20,7 @@ namespace {
 // super-journal of a commit over several table files after it, so that journal is written beside
 // the tables, on the same disk, and a crash in the middle of such a commit is rolled back by
 // whoever opens the tables next.
-constexpr const char* kAnchorFile = "FF2.DB";
+constexpr const char* kAnchorFile = kDatabaseFileName;
 
 // A path as a URI file name: every byte outside the plain ones is escaped.
 std::string FileUri(const std::string& path, bool writable) {
@@ -427,10 +427,12 @@ std::vector<std::string> TDatabase::AddMissingColumns(const std::vector<TTableDe
   } catch (const EEngineError& e) {
     throw EEngineError(failure + e.what());
   }
+  const TWork* current = nullptr;
   try {
     for (const TWork& w : work) {
       if (w.lacking.empty())
         continue;
+      current = &w;
       const std::string& schema = w.attachment->schema;
       int64_t position =
           impl->db.QueryInt("SELECT coalesce(max(\"Position\"), -1) FROM " + schema + ".\"ColumnInfo\"");
@@ -451,7 +453,9 @@ std::vector<std::string> TDatabase::AddMissingColumns(const std::vector<TTableDe
       Rollback();
     } catch (const EEngineError&) {
     }
-    throw EEngineError(failure + e.what());
+    throw EEngineError("Table " + current->def->name + ": cannot bring file " +
+                       current->attachment->path + " up to date: " + e.what() +
+                       "; no table file was changed");
   }
   try {
     Commit();

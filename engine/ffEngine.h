@@ -25,6 +25,9 @@ public:
   explicit EEngineError(const std::string& message) : std::runtime_error(message) {}
 };
 
+// The engine's own file in a data folder beside the tables (see TDatabase); it holds no rows.
+inline constexpr const char* kDatabaseFileName = "FF2.DB";
+
 // ---------- schema ----------
 
 enum class TColumnType { Id, Integer, Text, Memo, Real, Date };

@@ -73,28 +73,18 @@ private:
   bool first = true;
 };
 
-template <typename Record>
-std::vector<Record> AllRows(TfmTables& tables, TRecordKind kind, Record& buffer) {
-  std::vector<Record> rows;
-  const Record keep = buffer;
-  ff2::TTable& t = tables.Table(kind);
-  t.CancelRange();
-  t.SetIndexName("InternalID");
-  for (t.First(); t.HasCurrentRow(); t.Next()) {
-    tables.LoadRecord(kind);
-    rows.push_back(buffer);
-  }
-  buffer = keep;
-  return rows;
+// Every row of a table in the order it was stored.
+template <typename Record> std::vector<Record> AllRows(TfmTables& tables) {
+  return tables.Rows(ixKey<Record>);
 }
 
 class TRovantaExporter {
 public:
   TRovantaExporter(TfmTables& tables, const std::vector<int32_t>& chosen) : t(tables) {
-    for (const TLabelRecord& l : AllRows(t, rkLabel, t.LabelRec))
+    for (const TLabelRecord& l : AllRows<TLabelRecord>(t))
       labels.emplace(l.InternalID, l);
     int number = 0;
-    for (const TVehicleRecord& v : AllRows(t, rkVehicle, t.VehicleRec))
+    for (const TVehicleRecord& v : AllRows<TVehicleRecord>(t))
       if (chosen.empty() || std::find(chosen.begin(), chosen.end(), v.InternalID) != chosen.end()) {
         vehicles.push_back(v);
         numbers[v.InternalID] = ++number;
@@ -179,7 +169,7 @@ private:
     w.Row({"Vehicle", "Date", "Odometer Last Fill", "Odometer", "Station", "Quantity", "Cost",
            "Partial", "Missed", "Comments"});
     std::vector<TFuelRecord> rows;
-    for (TFuelRecord& r : AllRows(t, rkFuel, t.FuelRec))
+    for (TFuelRecord& r : AllRows<TFuelRecord>(t))
       if (Exported(r.VehicleIntID))
         rows.push_back(std::move(r));
     std::stable_sort(rows.begin(), rows.end(), [this](const TFuelRecord& a, const TFuelRecord& b) {
@@ -206,7 +196,7 @@ private:
     w.Row({"Vehicle", "Date", "Invoice", "Odometer", "Station", "Technician", "Item", "Cost",
            "Comments"});
     std::vector<TServiceRecord> rows;
-    for (TServiceRecord& r : AllRows(t, rkService, t.ServiceRec))
+    for (TServiceRecord& r : AllRows<TServiceRecord>(t))
       if (Exported(r.VehicleIntID))
         rows.push_back(std::move(r));
     std::stable_sort(rows.begin(), rows.end(), [this](const TServiceRecord& a, const TServiceRecord& b) {
@@ -232,7 +222,7 @@ private:
     w.Row({"Vehicle", "Agent", "Carrier", "Address", "City", "State", "Zip", "Telephone", "Fax",
            "Expires", "Email", "Web", "Comments"});
     std::vector<TInsuranceRecord> rows;
-    for (TInsuranceRecord& r : AllRows(t, rkInsurance, t.InsuranceRec))
+    for (TInsuranceRecord& r : AllRows<TInsuranceRecord>(t))
       if (Exported(r.VehicleIntID))
         rows.push_back(std::move(r));
     std::stable_sort(rows.begin(), rows.end(), [this](const auto& a, const auto& b) {
@@ -261,7 +251,7 @@ private:
     w.Row({"Vehicle", "Purchased From", "Address", "City", "State", "Zip", "Telephone", "Date",
            "Person", "Email", "Web", "Price", "Tax", "Comments"});
     std::vector<TPurchaseRecord> rows;
-    for (TPurchaseRecord& r : AllRows(t, rkPurchase, t.PurchaseRec))
+    for (TPurchaseRecord& r : AllRows<TPurchaseRecord>(t))
       if (Exported(r.VehicleIntID))
         rows.push_back(std::move(r));
     std::stable_sort(rows.begin(), rows.end(), [this](const auto& a, const auto& b) {
@@ -290,7 +280,7 @@ private:
     Section("Accessories");
     w.Row({"Vehicle", "Accessory", "Price"});
     std::vector<TAccessoryRecord> rows;
-    for (TAccessoryRecord& r : AllRows(t, rkAccessory, t.AccessoryRec))
+    for (TAccessoryRecord& r : AllRows<TAccessoryRecord>(t))
       if (Exported(r.VehicleIntID))
         rows.push_back(std::move(r));
     std::stable_sort(rows.begin(), rows.end(), [this](const auto& a, const auto& b) {
@@ -308,7 +298,7 @@ private:
     Section("Reminders");
     w.Row({"Vehicle", "Vehicle Name", "Text", "Date", "Odometer", "Repeat Months",
            "Repeat Distance", "Lead Days", "Lead Distance"});
-    for (const TReminderRecord& r : AllRows(t, rkReminder, t.ReminderRec)) {
+    for (const TReminderRecord& r : AllRows<TReminderRecord>(t)) {
       // A reminder of a vehicle since deleted stays with its vehicle name; it goes with a whole
       // export, not with one of chosen vehicles.
       if (!Exported(r.VehicleIntID) && !all)
@@ -348,10 +338,9 @@ namespace {
 
 // The fuel and service rows of the vehicles, in date and odometer order.
 template <typename Record>
-std::vector<Record> RowsOf(TfmTables& tables, TRecordKind kind, Record& buffer,
-                           const std::vector<int32_t>& vehicleIds) {
+std::vector<Record> RowsOf(TfmTables& tables, const std::vector<int32_t>& vehicleIds) {
   std::vector<Record> rows;
-  for (Record& r : AllRows(tables, kind, buffer))
+  for (Record& r : AllRows<Record>(tables))
     if (vehicleIds.empty() ||
         std::find(vehicleIds.begin(), vehicleIds.end(), r.VehicleIntID) != vehicleIds.end())
       rows.push_back(std::move(r));
@@ -365,7 +354,7 @@ QString IsoDate(int32_t day) {
 } // namespace
 
 QByteArray ExportLubeLoggerFuel(TfmTables& tables, const std::vector<int32_t>& vehicleIds) {
-  std::vector<TFuelRecord> rows = RowsOf(tables, rkFuel, tables.FuelRec, vehicleIds);
+  std::vector<TFuelRecord> rows = RowsOf<TFuelRecord>(tables, vehicleIds);
   std::stable_sort(rows.begin(), rows.end(), [](const TFuelRecord& a, const TFuelRecord& b) {
     return std::make_tuple(a.VehicleIntID, a.Date, a.ThisOdom) <
            std::make_tuple(b.VehicleIntID, b.Date, b.ThisOdom);
@@ -387,9 +376,9 @@ QByteArray ExportLubeLoggerFuel(TfmTables& tables, const std::vector<int32_t>& v
 
 QByteArray ExportLubeLoggerService(TfmTables& tables, const std::vector<int32_t>& vehicleIds) {
   std::map<int32_t, QString> items;
-  for (const TLabelRecord& l : AllRows(tables, rkLabel, tables.LabelRec))
+  for (const TLabelRecord& l : AllRows<TLabelRecord>(tables))
     items.emplace(l.InternalID, l.Label.ToQString());
-  std::vector<TServiceRecord> rows = RowsOf(tables, rkService, tables.ServiceRec, vehicleIds);
+  std::vector<TServiceRecord> rows = RowsOf<TServiceRecord>(tables, vehicleIds);
   std::stable_sort(rows.begin(), rows.end(), [](const TServiceRecord& a, const TServiceRecord& b) {
     return std::make_tuple(a.VehicleIntID, a.Date, a.Odom) <
            std::make_tuple(b.VehicleIntID, b.Date, b.Odom);

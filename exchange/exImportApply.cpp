@@ -13,16 +13,7 @@
 // ---------- vehicles ----------
 
 std::vector<TVehicleRecord> StoredVehicles(TfmTables& tables) {
-  std::vector<TVehicleRecord> stored;
-  ff2::TTable& t = tables.Table(rkVehicle);
-  t.SetIndexName("InternalID");
-  const TVehicleRecord keep = tables.VehicleRec;
-  for (t.First(); t.HasCurrentRow(); t.Next()) {
-    tables.LoadVehicle();
-    stored.push_back(tables.VehicleRec);
-  }
-  tables.VehicleRec = keep;
-  return stored;
+  return tables.Rows(ixVehicleId);
 }
 
 void PlanImportVehicles(TfmTables& tables, TImportSet& set, int32_t intoVehicle) {
@@ -52,19 +43,8 @@ void PlanImportVehicles(TfmTables& tables, TImportSet& set, int32_t intoVehicle)
 
 namespace {
 
-template <typename Record>
-std::vector<Record> ReadTable(TfmTables& tables, TRecordKind kind, Record& buffer) {
-  std::vector<Record> rows;
-  const Record keep = buffer;
-  ff2::TTable& t = tables.Table(kind);
-  t.CancelRange();
-  t.SetIndexName("InternalID");
-  for (t.First(); t.HasCurrentRow(); t.Next()) {
-    tables.LoadRecord(kind);
-    rows.push_back(buffer);
-  }
-  buffer = keep;
-  return rows;
+template <typename Record> std::vector<Record> ReadTable(TfmTables& tables) {
+  return tables.Rows(ixKey<Record>);
 }
 
 int64_t Key(double value, double scale) {
@@ -95,21 +75,29 @@ public:
                          .arg(DescribeProblems(set.problems)));
     counts.badRows = int(set.problems.size());
     total = int(fuel.size() + set.service.size()) + 1;
-    TTablesTransaction transaction(t, {rkFuel, rkService, rkAccessory, rkInsurance, rkPurchase,
-                                       rkReminder, rkVehicle, rkLabel});
-    Tell();
-    LoadLabels();
-    for (const TImportLabel& l : set.labels)
-      LabelId(l.kind, l.text);
-    WriteVehicles();
-    WriteFuel();
-    WriteService();
-    WriteOwnedRecords();
-    WriteReminders();
-    done = total;
-    Tell();
+    // A dry run reads and counts, and writes nothing at all: what it would store gets ids of its
+    // own below -1, which no stored row has.
+    std::optional<TTablesTransaction> transaction;
     if (!o.dryRun)
-      transaction.Commit();
+      transaction.emplace(t);
+    try {
+      Tell();
+      LoadLabels();
+      for (const TImportLabel& l : set.labels)
+        LabelId(l.kind, l.text);
+      WriteVehicles();
+      WriteFuel();
+      WriteService();
+      WriteOwnedRecords();
+      WriteReminders();
+      done = total;
+      Tell();
+    } catch (const ff2::EEngineError& e) {
+      throw ERovanta(std::string("The import could not be stored, and nothing of it was kept: ") +
+                     e.what());
+    }
+    if (transaction)
+      transaction->Commit();
     return counts;
   }
 
@@ -193,10 +181,20 @@ private:
       Tell();
   }
 
+  // Stores a new record (or, in a dry run, only gives it an id).
+  template <typename Record> int32_t Store(Record& record) {
+    record.InternalID = -1;
+    if (o.dryRun)
+      record.InternalID = nextDryId--;
+    else
+      t.Write(record);
+    return record.InternalID;
+  }
+
   // ---- labels: reused by text, letter case ignored ----
 
   void LoadLabels() {
-    for (const TLabelRecord& l : ReadTable(t, rkLabel, t.LabelRec))
+    for (const TLabelRecord& l : ReadTable<TLabelRecord>(t))
       labels.emplace(std::make_pair(int(l.Kind), l.Label.ToQString().toLower()), l.InternalID);
   }
 
@@ -208,13 +206,10 @@ private:
     const auto found = labels.find(key);
     if (found != labels.end())
       return found->second;
-    TLabelRecord keep = t.LabelRec;
-    t.LabelRec.Clear();
-    t.LabelRec.Kind = kind;
-    t.LabelRec.Label = trimmed;
-    int32_t id = -1;
-    t.SaveRecord(rkLabel, id);
-    t.LabelRec = keep;
+    TLabelRecord label;
+    label.Kind = kind;
+    label.Label = trimmed;
+    const int32_t id = Store(label);
     labels.emplace(key, id);
     ++counts.labels;
     return id;
@@ -236,8 +231,7 @@ private:
       r.Year = LabelId(lkYear, v.year);
       r.Driver = LabelId(lkDriver, v.driver);
       StoreUnits(r, unitsTo[i]);
-      t.WriteVehicle(r);
-      vehicleIds.push_back(r.InternalID);
+      vehicleIds.push_back(Store(r));
       ++counts.vehicles;
     }
   }
@@ -251,7 +245,7 @@ private:
   void WriteFuel() {
     std::set<TRowKey> stored;
     std::map<int32_t, std::vector<std::pair<int32_t, double>>> readings; // per vehicle, sorted
-    for (const TFuelRecord& r : ReadTable(t, rkFuel, t.FuelRec)) {
+    for (const TFuelRecord& r : ReadTable<TFuelRecord>(t)) {
       stored.insert(FuelKey(r));
       readings[r.VehicleIntID].emplace_back(r.Date, r.ThisOdom);
     }
@@ -265,7 +259,6 @@ private:
              std::make_tuple(b.record.VehicleIntID, b.record.Date, b.row->date.moment.minutes,
                              b.record.ThisOdom);
     });
-    const TFuelRecord keep = t.FuelRec;
     std::optional<std::pair<int32_t, double>> before; // the imported fill-up before, same vehicle
     int32_t vehicleBefore = -2;
     for (TPreparedFuel& p : fuel) {
@@ -294,17 +287,14 @@ private:
         continue;
       }
       r.StationIntID = LabelId(lkStation, p.row->station);
-      t.FuelRec = r;
-      int32_t id = -1;
-      t.SaveRecord(rkFuel, id);
+      Store(r);
       ++counts.fuel;
     }
-    t.FuelRec = keep;
   }
 
   void WriteService() {
     std::set<TRowKey> stored;
-    for (const TServiceRecord& r : ReadTable(t, rkService, t.ServiceRec))
+    for (const TServiceRecord& r : ReadTable<TServiceRecord>(t))
       stored.insert(ServiceKey(r));
     std::vector<const TImportService*> rows;
     for (const TImportService& r : set.service)
@@ -313,7 +303,6 @@ private:
       return std::make_tuple(VehicleId(a->vehicle), a->date.moment.day, a->date.moment.minutes, a->odometer) <
              std::make_tuple(VehicleId(b->vehicle), b->date.moment.day, b->date.moment.minutes, b->odometer);
     });
-    const TServiceRecord keep = t.ServiceRec;
     for (const TImportService* row : rows) {
       TServiceRecord r;
       r.VehicleIntID = VehicleId(row->vehicle);
@@ -330,27 +319,23 @@ private:
       }
       r.StationIntID = LabelId(lkStation, row->station);
       r.TechIntID = LabelId(lkTechnician, row->technician);
-      t.ServiceRec = r;
-      int32_t id = -1;
-      t.SaveRecord(rkService, id);
+      Store(r);
       ++counts.service;
     }
-    t.ServiceRec = keep;
   }
 
   // ---- insurance, purchase and accessories: one insurance and purchase record a vehicle ----
 
   void WriteOwnedRecords() {
     std::set<int32_t> insured, bought;
-    for (const TInsuranceRecord& r : ReadTable(t, rkInsurance, t.InsuranceRec))
+    for (const TInsuranceRecord& r : ReadTable<TInsuranceRecord>(t))
       insured.insert(r.VehicleIntID);
-    for (const TPurchaseRecord& r : ReadTable(t, rkPurchase, t.PurchaseRec))
+    for (const TPurchaseRecord& r : ReadTable<TPurchaseRecord>(t))
       bought.insert(r.VehicleIntID);
     std::set<std::tuple<int32_t, int32_t, int64_t>> accessories;
-    for (const TAccessoryRecord& r : ReadTable(t, rkAccessory, t.AccessoryRec))
+    for (const TAccessoryRecord& r : ReadTable<TAccessoryRecord>(t))
       accessories.emplace(r.VehicleIntID, r.ACCIntID, Key(r.Price, 100));
 
-    const TInsuranceRecord keepInsurance = t.InsuranceRec;
     for (const TImportInsurance& i : set.insurance) {
       TInsuranceRecord r = i.record;
       r.InternalID = -1;
@@ -363,14 +348,10 @@ private:
       r.CarrierIntID = LabelId(lkCarrier, i.carrier);
       r.State = LabelId(lkState, i.state);
       r.ExpireDate = i.expires.moment.day;
-      t.InsuranceRec = r;
-      int32_t id = -1;
-      t.SaveRecord(rkInsurance, id);
+      Store(r);
       ++counts.insurance;
     }
-    t.InsuranceRec = keepInsurance;
 
-    const TPurchaseRecord keepPurchase = t.PurchaseRec;
     for (const TImportPurchase& p : set.purchases) {
       TPurchaseRecord r = p.record;
       r.InternalID = -1;
@@ -382,14 +363,10 @@ private:
       r.FromIntID = LabelId(lkPurchasedFrom, p.from);
       r.State = LabelId(lkState, p.state);
       r.PurchaseDate = p.date.moment.day;
-      t.PurchaseRec = r;
-      int32_t id = -1;
-      t.SaveRecord(rkPurchase, id);
+      Store(r);
       ++counts.purchases;
     }
-    t.PurchaseRec = keepPurchase;
 
-    const TAccessoryRecord keepAccessory = t.AccessoryRec;
     for (const TImportAccessory& a : set.accessories) {
       TAccessoryRecord r;
       r.VehicleIntID = VehicleId(a.vehicle);
@@ -399,21 +376,17 @@ private:
         ++counts.otherDuplicates;
         continue;
       }
-      t.AccessoryRec = r;
-      int32_t id = -1;
-      t.SaveRecord(rkAccessory, id);
+      Store(r);
       ++counts.accessories;
     }
-    t.AccessoryRec = keepAccessory;
   }
 
   void WriteReminders() {
     std::set<std::tuple<int32_t, std::string, int32_t, int32_t>> stored;
     // A stored "no date" reads back as a day of its own; it is no date all the same.
     auto day = [](int32_t d) { return IsNoDate(d) ? NoDate : d; };
-    for (const TReminderRecord& r : ReadTable(t, rkReminder, t.ReminderRec))
+    for (const TReminderRecord& r : ReadTable<TReminderRecord>(t))
       stored.emplace(r.VehicleIntID, r.RemindText, day(r.ShowDate), r.Mileage);
-    const TReminderRecord keep = t.ReminderRec;
     for (const TImportReminder& m : set.reminders) {
       TReminderRecord r = m.record;
       r.InternalID = -1;
@@ -423,12 +396,9 @@ private:
         ++counts.otherDuplicates;
         continue;
       }
-      t.ReminderRec = r;
-      int32_t id = -1;
-      t.SaveRecord(rkReminder, id);
+      Store(r);
       ++counts.reminders;
     }
-    t.ReminderRec = keep;
   }
 
   TfmTables& t;
@@ -441,6 +411,7 @@ private:
   std::map<std::pair<int, QString>, int32_t> labels;
   TImportCounts counts;
   int done = 0, total = 1;
+  int32_t nextDryId = -2;
 };
 
 } // namespace

@@ -23,60 +23,53 @@
 
 namespace {
 
-constexpr const char* KeyIndex = "InternalID";
 constexpr int kEditMaxLength = 30;
 constexpr int kHelpContext = 120;
 
-// Where a label of one kind may be in use, checked in this order before it is deleted.
-struct TInUseCheck {
-  TRecordKind table;
-  const char* index;
-  const char* message;
-};
-
+// The message of each place a label of the kind may be in use (LabelPlaces, in its order), and
+// the question before a delete.
 struct TKindRules {
-  std::vector<TInUseCheck> checks;
+  std::vector<const char*> messages;
   const char* question;
 };
 
 const TKindRules& RulesOf(TLabelKind kind) {
   static const TKindRules rules[] = {
-      /* lkModel */ {{{rkVehicle, "ModelIndex", "Model is being used in a Saved Vehicle"}},
+      /* lkModel */ {{"Model is being used in a Saved Vehicle"},
                      "Are you sure you want to delete this Model?"},
       /* lkMake */
-      {{{rkVehicle, "MakeIndex", "Make is being used in a Saved Vehicle"}},
-       "Are you sure you want to delete this Make?"},
+      {{"Make is being used in a Saved Vehicle"}, "Are you sure you want to delete this Make?"},
       /* lkYear */
-      {{{rkVehicle, "YearIndex", "Year is being used in a saved Vehicle"}},
-       "Are you sure you want to delete this Year?"},
+      {{"Year is being used in a saved Vehicle"}, "Are you sure you want to delete this Year?"},
       /* lkDriver */
-      {{{rkVehicle, "DriverIndex", "Driver is a primary driver in a saved Vehicle"}},
+      {{"Driver is a primary driver in a saved Vehicle"},
        "Are you sure you want to delete this Driver?"},
       /* lkPurchasedFrom */
-      {{{rkPurchase, "FromIndex", "You have purchased a vehicle from this Business/Person"}},
+      {{"You have purchased a vehicle from this Business/Person"},
        "Are you sure you want to delete this Business/Person?"},
-      /* lkState */
-      {{{rkPurchase, "StateIndex", "State is being used in a Purchase Record"},
-        {rkInsurance, "StateIndex", "This State is being used in an Insurance Purchase"}},
+      /* lkState: purchase, then insurance */
+      {{"State is being used in a Purchase Record",
+        "This State is being used in an Insurance Purchase"},
        "Are you sure you want to delete this State?"},
       /* lkAccessory */
-      {{{rkAccessory, "ACCIndex", "Accessory is being used in a Saved Vehicle"}},
+      {{"Accessory is being used in a Saved Vehicle"},
        "Are you sure you want to delete this Accessory?"},
       /* lkAgent */
-      {{{rkInsurance, "AgentIndex", "Agent is being used in a Saved Insurance Purchase"}},
+      {{"Agent is being used in a Saved Insurance Purchase"},
        "Are you sure you want to delete this Agent?"},
       /* lkCarrier */
-      {{{rkInsurance, "CarrierIndex", "Carrier is being used in a Saved Insurance Purchase"}},
+      {{"Carrier is being used in a Saved Insurance Purchase"},
        "Are you sure you want to delete this Carrier?"},
-      /* lkStation: a station of a fuel purchase is reported with the service wording too */
-      {{{rkService, "StationIndex", "Station is being used in a Saved Service Record"},
-        {rkFuel, "StationIndex", "Station is being used in a Saved Service Record"}},
+      /* lkStation: service, then fuel; a station of a fuel purchase is reported with the service
+         wording too */
+      {{"Station is being used in a Saved Service Record",
+        "Station is being used in a Saved Service Record"},
        "Are you sure you want to delete this Station?"},
       /* lkTechnician */
-      {{{rkService, "TechIndex", "Technician is being used in a Saved Service Record"}},
+      {{"Technician is being used in a Saved Service Record"},
        "Are you sure you want to delete this Technician?"},
       /* lkServiceItem */
-      {{{rkService, "ItemIndex", "Item is being used in a Saved Service Record"}},
+      {{"Item is being used in a Saved Service Record"},
        "Are you sure you want to delete this Item?"},
   };
   return rules[kind <= lkServiceItem ? kind : lkModel];
@@ -223,13 +216,7 @@ void TfmEditLabels::SetLabelKind(int newKind) {
   lbLabelList->SetItemCount(0);
   labels.clear();
 
-  ff2::TTable& t = tables.tblLabels_;
-  TIndexScope byKind(t, "KindIndex");
-  t.SetRange({int64_t(kind)}, {int64_t(kind)});
-  for (bool more = tables.FirstLabel(); more; more = tables.NextLabel()) {
-    tables.LoadRecord(rkLabel);
-    labels.push_back(tables.LabelRec);
-  }
+  labels = tables.Rows(ixLabelKind, TKeyRange::Equal({int64_t{kind}}));
   SortLabels(labels);
 }
 
@@ -276,10 +263,8 @@ bool TfmEditLabels::CanClose() {
 
 void TfmEditLabels::FormClose() {
   TfmTables& tables = RequireTables();
-  if (!tables.tblLabels_.Active())
+  if (!tables.TablesActive())
     return;
-  tables.tblLabels_.SetIndexName(KeyIndex);
-  tables.tblLabels_.CancelRange();
   LoadLabelList();
 }
 
@@ -318,8 +303,7 @@ void TfmEditLabels::btnSaveClick() {
   for (const TLabelRecord& label : labels)
     if (label.InternalID != renamed.InternalID &&
         label.Label.ToQString().compare(stored, Qt::CaseInsensitive) == 0)
-      throw ERovanta(QString::fromUtf8(LabelKindCaption(kind)) + " \"" + label.Label.ToQString() +
-                     "\" already exists");
+      return MergeInto(label);
   tables.LabelRec.Label = text;
   int32_t id = -1;
   tables.SaveRecord(rkLabel, id);
@@ -339,6 +323,31 @@ void TfmEditLabels::btnSaveClick() {
   lbLabelList->Repaint();
   ShowSelectedLabel();
   SetEditState(false);
+}
+
+void TfmEditLabels::MergeInto(const TLabelRecord& into) {
+  TfmTables& tables = RequireTables();
+  // The buffer still holds the label as stored; only the edit field has the new text.
+  const TLabelRecord from = tables.LabelRec;
+  const QString question =
+      QStringLiteral("%1 \"%2\" already exists. Merge \"%3\" into it? Every record that uses \"%3\" "
+                     "will then use \"%2\", and \"%3\" is deleted.")
+          .arg(QString::fromUtf8(LabelKindCaption(kind)), into.Label.ToQString(),
+               from.Label.ToQString());
+  // The question runs a local event loop; the window may be gone when it returns.
+  QPointer<TfmEditLabels> self(this);
+  if (!Dialogs().ConfirmDefaultNo(question))
+    return; // still editing: the text can be changed or undone
+  tables.MergeLabel(from.InternalID, into.InternalID);
+  // The cached vehicles and records hold label ids.
+  ReloadCachedLists();
+  if (!self)
+    return;
+  SetLabelKind(kind);
+  for (size_t row = 0; row < labels.size(); ++row)
+    if (labels[row].InternalID == into.InternalID)
+      lbLabelList->SetItemIndex(int(row));
+  ShowSelectedLabel();
 }
 
 void TfmEditLabels::btnUndoClick() {
@@ -361,21 +370,14 @@ void TfmEditLabels::btnDeleteClick() {
     if (self)
       self->lbLabelList->setEnabled(!self->editing && !self->labels.empty());
   });
-  tables.tblLabels_.SetIndexName(KeyIndex);
-  std::list<TIndexScope> searched; // each table checked is back on InternalID on every exit
-
-  for (const TInUseCheck& check : rules.checks) {
-    ff2::TTable& t = tables.Table(check.table);
-    searched.emplace_back(t, check.index);
-    if (t.RecordCount() > 0 && t.FindKey(int64_t(label.InternalID)))
-      throw ERovanta(check.message);
-  }
+  const std::vector<TLabelPlace>& places = LabelPlaces(kind);
+  for (size_t i = 0; i < places.size(); ++i)
+    if (tables.LabelUsedAt(places[i], label.InternalID))
+      throw ERovanta(rules.messages[i]);
 
   if (!Dialogs().Confirm(QString::fromLatin1(rules.question)))
     return;
-  ff2::TTable& labelsTable = tables.tblLabels_;
-  if (labelsTable.RecordCount() > 0 && labelsTable.FindKey(int64_t(label.InternalID))) {
-    labelsTable.Delete();
+  if (tables.Remove<TLabelRecord>(label.InternalID)) {
     if (!self)
       return;
     SetLabelKind(kind);

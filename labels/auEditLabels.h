@@ -65,6 +65,9 @@ private:
   void OnEditChanged();
   void OnListClicked(int row);
   int SelectedIndex() const;
+  // A rename to the text of another label of the kind: asked first, then every record that uses
+  // the selected label uses that one, and the selected label goes.
+  void MergeInto(const TLabelRecord& into);
 
   TLabelKind kind = lkModel;
   std::vector<TLabelRecord> labels;

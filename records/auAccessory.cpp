@@ -205,14 +205,7 @@ void TfmAccessories::LoadAccessories(int32_t vehicleId) {
   lbAccessories->SetItemIndex(-1);
   lbAccessories->SetItemCount(0);
 
-  ff2::TTable& t = tables.tblAcc_;
-  TIndexScope byVehicle(t, "VehicleIndex");
-  t.SetRange({int64_t(vehicleId)}, {int64_t(vehicleId)});
-  TAtExit noRange([&t] { t.CancelRange(); });
-  for (bool more = tables.FirstAccessory(); more; more = tables.NextAccessory()) {
-    tables.LoadAccessory();
-    accessoryList.push_back(tables.AccessoryRec);
-  }
+  accessoryList = tables.Rows(ixAccessoryVehicle, TKeyRange::Equal({IdKey(vehicleId)}));
 }
 
 void TfmAccessories::SetAccessories(const std::vector<TAccessoryRecord>& entries) {

@@ -378,24 +378,20 @@ TLatestFill TfmFuel::LatestFill() {
 }
 
 TLatestFill LatestFill(TfmTables& tables, int32_t vehicleId) {
-  ff2::TTable& fuel = tables.tblFuel_;
-  TIndexScope byDate(fuel, "VehicleDate");
-  TAtExit dropRange([&fuel] { fuel.CancelRange(); });
-  fuel.SetRange({int64_t(vehicleId), ff2::TDateValue{DayNumberToDateTime(FirstDayNumber)}},
-                {int64_t(vehicleId), ff2::TDateValue{DayNumberToDateTime(LastDayNumber)}});
-  fuel.Last();
-  if (!fuel.HasCurrentRow())
-    return {};
+  const ff2::TKeyValue vehicle = IdKey(vehicleId);
   // Among the fill-ups of the latest date the highest reading wins; with equal readings the one
   // later in index order, which is met first walking backwards.
-  const double latest = fuel.AsDateTime("Date");
-  TLatestFill best{fuel.AsFloat("ThisOdom"), int32_t(fuel.AsInteger("StationIntID"))};
-  for (fuel.Prior(); !fuel.Bof() && fuel.HasCurrentRow(); fuel.Prior()) {
-    if (fuel.AsDateTime("Date") != latest)
-      break;
-    const double reading = fuel.AsFloat("ThisOdom");
-    if (reading > best.odometer)
-      best = {reading, int32_t(fuel.AsInteger("StationIntID"))};
-  }
-  return best;
+  std::optional<TLatestFill> best;
+  int32_t latest = NoDate;
+  tables.Walk(ixFuelVehicleDate,
+              TKeyRange::Between({vehicle, DayKey(FirstDayNumber)}, {vehicle, DayKey(LastDayNumber)}),
+              false, [&](const TFuelRecord& r) {
+                if (best && r.Date != latest)
+                  return false;
+                if (!best || r.ThisOdom > best->odometer)
+                  best = TLatestFill{r.ThisOdom, r.StationIntID};
+                latest = r.Date;
+                return true;
+              });
+  return best.value_or(TLatestFill{});
 }

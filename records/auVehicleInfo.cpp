@@ -43,22 +43,18 @@ QLineEdit* TextField(int maxChars) {
 }
 
 // Whether the vehicle has rows whose figures are in its units: fuel purchases, service records or
-// reminders. The tables' index and range are put back.
+// reminders.
 bool HasRecordsInUnits(TfmTables& tables, int32_t vehicleId) {
-  for (ff2::TTable* t : {&tables.tblFuel_, &tables.tblService_}) {
-    TIndexScope byVehicle(*t, "VehicleIndex");
-    TAtExit dropRange([t] { t->CancelRange(); });
-    t->SetRange({int64_t(vehicleId)}, {int64_t(vehicleId)});
-    t->First();
-    if (t->HasCurrentRow() && !t->Eof())
-      return true;
-  }
-  ff2::TTable& reminders = tables.tblReminder_;
-  TIndexScope byId(reminders, "InternalID");
-  for (reminders.First(); reminders.HasCurrentRow() && !reminders.Eof(); reminders.Next())
-    if (reminders.AsInteger("VehicleIntID") == vehicleId)
-      return true;
-  return false;
+  const TKeyRange ofVehicle = TKeyRange::Equal({IdKey(vehicleId)});
+  if (tables.HasRows(ixFuelVehicle, ofVehicle) || tables.HasRows(ixServiceVehicle, ofVehicle))
+    return true;
+  bool found = false;
+  // The reminders have no index by vehicle.
+  tables.Walk(ixReminderId, TKeyRange::All(), true, [&](const TReminderRecord& r) {
+    found = r.VehicleIntID == vehicleId;
+    return !found;
+  });
+  return found;
 }
 
 } // namespace

@@ -21,7 +21,6 @@
 
 namespace {
 
-constexpr const char* KeyIndex = "InternalID";
 constexpr int kListHelpContext = 97;
 constexpr int kHelpContext = 96;
 const char* const deleteQuestion = "Are you sure you want to delete this Reminder?";
@@ -122,12 +121,7 @@ void TfmReminders::LoadReminders() {
   unitsOfVehicles.clear();
   TReminderListRefill refill(lbList, reminders);
 
-  tables.tblReminder_.SetIndexName(KeyIndex);
-  std::vector<TReminderRecord> loaded;
-  for (bool more = tables.FirstReminder(); more; more = tables.NextReminder()) {
-    tables.LoadReminder();
-    loaded.push_back(tables.ReminderRec);
-  }
+  const std::vector<TReminderRecord> loaded = tables.Rows(ixReminderId);
   // The units are read from the vehicles table once the walk is over.
   for (const TReminderRecord& reminder : loaded) {
     rows.push_back(LookOf(reminder));

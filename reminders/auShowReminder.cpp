@@ -23,18 +23,9 @@
 
 namespace {
 
-constexpr const char* KeyIndex = "InternalID";
-constexpr const char* ShowDateIndex = "ShowDateIndex";
-constexpr const char* MileageIndex = "MileageIndex";
-constexpr const char* FuelDateIndex = "VehicleDate";
-
 // The list columns: tab stops in quarters of the list font's average character width.
 constexpr int kTabStops[] = {140, 210, 270};
 constexpr int kRowHeight = 13;
-
-ff2::TDateValue DateKey(int32_t day) {
-  return ff2::TDateValue{DayNumberToDateTime(day)};
-}
 
 } // namespace
 
@@ -125,33 +116,24 @@ int64_t RoundOdometer(double reading) {
 }
 
 int64_t LatestOdometer(TfmTables& tables, int32_t vehicleId) {
-  ff2::TTable& fuel = tables.tblFuel_;
-  // Back on InternalID on every exit, which also ends the range.
-  TIndexScope byVehicleDate(fuel, FuelDateIndex);
-  fuel.SetRange({int64_t(vehicleId), DateKey(FirstDayNumber)},
-                {int64_t(vehicleId), DateKey(LastDayNumber)});
-  fuel.Last();
-  if (!fuel.HasCurrentRow())
+  // The latest date comes last; of its purchases the highest reading counts.
+  const ff2::TKeyValue vehicle = IdKey(vehicleId);
+  // On equal readings the one met first (the later in index order) counts.
+  std::optional<TFuelRecord> best;
+  tables.Walk(ixFuelVehicleDate,
+              TKeyRange::Between({vehicle, DayKey(FirstDayNumber)}, {vehicle, DayKey(LastDayNumber)}),
+              false, [&best](const TFuelRecord& r) {
+                if (best && r.Date != best->Date)
+                  return false;
+                if (!best || r.ThisOdom > best->ThisOdom)
+                  best = r;
+                return true;
+              });
+  if (!best)
     return 0;
-
-  // The latest date comes last; of its purchases the highest reading counts, and on equal readings
-  // the one met first (the later in index order).
-  const int32_t latestDate = DateTimeToDayNumber(fuel.AsDateTime("Date"));
-  int32_t bestId = fuel.AsInteger(KeyIndex);
-  double best = fuel.AsFloat("ThisOdom");
-  for (fuel.Prior(); !fuel.Bof() && fuel.HasCurrentRow(); fuel.Prior()) {
-    if (DateTimeToDayNumber(fuel.AsDateTime("Date")) != latestDate)
-      break;
-    const double reading = fuel.AsFloat("ThisOdom");
-    if (reading > best) {
-      best = reading;
-      bestId = fuel.AsInteger(KeyIndex);
-    }
-  }
-  // The find puts the fuel table on InternalID, which ends the range.
-  if (!tables.FindFuel(bestId))
-    return RoundOdometer(best);
-  return RoundOdometer(tables.FuelRec.ThisOdom);
+  // The purchase read is left in the fuel buffer, as the check has always done.
+  tables.FindFuel(best->InternalID);
+  return RoundOdometer(best->ThisOdom);
 }
 
 TfmShowReminder::TfmShowReminder(QWidget* parent) : QDialog(parent) {
@@ -225,12 +207,6 @@ TfmShowReminder::~TfmShowReminder() {
   EndChildSignals(this);
   reminders.clear();
   rows.clear();
-  try {
-    if (fmTables && fmTables->tblReminder_.Active())
-      fmTables->tblReminder_.SetIndexName(KeyIndex);
-  } catch (...) {
-    // A destructor cannot report; the next user of the table finds out.
-  }
 }
 
 void TfmShowReminder::CollectDueReminders() {
@@ -245,9 +221,6 @@ void TfmShowReminder::CollectDueReminders() {
   readingsWithUnit = false;
   TReminderListRefill refill(lbList, reminders);
 
-  ff2::TTable& t = tables.tblReminder_;
-  // Back on InternalID on every exit, without a range.
-  TIndexScope byDate(t, ShowDateIndex);
   const int32_t today = TodayDayNumber();
 
   // Nothing is written during the check, so each vehicle's reading and units are looked up once
@@ -274,29 +247,29 @@ void TfmShowReminder::CollectDueReminders() {
 
   // Due or coming by date: every date, walked backwards so that the latest comes first. A date
   // after today counts only for a reminder shown that many days ahead.
-  t.SetRange({DateKey(FirstDayNumber)}, {DateKey(LastDayNumber)});
-  for (bool more = tables.LastReminder(); more; more = tables.PriorReminder()) {
-    tables.LoadReminder();
-    const TReminderRecord& r = tables.ReminderRec;
-    if (!DueByDate(r) || (r.ShowDate > today && r.LeadDays <= 0))
-      continue;
+  // The reminders are read first: the due status reads the fuel table for the readings.
+  std::vector<TReminderRecord> byDate;
+  tables.Walk(ixReminderShowDate,
+              TKeyRange::Between({DayKey(FirstDayNumber)}, {DayKey(LastDayNumber)}), false,
+              [&](const TReminderRecord& r) {
+                if (DueByDate(r) && !(r.ShowDate > today && r.LeadDays <= 0))
+                  byDate.push_back(r);
+                return true;
+              });
+  for (const TReminderRecord& r : byDate) {
     const TDueStatus status = statusOf(r);
     if (status.state != TDueState::NotDue && status.byDate)
       add(r, status);
   }
-  t.CancelRange();
 
   // Due or coming by mileage, lowest mileage first; a reminder that counts both ways and was
   // listed by its date is not listed twice.
-  t.SetIndexName(MileageIndex);
-  t.SetRange({int64_t(1)}, {int64_t(kHighestMileage)});
-  for (bool more = tables.FirstReminder(); more; more = tables.NextReminder()) {
-    tables.LoadReminder();
-    const TDueStatus status = statusOf(tables.ReminderRec);
+  for (const TReminderRecord& r :
+       tables.Rows(ixReminderMileage, TKeyRange::Between({int64_t{1}}, {int64_t{kHighestMileage}}))) {
+    const TDueStatus status = statusOf(r);
     if (status.state != TDueState::NotDue && !status.byDate)
-      add(tables.ReminderRec, status);
+      add(r, status);
   }
-  t.CancelRange();
   readingsWithUnit = SetReadingColumn(lbList, rows);
 }
 

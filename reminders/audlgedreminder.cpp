@@ -27,7 +27,6 @@
 
 namespace {
 
-constexpr const char* KeyIndex = "InternalID";
 constexpr int kVehicleNameLength = 25;
 constexpr int kHelpContext = 99;
 const char* const noVehicleText = "You must select a Vehicle";
@@ -55,13 +54,12 @@ int32_t MileageFromField(double value, const QString& caption) {
 }
 
 QString ReminderVehicleName(TfmTables& tables, int32_t vehicleId) {
-  ff2::TTable& vehicles = tables.tblVehicles_;
-  vehicles.SetIndexName(KeyIndex);
-  if (vehicleId == -1 || vehicles.RecordCount() == 0 || !vehicles.FindKey(int64_t(vehicleId)))
+  const std::optional<TVehicleRecord> vehicle =
+      vehicleId == -1 ? std::nullopt : tables.Row<TVehicleRecord>(vehicleId);
+  if (!vehicle)
     return QString();
-  const QString name = LabelText(vehicles.AsInteger("Year")) + QLatin1Char(' ') +
-                       LabelText(vehicles.AsInteger("Make")) + QLatin1Char(' ') +
-                       LabelText(vehicles.AsInteger("Model"));
+  const QString name = LabelText(vehicle->Year) + QLatin1Char(' ') + LabelText(vehicle->Make) +
+                       QLatin1Char(' ') + LabelText(vehicle->Model);
   return QString::fromStdString(Utf8Left(name.toStdString(), kVehicleNameLength));
 }
 

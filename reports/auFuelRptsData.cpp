@@ -64,10 +64,6 @@ QString FillMark(const TFuelRecord& fuel) {
 constexpr int kDataStops = 1;
 constexpr int kNotesStops = 2;
 
-ff2::TKeyValue DateKey(int32_t day) {
-  return ff2::TDateValue{DayNumberToDateTime(day)};
-}
-
 } // namespace
 
 std::optional<double> Ratio(double numerator, double divisor) {
@@ -126,29 +122,21 @@ std::vector<TFuelSummaryLine> FuelSummaryLines(const TFuelTotals& t, const TUnit
   };
 }
 
-void SelectFuelRows(TfmTables& tables, const TFuelReportChoice& choice) {
+std::vector<TFuelRecord> SelectFuelRows(TfmTables& tables, const TFuelReportChoice& choice) {
   const int32_t from = choice.dateRange && !IsNoDate(choice.from) ? choice.from : FirstDayNumber;
   const int32_t to = choice.dateRange && !IsNoDate(choice.to) ? choice.to : LastDayNumber;
-  ff2::TTable& fuel = tables.tblFuel_;
-  fuel.SetIndexName("VehicleDate");
-  fuel.SetRange({int64_t{choice.vehicle}, DateKey(from)}, {int64_t{choice.vehicle}, DateKey(to)});
-}
-
-void RestoreFuelTable(TfmTables& tables) {
-  RestoreKeyIndex(tables.tblFuel_);
+  const ff2::TKeyValue vehicle = IdKey(choice.vehicle);
+  return tables.Rows(ixFuelVehicleDate,
+                     TKeyRange::Between({vehicle, DayKey(from)}, {vehicle, DayKey(to)}));
 }
 
 void FeedEarlierFuelRows(TfmTables& tables, const TFuelReportChoice& choice, TEconomyChain& chain) {
   if (!choice.dateRange || IsNoDate(choice.from) || choice.from <= FirstDayNumber)
     return;
-  ff2::TTable& fuel = tables.tblFuel_;
-  fuel.SetIndexName("VehicleDate");
-  fuel.SetRange({int64_t{choice.vehicle}, DateKey(FirstDayNumber)},
-                {int64_t{choice.vehicle}, DateKey(choice.from - 1)});
-  for (bool more = tables.FirstFuel(); more; more = tables.NextFuel()) {
-    tables.LoadFuel();
-    chain.Add(tables.FuelRec);
-  }
+  const ff2::TKeyValue vehicle = IdKey(choice.vehicle);
+  tables.ForEach(ixFuelVehicleDate,
+                 TKeyRange::Between({vehicle, DayKey(FirstDayNumber)}, {vehicle, DayKey(choice.from - 1)}),
+                 [&chain](const TFuelRecord& r) { chain.Add(r); });
 }
 
 // ---------- the report ----------
@@ -168,7 +156,7 @@ void TFuelReport::BeforePrint(TBaseReport&) {
   units = UnitsOfVehicle(tables, choice.vehicle);
   chain = TEconomyChain(units);
   FeedEarlierFuelRows(tables, choice, chain);
-  SelectFuelRows(tables, choice);
+  rows = SelectFuelRows(tables, choice);
 }
 
 void TFuelReport::PrintHeadings(TBaseReport& r) {
@@ -189,9 +177,7 @@ void TFuelReport::PrintHeadings(TBaseReport& r) {
 }
 
 void TFuelReport::Print(TBaseReport& r) {
-  for (bool more = tables.FirstFuel(); more; more = tables.NextFuel()) {
-    tables.LoadFuel();
-    const TFuelRecord& fuel = tables.FuelRec;
+  for (const TFuelRecord& fuel : rows) {
     const TFillEconomy fill = chain.Add(fuel);
     r.RestoreTabStops(kDataStops);
     PrintInTabs(r, FuelRowCells(fuel, fill, units));
@@ -232,5 +218,5 @@ void TFuelReport::PrintSummary(TBaseReport& r) {
 }
 
 void TFuelReport::AfterPrint(TBaseReport&) {
-  RestoreFuelTable(tables);
+  rows.clear();
 }

@@ -75,13 +75,10 @@ struct TFuelSummaryLine {
 std::vector<TFuelSummaryLine> FuelSummaryLines(const TFuelTotals& totals,
                                                const TUnits& units = TUnits());
 
-// Before the run: the fuel table on index "VehicleDate", restricted to the purchases of the
-// choice in date order. After the run (also a failed one): back on "InternalID" without a range.
-void SelectFuelRows(TfmTables& tables, const TFuelReportChoice& choice);
-void RestoreFuelTable(TfmTables& tables);
+// The purchases of the choice in date order.
+std::vector<TFuelRecord> SelectFuelRows(TfmTables& tables, const TFuelReportChoice& choice);
 // A date range may start in the middle of a stretch: the vehicle's purchases before its first day
 // go into the chain first, so the rows of the range get the economy they have in the full list.
-// Leaves the fuel table on "VehicleDate" with a range; SelectFuelRows follows.
 void FeedEarlierFuelRows(TfmTables& tables, const TFuelReportChoice& choice, TEconomyChain& chain);
 
 // The fuel report's events for a run of any writer: the window and the report tool run it alike.
@@ -106,4 +103,5 @@ private:
   TUnits units;
   TEconomyChain chain;
   TFuelTotals totals;
+  std::vector<TFuelRecord> rows;
 };

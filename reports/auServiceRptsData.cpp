@@ -32,10 +32,6 @@ std::vector<TReportColumn> Layout(TServiceSort sort, const TUnits& units) {
   return columns;
 }
 
-ff2::TKeyValue DateKey(int32_t day) {
-  return ff2::TDateValue{DayNumberToDateTime(day)};
-}
-
 } // namespace
 
 std::vector<TReportColumn> ServiceColumns(TServiceSort sort, const TUnits& units) {
@@ -73,42 +69,36 @@ QString ServiceTotalText(double total, const TUnits& units) {
   return QStringLiteral("Total Repairs: ") + FormatMoney(total, units);
 }
 
-void SelectServiceRows(TfmTables& tables, const TServiceReportChoice& c) {
-  ff2::TTable& t = tables.tblService_;
-  const int64_t vehicle = c.vehicle;
+std::vector<TServiceRecord> SelectServiceRows(TfmTables& tables, const TServiceReportChoice& c) {
+  const ff2::TKeyValue vehicle = IdKey(c.vehicle);
+  TIndex<TServiceRecord> index = ixServiceVehicleDate;
+  TKeyRange range;
   if (c.repair) {
-    t.SetIndexName("IntIDItemDate");
-    t.SetRange({vehicle, int64_t{c.item}, DateKey(FirstDayNumber)},
-               {vehicle, int64_t{c.item}, DateKey(LastDayNumber)});
-    return;
+    index = ixServiceVehicleItemDate;
+    range = TKeyRange::Between({vehicle, IdKey(c.item), DayKey(FirstDayNumber)},
+                               {vehicle, IdKey(c.item), DayKey(LastDayNumber)});
+  } else {
+    switch (c.sort) {
+    case ssCost:
+      index = ixServiceVehicleCost;
+      range = TKeyRange::Between({vehicle, 0.0}, {vehicle, 1000000.0});
+      break;
+    case ssDate:
+      range = TKeyRange::Between({vehicle, DayKey(FirstDayNumber)}, {vehicle, DayKey(LastDayNumber)});
+      break;
+    case ssMiles:
+      // Every reading the odometer field takes, ten digits included.
+      index = ixServiceVehicleOdom;
+      range = TKeyRange::Equal({vehicle});
+      break;
+    }
   }
-  switch (c.sort) {
-  case ssCost:
-    t.SetIndexName("ACostIndex");
-    t.SetRange({vehicle, 0.0}, {vehicle, 1000000.0});
-    break;
-  case ssDate:
-    t.SetIndexName("ADateIndex");
-    t.SetRange({vehicle, DateKey(FirstDayNumber)}, {vehicle, DateKey(LastDayNumber)});
-    break;
-  case ssMiles:
-    // Every reading the odometer field takes, ten digits included.
-    t.SetIndexName("AMilesIndex");
-    t.SetRange({vehicle}, {vehicle});
-    break;
-  }
-}
-
-void RestoreServiceTable(TfmTables& tables) {
-  RestoreKeyIndex(tables.tblService_);
-}
-
-bool FirstServiceRow(TfmTables& tables, const TServiceReportChoice& c) {
-  return c.descending ? tables.LastService() : tables.FirstService();
-}
-
-bool NextServiceRow(TfmTables& tables, const TServiceReportChoice& c) {
-  return c.descending ? tables.PriorService() : tables.NextService();
+  std::vector<TServiceRecord> rows;
+  tables.Walk(index, range, !c.descending, [&rows](const TServiceRecord& r) {
+    rows.push_back(r);
+    return true;
+  });
+  return rows;
 }
 
 // ---------- the report ----------
@@ -126,7 +116,7 @@ QString TServiceReport::VehicleLine() const {
 
 void TServiceReport::BeforePrint(TBaseReport&) {
   units = UnitsOfVehicle(tables, choice.vehicle);
-  SelectServiceRows(tables, choice);
+  rows = SelectServiceRows(tables, choice);
 }
 
 void TServiceReport::PrintHeadings(TBaseReport& r) {
@@ -143,9 +133,7 @@ void TServiceReport::PrintHeadings(TBaseReport& r) {
 void TServiceReport::Print(TBaseReport& r) {
   const int dataStops = choice.sort + 1;
   double total = 0;
-  for (bool more = FirstServiceRow(tables, choice); more; more = NextServiceRow(tables, choice)) {
-    tables.LoadService();
-    const TServiceRecord& service = tables.ServiceRec;
+  for (const TServiceRecord& service : rows) {
     r.RestoreTabStops(dataStops);
     PrintInTabs(r, ServiceRowCells(service, choice.sort, units));
     total += service.Cost;
@@ -169,5 +157,5 @@ void TServiceReport::Print(TBaseReport& r) {
 }
 
 void TServiceReport::AfterPrint(TBaseReport&) {
-  RestoreServiceTable(tables);
+  rows.clear();
 }

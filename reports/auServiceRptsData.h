@@ -40,13 +40,9 @@ QString ServiceDetailsText(const TServiceRecord& service);
 // The total line, or empty when the total is not above 0 and no total line prints.
 QString ServiceTotalText(double total, const TUnits& units = TUnits());
 
-// Before the run: the service table on the index of the choice, restricted to the vehicle's (and
-// item's) records. After the run (also a failed one): back on "InternalID" without a range.
-void SelectServiceRows(TfmTables& tables, const TServiceReportChoice& choice);
-void RestoreServiceTable(TfmTables& tables);
-// Walking the selection in the order of the choice: first, then next, ascending or descending.
-bool FirstServiceRow(TfmTables& tables, const TServiceReportChoice& choice);
-bool NextServiceRow(TfmTables& tables, const TServiceReportChoice& choice);
+// The vehicle's (and item's) service records in the order of the choice, ascending or
+// descending.
+std::vector<TServiceRecord> SelectServiceRows(TfmTables& tables, const TServiceReportChoice& choice);
 
 // The service report's events for a run of any writer: the window and the report tool run it
 // alike.
@@ -65,6 +61,7 @@ protected:
 
 private:
   TfmTables& tables;
+  std::vector<TServiceRecord> rows;
   TServiceReportChoice choice;
   TUnits units;
 };

@@ -116,14 +116,8 @@ QString AccessoryText(const TAccessoryRecord& a, const TUnits& units) {
   return LabelText(a.ACCIntID) + QLatin1Char(' ') + FormatMoney(a.Price, units);
 }
 
-void SelectAccessories(TfmTables& tables, int32_t vehicle) {
-  ff2::TTable& t = tables.tblAcc_;
-  t.SetIndexName("VehicleIndex");
-  t.SetRange({int64_t{vehicle}}, {int64_t{vehicle}});
-}
-
-void RestoreAccessoryTable(TfmTables& tables) {
-  RestoreKeyIndex(tables.tblAcc_);
+std::vector<TAccessoryRecord> SelectAccessories(TfmTables& tables, int32_t vehicle) {
+  return tables.Rows(ixAccessoryVehicle, TKeyRange::Equal({IdKey(vehicle)}));
 }
 
 // ---------- the report ----------
@@ -177,20 +171,18 @@ void TVehicleReport::PrintPurchase(TBaseReport& r) {
 }
 
 void TVehicleReport::PrintAccessories(TBaseReport& r) {
-  TAtExit restore([this] { RestoreAccessoryTable(tables); });
-  SelectAccessories(tables, choice.vehicle);
-  if (!tables.FirstAccessory())
+  const std::vector<TAccessoryRecord> accessories = SelectAccessories(tables, choice.vehicle);
+  if (accessories.empty())
     return;
   r.NextLine();
   r.NextLine();
   r.PrintLeftAt(QStringLiteral("Accessories: "), 0.4);
   r.NextLine();
-  do {
-    tables.LoadAccessory();
-    r.PrintLeftAt(AccessoryText(tables.AccessoryRec, units), 1.5);
+  for (const TAccessoryRecord& accessory : accessories) {
+    r.PrintLeftAt(AccessoryText(accessory, units), 1.5);
     r.NextLine();
     BreakPageIfFull(r);
-  } while (tables.NextAccessory());
+  }
 }
 
 void TVehicleReport::PrintInsurance(TBaseReport& r) {

@@ -37,13 +37,11 @@ QString NotesText(const std::string& comments);
 // One accessory line: its label, a space and its price.
 QString AccessoryText(const TAccessoryRecord& accessory, const TUnits& units = TUnits());
 
-// The accessory table on "VehicleIndex", restricted to the vehicle's accessories, and back on
-// "InternalID" without a range.
-void SelectAccessories(TfmTables& tables, int32_t vehicle);
-void RestoreAccessoryTable(TfmTables& tables);
+// The vehicle's accessories in the order they were stored.
+std::vector<TAccessoryRecord> SelectAccessories(TfmTables& tables, int32_t vehicle);
 
 // The vehicle information report's events for a run of any writer: the window and the report tool
-// run it alike. It leaves no table on another index or in a range.
+// run it alike.
 class TVehicleReport : public TFramedReport {
 public:
   TVehicleReport(TfmTables& tables, const TVehicleReportChoice& choice);

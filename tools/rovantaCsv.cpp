@@ -215,9 +215,14 @@ void PrintSummary(TfmTables& tables, const TImportSet& set, const TImportCounts&
     std::cout << "Dry run: nothing was stored.\n";
 }
 
-void OpenTables(TfmTables& tables, const QString& data) {
+// An export and a dry run only read: they change no file, not even a table of an earlier version,
+// which an import brings up to date first.
+void OpenTables(TfmTables& tables, const QString& data, bool changing) {
   // The program keeps its tables to itself while it runs: opening them here fails then.
-  tables.OpenTablesForReading(data.toStdString());
+  if (changing)
+    tables.OpenTablesForChanging(data.toStdString());
+  else
+    tables.OpenTablesForReading(data.toStdString());
   LoadLabelList();
   LoadVehicleList();
 }
@@ -242,7 +247,7 @@ void RunImport(const TArgs& a) {
   if (!a.dryRun)
     CreateMissingDataFolder(a.data);
   TfmTables tables(QFileInfo(a.data).absoluteFilePath().toStdString());
-  OpenTables(tables, a.data);
+  OpenTables(tables, a.data, !a.dryRun);
   TImportOptions options;
   options.skipBad = a.skipBad;
   options.dryRun = a.dryRun;
@@ -262,7 +267,7 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 
 void RunExport(const TArgs& a) {
   TfmTables tables(QFileInfo(a.data).absoluteFilePath().toStdString());
-  OpenTables(tables, a.data);
+  OpenTables(tables, a.data, false);
   // An output file in the data folder could replace a table.
   if (QFileInfo(a.out).absoluteDir() == QDir(a.data))
     throw ERovanta(QStringLiteral("%1 is in the data folder; write the export elsewhere").arg(a.out));

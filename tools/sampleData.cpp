@@ -164,7 +164,7 @@ const std::array<const char*, 8> kTableNames = {"kxtbl101", "kxtbl102", "kxtbl10
                                                 "kxtbl105", "kxtbl106", "kxtbl107", "kxtbl108"};
 
 // Makes sure the folder may be filled: it is created when missing, gets the tables when empty,
-// and is refused when it holds anything but the eight tables.
+// and is refused when it holds anything but the eight tables (and the engine's own file).
 void PrepareFolder(const fs::path& folder) {
   std::error_code ec;
   if (!fs::exists(folder, ec)) {
@@ -179,6 +179,8 @@ void PrepareFolder(const fs::path& folder) {
     const bool isTable = std::any_of(kTableNames.begin(), kTableNames.end(), [&](const char* t) {
       return name == std::string(t) + ".FF2";
     });
+    if (name == ff2::kDatabaseFileName)
+      continue;
     if (!isTable)
       throw ERovanta(folder.string() + " holds other files (" + name +
                      "); give a new or empty folder");

@@ -6,6 +6,7 @@
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_records
 #include "app/auMain.h"
 #include "core/auTables.h"
+#include "core/auTablesInternals.h"
 #include "records/auFuel.h"
 #include "tools/sampleData.h"
 #include "widgets/TReportListView.h"
@@ -43,8 +44,8 @@ struct TBenchFolder {
     main->SetDueRemindersFactory([](QWidget*) { return std::unique_ptr<IDueReminders>(); });
     main->resize(667, 510);
     main->show();
-    fmTables->tblVehicles_.First();
-    firstVehicle = fmTables->tblVehicles_.AsInteger("InternalID");
+    TTablesInternals::Table(*fmTables, rkVehicle).First();
+    firstVehicle = TTablesInternals::Table(*fmTables, rkVehicle).AsInteger("InternalID");
   }
   ~TBenchFolder() {
     main.reset();

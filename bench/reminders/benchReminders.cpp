@@ -10,6 +10,7 @@
 #include "bench/common/benchRatio.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
+#include "core/auTablesInternals.h"
 #include "reminders/auReminderDue.h"
 #include "reminders/auShowReminder.h"
 
@@ -49,7 +50,7 @@ public:
 
     // About one fill every three days up to today; every seventh shares its day with the one
     // before.
-    ff2::TTable& fuel = tables->tblFuel_;
+    ff2::TTable& fuel = TTablesInternals::Table(*tables, rkFuel);
     fuel.StartTransaction();
     std::vector<double> odometer(Vehicles + 1, 0);
     const int fills = FuelRows / Vehicles;
@@ -71,7 +72,7 @@ public:
     fuel.Commit();
 
     // Dates from a year back to a year ahead; mileages around each vehicle's latest reading.
-    ff2::TTable& reminders = tables->tblReminder_;
+    ff2::TTable& reminders = TTablesInternals::Table(*tables, rkReminder);
     reminders.StartTransaction();
     for (int i = 0; i < Reminders; ++i) {
       const int vehicle = i % Vehicles + 1;

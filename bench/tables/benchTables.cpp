@@ -9,6 +9,7 @@
 #include "bench/common/benchRatio.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
+#include "core/auTablesInternals.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -47,7 +48,7 @@ public:
     tables->OpenDatabase();
     tables->SetTablesActive(true);
 
-    ff2::TTable& fuel = tables->tblFuel_;
+    ff2::TTable& fuel = TTablesInternals::Table(*tables, rkFuel);
     fuel.StartTransaction();
     double odometer[Vehicles + 1] = {};
     for (int i = 0; i < FuelRows; ++i) {
@@ -164,7 +165,7 @@ TRawFuel& Raw() {
 
 void FuelList_Tables(benchmark::State& state) {
   TfmTables& t = *Data().tables;
-  t.tblFuel_.SetIndexName("VehicleIndex");
+  TTablesInternals::Table(t, rkFuel).SetIndexName("VehicleIndex");
   for (auto _ : state) {
     std::list<TFuelRecord> list;
     for (bool ok = t.FirstFuel(); ok; ok = t.NextFuel()) {
@@ -175,7 +176,7 @@ void FuelList_Tables(benchmark::State& state) {
       state.SkipWithError("wrong row count");
     benchmark::DoNotOptimize(list);
   }
-  t.tblFuel_.SetIndexName("InternalID");
+  TTablesInternals::Table(t, rkFuel).SetIndexName("InternalID");
   state.SetItemsProcessed(state.iterations() * FuelRows);
 }
 
@@ -229,7 +230,7 @@ void FindFuel_Sqlite(benchmark::State& state) {
 
 void LastFill_Tables(benchmark::State& state) {
   TfmTables& t = *Data().tables;
-  ff2::TTable& fuel = t.tblFuel_;
+  ff2::TTable& fuel = TTablesInternals::Table(t, rkFuel);
   fuel.SetIndexName("VehicleDate");
   for (auto _ : state) {
     double total = 0;

@@ -6,6 +6,7 @@
 #include "core/auLabelList.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
+#include "core/auTablesInternals.h"
 #include "labels/auEditLabels.h"
 #include "records/auFuel.h"
 #include "records/auRecordWindow.h"
@@ -379,7 +380,7 @@ TEST_F(MainWindowTest, RenamingInALabelEditorThatReplacedAnotherChangesOnlyItsOw
   EXPECT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join('\n').toStdString();
 
   std::map<int, std::string> stored;
-  ff2::TTable& t = fmTables->tblLabels_;
+  ff2::TTable& t = TTablesInternals::Table(*fmTables, rkLabel);
   for (t.First(); t.HasCurrentRow(); t.Next())
     stored[t.AsInteger("Kind")] = t.AsString("Label");
   EXPECT_EQ(stored, (std::map<int, std::string>{{lkModel, "Breeze X"}, {lkMake, "Zephyr"}}));
@@ -828,7 +829,7 @@ TEST(MainWindowStartTest, FirstStartCreatesTheDataFolder) {
     EXPECT_EQ(fmMain, &window);
     EXPECT_EQ(MainHost(), &window);
     ASSERT_NE(fmTables, nullptr);
-    EXPECT_EQ(fmTables->tblVehicles_.RecordCount(), 0);
+    EXPECT_EQ(fmTables->Count(rkVehicle), 0);
     EXPECT_EQ(window.size(), QSize(667, 510));
     EXPECT_EQ(window.windowTitle(), "Rovanta");
   }

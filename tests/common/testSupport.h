@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -61,6 +62,20 @@ inline void WriteFileBytes(const std::filesystem::path& p, const std::string& by
   if (!out)
     throw std::runtime_error("cannot write " + p.string());
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The table files of a data folder by name, each as its size and a hash of its bytes (short
+// enough to read in a failure message).
+using TTableBytes = std::map<std::string, std::pair<std::size_t, std::size_t>>;
+
+inline TTableBytes ReadTables(const std::filesystem::path& dataFolder) {
+  TTableBytes files;
+  for (const auto& entry : std::filesystem::directory_iterator(dataFolder))
+    if (entry.is_regular_file() && entry.path().extension() == ".FF2") {
+      const std::string bytes = ReadFileBytes(entry.path());
+      files[entry.path().filename().string()] = {bytes.size(), std::hash<std::string>{}(bytes)};
+    }
+  return files;
 }
 
 // Folder of the source tree (fixtures live under tests/fixtures) and of the built executables.

@@ -1,4 +1,5 @@
 #include "core/labelTestData.h"
+#include "core/auTablesInternals.h"
 #include "widgets/TLabelCombo.h"
 #include "widgets/TReportListView.h"
 
@@ -87,13 +88,14 @@ TEST_F(PickLists, LabelListFollowsTextOrderAndAnswersTextsById) {
   const int32_t audi = AddLabel(lkMake, "Audi");
   const int32_t citroen = AddLabel(lkMake, "Citroën");
   const int32_t skoda = AddLabel(lkMake, "Škoda");
-  tables->tblLabels_.SetIndexName("KindIndex");
+  // The list comes in text order whatever index the table's cursor is on, and the cursor stays.
+  TTablesInternals::Table(*tables, rkLabel).SetIndexName("KindIndex");
 
   LoadLabelList();
   ASSERT_EQ(LabelList.size(), 5u);
   EXPECT_EQ(LabelList.front().Label, "1998");
-  // The table is back on its key index whatever it was on before.
-  EXPECT_TRUE(OnKeyIndex(tables->tblLabels_));
+  EXPECT_EQ(TTablesInternals::Table(*tables, rkLabel).IndexName(), "KindIndex");
+  TTablesInternals::Table(*tables, rkLabel).SetIndexName("InternalID");
 
   EXPECT_EQ(LabelText(audi), "Audi");
   EXPECT_EQ(LabelText(year), "1998");
@@ -154,7 +156,7 @@ TEST_F(PickLists, NewTextAnsweredYesBecomesALabelOfTheKind) {
   const TLabelRecord stored = StoredLabel(id);
   EXPECT_EQ(stored.Label, "Honda");
   EXPECT_EQ(stored.Kind, lkMake);
-  EXPECT_EQ(tables->tblLabels_.RecordCount(), 2);
+  EXPECT_EQ(tables->Count(rkLabel), 2);
 
   // The new label is an entry now: leaving with it again asks nothing more.
   form.TypeAndLeave("honda");
@@ -171,7 +173,7 @@ TEST_F(PickLists, NewTextAnsweredNoStaysTypedWithoutALabel) {
   EXPECT_TRUE(form.next->hasFocus());
   EXPECT_EQ(form.combo->Text(), "Honda");
   EXPECT_EQ(SelectedComboID(form.combo), -1);
-  EXPECT_EQ(tables->tblLabels_.RecordCount(), 0);
+  EXPECT_EQ(tables->Count(rkLabel), 0);
   EXPECT_TRUE(LabelList.empty());
 }
 
@@ -283,15 +285,15 @@ TEST_F(PickLists, ViewsShowTheCachedRecordsOfOneVehicle) {
   AddFuel(first, 200);
   AddService(second, 40);
   AddService(first, 10);
-  tables->tblFuel_.SetIndexName("StationIndex");
+  // Whatever index the fuel table's cursor is on, the lists come in VehicleIndex order.
+  TTablesInternals::Table(*tables, rkFuel).SetIndexName("StationIndex");
 
   LoadVehicleList();
   LoadFuelList();
   LoadServiceList();
   EXPECT_EQ(FuelList.size(), 3u);
   EXPECT_EQ(FuelList.front().VehicleIntID, first); // VehicleIndex order
-  EXPECT_TRUE(OnKeyIndex(tables->tblFuel_));
-  EXPECT_TRUE(OnKeyIndex(tables->tblService_));
+  TTablesInternals::Table(*tables, rkFuel).SetIndexName("InternalID");
 
   TReportListView view;
   view.AddField(0, "Name");

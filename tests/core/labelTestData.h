@@ -6,6 +6,7 @@
 #include "core/auLabelList.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
+#include "core/auTablesInternals.h"
 #include "widgets/dialogService.h"
 
 #include <QString>
@@ -44,8 +45,8 @@ protected:
     return tables->LabelRec;
   }
   bool LabelStored(int32_t id) {
-    tables->tblLabels_.SetIndexName("InternalID");
-    return tables->tblLabels_.FindKey(int64_t(id));
+    TTablesInternals::Table(*tables, rkLabel).SetIndexName("InternalID");
+    return TTablesInternals::Table(*tables, rkLabel).FindKey(int64_t(id));
   }
   static bool OnKeyIndex(ff2::TTable& t) {
     return QString::fromStdString(t.IndexName()).compare("InternalID", Qt::CaseInsensitive) == 0;

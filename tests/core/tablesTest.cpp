@@ -3,6 +3,7 @@
 #include "core/auSchema.h"
 #include "archive/complha.h"
 #include "core/auTables.h"
+#include "core/auTablesInternals.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ TEST(Schema, NewInstallationCreatesTheEightTables) {
   EXPECT_EQ(fmTables, &tables);
   ASSERT_TRUE(tables.OpenDatabase());
   tables.SetTablesActive(true);
-  for (ff2::TTable* t : tables.TableList()) {
+  for (ff2::TTable* t : TTablesInternals::TableList(tables)) {
     EXPECT_TRUE(t->Active()) << t->TableName();
     EXPECT_EQ(t->RecordCount(), 0) << t->TableName();
   }
@@ -96,7 +97,7 @@ TEST(Schema, MissingTableFileIsNeverReplacedByAnEmptyOne) {
   } catch (const ff2::EEngineError& e) {
     EXPECT_NE(std::string(e.what()).find("kxtbl102.FF2"), std::string::npos) << e.what();
   }
-  EXPECT_TRUE(tables.tblLabels_.Active()); // opened before the missing one, and left open
+  EXPECT_TRUE(TTablesInternals::Table(tables, rkLabel).Active()); // opened before the missing one, and left open
   EXPECT_FALSE(fs::exists(dir / "data" / "kxtbl102.FF2"));
 }
 
@@ -138,7 +139,7 @@ TEST(Upgrade, TablesOfTheVersionBeforeUnitsGainTheNewColumnsOnceAndKeepEveryRow)
     TfmTables tables(dir.str());
     ASSERT_TRUE(tables.OpenDatabase());
     tables.SetTablesActive(true);
-    for (ff2::TTable* t : tables.TableList()) {
+    for (ff2::TTable* t : TTablesInternals::TableList(tables)) {
       rows[t->TableName()] = t->RecordCount();
       EXPECT_GT(rows[t->TableName()], 0) << t->TableName();
     }
@@ -176,12 +177,19 @@ TEST(Upgrade, TablesOfTheVersionBeforeUnitsGainTheNewColumnsOnceAndKeepEveryRow)
   }
   // Once up to date, opening again writes nothing.
   const std::string bytes = rovanta::test::ReadFileBytes(vehicles);
-  EXPECT_FALSE(UpgradeDataFolder((dir / "data").string()));
+  {
+    ff2::TEngine engine;
+    engine.AddAlias("Data", (dir / "data").string());
+    ff2::TDatabase db(engine);
+    db.SetAliasName("Data");
+    db.Open();
+    EXPECT_TRUE(db.AddMissingColumns(TableDefs()).empty());
+  }
   TfmTables tables(dir.str());
   ASSERT_TRUE(tables.OpenDatabase());
   tables.SetTablesActive(true);
   EXPECT_EQ(rovanta::test::ReadFileBytes(vehicles), bytes);
-  for (ff2::TTable* t : tables.TableList())
+  for (ff2::TTable* t : TTablesInternals::TableList(tables))
     EXPECT_EQ(t->RecordCount(), rows[t->TableName()]) << t->TableName();
   ASSERT_TRUE(tables.FirstVehicle());
   tables.LoadVehicle();
@@ -201,7 +209,8 @@ TEST(Upgrade, AFileThatCannotBeBroughtUpToDateStaysAsItWasAndIsNamed) {
                          nullptr),
             SQLITE_OK);
   sqlite3_close(db);
-  const std::string before = rovanta::test::ReadFileBytes(vehicles);
+  // Every table lacks the columns of the version after; none of them may change.
+  const rovanta::test::TTableBytes before = rovanta::test::ReadTables(dir / "data");
 
   TfmTables tables(dir.str());
   ASSERT_TRUE(tables.OpenDatabase());
@@ -211,9 +220,9 @@ TEST(Upgrade, AFileThatCannotBeBroughtUpToDateStaysAsItWasAndIsNamed) {
   } catch (const ff2::EEngineError& e) {
     EXPECT_NE(std::string(e.what()).find(vehicles.string()), std::string::npos) << e.what();
   }
-  EXPECT_EQ(rovanta::test::ReadFileBytes(vehicles), before);
+  EXPECT_EQ(rovanta::test::ReadTables(dir / "data"), before);
   EXPECT_FALSE(fs::exists(vehicles.string() + "-journal"));
-  for (ff2::TTable* t : tables.TableList())
+  for (ff2::TTable* t : TTablesInternals::TableList(tables))
     EXPECT_FALSE(t->Active()) << t->TableName();
 }
 
@@ -226,7 +235,7 @@ TEST_F(TablesTest, LabelsOfOneKindComeInTextOrderIgnoringCase) {
   AddLabel("Accord", lkModel);
   AddLabel("beetle", lkModel);
 
-  tables->tblLabels_.SetIndexName("labelindex");
+  TTablesInternals::Table(*tables, rkLabel).SetIndexName("labelindex");
   std::vector<std::string> models;
   for (bool ok = tables->FirstLabel(); ok; ok = tables->NextLabel()) {
     tables->LoadRecord(rkLabel);
@@ -234,7 +243,7 @@ TEST_F(TablesTest, LabelsOfOneKindComeInTextOrderIgnoringCase) {
       models.push_back(tables->LabelRec.Label.str());
   }
   EXPECT_EQ(models, (std::vector<std::string>{"1998", "Accord", "beetle", "civic"}));
-  tables->tblLabels_.SetIndexName("InternalId");
+  TTablesInternals::Table(*tables, rkLabel).SetIndexName("InternalId");
 }
 
 // ---------- saving and loading ----------
@@ -253,7 +262,7 @@ TEST_F(TablesTest, SaveNewThenSaveAgainEditsTheSameRow) {
   int32_t again = -5;
   tables->SaveRecord(rkVehicle, again);
   EXPECT_EQ(again, id);
-  EXPECT_EQ(tables->tblVehicles_.RecordCount(), 1);
+  EXPECT_EQ(tables->Count(rkVehicle), 1);
 
   const TVehicleRecord saved = tables->VehicleRec;
   tables->ClearBuffers();
@@ -282,28 +291,28 @@ TEST_F(TablesTest, SaveEditsTheBuffersOwnRowWhereverTheCursorStands) {
   EXPECT_EQ(saved, model);
 
   ASSERT_TRUE(tables->FindLabel(make));
-  tables->tblLabels_.SetIndexName("KindIndex");
-  tables->tblLabels_.SetRange({int64_t(lkModel)}, {int64_t(lkModel)});
+  TTablesInternals::Table(*tables, rkLabel).SetIndexName("KindIndex");
+  TTablesInternals::Table(*tables, rkLabel).SetRange({int64_t(lkModel)}, {int64_t(lkModel)});
   tables->LabelRec.Label = "Zephyr II";
   tables->SaveRecord(rkLabel, saved);
   EXPECT_EQ(saved, make);
-  EXPECT_EQ(tables->tblLabels_.IndexName(), "KindIndex");
-  tables->tblLabels_.SetIndexName("InternalID");
+  EXPECT_EQ(TTablesInternals::Table(*tables, rkLabel).IndexName(), "KindIndex");
+  TTablesInternals::Table(*tables, rkLabel).SetIndexName("InternalID");
 
   EXPECT_EQ(labelText(make), "Zephyr II");
   EXPECT_EQ(labelText(model), "Breeze X");
   EXPECT_EQ(labelText(other), "Gale");
-  EXPECT_EQ(tables->tblLabels_.RecordCount(), 3);
+  EXPECT_EQ(tables->Count(rkLabel), 3);
 
   // Gone since it was loaded: an error, and no row is changed or added.
   ASSERT_TRUE(tables->FindLabel(model));
-  tables->tblLabels_.Delete();
+  TTablesInternals::Table(*tables, rkLabel).Delete();
   tables->LabelRec.Label = "lost";
   saved = 0;
   EXPECT_THROW(tables->SaveRecord(rkLabel, saved), ERovanta);
   EXPECT_EQ(saved, 0);
-  EXPECT_FALSE(tables->tblLabels_.Editing());
-  EXPECT_EQ(tables->tblLabels_.RecordCount(), 2);
+  EXPECT_FALSE(TTablesInternals::Table(*tables, rkLabel).Editing());
+  EXPECT_EQ(tables->Count(rkLabel), 2);
   EXPECT_EQ(labelText(make), "Zephyr II");
   EXPECT_EQ(labelText(other), "Gale");
 }
@@ -370,9 +379,9 @@ TEST_F(TablesTest, EveryRecordTypeRoundTripsWithEveryField) {
 
 TEST_F(TablesTest, LongerTextInTheTableIsCutWhenLoaded) {
   const int32_t id = AddVehicle("x");
-  tables->tblVehicles_.Edit();
-  tables->tblVehicles_.SetString("Name", std::string(31, 'N'));
-  tables->tblVehicles_.Post();
+  TTablesInternals::Table(*tables, rkVehicle).Edit();
+  TTablesInternals::Table(*tables, rkVehicle).SetString("Name", std::string(31, 'N'));
+  TTablesInternals::Table(*tables, rkVehicle).Post();
   ASSERT_TRUE(tables->FindVehicle(id));
   EXPECT_EQ(tables->VehicleRec.Name.str(), std::string(30, 'N'));
 }
@@ -391,22 +400,22 @@ TEST_F(TablesTest, FindOfVehicleReturnsToInternalIdFoundOrNot) {
   const TPurchaseRecord before = tables->PurchaseRec;
   EXPECT_FALSE(tables->FindPurchaseOfVehicle(car + 100));
   EXPECT_EQ(tables->PurchaseRec, before);
-  EXPECT_EQ(tables->tblPurchase_.IndexName(), "InternalID");
+  EXPECT_EQ(TTablesInternals::Table(*tables, rkPurchase).IndexName(), "InternalID");
 
   // Found: loaded, index back, and the found row is the one a save edits.
   tables->PurchaseRec.Clear();
   ASSERT_TRUE(tables->FindPurchaseOfVehicle(car));
   EXPECT_EQ(tables->PurchaseRec.InternalID, purchaseId);
   EXPECT_EQ(tables->PurchaseRec.Price, 15000);
-  EXPECT_EQ(tables->tblPurchase_.IndexName(), "InternalID");
+  EXPECT_EQ(TTablesInternals::Table(*tables, rkPurchase).IndexName(), "InternalID");
   tables->PurchaseRec.Tax = 900;
   int32_t id = 0;
   tables->SaveRecord(rkPurchase, id);
   EXPECT_EQ(id, purchaseId);
-  EXPECT_EQ(tables->tblPurchase_.RecordCount(), 1);
+  EXPECT_EQ(tables->Count(rkPurchase), 1);
 
   EXPECT_FALSE(tables->FindInsuranceOfVehicle(car));
-  EXPECT_EQ(tables->tblInsurance_.IndexName(), "InternalID");
+  EXPECT_EQ(TTablesInternals::Table(*tables, rkInsurance).IndexName(), "InternalID");
 }
 
 TEST_F(TablesTest, FindLabelRaisesForAMissingIdUnlessTheTableIsEmpty) {
@@ -457,8 +466,8 @@ TEST_F(TablesTest, DeletesAnswerWhetherARowWent) {
   tables->SaveRecord(rkInsurance, id);
   EXPECT_FALSE(tables->DeleteInsuranceOfVehicle(a));
   EXPECT_TRUE(tables->DeleteInsuranceOfVehicle(b));
-  EXPECT_EQ(tables->tblInsurance_.RecordCount(), 0);
-  EXPECT_EQ(tables->tblInsurance_.IndexName(), "InternalID");
+  EXPECT_EQ(tables->Count(rkInsurance), 0);
+  EXPECT_EQ(TTablesInternals::Table(*tables, rkInsurance).IndexName(), "InternalID");
   EXPECT_FALSE(tables->DeletePurchaseOfVehicle(b));
 }
 
@@ -470,12 +479,12 @@ TEST_F(TablesTest, DeleteFuelOfVehicleTakesEveryRowOfThatVehicleOnly) {
   const int32_t other2 = AddFuel(2, 147004, 50);
 
   tables->DeleteFuelOfVehicle(1);
-  EXPECT_EQ(tables->tblFuel_.RecordCount(), 2);
+  EXPECT_EQ(tables->Count(rkFuel), 2);
   EXPECT_TRUE(tables->FindFuel(other1));
   EXPECT_TRUE(tables->FindFuel(other2));
-  EXPECT_EQ(tables->tblFuel_.IndexName(), "InternalID");
+  EXPECT_EQ(TTablesInternals::Table(*tables, rkFuel).IndexName(), "InternalID");
   tables->DeleteFuelOfVehicle(1); // nothing left to delete
-  EXPECT_EQ(tables->tblFuel_.RecordCount(), 2);
+  EXPECT_EQ(tables->Count(rkFuel), 2);
 }
 
 // ---------- walking ----------
@@ -495,7 +504,7 @@ TEST_F(TablesTest, WalkingBothWaysWithinARange) {
   tables->ServiceRec.Date = 146000;
   tables->SaveRecord(rkService, id);
 
-  ff2::TTable& t = tables->tblService_;
+  ff2::TTable& t = TTablesInternals::Table(*tables, rkService);
   t.SetIndexName("ADateIndex");
   t.SetRange({int64_t{1}, ff2::TDateValue{DayNumberToDateTime(0)}},
              {int64_t{1}, ff2::TDateValue{DayNumberToDateTime(876581)}});
@@ -516,21 +525,21 @@ TEST_F(TablesTest, WalkingBothWaysWithinARange) {
 // ---------- database ----------
 
 TEST_F(TablesTest, ReopeningKeepsEachTablesIndex) {
-  tables->tblFuel_.SetIndexName("VehicleDate");
-  tables->tblService_.SetIndexName("AMilesIndex");
-  tables->tblLabels_.SetIndexName("KindIndex");
+  TTablesInternals::Table(*tables, rkFuel).SetIndexName("VehicleDate");
+  TTablesInternals::Table(*tables, rkService).SetIndexName("AMilesIndex");
+  TTablesInternals::Table(*tables, rkLabel).SetIndexName("KindIndex");
   tables->SetTablesActive(false);
   EXPECT_FALSE(tables->kxdbnDataBase.Active());
-  for (ff2::TTable* t : tables->TableList())
+  for (ff2::TTable* t : TTablesInternals::TableList(*tables))
     EXPECT_FALSE(t->Active()) << t->TableName();
 
   tables->SetTablesActive(true);
-  for (ff2::TTable* t : tables->TableList())
+  for (ff2::TTable* t : TTablesInternals::TableList(*tables))
     EXPECT_TRUE(t->Active()) << t->TableName();
-  EXPECT_EQ(tables->tblFuel_.IndexName(), "VehicleDate");
-  EXPECT_EQ(tables->tblService_.IndexName(), "AMilesIndex");
-  EXPECT_EQ(tables->tblLabels_.IndexName(), "KindIndex");
-  EXPECT_EQ(tables->tblVehicles_.IndexName(), "InternalID");
+  EXPECT_EQ(TTablesInternals::Table(*tables, rkFuel).IndexName(), "VehicleDate");
+  EXPECT_EQ(TTablesInternals::Table(*tables, rkService).IndexName(), "AMilesIndex");
+  EXPECT_EQ(TTablesInternals::Table(*tables, rkLabel).IndexName(), "KindIndex");
+  EXPECT_EQ(TTablesInternals::Table(*tables, rkVehicle).IndexName(), "InternalID");
 }
 
 // Packing rebuilds every table: once most rows of each are deleted, every file shrinks and the
@@ -540,7 +549,7 @@ TEST_F(TablesTest, PackShrinksEveryTableAndKeepsTheRowsLeft) {
   constexpr int rowsPerTable = 1500;
   std::map<TRecordKind, std::vector<int32_t>> kept;
   for (TRecordKind kind : TableListOrder) {
-    TTablesTransaction fill(*tables, {kind});
+    TTablesTransaction fill(*tables);
     for (int i = 0; i < rowsPerTable; ++i) {
       tables->ClearBuffers();
       int32_t id = 0;
@@ -558,8 +567,8 @@ TEST_F(TablesTest, PackShrinksEveryTableAndKeepsTheRowsLeft) {
   };
   std::map<TRecordKind, std::uintmax_t> before;
   for (TRecordKind kind : TableListOrder) {
-    ff2::TTable& t = tables->Table(kind);
-    TTablesTransaction thin(*tables, {kind});
+    ff2::TTable& t = TTablesInternals::Table(*tables, kind);
+    TTablesTransaction thin(*tables);
     const std::vector<int32_t>& keep = kept[kind];
     for (t.First(); t.HasCurrentRow();) {
       if (std::find(keep.begin(), keep.end(), t.AsInteger("InternalID")) == keep.end())
@@ -582,7 +591,7 @@ TEST_F(TablesTest, PackShrinksEveryTableAndKeepsTheRowsLeft) {
   for (TRecordKind kind : TableListOrder) {
     const std::string name = TableName(kind);
     EXPECT_LT(fs::file_size(dir / "data" / (name + ".FF2")), before[kind] / 2) << name;
-    EXPECT_EQ(idsOf(tables->Table(kind)), kept[kind]) << name;
+    EXPECT_EQ(idsOf(TTablesInternals::Table(*tables, kind)), kept[kind]) << name;
   }
 }
 

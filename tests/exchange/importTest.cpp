@@ -3,6 +3,7 @@
 #include "common/testSupport.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
+#include "core/auTablesInternals.h"
 #include "core/auUnits.h"
 #include "exchange/exExport.h"
 #include "exchange/exImport.h"
@@ -68,7 +69,7 @@ TImportCounts Import(TfmTables& tables, TImportSet set, TImportOptions options =
 
 std::vector<TFuelRecord> FuelRows(TfmTables& tables) {
   std::vector<TFuelRecord> rows;
-  ff2::TTable& t = tables.Table(rkFuel);
+  ff2::TTable& t = TTablesInternals::Table(tables, rkFuel);
   t.SetIndexName("InternalID");
   for (t.First(); t.HasCurrentRow(); t.Next()) {
     tables.LoadFuel();
@@ -171,7 +172,7 @@ TEST(RovantaCsv, RowsAreChainedLabelsReusedAndUnitsConverted) {
 TEST(RovantaCsv, NewVehicleTakesTheUnitsOfTheFile) {
   TDataFolder folder;
   Import(*folder, Read(kSmallRovanta));
-  folder->Table(rkVehicle).First();
+  TTablesInternals::Table(*folder, rkVehicle).First();
   folder->LoadVehicle();
   const TUnits units = UnitsOf(folder->VehicleRec);
   EXPECT_EQ(units.distance, duKilometres);

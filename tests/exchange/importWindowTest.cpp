@@ -4,6 +4,7 @@
 #include "core/auLabelList.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
+#include "core/auTablesInternals.h"
 #include "exchange/exExport.h"
 #include "exchange/exImportWindow.h"
 #include "widgets/dialogService.h"
@@ -108,8 +109,8 @@ TEST_F(ImportWindowTest, AsksTheDateOrderWhereTheFileDoesNotShowIt) {
   window->cbDateOrder->setCurrentIndex(window->cbDateOrder->findData(int(TDateOrder::DMY)));
   EXPECT_TRUE(window->btnImport->isEnabled());
   QTest::mouseClick(window->btnImport, Qt::LeftButton);
-  tables->Table(rkFuel).SetIndexName("InternalID");
-  tables->Table(rkFuel).First();
+  TTablesInternals::Table(*tables, rkFuel).SetIndexName("InternalID");
+  TTablesInternals::Table(*tables, rkFuel).First();
   tables->LoadFuel();
   EXPECT_EQ(DayNumberToQDate(tables->FuelRec.Date), QDate(2020, 8, 5));
 }

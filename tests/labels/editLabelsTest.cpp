@@ -1,4 +1,5 @@
 #include "core/IMainHost.h"
+#include "core/auTablesInternals.h"
 #include "labels/auEditLabels.h"
 #include "core/labelTestData.h"
 #include "widgets/TTabListBox.h"
@@ -226,7 +227,7 @@ TEST_P(LabelEditorDelete, ALabelInUseStaysAndAFreeOneGoesOnlyOnYes) {
   EXPECT_TRUE(dialogs.asked.empty());
   EXPECT_TRUE(LabelStored(used));
   EXPECT_TRUE(editor->lbLabelList->isEnabled());
-  for (ff2::TTable* t : tables->TableList())
+  for (ff2::TTable* t : TTablesInternals::TableList(*tables))
     EXPECT_TRUE(OnKeyIndex(*t)) << t->TableName();
 
   // The free label: No keeps it ...
@@ -247,7 +248,7 @@ TEST_P(LabelEditorDelete, ALabelInUseStaysAndAFreeOneGoesOnlyOnYes) {
   EXPECT_EQ(ListTexts(), QStringList{"A used"});
   EXPECT_EQ(editor->osmpEdit->text(), "A used");
   EXPECT_TRUE(editor->lbLabelList->isEnabled());
-  for (ff2::TTable* t : tables->TableList())
+  for (ff2::TTable* t : TTablesInternals::TableList(*tables))
     EXPECT_TRUE(OnKeyIndex(*t)) << t->TableName();
 }
 
@@ -351,23 +352,23 @@ TEST_F(LabelEditor, RenamingSavesInPlaceAndReachesThePickListsOnClose) {
   EXPECT_EQ(ListTexts(), (QStringList{"Mobil", "Zeta"}));
   EXPECT_EQ(editor->lbLabelList->ItemIndex(), 1);
   EXPECT_EQ(editor->osmpEdit->text(), "Zeta");
-  EXPECT_EQ(tables->tblLabels_.RecordCount(), 2); // edited, not appended
+  EXPECT_EQ(tables->Count(rkLabel), 2); // edited, not appended
 
   // The cache still has the old text until the editor's close step.
   EXPECT_EQ(LabelText(alpha), "Alpha");
   editor->FormClose();
   EXPECT_EQ(LabelText(alpha), "Zeta");
-  EXPECT_TRUE(OnKeyIndex(tables->tblLabels_));
-  EXPECT_FALSE(tables->tblLabels_.HasRange());
+  EXPECT_TRUE(OnKeyIndex(TTablesInternals::Table(*tables, rkLabel)));
+  EXPECT_FALSE(TTablesInternals::Table(*tables, rkLabel).HasRange());
 
   Open(lkStation);
   EXPECT_EQ(ListTexts(), (QStringList{"Mobil", "Zeta"}));
 }
 
 // Two labels of one kind may not share a text, whatever its letter case: a rename to another
-// label's text is refused and changes nothing. The label's own text in other letters, and a text
-// of another kind, are taken.
-TEST_F(LabelEditor, ARenameToAnotherLabelsTextOfTheKindIsRefused) {
+// label's text offers to merge the two, and No changes nothing. The label's own text in other
+// letters, and a text of another kind, are taken.
+TEST_F(LabelEditor, ARenameToAnotherLabelsTextOfTheKindAsksToMergeAndNoKeepsBoth) {
   const int32_t shell = AddLabel(lkStation, "Shell");
   AddLabel(lkStation, "Corner Gas");
   AddLabel(lkMake, "Texaco");
@@ -379,11 +380,18 @@ TEST_F(LabelEditor, ARenameToAnotherLabelsTextOfTheKindIsRefused) {
     SCOPED_TRACE(typed);
     dialogs.asked.clear();
     TypeInEdit(typed);
+    dialogs.QueueAnswer(TDlgResult::No);
     QTest::mouseClick(editor->btnSave, Qt::LeftButton);
-    EXPECT_EQ(dialogs.Errors(), QStringList{"Station \"Corner Gas\" already exists"});
+    EXPECT_EQ(dialogs.Questions(),
+              QStringList{"Station \"Corner Gas\" already exists. Merge \"Shell\" into it? Every "
+                          "record that uses \"Shell\" will then use \"Corner Gas\", and \"Shell\" "
+                          "is deleted."});
+    ASSERT_EQ(dialogs.asked.size(), 1u);
+    EXPECT_EQ(dialogs.asked[0].buttons, TDlgButtons::YesNoDefaultNo);
+    EXPECT_TRUE(dialogs.Errors().isEmpty());
     EXPECT_TRUE(editor->Editing());
     EXPECT_EQ(StoredText(shell), "Shell");
-    EXPECT_EQ(tables->tblLabels_.RecordCount(), 3);
+    EXPECT_EQ(tables->Count(rkLabel), 3);
     QTest::mouseClick(editor->btnUndo, Qt::LeftButton);
   }
 
@@ -470,6 +478,43 @@ TEST_F(LabelEditor, EnterMovesOnAndTheButtonsReachTheMainWindow) {
   EXPECT_EQ(editor->btnSave->text(), "&Save");
   EXPECT_EQ(editor->btnClose->text(), "&Close");
   EXPECT_EQ(editor->lbLabelList->toolTip(), "Click on Inventory to Edit Definitions");
+}
+
+// Yes merges: every fill-up and service record of the station uses the other one, in one
+// transaction, and the label goes; the list then selects the label kept.
+TEST_F(LabelEditor, AMergeMovesEveryRecordToTheLabelKeptAndDeletesTheOther) {
+  const int32_t shel = AddLabel(lkStation, "Shel");
+  const int32_t shell = AddLabel(lkStation, "Shell");
+  const int32_t other = AddLabel(lkStation, "Aral");
+  TFuelRecord fill;
+  fill.VehicleIntID = 1;
+  fill.Date = 150000;
+  fill.StationIntID = shel;
+  tables->Write(fill);
+  TFuelRecord elsewhere = fill;
+  elsewhere.InternalID = -1;
+  elsewhere.StationIntID = other;
+  tables->Write(elsewhere);
+  TServiceRecord service;
+  service.VehicleIntID = 1;
+  service.StationIntID = shel;
+  tables->Write(service);
+  Open(lkStation);
+  ClickRow(1);
+  ASSERT_EQ(editor->osmpEdit->text(), "Shel");
+
+  TypeInEdit("SHELL");
+  dialogs.QueueAnswer(TDlgResult::Yes);
+  QTest::mouseClick(editor->btnSave, Qt::LeftButton);
+  EXPECT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join('\n').toStdString();
+  EXPECT_FALSE(editor->Editing());
+  EXPECT_FALSE(LabelStored(shel));
+  EXPECT_EQ(tables->Row<TFuelRecord>(fill.InternalID)->StationIntID, shell);
+  EXPECT_EQ(tables->Row<TFuelRecord>(elsewhere.InternalID)->StationIntID, other);
+  EXPECT_EQ(tables->Row<TServiceRecord>(service.InternalID)->StationIntID, shell);
+  EXPECT_EQ(ListTexts(), (QStringList{"Aral", "Shell"}));
+  EXPECT_EQ(editor->osmpEdit->text(), "Shell");
+  EXPECT_EQ(StoredText(shell), "Shell");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The backup and restore windows on the real main window: what the user sees, what the settings
 // file and the backup folder hold, and that table files are either the old or the restored ones.
 #include "archive/complha.h"
+#include "core/auTablesInternals.h"
 #include "archive/lhaFiles.h"
 #include "core/IMainHost.h"
 #include "core/auFormats.h"
@@ -132,7 +133,7 @@ protected:
   fs::path Data() const { return folder / "data"; }
   fs::path Settings() const { return folder / "kxConfig.ini"; }
   bool TablesOpen() const {
-    for (ff2::TTable* t : fmTables->TableList())
+    for (ff2::TTable* t : TTablesInternals::TableList(*fmTables))
       if (!t->Active())
         return false;
     return true;
@@ -256,7 +257,7 @@ TEST_F(BackupRestoreTest, RoundTripGivesTheTableFilesBackByteForByte) {
   // The program reads and writes the restored data at once.
   ASSERT_TRUE(TablesOpen());
   EXPECT_EQ(VehicleNames(*fmTables), std::vector<std::string>{"Vehicle 1"});
-  EXPECT_EQ(fmTables->tblFuel_.RecordCount(), 30);
+  EXPECT_EQ(fmTables->Count(rkFuel), 30);
   FillTables(*fmTables, 3);
   EXPECT_EQ(VehicleNames(*fmTables), (std::vector<std::string>{"Vehicle 1", "Vehicle 3"}));
   // Restoring changes no settings.
@@ -507,7 +508,7 @@ TEST_F(BackupRestoreTest, TableFileMissingAfterTheRestoreEndsTheProgram) {
   std::string bytes = ReadFileBytes(first);
   bytes[bytes.size() / 2] ^= 0x55;
   WriteFileBytes(first, bytes);
-  const std::string fuel = fmTables->tblFuel_.TableName() + ".FF2";
+  const std::string fuel = TTablesInternals::Table(*fmTables, rkFuel).TableName() + ".FF2";
   fs::remove(Data() / fuel);
 
   TfmRestore* window = OpenRestore();
@@ -528,7 +529,7 @@ TEST_F(BackupRestoreTest, TableFileMissingAfterTheRestoreEndsTheProgram) {
       EXPECT_FALSE(w->isVisible());
     }
   }
-  EXPECT_TRUE(fmTables->tblVehicles_.Active());
+  EXPECT_TRUE(TTablesInternals::Table(*fmTables, rkVehicle).Active());
 }
 
 // A set is restored only when every table file in it opens as that table: a file that is no
@@ -540,12 +541,12 @@ TEST_F(BackupRestoreTest, SetWhoseTableFileIsNoSuchTableIsRefusedWhole) {
   const fs::path set = folder / "set";
   fs::create_directories(set);
   std::vector<fs::path> files;
-  for (ff2::TTable* t : fmTables->TableList()) {
+  for (ff2::TTable* t : TTablesInternals::TableList(*fmTables)) {
     files.push_back(set / (t->TableName() + ".FF2"));
     fs::copy_file(Data() / files.back().filename(), files.back());
   }
-  const std::string vehicles = fmTables->tblVehicles_.TableName() + ".FF2";
-  const std::string fuel = fmTables->tblFuel_.TableName() + ".FF2";
+  const std::string vehicles = TTablesInternals::Table(*fmTables, rkVehicle).TableName() + ".FF2";
+  const std::string fuel = TTablesInternals::Table(*fmTables, rkFuel).TableName() + ".FF2";
   const std::string vehicleBytes = ReadFileBytes(Data() / vehicles);
   // A table file made from a definition of the vehicles table changed by `change`.
   auto vehiclesMadeAs = [&](const std::function<void(ff2::TTableDef&)>& change) {
@@ -604,7 +605,7 @@ TEST_F(BackupRestoreTest, SetWhoseTableFileIsNoSuchTableIsRefusedWhole) {
   }
 
   // The accessories table of an earlier version, without the price.
-  const std::string accessories = fmTables->tblAcc_.TableName() + ".FF2";
+  const std::string accessories = TTablesInternals::Table(*fmTables, rkAccessory).TableName() + ".FF2";
   ff2::TTableDef older = TableDef(rkAccessory);
   ASSERT_EQ(older.columns.back().name, "Price");
   older.columns.pop_back();
@@ -615,7 +616,7 @@ TEST_F(BackupRestoreTest, SetWhoseTableFileIsNoSuchTableIsRefusedWhole) {
   // Restored as it was, then brought up to date when the tables opened again.
   EXPECT_EQ(ff2::ReadTableFile((Data() / accessories).string(), older.name).columns.size(),
             TableDef(rkAccessory).columns.size());
-  EXPECT_EQ(fmTables->tblAcc_.RecordCount(), 0);
+  EXPECT_EQ(fmTables->Count(rkAccessory), 0);
   EXPECT_EQ(ReadFileBytes(Data() / vehicles), vehicleBytes);
 }
 
@@ -629,7 +630,7 @@ TEST_F(BackupRestoreTest, SetOfTheVersionBeforeUnitsRestoresAndIsBroughtUpToDate
   lha.SetTargetPath(old.string());
   lha.Expand();
   std::vector<fs::path> files;
-  for (ff2::TTable* t : fmTables->TableList())
+  for (ff2::TTable* t : TTablesInternals::TableList(*fmTables))
     files.push_back(old / (t->TableName() + ".FF2"));
   MakeSet(files);
   EXPECT_EQ(Restore(sets), QStringList{"Tables Restored!"});
@@ -640,8 +641,8 @@ TEST_F(BackupRestoreTest, SetOfTheVersionBeforeUnitsRestoresAndIsBroughtUpToDate
               def.columns.size())
         << def.name;
   }
-  EXPECT_EQ(fmTables->tblVehicles_.RecordCount(), 2);
-  EXPECT_EQ(fmTables->tblFuel_.RecordCount(), 6);
+  EXPECT_EQ(fmTables->Count(rkVehicle), 2);
+  EXPECT_EQ(fmTables->Count(rkFuel), 6);
   ASSERT_TRUE(fmTables->FirstFuel());
   fmTables->LoadFuel();
   EXPECT_EQ(fmTables->FuelRec.Partial, 0);
@@ -690,7 +691,7 @@ TEST_F(BackupRestoreTest, ReplacementThatCannotBeFinishedKeepsTheTablesClosedUnt
   ASSERT_EQ(Backup(sets), QStringList{kDone});
   const TTableBytes backedUp = ReadTables(Data());
   FillTables(*fmTables, 2);
-  const std::string vehicles = fmTables->tblVehicles_.TableName() + ".FF2";
+  const std::string vehicles = TTablesInternals::Table(*fmTables, rkVehicle).TableName() + ".FF2";
   SetRestoreCheckpoint([&](const char* point) {
     if (std::string(point) == "marked") {
       fs::remove(Data() / vehicles);
@@ -705,7 +706,7 @@ TEST_F(BackupRestoreTest, ReplacementThatCannotBeFinishedKeepsTheTablesClosedUnt
   EXPECT_TRUE(messages[1].startsWith("Not every table file could be replaced in "))
       << messages[1].toStdString();
   EXPECT_EQ(host.ended, 1);
-  for (ff2::TTable* t : fmTables->TableList())
+  for (ff2::TTable* t : TTablesInternals::TableList(*fmTables))
     EXPECT_FALSE(t->Active()) << t->TableName();
   const TTableBytes mixed = ReadTables(Data());
   ASSERT_EQ(mixed.size(), 7u);
@@ -786,7 +787,7 @@ TEST_F(BackupRestoreTest, SetOfSeveralSegmentsIsRestoredWhole) {
   fmTables->DeleteFuelOfVehicle(2);
   EXPECT_EQ(Restore(sets), QStringList{"Tables Restored!"});
   EXPECT_EQ(ReadTables(Data()), backedUp);
-  EXPECT_EQ(fmTables->tblFuel_.RecordCount(), 60);
+  EXPECT_EQ(fmTables->Count(rkFuel), 60);
 }
 
 // A set from anywhere restores only the eight table files, whatever else it names; names match
@@ -794,7 +795,7 @@ TEST_F(BackupRestoreTest, SetOfSeveralSegmentsIsRestoredWhole) {
 TEST_F(BackupRestoreTest, OnlyTableFilesAreRestoredFromASet) {
   const TTableBytes before = ReadTables(Data());
   fs::create_directories(folder / "other");
-  const std::string vehicles = fmTables->tblVehicles_.TableName() + ".FF2";
+  const std::string vehicles = TTablesInternals::Table(*fmTables, rkVehicle).TableName() + ".FF2";
   const std::string mixedCase = "KxTbl" + vehicles.substr(5, 3) + ".fF2";
   fs::copy_file(Data() / vehicles, folder / "other" / mixedCase);
   WriteFileBytes(folder / "other" / "evil.sh", "echo");
@@ -839,7 +840,7 @@ TEST_F(BackupRestoreTest, PackWithAndWithoutTheSafetyBackup) {
   EXPECT_EQ(dialogs.Messages(), QStringList{"Tables have been packed"});
   ASSERT_TRUE(fs::exists(safety));
   EXPECT_TRUE(TablesOpen());
-  EXPECT_EQ(fmTables->tblFuel_.RecordCount(), 0);
+  EXPECT_EQ(fmTables->Count(rkFuel), 0);
   FillTables(*fmTables, 2);
   EXPECT_EQ(VehicleNames(*fmTables), (std::vector<std::string>{"Vehicle 1", "Vehicle 2"}));
 

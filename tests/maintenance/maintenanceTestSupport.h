@@ -17,20 +17,6 @@
 
 namespace rovanta::test {
 
-// The table files of a data folder by name, each as its size and a hash of its bytes (short
-// enough to read in a failure message).
-using TTableBytes = std::map<std::string, std::pair<std::size_t, std::size_t>>;
-
-inline TTableBytes ReadTables(const std::filesystem::path& dataFolder) {
-  TTableBytes files;
-  for (const auto& entry : std::filesystem::directory_iterator(dataFolder))
-    if (entry.is_regular_file() && entry.path().extension() == ".FF2") {
-      const std::string bytes = ReadFileBytes(entry.path());
-      files[entry.path().filename().string()] = {bytes.size(), std::hash<std::string>{}(bytes)};
-    }
-  return files;
-}
-
 // A few rows in every table of the data module: a vehicle with fuel, service, reminders,
 // accessories, insurance and purchase records, and labels. n makes each call's rows differ; the
 // vehicle's comments hold noise letters that hardly compress.

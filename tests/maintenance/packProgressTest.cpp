@@ -104,7 +104,7 @@ TEST_F(PackProgressTest, PackAllTablesEndsAt100AndCleansUp) {
   EXPECT_FALSE(tables->kxdbnDataBase.Active());
 
   tables->SetTablesActive(true);
-  EXPECT_EQ(tables->tblFuel_.RecordCount(), 0);
+  EXPECT_EQ(tables->Count(rkFuel), 0);
   EXPECT_TRUE(tables->FindVehicle(kept));
 }
 

@@ -1,6 +1,7 @@
 // The accessories dialog on real widgets: the list as loaded, Add, Edit, Remove, the state of the
 // buttons, new labels typed into the combo, OK and Cancel, and the rows StoreAccessory appends.
 #include "records/ownedRecordsSupport.h"
+#include "core/auTablesInternals.h"
 
 #include "widgets/TNumericField.h"
 
@@ -79,8 +80,8 @@ TEST_F(AccessoryDialog, LoadsTheVehiclesAccessoriesOnlyWithPricesAsMoney) {
   EXPECT_EQ(dialog->lbAccessories->Header(), "Accessory\tPrice");
   EXPECT_EQ(Rows(), (QStringList{"Roof Rack\t$1,234.50", "Floor Mats\t$0.00"}));
   EXPECT_EQ(Buttons(), (std::vector<bool>{false, false, false}));
-  EXPECT_EQ(QString::fromStdString(fmTables->tblAcc_.IndexName()).toLower(), "internalid");
-  EXPECT_FALSE(fmTables->tblAcc_.HasRange());
+  EXPECT_EQ(QString::fromStdString(TTablesInternals::Table(*fmTables, rkAccessory).IndexName()).toLower(), "internalid");
+  EXPECT_FALSE(TTablesInternals::Table(*fmTables, rkAccessory).HasRange());
 
   // Loading again starts from the table, not from what the list held.
   dialog->LoadAccessories(second);

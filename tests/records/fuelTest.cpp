@@ -1,4 +1,5 @@
 #include "core/auFormats.h"
+#include "core/auTablesInternals.h"
 #include "core/auUnits.h"
 #include "records/auFuel.h"
 #include "records/auRecordChecks.h"
@@ -58,7 +59,7 @@ protected:
     if (!amount.isEmpty())
       TypeInto(w->onumAmount, amount);
   }
-  int64_t StoredFuel() { return fmTables->tblFuel_.RecordCount(); }
+  int64_t StoredFuel() { return fmTables->Count(rkFuel); }
   void SetUnits(int32_t vehicle, const TUnits& units) {
     TVehicleRecord v;
     ASSERT_TRUE(fmTables->ReadVehicle(vehicle, v));
@@ -242,8 +243,8 @@ TEST_F(FuelWindow, NewStartsTodayWithTheReadingAndStationOfTheLatestDatesHighest
     EXPECT_EQ(w->cbStation->Text(), c.station) << c.name;
     EXPECT_EQ(w->oDatePurchased->text(), today);
     EXPECT_TRUE(w->oDatePurchased->hasFocus());
-    EXPECT_EQ(fmTables->tblFuel_.IndexName(), "InternalID");
-    EXPECT_FALSE(fmTables->tblFuel_.HasRange());
+    EXPECT_EQ(TTablesInternals::Table(*fmTables, rkFuel).IndexName(), "InternalID");
+    EXPECT_FALSE(TTablesInternals::Table(*fmTables, rkFuel).HasRange());
     Click(w->btnUndo);
     EXPECT_EQ(w->oDatePurchased->text(), "") << "Undo gives the defaults up";
   }
@@ -410,13 +411,13 @@ TEST_F(FuelWindow, AfterTheNewStationQuestionTheTabGoesOnAndUndoAsksNothing) {
   }
   // A new text given up through Undo is not offered.
   dialogs.asked.clear();
-  const int64_t labels = fmTables->tblLabels_.RecordCount();
+  const int64_t labels = fmTables->Count(rkLabel);
   EnterPurchase(w, "3/10/04", "", "");
   TypeInto(w->cbStation, "Fill Up");
   Click(w->btnUndo);
   EXPECT_TRUE(dialogs.asked.empty());
   EXPECT_FALSE(w->Editing());
-  EXPECT_EQ(fmTables->tblLabels_.RecordCount(), labels);
+  EXPECT_EQ(fmTables->Count(rkLabel), labels);
 }
 
 TEST_F(FuelWindow, TypingOneCharacterLocksBothListsSelectorsCloseAndCommandsUntilUndo) {

@@ -85,7 +85,7 @@ TEST_F(InsuranceWindow, AVehicleWithoutInsuranceGetsOneRowThatLaterSavesEdit) {
   EXPECT_EQ(rows[0].InternalID, r.InternalID);
   EXPECT_EQ(rows[0].City, "Dayton");
   EXPECT_EQ(rows[0].Comments, "Policy 43");
-  EXPECT_EQ(fmTables->tblInsurance_.RecordCount(), 1);
+  EXPECT_EQ(fmTables->Count(rkInsurance), 1);
 }
 
 TEST_F(InsuranceWindow, EveryFieldMayStayEmptyAndNoDateIsStoredAsNoDate) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "records/auAccessory.h"
+#include "core/auTablesInternals.h"
 #include "records/recordTestSupport.h"
 #include "widgets/TTabListBox.h"
 
@@ -41,7 +42,7 @@ protected:
   // The stored rows of a vehicle in a table, in id order, read through the table's buffer.
   template <class R> std::vector<R> StoredOf(TRecordKind kind, R& buffer, int32_t vehicle) {
     std::vector<R> rows;
-    ff2::TTable& t = fmTables->Table(kind);
+    ff2::TTable& t = TTablesInternals::Table(*fmTables, kind);
     for (t.First(); t.HasCurrentRow(); t.Next()) {
       fmTables->LoadRecord(kind);
       if (buffer.VehicleIntID == vehicle)

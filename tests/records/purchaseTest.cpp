@@ -119,7 +119,7 @@ TEST_F(PurchaseWindow, AVehicleWithoutAPurchaseGetsOneRowThatLaterSavesEdit) {
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].InternalID, p.InternalID);
   EXPECT_DOUBLE_EQ(rows[0].Tax, 1300);
-  EXPECT_EQ(fmTables->tblPurchase_.RecordCount(), 1);
+  EXPECT_EQ(fmTables->Count(rkPurchase), 1);
 }
 
 TEST_F(PurchaseWindow, OkThenSaveRewritesTheAccessoriesWithNewRows) {

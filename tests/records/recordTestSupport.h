@@ -8,6 +8,7 @@
 #include "core/auLabelList.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
+#include "core/auTablesInternals.h"
 #include "records/auRecordWindow.h"
 #include "widgets/TLabelCombo.h"
 #include "widgets/TReportListView.h"
@@ -82,7 +83,7 @@ protected:
     return id;
   }
   int64_t RowsOfVehicle(TRecordKind kind, int32_t vehicleId) {
-    ff2::TTable& t = fmTables->Table(kind);
+    ff2::TTable& t = TTablesInternals::Table(*fmTables, kind);
     int64_t n = 0;
     for (t.First(); t.HasCurrentRow() && !t.Eof(); t.Next())
       if (t.AsInteger(kind == rkVehicle ? "InternalID" : "VehicleIntID") == vehicleId)

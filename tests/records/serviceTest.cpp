@@ -92,7 +92,7 @@ TEST_F(ServiceWindow, EditingAndDeletingWorkOnTheStoredRecord) {
   EXPECT_EQ(fmTables->ServiceRec.Invoice.str(), std::string(20, '7'));
   EXPECT_DOUBLE_EQ(fmTables->ServiceRec.Cost, 89.9);
   EXPECT_EQ(fmTables->ServiceRec.TechIntID, -1) << "No left the technician unpicked";
-  EXPECT_EQ(fmTables->tblService_.RecordCount(), 2);
+  EXPECT_EQ(fmTables->Count(rkService), 2);
 
   ClickRow(w->rvService, RowOf(w->rvService, TfmService::rvDate, "12/01/2003"));
   dialogs.QueueAnswer(TDlgResult::Yes);
@@ -124,7 +124,7 @@ TEST_F(ServiceWindow, AfterASaveTheSavedRecordIsTheOneDeleted) {
             QStringList{"Are you sure you want to delete the Service Record of 02/03/2005?"})
       << "a record without an item is named by its date";
   EXPECT_EQ(Column(w->rvService, TfmService::rvDate), QStringList{"01/15/2004"});
-  EXPECT_EQ(fmTables->tblService_.RecordCount(), 1);
+  EXPECT_EQ(fmTables->Count(rkService), 1);
 }
 
 TEST_F(ServiceWindow, RecordViewsOrderDatesLatestFirstAndNamesAsText) {
@@ -161,7 +161,7 @@ TEST_F(ServiceWindow, TypingLocksListsSelectorsCloseAndCommandsUntilUndo) {
   for (QWidget* control : locked)
     EXPECT_TRUE(control->isEnabled()) << control->objectName().toStdString();
   EXPECT_EQ(EnabledCommands(), browsing);
-  EXPECT_EQ(fmTables->tblService_.RecordCount(), 0);
+  EXPECT_EQ(fmTables->Count(rkService), 0);
 }
 
 // "No" keeps the record shown and stored; a record that went from the table behind the window's
@@ -175,7 +175,7 @@ TEST_F(ServiceWindow, NoKeepsTheRecordAndADeleteThatFailsSaysSo) {
   dialogs.QueueAnswer(TDlgResult::No);
   Click(w->btnDelete);
   EXPECT_EQ(dialogs.Questions().size(), 1);
-  EXPECT_EQ(fmTables->tblService_.RecordCount(), 1);
+  EXPECT_EQ(fmTables->Count(rkService), 1);
   EXPECT_EQ(Column(w->rvService, TfmService::rvDate), QStringList{"01/15/2004"});
   EXPECT_EQ(w->oDatePurchased->text(), "01/15/2004") << "the record is still shown";
 

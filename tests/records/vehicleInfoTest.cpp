@@ -1,4 +1,5 @@
 #include "app/auPreferences.h"
+#include "core/auTablesInternals.h"
 #include "core/auFormats.h"
 #include "core/auUnits.h"
 #include "records/auVehicleInfo.h"
@@ -117,7 +118,7 @@ TEST_F(VehicleWindow, AddsEditsAndDeletesAVehicleWithAllItsRecordsButKeepsItsRem
   Click(w->btnSave);
   ASSERT_TRUE(fmTables->FindVehicle(saved.InternalID));
   EXPECT_EQ(fmTables->VehicleRec.Name, "Red car");
-  EXPECT_EQ(fmTables->tblVehicles_.RecordCount(), 1);
+  EXPECT_EQ(fmTables->Count(rkVehicle), 1);
   EXPECT_EQ(w->cbDriver->Text(), "Pat") << "the driver is shown again";
 
   // Its records in every table, and a reminder.
@@ -148,7 +149,7 @@ TEST_F(VehicleWindow, AddsEditsAndDeletesAVehicleWithAllItsRecordsButKeepsItsRem
     EXPECT_GT(RowsOfVehicle(kind, other), 0) << TableName(kind) << " of the other vehicle";
   }
   EXPECT_EQ(RowsOfVehicle(rkReminder, v), 1) << "reminders stay";
-  EXPECT_EQ(fmTables->tblLabels_.RecordCount(), 4) << "labels stay";
+  EXPECT_EQ(fmTables->Count(rkLabel), 4) << "labels stay";
   EXPECT_EQ(Column(w->rvAutos, TfmRecordWindow::rvfLabel), QStringList{"Other"});
   EXPECT_FALSE(w->Editing());
 }
@@ -212,7 +213,7 @@ TEST_F(VehicleWindow, SaveChecksMakeModelAndYearInThatOrder) {
     EXPECT_EQ(dialogs.Errors(), QStringList{c.error});
     EXPECT_TRUE(w->Editing()) << "still editing, input in place";
     EXPECT_EQ(w->osmpName->text(), "Car");
-    EXPECT_EQ(fmTables->tblVehicles_.RecordCount(), 0);
+    EXPECT_EQ(fmTables->Count(rkVehicle), 0);
     Click(w->btnUndo);
   }
 
@@ -348,7 +349,7 @@ TEST_F(VehicleWindow, DeleteNeedsAShownVehicleAndNamesIt) {
     EXPECT_EQ(dialogs.asked[0].text, c.question);
     EXPECT_EQ(dialogs.asked[0].buttons, TDlgButtons::YesNoDefaultNo);
   }
-  EXPECT_EQ(fmTables->tblVehicles_.RecordCount(), 3);
+  EXPECT_EQ(fmTables->Count(rkVehicle), 3);
 
   // New, then Undo: the picked vehicle is shown again and may be deleted; while a new vehicle is
   // being entered it may not.
@@ -560,10 +561,10 @@ TEST_F(VehicleWindow, NewDistanceOrVolumeOfAVehicleWithRecordsConvertsOrRelabels
     EXPECT_DOUBLE_EQ(fmTables->FuelRec.Amount, 25) << "money is never converted";
     ASSERT_TRUE(fmTables->FindService(service));
     EXPECT_NEAR(fmTables->ServiceRec.Odom, c.serviceOdom, 1e-9);
-    fmTables->tblReminder_.First();
-    while (fmTables->tblReminder_.AsInteger("InternalID") != reminder)
-      fmTables->tblReminder_.Next();
-    EXPECT_EQ(fmTables->tblReminder_.AsInteger("Mileage"), c.reminderMileage);
+    TTablesInternals::Table(*fmTables, rkReminder).First();
+    while (TTablesInternals::Table(*fmTables, rkReminder).AsInteger("InternalID") != reminder)
+      TTablesInternals::Table(*fmTables, rkReminder).Next();
+    EXPECT_EQ(TTablesInternals::Table(*fmTables, rkReminder).AsInteger("Mileage"), c.reminderMileage);
     if (!c.stored) {
       Click(w->btnUndo);
       continue;

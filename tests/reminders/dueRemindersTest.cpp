@@ -1,6 +1,7 @@
 // Which reminders are due, in which order they are listed, and the odometer reading the mileage
 // reminders are measured against.
 #include "core/auFormats.h"
+#include "core/auTablesInternals.h"
 #include "core/auUnits.h"
 #include "reminders/auReminderDue.h"
 #include "reminders/auShowReminder.h"
@@ -280,8 +281,8 @@ TEST_F(DueReminders, LatestOdometerIsTheHighestReadingOfTheLatestDateRoundedHalf
       EXPECT_EQ(tables->FuelRec.InternalID, ids[c.read])
           << c.what << ": the purchase read is loaded";
     }
-    EXPECT_TRUE(OnKeyIndex(tables->tblFuel_)) << c.what;
-    EXPECT_FALSE(tables->tblFuel_.HasRange()) << c.what;
+    EXPECT_TRUE(OnKeyIndex(TTablesInternals::Table(*tables, rkFuel))) << c.what;
+    EXPECT_FALSE(TTablesInternals::Table(*tables, rkFuel).HasRange()) << c.what;
   }
 }
 
@@ -337,9 +338,9 @@ TEST_F(DueReminders, ListedLatestDateFirstThenLowestMileage) {
   EXPECT_EQ(window.lbList->Header(), "Model\tDate\tMileage\tReminder");
   EXPECT_EQ(window.OKBtn->text(), "Close");
   EXPECT_TRUE(window.OKBtn->isDefault());
-  EXPECT_TRUE(OnKeyIndex(tables->tblReminder_));
-  EXPECT_FALSE(tables->tblReminder_.HasRange());
-  EXPECT_FALSE(tables->tblFuel_.HasRange());
+  EXPECT_TRUE(OnKeyIndex(TTablesInternals::Table(*tables, rkReminder)));
+  EXPECT_FALSE(TTablesInternals::Table(*tables, rkReminder).HasRange());
+  EXPECT_FALSE(TTablesInternals::Table(*tables, rkFuel).HasRange());
 
   // Showing changes nothing: the same reminders are due at the next check.
   TfmShowReminder again;
@@ -369,15 +370,15 @@ TEST_F(DueReminders, AnErrorStopsTheCheckAndLeavesTheTablesAndTheCursorAsTheyWer
   const int32_t car = AddVehicle("2004", "Honda", "Civic");
   AddReminder(car, "2004 Honda Civic", today, 0, "today");
   AddReminder(car, "2004 Honda Civic", NoDate, 100, "at 100");
-  tables->tblFuel_.Close();
+  TTablesInternals::Table(*tables, rkFuel).Close();
 
   TfmShowReminder window;
   EXPECT_THROW(window.CollectDueReminders(), std::exception);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_FALSE(window.lbList->Updating());
   EXPECT_EQ(window.lbList->ItemCount(), 1) << "what was found before the error is listed";
-  EXPECT_TRUE(OnKeyIndex(tables->tblReminder_));
-  EXPECT_FALSE(tables->tblReminder_.HasRange());
+  EXPECT_TRUE(OnKeyIndex(TTablesInternals::Table(*tables, rkReminder)));
+  EXPECT_FALSE(TTablesInternals::Table(*tables, rkReminder).HasRange());
 }
 
 TEST_F(DueReminders, ARemindersIsListedOnceAndReadingsInItsVehiclesUnit) {
@@ -511,7 +512,7 @@ TEST_F(DueReminders, DoneMovesARepeatingReminderOnAndDeletesAnotherAfterAQuestio
   EXPECT_NE(stored[0].InternalID, wash);
   EXPECT_EQ(window.lbList->ItemCount(), 0);
   EXPECT_FALSE(window.DoneBtn->isEnabled());
-  EXPECT_TRUE(OnKeyIndex(tables->tblReminder_));
+  EXPECT_TRUE(OnKeyIndex(TTablesInternals::Table(*tables, rkReminder)));
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include "common/testSupport.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
+#include "core/auTablesInternals.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -389,7 +390,7 @@ TEST_F(ProgramReminders, ARepeatingReminderDoneAtStartIsNotDueAtClose) {
   EXPECT_EQ(running.exitCode(), 0);
 
   WithTables([&](TfmTables& tables) {
-    tables.tblReminder_.SetIndexName("InternalID");
+    TTablesInternals::Table(tables, rkReminder).SetIndexName("InternalID");
     ASSERT_TRUE(tables.FirstReminder());
     tables.LoadReminder();
     EXPECT_EQ(tables.ReminderRec.ShowDate,

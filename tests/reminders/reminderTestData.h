@@ -6,6 +6,7 @@
 #include "core/auLabelList.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
+#include "core/auTablesInternals.h"
 #include "widgets/dialogService.h"
 
 #include <QString>
@@ -76,7 +77,7 @@ protected:
   // Every stored reminder, in InternalID order.
   std::vector<TReminderRecord> StoredReminders() {
     std::vector<TReminderRecord> stored;
-    tables->tblReminder_.SetIndexName("InternalID");
+    TTablesInternals::Table(*tables, rkReminder).SetIndexName("InternalID");
     for (bool more = tables->FirstReminder(); more; more = tables->NextReminder()) {
       tables->LoadReminder();
       stored.push_back(tables->ReminderRec);

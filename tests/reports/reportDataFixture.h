@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/auUnits.h"
+#include "core/auTablesInternals.h"
 #include "core/labelTestData.h"
 
 #include <QDate>
@@ -129,7 +130,7 @@ protected:
 
   // Every table back on its key index without a range: where each run must leave them.
   void ExpectTablesOnKeyIndex() {
-    for (ff2::TTable* t : tables->TableList()) {
+    for (ff2::TTable* t : TTablesInternals::TableList(*tables)) {
       EXPECT_EQ(QString::fromStdString(t->IndexName()).toLower(), "internalid") << t->TableName();
       EXPECT_FALSE(t->HasRange()) << t->TableName();
     }

@@ -3,6 +3,7 @@
 #include "common/testSupport.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
+#include "core/auTablesInternals.h"
 #include "core/auEconomy.h"
 #include "core/auUnits.h"
 
@@ -60,7 +61,7 @@ struct TDump {
 };
 
 template <class R> void ReadAll(TfmTables& t, TRecordKind kind, R& buffer, std::vector<R>& rows) {
-  ff2::TTable& table = t.Table(kind);
+  ff2::TTable& table = TTablesInternals::Table(t, kind);
   for (table.First(); table.HasCurrentRow(); table.Next()) {
     t.LoadRecord(kind);
     rows.push_back(buffer);
