@@ -19,6 +19,25 @@ constexpr const char* KeyIndex = ixVehicleId.name;
 // Every table of a vehicle's records has its vehicle index under the same name.
 constexpr const char* VehicleIndex = ixFuelVehicle.name;
 
+// Switches a table to an index for the length of a scope and puts it back on its key index on
+// every exit: a find by vehicle leaves the table as every other operation expects to find it.
+class TIndexScope {
+public:
+  TIndexScope(ff2::TTable& t, const char* index) : table(t) { table.SetIndexName(index); }
+  ~TIndexScope() {
+    try {
+      table.SetIndexName(KeyIndex);
+    } catch (...) {
+      // The table is closed or broken; the next operation on it reports that.
+    }
+  }
+  TIndexScope(const TIndexScope&) = delete;
+  TIndexScope& operator=(const TIndexScope&) = delete;
+
+private:
+  ff2::TTable& table;
+};
+
 void ProcessPendingEvents() {
   if (QCoreApplication::instance())
     QCoreApplication::processEvents();
@@ -595,6 +614,17 @@ void TfmTables::DeleteServiceOfVehicle(int32_t vehicleId) {
 }
 void TfmTables::DeleteAccessoriesOfVehicle(int32_t vehicleId) {
   DeleteAllOfVehicle(tblAcc_, vehicleId);
+}
+
+void TfmTables::DeleteVehicleAndRecords(int32_t vehicleId) {
+  TTablesTransaction together(*this);
+  DeleteFuelOfVehicle(vehicleId);
+  DeleteServiceOfVehicle(vehicleId);
+  DeleteAccessoriesOfVehicle(vehicleId);
+  DeleteInsuranceOfVehicle(vehicleId);
+  DeletePurchaseOfVehicle(vehicleId);
+  DeleteVehicle(vehicleId);
+  together.Commit();
 }
 
 // ---------- walking ----------

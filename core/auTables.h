@@ -127,6 +127,9 @@ public:
   void DeleteFuelOfVehicle(int32_t vehicleId);
   void DeleteServiceOfVehicle(int32_t vehicleId);
   void DeleteAccessoriesOfVehicle(int32_t vehicleId);
+  // The vehicle window's delete: the vehicle with its fuel, service, accessory, insurance and
+  // purchase rows, in one transaction (its reminders stay, as they always have).
+  void DeleteVehicleAndRecords(int32_t vehicleId);
 
   // ---- walking in the current index and range; the buffer is not loaded ----
   // First/Last: whether there is a current row. Next/Prior: false once past the end.

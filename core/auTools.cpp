@@ -25,13 +25,6 @@ QString SingleLine(const QString& text) {
   return line;
 }
 
-void RestoreKeyIndex(ff2::TTable& table) {
-  if (!table.Active())
-    return;
-  table.CancelRange();
-  table.SetIndexName("InternalID");
-}
-
 TfmTables& RequireTables() {
   if (!fmTables)
     throw ERovanta("The data tables are not open");
@@ -46,14 +39,3 @@ TAtExit::~TAtExit() {
   }
 }
 
-TIndexScope::TIndexScope(ff2::TTable& t, const char* index) : table(t) {
-  table.SetIndexName(index);
-}
-
-TIndexScope::~TIndexScope() {
-  try {
-    table.SetIndexName("InternalID");
-  } catch (...) {
-    // The table is closed or broken; the next operation on it reports that.
-  }
-}

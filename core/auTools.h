@@ -6,9 +6,6 @@
 #include <string>
 #include <string_view>
 
-namespace ff2 {
-class TTable;
-}
 class TfmTables;
 
 // The text with every "-" removed. Zip codes and telephone numbers are stored with the dashes of
@@ -19,9 +16,6 @@ std::string StripDashes(std::string_view text);
 // The text on one line: each line break (CR, LF or CR LF) becomes a space. For texts that a report
 // prints on a single line, such as notes.
 QString SingleLine(const QString& text);
-
-// Puts a table back on its key index ("InternalID") without a range, if it is open.
-void RestoreKeyIndex(ff2::TTable& table);
 
 // The data module; an ERovanta when it does not exist (nothing can be read or written then).
 TfmTables& RequireTables();
@@ -39,16 +33,3 @@ private:
   std::function<void()> atExit;
 };
 
-// Switches a table to an index for the length of a scope and puts it back on its key index
-// ("InternalID") on every exit: a caller that walks a table by another index leaves it as every
-// other caller expects to find it.
-class TIndexScope {
-public:
-  TIndexScope(ff2::TTable& table, const char* index);
-  ~TIndexScope();
-  TIndexScope(const TIndexScope&) = delete;
-  TIndexScope& operator=(const TIndexScope&) = delete;
-
-private:
-  ff2::TTable& table;
-};

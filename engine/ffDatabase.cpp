@@ -187,8 +187,14 @@ TAttachment& TDatabaseImpl::Attach(const std::string& folder, const std::string&
              std::string(e.what()) + ")");
     refuse(e.what());
   }
-  if (!readOnly)
+  if (!readOnly && a->lock->SoleUser()) {
+    // Attaching rolled back a journal that was hot; one still there was never made whole (its
+    // header is written last, when it is synced) and nobody else is writing the file: it is the
+    // remains of a commit cut short before this file's part of it began.
+    std::error_code ec;
+    fs::remove(path + "-journal", ec);
     RemoveStaleSuperJournals(folder);
+  }
   a->users = 1;
   return *attachments.emplace(key, std::move(a)).first->second;
 }
@@ -230,6 +236,17 @@ bool TDatabaseImpl::InTransaction() {
     depth = 0;
   return open;
 }
+
+// ---------- holding a folder ----------
+
+THoldFolder::THoldFolder(const std::string& folder) {
+  // A folder that is not there holds no table to keep from anyone; the work on it says so.
+  std::error_code ec;
+  if (fs::is_directory(folder, ec))
+    lock = std::make_shared<TFolderLock>(folder, TFolderLock::TMode::Exclusive);
+}
+
+THoldFolder::~THoldFolder() = default;
 
 // ---------- database ----------
 

@@ -113,6 +113,7 @@ class TTable;
 // until it goes, and it cannot be taken while another program has one open. Backup, restore and
 // pack hold the folder so from start to end, tables of this program may be closed and opened
 // again meanwhile. EEngineError naming the program that has the folder (where the system tells).
+// A folder that does not exist is not held.
 class THoldFolder {
 public:
   explicit THoldFolder(const std::string& folder);
@@ -121,7 +122,7 @@ public:
   THoldFolder& operator=(const THoldFolder&) = delete;
 
 private:
-  std::string folder;
+  std::shared_ptr<void> lock;
 };
 
 // A database: the folder of an alias and one connection to it. Every table of the database is a

@@ -53,12 +53,19 @@ std::map<TKey, std::shared_ptr<TFolderLockEntry>>& FolderRegistry() {
   throw EEngineError("Table " + tableName + ": cannot open file " + path + ": " + why);
 }
 
-// The name a process runs under, as the system keeps it.
+// The name of the program a process runs: its file name, or the system's short name for it.
 std::string ProgramName(long pid) {
-  std::ifstream comm("/proc/" + std::to_string(pid) + "/comm");
-  std::string name;
-  std::getline(comm, name);
-  return name;
+  const std::string proc = "/proc/" + std::to_string(pid);
+  std::ifstream commandLine(proc + "/cmdline", std::ios::binary);
+  std::string program;
+  std::getline(commandLine, program, '\0');
+  if (const size_t slash = program.rfind('/'); slash != std::string::npos)
+    program.erase(0, slash + 1);
+  if (!program.empty())
+    return program;
+  std::ifstream comm(proc + "/comm");
+  std::getline(comm, program);
+  return program;
 }
 
 } // namespace
@@ -145,6 +152,11 @@ TFileLock::~TFileLock() {
 
 std::atomic<uint64_t>& TFileLock::Generation() { return entry->generation; }
 int64_t& TFileLock::RowCount() { return entry->rowCount; }
+bool TFileLock::SoleUser() const {
+  std::lock_guard guard(registryMutex);
+  return entry->users == 1;
+}
+
 void TFileLock::ForgetRows() {
   entry->rowCount = -1;
   ++entry->generation;

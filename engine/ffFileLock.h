@@ -39,6 +39,8 @@ public:
   int64_t& RowCount();
   // Forgets what users keep of the rows: after a rollback they read the file again.
   void ForgetRows();
+  // Whether no other user in this process has the file: then nobody anywhere is writing it.
+  bool SoleUser() const;
 
 private:
   std::shared_ptr<TFileLockEntry> entry;

@@ -250,6 +250,9 @@ void Tfmlha::SegLHA1AfterProcessed(const std::string& originalFilePath,
 
 bool Tfmlha::BackupTables(const QString& folderText) {
   TfmTables& tables = RequireTables();
+  // The tables are closed while they are read, so the folder is held: no other program may write
+  // them until they are open here again.
+  ff2::THoldFolder hold(tables.DataFolder());
   folder = folderText;
   restoring = false;
   setWindowTitle("Backup Progress");
@@ -409,6 +412,9 @@ void Tfmlha::ExpandIntoWorkFolder(const std::string& dataFolder, std::vector<std
 
 bool Tfmlha::RestoreTables(const QString& folderText) {
   TfmTables& tables = RequireTables();
+  // Held until the tables are open again: no other program may open a table meanwhile, the
+  // files being replaced.
+  ff2::THoldFolder hold(tables.DataFolder());
   folder = folderText;
   Label2->setText("Restore Progress");
   diskette = IsDisketteFolder(folder);

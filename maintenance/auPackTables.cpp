@@ -135,9 +135,11 @@ void TfmPackTables::btnPackClick() {
       w->setEnabled(true);
   });
 
+  TfmTables& tables = RequireTables();
+  // No other program writes the tables from the safety backup to the end of the pack.
+  ff2::THoldFolder hold(tables.DataFolder());
   if (cboxBackup->isChecked() && !BackupBeforePacking())
     return;
-  TfmTables& tables = RequireTables();
   tables.SetTablesActive(false);
   // Back to the normal shared tables on every exit; a table that cannot be opened is reported.
   // The cached lists are read again from the rebuilt tables.

@@ -301,14 +301,7 @@ void TfmVehicleInfo::btnDeleteClick() {
   try {
     TBusyCursor busy;
     // The vehicle and everything that belongs to it go together or not at all.
-    TTablesTransaction together(tables);
-    tables.DeleteFuelOfVehicle(vehicleId);
-    tables.DeleteServiceOfVehicle(vehicleId);
-    tables.DeleteAccessoriesOfVehicle(vehicleId);
-    tables.DeleteInsuranceOfVehicle(vehicleId);
-    tables.DeletePurchaseOfVehicle(vehicleId);
-    tables.DeleteVehicle(vehicleId);
-    together.Commit();
+    tables.DeleteVehicleAndRecords(vehicleId);
   } catch (...) {
     finish();
     throw;

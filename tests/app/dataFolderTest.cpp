@@ -2,6 +2,7 @@
 // data folder, or the one given with --data.
 #include "app/auDataFolder.h"
 #include "common/testSupport.h"
+#include "common/unwritableFolder.h"
 #include "core/auTypes.h"
 
 #include <QDir>
@@ -118,12 +119,14 @@ TEST_F(DataFolder, TheRealWriteCheckFollowsThePermissions) {
   EXPECT_TRUE(IsWritableFolder(Q(root / "stick")));
   EXPECT_FALSE(IsWritableFolder(Q(root / "missing")));
   EXPECT_FALSE(IsWritableFolder(Q(root / "odd/share/rovanta"))) << "a file";
-  if (::geteuid() == 0)
-    GTEST_SKIP() << "permission bits do not stop root";
-  ::chmod((root / "stick").c_str(), 0555);
-  EXPECT_FALSE(IsWritableFolder(Q(root / "stick")));
-  EXPECT_EQ(ChooseDataFolder(Place("stick", Q(root / "xdg"))).kind, TDataFolderKind::User);
-  ::chmod((root / "stick").c_str(), 0755);
+  // A folder nobody may write: permission bits for a user, the file system's own means for root.
+  {
+    rovanta::test::TUnwritableFolder readOnly(root / "stick");
+    ASSERT_TRUE(readOnly.Holds());
+    EXPECT_FALSE(IsWritableFolder(Q(root / "stick")));
+    EXPECT_EQ(ChooseDataFolder(Place("stick", Q(root / "xdg"))).kind, TDataFolderKind::User);
+  }
+  EXPECT_TRUE(IsWritableFolder(Q(root / "stick")));
 }
 
 TEST_F(DataFolder, MakingTheFolderMakesTheFoldersAboveItOrSaysWhyNot) {

@@ -1,5 +1,6 @@
 // The first-run schema and the table access layer on real table files in a temporary folder.
 #include "common/testSupport.h"
+#include "common/upgradeFixture.h"
 #include "core/auSchema.h"
 #include "archive/complha.h"
 #include "core/auTables.h"
@@ -112,13 +113,7 @@ TEST(Schema, AnExistingEmptyDataFolderIsLeftAlone) {
 
 // The fixture's table files expanded into dir/data.
 void ExpandTablesBeforeUnits(const fs::path& dir) {
-  fs::create_directories(dir / "data");
-  TCompLHA lha;
-  lha.ArchiveName =
-      (rovanta::test::SourceDir() / "tests/fixtures/upgrade/data-before-units.lzh").string();
-  lha.SetTargetPath((dir / "data").string());
-  lha.Expand();
-  ASSERT_EQ(lha.ProcessedFiles.size(), 8u);
+  rovanta::test::ExpandTablesBeforeUnits(dir / "data");
 }
 
 std::vector<std::string> ColumnNames(const fs::path& file, const std::string& table) {

@@ -1,5 +1,6 @@
 // The table engine and its files: damaged files, exclusive opens, durability when the process is
 // killed, packing, and the client settings file.
+#include "common/faultVfs.h"
 #include "engine/engineTestTables.h"
 
 #include <gtest/gtest.h>
@@ -281,91 +282,11 @@ TEST_F(EngineFiles, PackRunsInTheBackgroundKeepsTheDataAndShrinksTheFile) {
   EXPECT_NE(status.error.find("junk"), std::string::npos) << status.error;
 }
 
-// The default file system of SQLite with one difference: while armed, writes to database files
-// fail as on a full disk. Journal writes still succeed, so what was there can be put back.
-class TFullDiskVfs {
-public:
-  TFullDiskVfs() {
-    real = sqlite3_vfs_find(nullptr);
-    vfs = *real;
-    vfs.zName = "rovanta-full-disk";
-    vfs.szOsFile = static_cast<int>(sizeof(TFile)) + real->szOsFile;
-    vfs.xOpen = &Open;
-    vfs.pAppData = this;
-    sqlite3_vfs_register(&vfs, 1);
-  }
-  ~TFullDiskVfs() {
-    sqlite3_vfs_unregister(&vfs);
-    sqlite3_vfs_register(real, 1);
-  }
-  TFullDiskVfs(const TFullDiskVfs&) = delete;
-  TFullDiskVfs& operator=(const TFullDiskVfs&) = delete;
-
-  bool full = false;
-
-private:
-  struct TFile {
-    sqlite3_file base;
-    TFullDiskVfs* owner;
-    bool database;
-    sqlite3_file* Real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
-  };
-  static TFile* Of(sqlite3_file* f) { return reinterpret_cast<TFile*>(f); }
-
-  static int Open(sqlite3_vfs* v, const char* name, sqlite3_file* f, int flags, int* outFlags) {
-    auto* self = static_cast<TFullDiskVfs*>(v->pAppData);
-    TFile* file = Of(f);
-    file->base.pMethods = nullptr;
-    file->owner = self;
-    file->database = (flags & SQLITE_OPEN_MAIN_DB) != 0;
-    const int rc = self->real->xOpen(self->real, name, file->Real(), flags, outFlags);
-    if (rc == SQLITE_OK && file->Real()->pMethods)
-      file->base.pMethods = &methods;
-    return rc;
-  }
-  static int Write(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
-    TFile* file = Of(f);
-    if (file->database && file->owner->full)
-      return SQLITE_FULL;
-    return file->Real()->pMethods->xWrite(file->Real(), data, amount, offset);
-  }
-  static int Close(sqlite3_file* f) { return Of(f)->Real()->pMethods->xClose(Of(f)->Real()); }
-
-  // Everything else goes to the real file unchanged.
-  template <auto Member, typename... A> static int Pass(sqlite3_file* f, A... args) {
-    return (Of(f)->Real()->pMethods->*Member)(Of(f)->Real(), args...);
-  }
-  static inline const sqlite3_io_methods methods = {
-      1,
-      &Close,
-      &Pass<&sqlite3_io_methods::xRead, void*, int, sqlite3_int64>,
-      &Write,
-      &Pass<&sqlite3_io_methods::xTruncate, sqlite3_int64>,
-      &Pass<&sqlite3_io_methods::xSync, int>,
-      &Pass<&sqlite3_io_methods::xFileSize, sqlite3_int64*>,
-      &Pass<&sqlite3_io_methods::xLock, int>,
-      &Pass<&sqlite3_io_methods::xUnlock, int>,
-      &Pass<&sqlite3_io_methods::xCheckReservedLock, int*>,
-      &Pass<&sqlite3_io_methods::xFileControl, int, void*>,
-      &Pass<&sqlite3_io_methods::xSectorSize>,
-      &Pass<&sqlite3_io_methods::xDeviceCharacteristics>,
-      nullptr, // version 1: no shared memory, no memory mapping
-      nullptr,
-      nullptr,
-      nullptr,
-      nullptr,
-      nullptr,
-  };
-
-  sqlite3_vfs* real = nullptr;
-  sqlite3_vfs vfs{};
-};
-
 // The engine's word on a transaction is SQLite's: a commit that fails on a full disk has been
 // rolled back, so no transaction is open any more, the rows are those from before, and the next
 // transaction can start.
 TEST_F(EngineFiles, AFailedCommitLeavesNoTransactionBehind) {
-  TFullDiskVfs disk;
+  TFaultVfs disk;
   auto t = Create();
   const int64_t kept = AddTrip(*t, {1, 1, 1, "kept"});
 

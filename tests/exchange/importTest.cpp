@@ -1,5 +1,6 @@
 // The import: Rovanta's own CSV back and forth, and each other program's layout from a small file
 // of our own showing its traps; duplicates, bad rows, cancel and a failure half-way.
+#include "common/faultVfs.h"
 #include "common/testSupport.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
@@ -256,6 +257,52 @@ TEST(RovantaCsv, CancelOrAFailureHalfWayLeavesEveryTableAsItWas) {
   const TImportCounts counts = Import(*folder, Read(csv), dry);
   EXPECT_EQ(counts.fuel, 1500);
   EXPECT_EQ(ExportRovantaCsv(*folder), before);
+}
+
+// A disk that fills while any one table file (or the journal that ties a commit over several
+// together) is written: the import says so, no table file changes by a byte, and once there is room
+// the same import stores everything, its labels included.
+TEST(RovantaCsv, AFullDiskAtAnyTableOfAnImportChangesNoTableAndTheNextImportIsWhole) {
+  QByteArray csv;
+  {
+    TDataFolder source(SmallSample());
+    csv = ExportRovantaCsv(*source);
+  }
+  TImportCounts whole;
+  QByteArray wholeExport;
+  {
+    TDataFolder reference;
+    Import(*reference, Read(kSmallRovanta));
+    whole = Import(*reference, Read(csv));
+    wholeExport = ExportRovantaCsv(*reference);
+  }
+  std::vector<std::string> files;
+  for (TRecordKind kind : TableListOrder)
+    files.push_back(std::string(TableName(kind)) + ".FF2");
+  files.push_back(std::string(ff2::kDatabaseFileName) + "-mj");
+  for (const std::string& file : files) {
+    SCOPED_TRACE(file);
+    // The files are opened through the failing layer from the start.
+    rovanta::test::TFaultVfs disk;
+    TDataFolder folder;
+    Import(*folder, Read(kSmallRovanta));
+    const auto before = rovanta::test::ReadTables(folder.Folder() + "/data");
+    disk.fullFiles = file;
+    try {
+      Import(*folder, Read(csv));
+      ADD_FAILURE() << "the import went through";
+    } catch (const ERovanta& e) {
+      EXPECT_NE(std::string(e.what()).find("database or disk is full"), std::string::npos)
+          << e.what();
+    }
+    disk.fullFiles.clear();
+    EXPECT_EQ(rovanta::test::ReadTables(folder.Folder() + "/data"), before);
+    const TImportCounts again = Import(*folder, Read(csv));
+    EXPECT_EQ(again.fuel, whole.fuel);
+    EXPECT_EQ(again.labels, whole.labels);
+    EXPECT_EQ(again.vehicles, whole.vehicles);
+    EXPECT_EQ(ExportRovantaCsv(*folder), wholeExport);
+  }
 }
 
 // ---------- the layouts of other programs ----------

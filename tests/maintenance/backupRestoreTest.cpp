@@ -14,6 +14,7 @@
 #include "maintenance/auRestore.h"
 #include "maintenance/auRestoreFiles.h"
 #include "maintenance/maintenanceTestSupport.h"
+#include "common/unwritableFolder.h"
 #include "core/auLabelList.h"
 #include "records/auFuel.h"
 #include "widgets/TReportListView.h"
@@ -29,17 +30,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <linux/fs.h>
 #include <csignal>
 #include <sqlite3.h>
-#include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <functional>
 #include <tuple>
 #include <unistd.h>
 #include <utility>
@@ -1021,24 +1021,9 @@ TEST_F(BackupRestoreTest, NoCommandStartsWhileABackupRestoreOrPackRuns) {
 TEST_F(BackupRestoreTest, OverwritingASetInAFolderThatCannotBeWrittenSaysWhy) {
   ASSERT_EQ(Backup(sets), QStringList{kDone});
   const std::string oldSet = ReadFileBytes(sets / "aubackup.001");
-  // Read-only for a normal user; for the superuser, who writes anywhere, immutable as well.
-  fs::permissions(sets, fs::perms::owner_read | fs::perms::owner_exec);
-  const int fd = ::open(sets.c_str(), O_RDONLY | O_DIRECTORY);
-  int flags = 0;
-  bool immutable = false;
-  if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
-    int set = flags | FS_IMMUTABLE_FL;
-    immutable = ::ioctl(fd, FS_IOC_SETFLAGS, &set) == 0;
-  }
-  TAtExit writable([&] {
-    if (immutable)
-      ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
-    if (fd >= 0)
-      ::close(fd);
-    fs::permissions(sets, fs::perms::owner_all);
-  });
-  if (::access(sets.c_str(), W_OK) == 0)
-    GTEST_SKIP() << "the folder stays writable here";
+  // Nobody may write it, the superuser included.
+  TUnwritableFolder readOnly(sets);
+  ASSERT_TRUE(readOnly.Holds());
 
   dialogs.QueueAnswer(TDlgResult::Yes);
   EXPECT_EQ(Backup(sets), QStringList{"Unable to overwrite the backup file: its folder cannot be "
@@ -1047,6 +1032,60 @@ TEST_F(BackupRestoreTest, OverwritingASetInAFolderThatCannotBeWrittenSaysWhy) {
             QStringList{"Backup file already exists.  Do you want to overwrite it?"});
   EXPECT_EQ(ReadFileBytes(sets / "aubackup.001"), oldSet);
   EXPECT_TRUE(TablesOpen());
+}
+
+// Another program that wants to write while a backup runs is told which program holds the data
+// folder and changes nothing; the set holds the tables as they were.
+TEST_F(BackupRestoreTest, AnImportStartedWhileABackupRunsIsRefusedAndTheSetIsWhole) {
+  const TTableBytes before = ReadTables(Data());
+  TfmBackup* window = OpenBackup();
+  TypeFolder(window, QString::fromStdString(sets.string()));
+  dialogs.asked.clear();
+  // The backup lets window events run while it works, its tables closed: the import starts then.
+  QProcess import;
+  bool started = false;
+  std::function<void()> startWhenClosed;
+  startWhenClosed = [&] {
+    if (started)
+      return;
+    if (TablesOpen()) {
+      QTimer::singleShot(0, startWhenClosed);
+      return;
+    }
+    started = true;
+    import.start(QString::fromStdString((BinDir() / "rovanta-csv").string()),
+                 {"import", QString::fromStdString((SourceDir() / "tests/fixtures/import/drivvo.csv").string()),
+                  "--data", QString::fromStdString(Data().string())});
+    ASSERT_TRUE(import.waitForFinished(60000));
+  };
+  QTimer::singleShot(0, startWhenClosed);
+  Click(window->btnBackup);
+  ASSERT_TRUE(started) << "the backup ran no window events";
+  EXPECT_EQ(dialogs.Messages(), QStringList{kDone});
+  EXPECT_EQ(import.exitCode(), 1);
+  const std::string said = import.readAllStandardError().toStdString();
+  EXPECT_NE(said.find("is held by maintenance_backup_restore_test (process " +
+                      std::to_string(::getpid()) + ") for a backup, restore or pack. Nothing was "
+                      "changed"),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(ReadTables(Data()), before);
+  // The set expands to exactly the tables that were backed up.
+  TTempDir expanded;
+  TSegLHA seg;
+  seg.SetSegBaseName("aubackup");
+  seg.SetSegDir(sets.string());
+  seg.SetTargetPath(expanded.str());
+  seg.SetTempArchivePath(expanded.str());
+  seg.Expand();
+  // The set keeps the names in capitals.
+  auto lowerNames = [](const TTableBytes& files) {
+    TTableBytes lower;
+    for (const auto& [name, bytes] : files)
+      lower[QString::fromStdString(name).toLower().toStdString()] = bytes;
+    return lower;
+  };
+  EXPECT_EQ(lowerNames(ReadTables(expanded.path())), lowerNames(before));
 }
 
 TEST(DisketteFolder, DriveAOrTheFirstDisketteDrive) {
