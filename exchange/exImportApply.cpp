@@ -93,8 +93,8 @@ public:
       done = total;
       Tell();
     } catch (const ff2::EEngineError& e) {
-      throw ERovanta(std::string("The import could not be stored, and nothing of it was kept: ") +
-                     e.what());
+      throw ERovanta(std::string("The import could not be saved (") + e.what() +
+                     "). None of it was kept; the records are as they were before.");
     }
     if (transaction)
       transaction->Commit();

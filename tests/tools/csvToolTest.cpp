@@ -3,15 +3,21 @@
 #include "common/testSupport.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
+#include "core/auTools.h"
 #include "exchange/exExport.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QProcess>
 #include <QStringList>
 #include <filesystem>
 #include <memory>
+#include <csignal>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -173,6 +179,79 @@ TEST_F(CsvToolTest, RefusalsAndWrongCommandLines) {
     EXPECT_FALSE(run.err.empty());
   }
   EXPECT_EQ(Stored(), before);
+}
+
+// 3,000 fill-ups of one car at twenty stations, as another program's export has them.
+QByteArray ManyFillUps() {
+  QByteArray csv = "car_name, model, km/l,  odometer, km, litres, price, city_percentage, "
+                   "fuelup_date, date_added, tags, notes, missed_fuelup, partial_fuelup, latitude, "
+                   "longitude, brand\n";
+  QDate day(2015, 1, 1);
+  for (int i = 0; i < 3000; ++i, day = day.addDays(1))
+    csv += QStringLiteral("\"Tourer\",\"Skoda Octavia\",0,%1,%2,40.0,1.5,50,%3,%3 12:00:00,\"\",\"\","
+                          "0,0,,,\"Station %4\"\n")
+               .arg(1000 + 300 * i)
+               .arg(i == 0 ? 0 : 300)
+               .arg(day.toString(Qt::ISODate))
+               .arg(i % 20)
+               .toUtf8();
+  return csv;
+}
+
+// The program's folder on a disk of its own that fills up during the import (a small file system
+// where the test may mount one, which takes the superuser; a limit on the size of each file that
+// the tool may write otherwise): the import is refused and stores nothing at all. With room again
+// the same import stores everything, its labels included.
+TEST(CsvToolDisk, AnImportThatFillsTheDiskStoresNothingAndWithRoomEverything) {
+  TTempDir dir;
+  const fs::path disk = dir / "disk";
+  fs::create_directories(disk);
+  bool mounted = ::geteuid() == 0 && ::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=512k") == 0;
+  TAtExit unmount([&] {
+    if (mounted)
+      ::umount2(disk.c_str(), MNT_DETACH);
+  });
+  ASSERT_TRUE(CreateDataOnNewInstallation(disk));
+  const fs::path file = dir / "many.csv";
+  rovanta::test::WriteFileBytes(file, ManyFillUps().toStdString());
+  const QStringList import = {"import", Q(file), "--data", Q(disk / "data")};
+  const auto before = rovanta::test::ReadTables(disk / "data");
+
+  QProcess tool;
+  if (!mounted) {
+    // Every file the tool writes may grow to 128 KB, which the fuel table outgrows.
+    tool.setChildProcessModifier([] {
+      ::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{128 * 1024, 128 * 1024};
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+  }
+  tool.start(Q(BinDir() / "rovanta-csv"), import);
+  ASSERT_TRUE(tool.waitForFinished(120000));
+  EXPECT_EQ(tool.exitCode(), 1);
+  const std::string said = tool.readAllStandardError().toStdString();
+  EXPECT_THAT(said, HasSubstr("the records are as they were before")) << said;
+  if (mounted) {
+    EXPECT_THAT(said, HasSubstr("database or disk is full"));
+  }
+  EXPECT_EQ(rovanta::test::ReadTables(disk / "data"), before);
+
+  if (mounted) {
+    ASSERT_EQ(::mount("tmpfs", disk.c_str(), "tmpfs", MS_REMOUNT, "size=16m"), 0);
+  }
+  const TToolRun run = RunCsvTool(import);
+  EXPECT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_THAT(run.out, HasSubstr("Fuel purchases: 3000 added, 0 duplicates skipped"));
+  EXPECT_THAT(run.out, HasSubstr("Vehicles: 1 added; labels: 22 added"));
+  TfmTables tables(disk.string());
+  tables.OpenTablesForReading((disk / "data").string());
+  const std::optional<TVehicleRecord> car = tables.FirstRow(ixVehicleId);
+  ASSERT_TRUE(car);
+  EXPECT_EQ(tables.Row<TLabelRecord>(car->Make)->Label, "Skoda");
+  EXPECT_EQ(tables.Row<TLabelRecord>(car->Model)->Label, "Octavia");
+  const std::optional<TFuelRecord> last = tables.LastRow(ixFuelId);
+  ASSERT_TRUE(last);
+  EXPECT_EQ(tables.Row<TLabelRecord>(last->StationIntID)->Label, "Station 19");
 }
 
 } // namespace
