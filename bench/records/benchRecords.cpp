@@ -6,7 +6,6 @@
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_records
 #include "app/auMain.h"
 #include "core/auTables.h"
-#include "core/auTablesInternals.h"
 #include "records/auFuel.h"
 #include "tools/sampleData.h"
 #include "widgets/TReportListView.h"
@@ -44,8 +43,7 @@ struct TBenchFolder {
     main->SetDueRemindersFactory([](QWidget*) { return std::unique_ptr<IDueReminders>(); });
     main->resize(667, 510);
     main->show();
-    TTablesInternals::Table(*fmTables, rkVehicle).First();
-    firstVehicle = TTablesInternals::Table(*fmTables, rkVehicle).AsInteger("InternalID");
+    firstVehicle = fmTables->FirstRow(ixVehicleId)->InternalID;
   }
   ~TBenchFolder() {
     main.reset();

@@ -10,7 +10,6 @@
 #include "bench/common/benchRatio.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
-#include "core/auTablesInternals.h"
 #include "reminders/auReminderDue.h"
 #include "reminders/auShowReminder.h"
 
@@ -50,8 +49,7 @@ public:
 
     // About one fill every three days up to today; every seventh shares its day with the one
     // before.
-    ff2::TTable& fuel = TTablesInternals::Table(*tables, rkFuel);
-    fuel.StartTransaction();
+    TTablesTransaction fillUps(*tables);
     std::vector<double> odometer(Vehicles + 1, 0);
     const int fills = FuelRows / Vehicles;
     for (int i = 0; i < FuelRows; ++i) {
@@ -69,11 +67,10 @@ public:
       int32_t id = 0;
       tables->SaveRecord(rkFuel, id);
     }
-    fuel.Commit();
+    fillUps.Commit();
 
     // Dates from a year back to a year ahead; mileages around each vehicle's latest reading.
-    ff2::TTable& reminders = TTablesInternals::Table(*tables, rkReminder);
-    reminders.StartTransaction();
+    TTablesTransaction reminders(*tables);
     for (int i = 0; i < Reminders; ++i) {
       const int vehicle = i % Vehicles + 1;
       TReminderRecord& r = tables->ReminderRec;

@@ -1,15 +1,16 @@
 // How fast the table access layer serves the three walks the program leans on most, each beside
 // the same work done directly with SQLite on the same table file in the same run:
-//   FuelList  - walk the whole fuel table in VehicleIndex, load every row, copy it into a list
-//               (what the cached fuel list does at start);
-//   FindFuel  - 10,000 finds of a fuel row by a random id;
-//   LastFill  - for every vehicle, a VehicleDate range over all dates walked from the last row
+//   FuelList  - walk the whole fuel table in VehicleIndex through the typed reads, every row a
+//               record copied into a list (what the cached fuel list does at start);
+//   FindFuel  - 10,000 finds of a fuel row by a random id into the fuel buffer (what a click on a
+//               purchase does), all of them in one read transaction on either side, so that
+//               neither pays for taking the file's lock again with every find;
+//   LastFill  - for every vehicle, the VehicleDate range over all dates walked from the last row
 //               backwards over the rows of the latest date (the "last fill odometer" lookup).
 // The table (100,000 fuel rows over 100 vehicles) is built once per run in a temporary folder.
 #include "bench/common/benchRatio.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
-#include "core/auTablesInternals.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -48,8 +49,7 @@ public:
     tables->OpenDatabase();
     tables->SetTablesActive(true);
 
-    ff2::TTable& fuel = TTablesInternals::Table(*tables, rkFuel);
-    fuel.StartTransaction();
+    TTablesTransaction build(*tables);
     double odometer[Vehicles + 1] = {};
     for (int i = 0; i < FuelRows; ++i) {
       const int vehicle = i % Vehicles + 1;
@@ -70,7 +70,7 @@ public:
       tables->SaveRecord(rkFuel, id);
       ids.push_back(id);
     }
-    fuel.Commit();
+    build.Commit();
     fuelFile = (fs::path(tables->DataFolder()) / "kxtbl102.FF2").string();
   }
 
@@ -115,6 +115,11 @@ public:
     for (auto& [sql, stmt] : statements)
       sqlite3_finalize(stmt);
     sqlite3_close(db);
+  }
+
+  void Exec(const char* sql) {
+    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK)
+      throw std::runtime_error(sqlite3_errmsg(db));
   }
 
   sqlite3_stmt* Statement(const std::string& sql) {
@@ -165,18 +170,13 @@ TRawFuel& Raw() {
 
 void FuelList_Tables(benchmark::State& state) {
   TfmTables& t = *Data().tables;
-  TTablesInternals::Table(t, rkFuel).SetIndexName("VehicleIndex");
   for (auto _ : state) {
     std::list<TFuelRecord> list;
-    for (bool ok = t.FirstFuel(); ok; ok = t.NextFuel()) {
-      t.LoadRecord(rkFuel);
-      list.push_back(t.FuelRec);
-    }
+    t.ForEach(ixFuelVehicle, TKeyRange::All(), [&list](const TFuelRecord& r) { list.push_back(r); });
     if (list.size() != FuelRows)
       state.SkipWithError("wrong row count");
     benchmark::DoNotOptimize(list);
   }
-  TTablesInternals::Table(t, rkFuel).SetIndexName("InternalID");
   state.SetItemsProcessed(state.iterations() * FuelRows);
 }
 
@@ -199,12 +199,14 @@ void FindFuel_Tables(benchmark::State& state) {
   TfmTables& t = *Data().tables;
   const std::vector<int32_t> chosen = RandomIds();
   for (auto _ : state) {
+    TTablesTransaction reading(t);
     double sum = 0;
     for (int32_t id : chosen) {
       if (!t.FindFuel(id))
         state.SkipWithError("id not found");
       sum += t.FuelRec.ThisOdom;
     }
+    reading.Commit();
     benchmark::DoNotOptimize(sum);
   }
   state.SetItemsProcessed(state.iterations() * Finds);
@@ -213,6 +215,7 @@ void FindFuel_Tables(benchmark::State& state) {
 void FindFuel_Sqlite(benchmark::State& state) {
   const std::vector<int32_t> chosen = RandomIds();
   for (auto _ : state) {
+    Raw().Exec("BEGIN");
     double sum = 0;
     for (int32_t id : chosen) {
       sqlite3_stmt* s = Raw().Statement(Columns + "WHERE \"InternalID\" = ?");
@@ -220,7 +223,9 @@ void FindFuel_Sqlite(benchmark::State& state) {
       if (sqlite3_step(s) != SQLITE_ROW)
         state.SkipWithError("id not found");
       sum += TRawFuel::Row(s).ThisOdom;
+      sqlite3_reset(s);
     }
+    Raw().Exec("COMMIT");
     benchmark::DoNotOptimize(sum);
   }
   state.SetItemsProcessed(state.iterations() * Finds);
@@ -230,32 +235,25 @@ void FindFuel_Sqlite(benchmark::State& state) {
 
 void LastFill_Tables(benchmark::State& state) {
   TfmTables& t = *Data().tables;
-  ff2::TTable& fuel = TTablesInternals::Table(t, rkFuel);
-  fuel.SetIndexName("VehicleDate");
   for (auto _ : state) {
     double total = 0;
-    for (int64_t vehicle = 1; vehicle <= Vehicles; ++vehicle) {
-      fuel.SetRange({vehicle, ff2::TDateValue{DayNumberToDateTime(FirstDayNumber)}},
-                    {vehicle, ff2::TDateValue{DayNumberToDateTime(LastDayNumber)}});
+    for (int32_t vehicle = 1; vehicle <= Vehicles; ++vehicle) {
       double highest = 0;
-      fuel.Last();
-      if (fuel.HasCurrentRow()) {
-        t.LoadFuel();
-        const int32_t latest = t.FuelRec.Date;
-        while (!fuel.Bof() && fuel.HasCurrentRow()) {
-          t.LoadFuel();
-          if (t.FuelRec.Date != latest)
-            break;
-          highest = std::max(highest, t.FuelRec.ThisOdom);
-          fuel.Prior();
-        }
-      }
+      int32_t latest = NoDate;
+      t.Walk(ixFuelVehicleDate,
+             TKeyRange::Between({IdKey(vehicle), DayKey(FirstDayNumber)},
+                                {IdKey(vehicle), DayKey(LastDayNumber)}),
+             false, [&](const TFuelRecord& r) {
+               if (latest != NoDate && r.Date != latest)
+                 return false;
+               latest = r.Date;
+               highest = std::max(highest, r.ThisOdom);
+               return true;
+             });
       total += highest;
     }
-    fuel.CancelRange();
     benchmark::DoNotOptimize(total);
   }
-  fuel.SetIndexName("InternalID");
   state.SetItemsProcessed(state.iterations() * Vehicles);
 }
 
@@ -309,9 +307,12 @@ int main(int argc, char** argv) {
 
   reporter.PrintRatios({"FuelList", "FindFuel", "LastFill"}, "Tables", "Sqlite");
   const double wall = reporter.Wall("FuelList_Tables"), rawWall = reporter.Wall("FuelList_Sqlite");
-  if (wall >= 0 && rawWall >= 0)
+  if (wall >= 0 && rawWall >= 0) {
     std::printf("\nFuelList target (within 3x of SQLite and under 300 ms, wall clock): %s\n",
                 wall <= 3 * rawWall && wall < 0.3 ? "met" : "MISSED");
+    std::printf("Typed walk target (FuelList within 1.5x of SQLite, wall clock): %s\n",
+                wall <= 1.5 * rawWall ? "met" : "MISSED");
+  }
   benchmark::Shutdown();
   return 0;
 }
