@@ -1,6 +1,9 @@
 // The embedded table engine: one SQLite file per table ("<table>.FF2") in a data folder reached
 // through an alias; in-process and single-user. Standard library and SQLite only.
 //
+// The tables of a database share one connection, each file attached to it, so a transaction
+// spans every table it touches and SQLite commits it to all of their files at once, or to none.
+//
 // A table is used through a cursor: a current index (by name, matched ignoring letter case), an
 // optional range on that index, and the current row. Rows come in the order of the index's key
 // columns and then InternalID; the cursor reads ahead a window of rows with one index seek, so a

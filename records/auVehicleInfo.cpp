@@ -201,21 +201,30 @@ void TfmVehicleInfo::StoreEntry() {
   const TUnits chosen = UnitsOf(tables.VehicleRec);
   const bool convert = !IsNewRecord() && shownId != -1 && unitChange == TUnitChange::Convert;
   const TUnits stored = convert ? UnitsOfVehicle(tables, shownId) : chosen;
-  // Converted figures and the new units are stored together by the conversion; the rest of the
-  // record is saved first, still in the units its figures are in, so that a conversion that fails
-  // leaves the vehicle as it was stored.
+  // The record is saved in the units its figures are in, then the conversion stores the converted
+  // figures and the new units: both in one transaction, so that a conversion that fails leaves the
+  // vehicle and its records exactly as they were stored.
   if (convert)
     StoreUnits(tables.VehicleRec, stored);
   int32_t newId = -1;
-  tables.SaveRecord(rkVehicle, newId);
+  const int32_t storedId = tables.VehicleRec.InternalID;
+  try {
+    TTablesTransaction together(tables);
+    tables.SaveRecord(rkVehicle, newId);
+    if (convert) {
+      TBusyCursor busy;
+      ConvertVehicleRecords(tables, shownId, stored, chosen);
+    }
+    together.Commit();
+  } catch (...) {
+    // Nothing was kept: a vehicle appended on the way is no row to edit next time.
+    tables.VehicleRec.InternalID = storedId;
+    throw;
+  }
   if (IsNewRecord())
     tables.VehicleRec.InternalID = newId;
   if (convert) {
     const int32_t vehicleId = shownId;
-    {
-      TBusyCursor busy;
-      ConvertVehicleRecords(tables, vehicleId, stored, chosen);
-    }
     StoreUnits(tables.VehicleRec, chosen);
     // The cached fuel and service rows hold the figures as they were; the windows that list them
     // read them again.
