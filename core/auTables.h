@@ -222,6 +222,8 @@ private:
   ff2::TTable& Table(TRecordKind kind);
   std::array<ff2::TTable*, 8> TableList();
   void OpenTables(const std::string& dataFolder, bool readOnly);
+  // The first or the last row of the index within range.
+  template <class R> std::optional<R> EndRow(TIndex<R> index, const TKeyRange& range, bool first);
   // The walk under every typed read.
   template <class R>
   void WalkIndex(const char* index, const TKeyRange& range, bool forward,
@@ -261,22 +263,22 @@ template <class R> std::vector<R> TfmTables::Rows(TIndex<R> index, const TKeyRan
   return rows;
 }
 
-template <class R> std::optional<R> TfmTables::FirstRow(TIndex<R> index, const TKeyRange& range) {
+template <class R>
+std::optional<R> TfmTables::EndRow(TIndex<R> index, const TKeyRange& range, bool first) {
   std::optional<R> found;
-  WalkIndex<R>(index.name, range, true, [&found](const R& r) {
+  WalkIndex<R>(index.name, range, first, [&found](const R& r) {
     found = r;
     return false;
   });
   return found;
 }
 
+template <class R> std::optional<R> TfmTables::FirstRow(TIndex<R> index, const TKeyRange& range) {
+  return EndRow(index, range, true);
+}
+
 template <class R> std::optional<R> TfmTables::LastRow(TIndex<R> index, const TKeyRange& range) {
-  std::optional<R> found;
-  WalkIndex<R>(index.name, range, false, [&found](const R& r) {
-    found = r;
-    return false;
-  });
-  return found;
+  return EndRow(index, range, false);
 }
 
 template <class R> std::optional<R> TfmTables::Row(int32_t id) {

@@ -32,32 +32,12 @@ constexpr size_t kFirstWindow = 4;
 constexpr size_t kSecondWindow = 16;
 constexpr size_t kMaxWindow = 256;
 
-struct TValue {
-  enum class TKind : uint8_t { Null, Int, Real, Text };
-  TKind kind = TKind::Null;
-  int64_t i = 0;
-  double r = 0;
-  std::string s;
+// A value of a row as the cursor keeps it: the cell of the row writes.
+using TValue = TCell;
+TValue OfInt(int64_t v) { return TCell::Of(v); }
+TValue OfReal(double v) { return TCell::Of(v); }
+TValue OfText(std::string v) { return TCell::Of(std::move(v)); }
 
-  static TValue OfInt(int64_t v) {
-    TValue x;
-    x.kind = TKind::Int;
-    x.i = v;
-    return x;
-  }
-  static TValue OfReal(double v) {
-    TValue x;
-    x.kind = TKind::Real;
-    x.r = v;
-    return x;
-  }
-  static TValue OfText(std::string v) {
-    TValue x;
-    x.kind = TKind::Text;
-    x.s = std::move(v);
-    return x;
-  }
-};
 using TRow = std::vector<TValue>;
 
 void ReadRow(sqlite3_stmt* st, TRow& row, size_t columns) {
@@ -67,12 +47,12 @@ void ReadRow(sqlite3_stmt* st, TRow& row, size_t columns) {
     TValue& v = row[c];
     switch (sqlite3_column_type(st, ci)) {
     case SQLITE_INTEGER:
-      v.kind = TValue::TKind::Int;
-      v.i = sqlite3_column_int64(st, ci);
+      v.kind = TValue::TKind::Integer;
+      v.integer = sqlite3_column_int64(st, ci);
       break;
     case SQLITE_FLOAT:
       v.kind = TValue::TKind::Real;
-      v.r = sqlite3_column_double(st, ci);
+      v.real = sqlite3_column_double(st, ci);
       break;
     case SQLITE_NULL:
       v.kind = TValue::TKind::Null;
@@ -80,7 +60,7 @@ void ReadRow(sqlite3_stmt* st, TRow& row, size_t columns) {
     default: {
       v.kind = TValue::TKind::Text;
       auto p = reinterpret_cast<const char*>(sqlite3_column_text(st, ci));
-      v.s.assign(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st, ci)));
+      v.text.assign(p ? p : "", static_cast<size_t>(sqlite3_column_bytes(st, ci)));
     }
     }
   }
@@ -88,14 +68,14 @@ void ReadRow(sqlite3_stmt* st, TRow& row, size_t columns) {
 
 void BindValue(TSqlStmt& s, int i, const TValue& v) {
   switch (v.kind) {
-  case TValue::TKind::Int:
-    s.Bind(i, v.i);
+  case TValue::TKind::Integer:
+    s.Bind(i, v.integer);
     break;
   case TValue::TKind::Real:
-    s.Bind(i, v.r);
+    s.Bind(i, v.real);
     break;
   case TValue::TKind::Text:
-    s.Bind(i, v.s);
+    s.Bind(i, v.text);
     break;
   default:
     s.BindNull(i);
@@ -127,13 +107,13 @@ bool ParseNumber(const std::string& text, TValue& out) {
   int64_t i = 0;
   auto ri = std::from_chars(b, e, i);
   if (ri.ec == std::errc() && ri.ptr == e) {
-    out = TValue::OfInt(i);
+    out = OfInt(i);
     return true;
   }
   double d = 0;
   auto rd = std::from_chars(b, e, d);
   if (rd.ec == std::errc() && rd.ptr == e && std::isfinite(d)) {
-    out = TValue::OfReal(d);
+    out = OfReal(d);
     return true;
   }
   return false;
@@ -169,10 +149,10 @@ bool IsTextKind(TColumnType t) {
 
 TValue EmptyValueOf(TColumnType t) {
   if (IsTextKind(t))
-    return TValue::OfText("");
+    return OfText("");
   if (t == TColumnType::Real)
-    return TValue::OfReal(0);
-  return TValue::OfInt(0);
+    return OfReal(0);
+  return OfInt(0);
 }
 
 } // namespace
@@ -542,7 +522,7 @@ struct TTable::TImpl {
     }
     TRow row = window[windowPos];
     TRow fresh;
-    if (ReadById(row[0].i, fresh))
+    if (ReadById(row[0].integer, fresh))
       row = std::move(fresh);
     SetSingle(std::move(row));
   }
@@ -639,17 +619,17 @@ struct TTable::TImpl {
         [&](const auto& x) -> TValue {
           using T = std::decay_t<decltype(x)>;
           if constexpr (std::is_same_v<T, int64_t>) {
-            return TValue::OfInt(x);
+            return OfInt(x);
           } else if constexpr (std::is_same_v<T, double>) {
             if (!std::isfinite(x))
               Fail("a key value for column " + ColumnDef(column).name + " is not a number");
-            return type == TColumnType::Date ? TValue::OfInt(DatePart(x)) : TValue::OfReal(x);
+            return type == TColumnType::Date ? OfInt(DatePart(x)) : OfReal(x);
           } else if constexpr (std::is_same_v<T, TDateValue>) {
             if (!std::isfinite(x.dateTime))
               Fail("a key value for column " + ColumnDef(column).name + " is not a date");
-            return TValue::OfInt(DatePart(x.dateTime));
+            return OfInt(DatePart(x.dateTime));
           } else {
-            return TValue::OfText(x);
+            return OfText(x);
           }
         },
         v);
@@ -803,7 +783,7 @@ void TTable::SetIndexName(const std::string& newName) {
   try {
     if (onRow) {
       TRow fresh;
-      if (impl->ReadById(row[0].i, fresh))
+      if (impl->ReadById(row[0].integer, fresh))
         row = std::move(fresh);
       impl->SetSingle(std::move(row));
     } else {
@@ -952,15 +932,15 @@ int32_t TTable::AsInteger(const std::string& column) {
   Opened();
   int c = impl->ColumnIndex(column);
   TValue v = impl->Current()[static_cast<size_t>(c)];
-  if (v.kind == TValue::TKind::Text && !ParseNumber(v.s, v))
-    impl->Fail("the value \"" + v.s + "\" of column " + column + " is not an integer");
+  if (v.kind == TValue::TKind::Text && !ParseNumber(v.text, v))
+    impl->Fail("the value \"" + v.text + "\" of column " + column + " is not an integer");
   int64_t x = 0;
-  if (v.kind == TValue::TKind::Int) {
-    x = v.i;
+  if (v.kind == TValue::TKind::Integer) {
+    x = v.integer;
   } else if (v.kind == TValue::TKind::Real) {
-    if (!(std::fabs(v.r) < 3e9))
+    if (!(std::fabs(v.real) < 3e9))
       impl->Fail("the value of column " + column + " is out of the integer range");
-    x = std::llround(v.r);
+    x = std::llround(v.real);
   }
   if (x < std::numeric_limits<int32_t>::min() || x > std::numeric_limits<int32_t>::max())
     impl->Fail("the value of column " + column + " is out of the integer range");
@@ -974,12 +954,12 @@ std::string TTable::AsString(const std::string& column) {
   switch (v.kind) {
   case TValue::TKind::Null:
     return {};
-  case TValue::TKind::Int:
-    return impl->ColumnDef(c).type == TColumnType::Date ? FormatDate(v.i) : std::to_string(v.i);
+  case TValue::TKind::Integer:
+    return impl->ColumnDef(c).type == TColumnType::Date ? FormatDate(v.integer) : std::to_string(v.integer);
   case TValue::TKind::Real:
-    return FormatReal(v.r);
+    return FormatReal(v.real);
   default:
-    return v.s;
+    return v.text;
   }
 }
 
@@ -990,15 +970,15 @@ double TTable::AsFloat(const std::string& column) {
   switch (v.kind) {
   case TValue::TKind::Null:
     return 0;
-  case TValue::TKind::Int:
-    return static_cast<double>(v.i);
+  case TValue::TKind::Integer:
+    return static_cast<double>(v.integer);
   case TValue::TKind::Real:
-    return v.r;
+    return v.real;
   default: {
     TValue n;
-    if (!ParseNumber(v.s, n))
-      impl->Fail("the value \"" + v.s + "\" of column " + column + " is not a number");
-    return n.kind == TValue::TKind::Int ? static_cast<double>(n.i) : n.r;
+    if (!ParseNumber(v.text, n))
+      impl->Fail("the value \"" + v.text + "\" of column " + column + " is not a number");
+    return n.kind == TValue::TKind::Integer ? static_cast<double>(n.integer) : n.real;
   }
   }
 }
@@ -1010,12 +990,12 @@ double TTable::AsDateTime(const std::string& column) {
   switch (v.kind) {
   case TValue::TKind::Null:
     return 0; // an empty date is 30 December 1899
-  case TValue::TKind::Int:
-    return static_cast<double>(v.i);
+  case TValue::TKind::Integer:
+    return static_cast<double>(v.integer);
   case TValue::TKind::Real:
-    return v.r;
+    return v.real;
   default:
-    impl->Fail("the value \"" + v.s + "\" of column " + column + " is not a date");
+    impl->Fail("the value \"" + v.text + "\" of column " + column + " is not a date");
   }
 }
 
@@ -1051,14 +1031,14 @@ void TTable::SetInteger(const std::string& column, int64_t value) {
   TValue& v = impl->PendingValue(column, &c);
   switch (impl->ColumnDef(c).type) {
   case TColumnType::Real:
-    v = TValue::OfReal(static_cast<double>(value));
+    v = OfReal(static_cast<double>(value));
     break;
   case TColumnType::Text:
   case TColumnType::Memo:
-    v = TValue::OfText(std::to_string(value));
+    v = OfText(std::to_string(value));
     break;
   default:
-    v = TValue::OfInt(value);
+    v = OfInt(value);
   }
 }
 
@@ -1069,10 +1049,10 @@ void TTable::SetString(const std::string& column, const std::string& value) {
   const TColumnDef& def = impl->ColumnDef(c);
   switch (def.type) {
   case TColumnType::Text:
-    v = TValue::OfText(CutToChars(value, def.size));
+    v = OfText(CutToChars(value, def.size));
     return;
   case TColumnType::Memo:
-    v = TValue::OfText(value);
+    v = OfText(value);
     return;
   case TColumnType::Date:
     impl->Fail("column " + def.name + " takes a date, not the text \"" + value + "\"");
@@ -1087,8 +1067,8 @@ void TTable::SetString(const std::string& column, const std::string& value) {
   if (!ParseNumber(value, n))
     impl->Fail("\"" + value + "\" is not a valid value for column " + def.name);
   if (def.type == TColumnType::Real)
-    v = TValue::OfReal(n.kind == TValue::TKind::Int ? static_cast<double>(n.i) : n.r);
-  else if (n.kind == TValue::TKind::Int)
+    v = OfReal(n.kind == TValue::TKind::Integer ? static_cast<double>(n.integer) : n.real);
+  else if (n.kind == TValue::TKind::Integer)
     v = n;
   else
     impl->Fail("\"" + value + "\" is not a valid value for column " + def.name);
@@ -1102,19 +1082,19 @@ void TTable::SetFloat(const std::string& column, double value) {
     impl->Fail("a value for column " + column + " is not a number");
   switch (impl->ColumnDef(c).type) {
   case TColumnType::Real:
-    v = TValue::OfReal(value);
+    v = OfReal(value);
     break;
   case TColumnType::Date:
-    v = TValue::OfInt(DatePart(value));
+    v = OfInt(DatePart(value));
     break;
   case TColumnType::Text:
   case TColumnType::Memo:
-    v = TValue::OfText(FormatReal(value));
+    v = OfText(FormatReal(value));
     break;
   default:
     if (std::fabs(value) > 9.2e18)
       impl->Fail("a value for column " + column + " is out of the integer range");
-    v = TValue::OfInt(std::llround(value));
+    v = OfInt(std::llround(value));
   }
 }
 
@@ -1127,13 +1107,13 @@ void TTable::SetDateTime(const std::string& column, double dateTime) {
     impl->Fail("a value for column " + column + " is not a valid date");
   switch (impl->ColumnDef(c).type) {
   case TColumnType::Real:
-    v = TValue::OfReal(dateTime);
+    v = OfReal(dateTime);
     break;
   case TColumnType::Text:
   case TColumnType::Memo:
     impl->Fail("column " + column + " holds text and cannot take a date");
   default:
-    v = TValue::OfInt(DatePart(dateTime));
+    v = OfInt(DatePart(dateTime));
   }
 }
 
@@ -1157,7 +1137,7 @@ void TTable::Post() {
       BindValue(s, static_cast<int>(c), emptyKey ? EmptyValueOf(columns[c].type) : v);
     }
     if (!appending)
-      s.Bind(static_cast<int>(columns.size()), impl->pending[0].i);
+      s.Bind(static_cast<int>(columns.size()), impl->pending[0].integer);
     s.Step();
     s.Reset();
     if (appending) {
@@ -1165,7 +1145,7 @@ void TTable::Post() {
       if (impl->lock->RowCount() >= 0)
         ++impl->lock->RowCount();
     } else {
-      id = impl->pending[0].i;
+      id = impl->pending[0].integer;
       if (sqlite3_changes(impl->Db().get()) == 0)
         impl->Fail("cannot post: the row being edited no longer exists");
     }
@@ -1200,7 +1180,7 @@ void TTable::Delete() {
   TRow anchor = impl->window[impl->windowPos];
   try {
     TSqlStmt& s = impl->Statement(impl->deleteSql);
-    s.Bind(1, anchor[0].i);
+    s.Bind(1, anchor[0].integer);
     s.Step();
     s.Reset();
     if (sqlite3_changes(impl->Db().get()) > 0 && impl->lock->RowCount() > 0)
@@ -1239,6 +1219,18 @@ int TTable::ColumnPosition(const std::string& column) const {
   return it == t.schema.columnByName.end() ? -1 : it->second;
 }
 
+namespace {
+
+// A number that a column of numbers holds as text.
+TValue NumberOfText(const std::string& text, const std::string& table) {
+  TValue v;
+  if (!ParseNumber(text, v))
+    throw EEngineError("Table " + table + ": the value \"" + text + "\" is not a number");
+  return v;
+}
+
+} // namespace
+
 bool TScanRow::IsNull(int column) const {
   return sqlite3_column_type(static_cast<sqlite3_stmt*>(statement), column) == SQLITE_NULL;
 }
@@ -1257,10 +1249,8 @@ int64_t TScanRow::Integer(int column) const {
   case SQLITE_NULL:
     return 0;
   default: {
-    TValue v;
-    if (!ParseNumber(Text(column), v))
-      throw EEngineError("Table " + table + ": the value \"" + Text(column) + "\" is not a number");
-    return v.kind == TValue::TKind::Int ? v.i : std::llround(v.r);
+    const TValue v = NumberOfText(Text(column), table);
+    return v.kind == TValue::TKind::Integer ? v.integer : std::llround(v.real);
   }
   }
 }
@@ -1274,10 +1264,8 @@ double TScanRow::Real(int column) const {
   case SQLITE_NULL:
     return 0;
   default: {
-    TValue v;
-    if (!ParseNumber(Text(column), v))
-      throw EEngineError("Table " + table + ": the value \"" + Text(column) + "\" is not a number");
-    return v.kind == TValue::TKind::Int ? static_cast<double>(v.i) : v.r;
+    const TValue v = NumberOfText(Text(column), table);
+    return v.kind == TValue::TKind::Integer ? static_cast<double>(v.integer) : v.real;
   }
   }
 }
@@ -1366,56 +1354,61 @@ TValue StoredValue(const TCell& cell, const TColumnDef& column, bool key) {
   case TCell::TKind::Null:
     return key ? EmptyValueOf(column.type) : TValue();
   case TCell::TKind::Integer:
-    v = TValue::OfInt(cell.integer);
+    v = OfInt(cell.integer);
     break;
   case TCell::TKind::Real:
-    v = TValue::OfReal(cell.real);
+    v = OfReal(cell.real);
     break;
   case TCell::TKind::Text:
-    v = TValue::OfText(cell.text);
+    v = OfText(cell.text);
     break;
   }
   switch (column.type) {
   case TColumnType::Text:
     if (v.kind != TValue::TKind::Text)
-      v = TValue::OfText(v.kind == TValue::TKind::Int ? std::to_string(v.i) : FormatReal(v.r));
-    v.s = CutToChars(v.s, column.size);
+      v = OfText(v.kind == TValue::TKind::Integer ? std::to_string(v.integer) : FormatReal(v.real));
+    v.text = CutToChars(v.text, column.size);
     return v;
   case TColumnType::Memo:
     if (v.kind != TValue::TKind::Text)
-      v = TValue::OfText(v.kind == TValue::TKind::Int ? std::to_string(v.i) : FormatReal(v.r));
+      v = OfText(v.kind == TValue::TKind::Integer ? std::to_string(v.integer) : FormatReal(v.real));
     return v;
   case TColumnType::Real:
-    if (v.kind == TValue::TKind::Int)
-      return TValue::OfReal(static_cast<double>(v.i));
-    if (v.kind == TValue::TKind::Real && !std::isfinite(v.r))
+    if (v.kind == TValue::TKind::Integer)
+      return OfReal(static_cast<double>(v.integer));
+    if (v.kind == TValue::TKind::Real && !std::isfinite(v.real))
       throw EEngineError("a value for column " + column.name + " is not a number");
-    if (v.kind == TValue::TKind::Text && !ParseNumber(v.s, v))
+    if (v.kind == TValue::TKind::Text && !ParseNumber(v.text, v))
       throw EEngineError("\"" + cell.text + "\" is not a valid value for column " + column.name);
-    return v.kind == TValue::TKind::Int ? TValue::OfReal(static_cast<double>(v.i)) : v;
+    return v.kind == TValue::TKind::Integer ? OfReal(static_cast<double>(v.integer)) : v;
   default:
-    if (v.kind == TValue::TKind::Text && !ParseNumber(v.s, v))
+    if (v.kind == TValue::TKind::Text && !ParseNumber(v.text, v))
       throw EEngineError("\"" + cell.text + "\" is not a valid value for column " + column.name);
     if (v.kind == TValue::TKind::Real) {
-      if (!(std::fabs(v.r) < 9.2e18))
+      if (!(std::fabs(v.real) < 9.2e18))
         throw EEngineError("a value for column " + column.name + " is out of the integer range");
       // A date keeps the whole days of a date-time; other integers are rounded.
-      v = TValue::OfInt(column.type == TColumnType::Date ? DatePart(v.r) : std::llround(v.r));
+      v = OfInt(column.type == TColumnType::Date ? DatePart(v.real) : std::llround(v.real));
     }
     return v;
   }
+}
+
+// Binds every column but InternalID from the cells, in the order of the insert and update texts.
+void BindCells(TSqlStmt& s, const TSchema& schema, const TCells& cells) {
+  const auto& columns = schema.def.columns;
+  for (size_t c = 1; c < columns.size(); ++c)
+    BindValue(s, static_cast<int>(c),
+              StoredValue(c < cells.size() ? cells[c] : TCell(), columns[c], schema.keyColumn[c]));
 }
 
 } // namespace
 
 int64_t TTable::InsertRow(const TCells& cells) {
   TImpl& t = Opened();
-  const auto& columns = t.schema.def.columns;
   try {
     TSqlStmt& s = t.Statement(t.insertSql);
-    for (size_t c = 1; c < columns.size(); ++c)
-      BindValue(s, static_cast<int>(c),
-                StoredValue(c < cells.size() ? cells[c] : TCell(), columns[c], t.schema.keyColumn[c]));
+    BindCells(s, t.schema, cells);
     s.Step();
     s.Reset();
     if (t.lock->RowCount() >= 0)
@@ -1431,13 +1424,10 @@ int64_t TTable::InsertRow(const TCells& cells) {
 
 bool TTable::UpdateRow(int64_t id, const TCells& cells) {
   TImpl& t = Opened();
-  const auto& columns = t.schema.def.columns;
   try {
     TSqlStmt& s = t.Statement(t.updateSql);
-    for (size_t c = 1; c < columns.size(); ++c)
-      BindValue(s, static_cast<int>(c),
-                StoredValue(c < cells.size() ? cells[c] : TCell(), columns[c], t.schema.keyColumn[c]));
-    s.Bind(static_cast<int>(columns.size()), id);
+    BindCells(s, t.schema, cells);
+    s.Bind(static_cast<int>(t.schema.def.columns.size()), id);
     s.Step();
     s.Reset();
     const bool changed = sqlite3_changes(t.Db().get()) > 0;

@@ -4,6 +4,7 @@
 #include "reports/auServiceRpts.h"
 #include "reports/auVehicleRpts.h"
 #include "reports/engine/rptFilers.h"
+#include "common/toolRun.h"
 #include "reports/reportDataFixture.h"
 #include "widgets/TDateField.h"
 
@@ -32,26 +33,10 @@ QString Q(const fs::path& p) {
   return QString::fromStdString(p.string());
 }
 
-struct TToolRun {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
+
 
 TToolRun RunTool(const QStringList& args) {
-  QProcess tool;
-  tool.start(Q(BinDir() / "rovanta-report"), args);
-  TToolRun run;
-  if (!tool.waitForFinished(120000)) {
-    tool.kill();
-    tool.waitForFinished();
-    run.err = "the tool did not finish";
-    return run;
-  }
-  run.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
-  run.out = tool.readAllStandardOutput().toStdString();
-  run.err = tool.readAllStandardError().toStdString();
-  return run;
+  return RunProgram("rovanta-report", args);
 }
 
 // The text of a PDF file as pdftotext reads it, and its number of pages.

@@ -1,6 +1,7 @@
 // rovanta-csv: import with its summary, dry run, date order, bad rows and duplicates; export in
 // both layouts; a data folder the program holds is refused.
 #include "common/testSupport.h"
+#include "common/toolRun.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
 #include "core/auTools.h"
@@ -26,32 +27,17 @@ using rovanta::test::BinDir;
 using rovanta::test::ReadFileBytes;
 using rovanta::test::SourceDir;
 using rovanta::test::TTempDir;
+using rovanta::test::TToolRun;
 using ::testing::HasSubstr;
 
 QString Q(const fs::path& p) {
   return QString::fromStdString(p.string());
 }
 
-struct TToolRun {
-  int exitCode = -1;
-  std::string out;
-  std::string err;
-};
+
 
 TToolRun RunCsvTool(const QStringList& args) {
-  QProcess tool;
-  tool.start(Q(BinDir() / "rovanta-csv"), args);
-  TToolRun run;
-  if (!tool.waitForFinished(120000)) {
-    tool.kill();
-    tool.waitForFinished();
-    run.err = "the tool did not finish";
-    return run;
-  }
-  run.exitCode = tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;
-  run.out = tool.readAllStandardOutput().toStdString();
-  run.err = tool.readAllStandardError().toStdString();
-  return run;
+  return rovanta::test::RunProgram("rovanta-csv", args);
 }
 
 QString Fixture(const char* name) {

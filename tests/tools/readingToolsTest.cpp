@@ -3,6 +3,7 @@
 // cannot be written, and they change no file. A change cut short by a crash is rolled back by
 // whoever opens the folder first; where the folder cannot be written for that, they say so.
 #include "common/testSupport.h"
+#include "common/toolRun.h"
 #include "common/unwritableFolder.h"
 #include "common/upgradeFixture.h"
 #include "core/auSchema.h"
@@ -26,24 +27,8 @@ QString Q(const fs::path& p) {
   return QString::fromStdString(p.string());
 }
 
-struct TToolRun {
-  int exitCode = -1;
-  std::string err;
-};
-
 TToolRun RunTool(const char* tool, const QStringList& args) {
-  QProcess process;
-  process.start(Q(BinDir() / tool), args);
-  TToolRun run;
-  if (!process.waitForFinished(120000)) {
-    process.kill();
-    process.waitForFinished();
-    run.err = "the tool did not finish";
-    return run;
-  }
-  run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.err = process.readAllStandardError().toStdString();
-  return run;
+  return RunProgram(tool, args);
 }
 
 // Every file of the folder with its time and bytes.
