@@ -86,7 +86,7 @@ void LoadLabelList() {
   TBusyCursor busy;
   LabelList.clear();
   tables.ForEach(ixLabelText, TKeyRange::All(),
-                               [](const TLabelRecord& label) { LabelList.push_back(label); });
+                 [](const TLabelRecord& label) { LabelList.push_back(label); });
 }
 
 void AddToLabelList(const TLabelRecord& label) {
@@ -264,7 +264,7 @@ void LoadFuelList() {
   ReleaseViewsOf(&FuelList);
   FuelList.clear();
   tables.ForEach(ixFuelVehicle, TKeyRange::All(),
-                              [](const TFuelRecord& r) { FuelList.push_back(r); });
+                 [](const TFuelRecord& r) { FuelList.push_back(r); });
 }
 
 void LoadServiceList() {
@@ -272,7 +272,7 @@ void LoadServiceList() {
   ReleaseViewsOf(&ServiceList);
   ServiceList.clear();
   tables.ForEach(ixServiceVehicle, TKeyRange::All(),
-                                 [](const TServiceRecord& r) { ServiceList.push_back(r); });
+                 [](const TServiceRecord& r) { ServiceList.push_back(r); });
 }
 
 void FillFuelView(TReportListView* view, int32_t vehicleId) {

@@ -50,8 +50,9 @@ std::map<TRecordKind, TTableDef> MakeDefs() {
   defs[rkPurchase] = Table<TPurchaseRecord>(rkPurchase, {Index(ixPurchaseVehicle, {"VehicleIntID"}),
                                                          Index(ixPurchaseFrom, {"FromIntID"}),
                                                          Index(ixPurchaseState, {"State"})});
-  defs[rkAccessory] = Table<TAccessoryRecord>(rkAccessory, {Index(ixAccessoryVehicle, {"VehicleIntID"}),
-                                                            Index(ixAccessoryItem, {"ACCIntID"})});
+  defs[rkAccessory] =
+      Table<TAccessoryRecord>(rkAccessory, {Index(ixAccessoryVehicle, {"VehicleIntID"}),
+                                            Index(ixAccessoryItem, {"ACCIntID"})});
   defs[rkInsurance] = Table<TInsuranceRecord>(
       rkInsurance,
       {Index(ixInsuranceVehicle, {"VehicleIntID"}), Index(ixInsuranceState, {"State"}),
@@ -72,8 +73,7 @@ std::map<TRecordKind, TTableDef> MakeDefs() {
       rkLabel, {{ixLabelText.name, {"Label"}, false, true}, Index(ixLabelKind, {"Kind"})});
   // The reminders are looked up by date and by mileage only, never by vehicle.
   defs[rkReminder] = Table<TReminderRecord>(
-      rkReminder,
-      {Index(ixReminderShowDate, {"ShowDate"}), Index(ixReminderMileage, {"Mileage"})});
+      rkReminder, {Index(ixReminderShowDate, {"ShowDate"}), Index(ixReminderMileage, {"Mileage"})});
   return defs;
 }
 
@@ -92,7 +92,8 @@ const std::vector<TLabelPlace>& LabelPlaces(TLabelKind kind) {
       /* lkAgent */ {{rkInsurance, ixInsuranceAgent.name, "AgentIntID"}},
       /* lkCarrier */ {{rkInsurance, ixInsuranceCarrier.name, "CarrierIntID"}},
       /* lkStation */
-      {{rkService, ixServiceStation.name, "StationIntID"}, {rkFuel, ixFuelStation.name, "StationIntID"}},
+      {{rkService, ixServiceStation.name, "StationIntID"},
+       {rkFuel, ixFuelStation.name, "StationIntID"}},
       /* lkTechnician */ {{rkService, ixServiceTechnician.name, "TechIntID"}},
       /* lkServiceItem */ {{rkService, ixServiceItem.name, "ItemIntId"}},
   };

@@ -140,9 +140,7 @@ template <> struct TRecordOf<TReminderRecord> { static constexpr TRecordKind kin
 // An index of the table of records R, by the name its file knows it under. These constants are
 // the one place such names are written: the table definitions below are made from them, and every
 // reader outside this module names an index by its constant.
-template <class R> struct TIndex {
-  const char* name;
-};
+template <class R> struct TIndex { const char* name; };
 
 // The unique index on InternalID that every table has.
 template <class R> inline constexpr TIndex<R> ixKey{"InternalID"};
@@ -210,8 +208,12 @@ const std::vector<TLabelPlace>& LabelPlaces(TLabelKind kind);
 // The values of an index's leading key columns, in key order.
 using TKeyValues = std::vector<ff2::TKeyValue>;
 
-inline ff2::TKeyValue IdKey(int32_t id) { return int64_t{id}; }
-inline ff2::TKeyValue DayKey(int32_t day) { return ff2::TDateValue{DayNumberToDateTime(day)}; }
+inline ff2::TKeyValue IdKey(int32_t id) {
+  return int64_t{id};
+}
+inline ff2::TKeyValue DayKey(int32_t day) {
+  return ff2::TDateValue{DayNumberToDateTime(day)};
+}
 
 // The rows whose leading key columns lie between low and high, both included; both empty: every
 // row of the index.

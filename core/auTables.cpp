@@ -896,8 +896,9 @@ void TfmTables::MergeLabel(int32_t from, int32_t into) {
 }
 
 #define ROVANTA_TYPED_ACCESS(R)                                                                    \
-  template void TfmTables::WalkIndex<R>(const char*, const TKeyRange&, bool,                      \
-                                        const std::function<bool(const std::type_identity_t<R>&)>&);                     \
+  template void TfmTables::WalkIndex<R>(                                                           \
+      const char*, const TKeyRange&, bool,                                                         \
+      const std::function<bool(const std::type_identity_t<R>&)>&);                                 \
   template void TfmTables::Write<R>(R&);                                                           \
   template bool TfmTables::Remove<R>(int32_t);
 ROVANTA_TYPED_ACCESS(TVehicleRecord)

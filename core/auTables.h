@@ -155,7 +155,8 @@ public:
   // visit as a record. A table of an earlier version gives its newer columns as their empty
   // values. Visit must not change the table it walks: collect the rows with Rows first.
   template <class R>
-  void ForEach(TIndex<R> index, const TKeyRange& range, const std::function<void(const std::type_identity_t<R>&)>& visit);
+  void ForEach(TIndex<R> index, const TKeyRange& range,
+               const std::function<void(const std::type_identity_t<R>&)>& visit);
   // The same, forward or backward, until visit answers false.
   template <class R>
   void Walk(TIndex<R> index, const TKeyRange& range, bool forward,

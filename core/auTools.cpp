@@ -38,4 +38,3 @@ TAtExit::~TAtExit() {
   } catch (...) {
   }
 }
-

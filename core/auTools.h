@@ -32,4 +32,3 @@ public:
 private:
   std::function<void()> atExit;
 };
-

@@ -261,7 +261,8 @@ TDatabase::~TDatabase() {
 
 void TDatabase::SetAliasName(const std::string& aliasName) {
   if (active)
-    throw EEngineError("Database " + alias + ": cannot change the alias while the database is open");
+    throw EEngineError("Database " + alias +
+                       ": cannot change the alias while the database is open");
   alias = aliasName;
 }
 
@@ -401,8 +402,8 @@ std::vector<std::string> TDatabase::AddMissingColumns(const std::vector<TTableDe
     ValidateDef(def);
     const std::string path = (fs::path(dir) / (def.name + ".FF2")).string();
     auto fail = [&](const std::string& why) -> void {
-      throw EEngineError("Table " + def.name + ": cannot bring file " + path + " up to date: " +
-                         why);
+      throw EEngineError("Table " + def.name + ": cannot bring file " + path +
+                         " up to date: " + why);
     };
     if (!Exists(path))
       continue;
@@ -451,9 +452,10 @@ std::vector<std::string> TDatabase::AddMissingColumns(const std::vector<TTableDe
         continue;
       current = &w;
       const std::string& schema = w.attachment->schema;
-      int64_t position =
-          impl->db.QueryInt("SELECT coalesce(max(\"Position\"), -1) FROM " + schema + ".\"ColumnInfo\"");
-      TSqlStmt info(impl->db.get(), "INSERT INTO " + schema + ".\"ColumnInfo\" VALUES (?, ?, ?, ?)");
+      int64_t position = impl->db.QueryInt("SELECT coalesce(max(\"Position\"), -1) FROM " + schema +
+                                           ".\"ColumnInfo\"");
+      TSqlStmt info(impl->db.get(),
+                    "INSERT INTO " + schema + ".\"ColumnInfo\" VALUES (?, ?, ?, ?)");
       for (const TColumnDef& c : w.lacking) {
         impl->db.Exec("ALTER TABLE " + w.attachment->rows + " ADD COLUMN " + QuoteName(c.name) +
                       " " + ColumnSqlType(c.type));

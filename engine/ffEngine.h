@@ -205,7 +205,8 @@ public:
 
 private:
   friend class TTable;
-  explicit TScanRow(void* statement, const std::string& table) : statement(statement), table(table) {}
+  explicit TScanRow(void* statement, const std::string& table)
+      : statement(statement), table(table) {}
   void* statement;
   const std::string& table;
 };
@@ -322,9 +323,9 @@ public:
   // ---- changing without the cursor ----
   // Each writes one row atomically (or within the database's transaction) and leaves the cursor
   // where it is; a cursor standing on a row deleted so keeps its place between its neighbours.
-  int64_t InsertRow(const TCells& cells); // answers the new row's InternalID
+  int64_t InsertRow(const TCells& cells);          // answers the new row's InternalID
   bool UpdateRow(int64_t id, const TCells& cells); // false when there is no such row
-  bool DeleteRow(int64_t id);                     // false when there is no such row
+  bool DeleteRow(int64_t id);                      // false when there is no such row
 
   // ---- transactions: the database's (see TDatabase) ----
   void StartTransaction();

@@ -150,8 +150,12 @@ TFileLock::~TFileLock() {
   }
 }
 
-std::atomic<uint64_t>& TFileLock::Generation() { return entry->generation; }
-int64_t& TFileLock::RowCount() { return entry->rowCount; }
+std::atomic<uint64_t>& TFileLock::Generation() {
+  return entry->generation;
+}
+int64_t& TFileLock::RowCount() {
+  return entry->rowCount;
+}
 bool TFileLock::SoleUser() const {
   std::lock_guard guard(registryMutex);
   return entry->users == 1;
@@ -189,7 +193,8 @@ TFolderLock::TFolderLock(const std::string& folder, TMode wanted) : mode(wanted)
   if (it == registry.end()) {
     const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-      throw EEngineError("The data folder " + folder + " cannot be opened: " + std::strerror(errno));
+      throw EEngineError("The data folder " + folder +
+                         " cannot be opened: " + std::strerror(errno));
     if (::flock(fd, (wanted == TMode::Exclusive ? LOCK_EX : LOCK_SH) | LOCK_NB) != 0) {
       const int err = errno;
       ::close(fd);

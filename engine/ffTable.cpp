@@ -34,9 +34,15 @@ constexpr size_t kMaxWindow = 256;
 
 // A value of a row as the cursor keeps it: the cell of the row writes.
 using TValue = TCell;
-TValue OfInt(int64_t v) { return TCell::Of(v); }
-TValue OfReal(double v) { return TCell::Of(v); }
-TValue OfText(std::string v) { return TCell::Of(std::move(v)); }
+TValue OfInt(int64_t v) {
+  return TCell::Of(v);
+}
+TValue OfReal(double v) {
+  return TCell::Of(v);
+}
+TValue OfText(std::string v) {
+  return TCell::Of(std::move(v));
+}
 
 using TRow = std::vector<TValue>;
 
@@ -955,7 +961,8 @@ std::string TTable::AsString(const std::string& column) {
   case TValue::TKind::Null:
     return {};
   case TValue::TKind::Integer:
-    return impl->ColumnDef(c).type == TColumnType::Date ? FormatDate(v.integer) : std::to_string(v.integer);
+    return impl->ColumnDef(c).type == TColumnType::Date ? FormatDate(v.integer)
+                                                        : std::to_string(v.integer);
   case TValue::TKind::Real:
     return FormatReal(v.real);
   default:
@@ -1317,9 +1324,10 @@ void TTable::Scan(const std::string& index, const std::vector<TKeyValue>& low,
     for (size_t i = 0; i < ix.orderColumns.size(); ++i)
       order += (i ? ", " : "") + t.ColumnSql(ix.orderColumns[i]) + (forward ? "" : " DESC");
     try {
-      it = t.selects
-               .emplace(shape, std::make_unique<TSqlStmt>(t.Db().get(), t.selectSql + where + order))
-               .first;
+      it =
+          t.selects
+              .emplace(shape, std::make_unique<TSqlStmt>(t.Db().get(), t.selectSql + where + order))
+              .first;
     } catch (const ESqlError& e) {
       t.FailSql("walk index " + ix.def.name, e);
     }

@@ -330,8 +330,9 @@ void TfmEditLabels::MergeInto(const TLabelRecord& into) {
   // The buffer still holds the label as stored; only the edit field has the new text.
   const TLabelRecord from = tables.LabelRec;
   const QString question =
-      QStringLiteral("%1 \"%2\" already exists. Merge \"%3\" into it? Every record that uses \"%3\" "
-                     "will then use \"%2\", and \"%3\" is deleted.")
+      QStringLiteral(
+          "%1 \"%2\" already exists. Merge \"%3\" into it? Every record that uses \"%3\" "
+          "will then use \"%2\", and \"%3\" is deleted.")
           .arg(QString::fromUtf8(LabelKindCaption(kind)), into.Label.ToQString(),
                from.Label.ToQString());
   // The question runs a local event loop; the window may be gone when it returns.

@@ -383,15 +383,16 @@ TLatestFill LatestFill(TfmTables& tables, int32_t vehicleId) {
   // later in index order, which is met first walking backwards.
   std::optional<TLatestFill> best;
   int32_t latest = NoDate;
-  tables.Walk(ixFuelVehicleDate,
-              TKeyRange::Between({vehicle, DayKey(FirstDayNumber)}, {vehicle, DayKey(LastDayNumber)}),
-              false, [&](const TFuelRecord& r) {
-                if (best && r.Date != latest)
-                  return false;
-                if (!best || r.ThisOdom > best->odometer)
-                  best = TLatestFill{r.ThisOdom, r.StationIntID};
-                latest = r.Date;
-                return true;
-              });
+  tables.Walk(
+      ixFuelVehicleDate,
+      TKeyRange::Between({vehicle, DayKey(FirstDayNumber)}, {vehicle, DayKey(LastDayNumber)}),
+      false, [&](const TFuelRecord& r) {
+        if (best && r.Date != latest)
+          return false;
+        if (!best || r.ThisOdom > best->odometer)
+          best = TLatestFill{r.ThisOdom, r.StationIntID};
+        latest = r.Date;
+        return true;
+      });
   return best.value_or(TLatestFill{});
 }

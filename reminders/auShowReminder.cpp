@@ -120,15 +120,16 @@ int64_t LatestOdometer(TfmTables& tables, int32_t vehicleId) {
   const ff2::TKeyValue vehicle = IdKey(vehicleId);
   // On equal readings the one met first (the later in index order) counts.
   std::optional<TFuelRecord> best;
-  tables.Walk(ixFuelVehicleDate,
-              TKeyRange::Between({vehicle, DayKey(FirstDayNumber)}, {vehicle, DayKey(LastDayNumber)}),
-              false, [&best](const TFuelRecord& r) {
-                if (best && r.Date != best->Date)
-                  return false;
-                if (!best || r.ThisOdom > best->ThisOdom)
-                  best = r;
-                return true;
-              });
+  tables.Walk(
+      ixFuelVehicleDate,
+      TKeyRange::Between({vehicle, DayKey(FirstDayNumber)}, {vehicle, DayKey(LastDayNumber)}),
+      false, [&best](const TFuelRecord& r) {
+        if (best && r.Date != best->Date)
+          return false;
+        if (!best || r.ThisOdom > best->ThisOdom)
+          best = r;
+        return true;
+      });
   if (!best)
     return 0;
   // The purchase read is left in the fuel buffer, as the check has always done.
@@ -264,8 +265,8 @@ void TfmShowReminder::CollectDueReminders() {
 
   // Due or coming by mileage, lowest mileage first; a reminder that counts both ways and was
   // listed by its date is not listed twice.
-  for (const TReminderRecord& r :
-       tables.Rows(ixReminderMileage, TKeyRange::Between({int64_t{1}}, {int64_t{kHighestMileage}}))) {
+  for (const TReminderRecord& r : tables.Rows(
+           ixReminderMileage, TKeyRange::Between({int64_t{1}}, {int64_t{kHighestMileage}}))) {
     const TDueStatus status = statusOf(r);
     if (status.state != TDueState::NotDue && !status.byDate)
       add(r, status);

@@ -84,7 +84,8 @@ std::vector<TServiceRecord> SelectServiceRows(TfmTables& tables, const TServiceR
       range = TKeyRange::Between({vehicle, 0.0}, {vehicle, 1000000.0});
       break;
     case ssDate:
-      range = TKeyRange::Between({vehicle, DayKey(FirstDayNumber)}, {vehicle, DayKey(LastDayNumber)});
+      range =
+          TKeyRange::Between({vehicle, DayKey(FirstDayNumber)}, {vehicle, DayKey(LastDayNumber)});
       break;
     case ssMiles:
       // Every reading the odometer field takes, ten digits included.

@@ -42,7 +42,8 @@ QString ServiceTotalText(double total, const TUnits& units = TUnits());
 
 // The vehicle's (and item's) service records in the order of the choice, ascending or
 // descending.
-std::vector<TServiceRecord> SelectServiceRows(TfmTables& tables, const TServiceReportChoice& choice);
+std::vector<TServiceRecord> SelectServiceRows(TfmTables& tables,
+                                              const TServiceReportChoice& choice);
 
 // The service report's events for a run of any writer: the window and the report tool run it
 // alike.

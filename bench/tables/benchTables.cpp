@@ -172,7 +172,8 @@ void FuelList_Tables(benchmark::State& state) {
   TfmTables& t = *Data().tables;
   for (auto _ : state) {
     std::list<TFuelRecord> list;
-    t.ForEach(ixFuelVehicle, TKeyRange::All(), [&list](const TFuelRecord& r) { list.push_back(r); });
+    t.ForEach(ixFuelVehicle, TKeyRange::All(),
+              [&list](const TFuelRecord& r) { list.push_back(r); });
     if (list.size() != FuelRows)
       state.SkipWithError("wrong row count");
     benchmark::DoNotOptimize(list);

@@ -26,7 +26,8 @@ int32_t LabelOf(TfmTables& tables, const char* text) {
 }
 
 void Change(TfmTables& tables, const std::string& change, const QString& file) {
-  const int32_t vehicle = tables.FirstRow(ixVehicleId) ? tables.FirstRow(ixVehicleId)->InternalID : -1;
+  const int32_t vehicle =
+      tables.FirstRow(ixVehicleId) ? tables.FirstRow(ixVehicleId)->InternalID : -1;
   if (change == "import") {
     TImportSet set = ReadImportFiles({file});
     if (!ResolveImportDates(set, TDateOrder::Unknown))

@@ -176,8 +176,11 @@ TEST(CommitKill, EveryStepOfEveryChangeOverSeveralTablesLeavesAllOrNothing) {
   const struct {
     const char* change;
     bool earlierVersion;
-  } changes[] = {{"import", false}, {"convert", false}, {"delete", false},
-                 {"merge", false},  {"upgrade", true}};
+  } changes[] = {{"import", false},
+                 {"convert", false},
+                 {"delete", false},
+                 {"merge", false},
+                 {"upgrade", true}};
   for (const auto& c : changes) {
     SCOPED_TRACE(c.change);
     TTempDir base;

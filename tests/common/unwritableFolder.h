@@ -24,7 +24,8 @@ public:
     paths.push_back(folder);
     if (::geteuid() != 0) {
       for (const fs::path& p : paths)
-        fs::permissions(p, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+        fs::permissions(p,
+                        fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
                         fs::perm_options::remove);
       chmodded = true;
     } else {

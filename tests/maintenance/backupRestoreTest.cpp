@@ -605,7 +605,8 @@ TEST_F(BackupRestoreTest, SetWhoseTableFileIsNoSuchTableIsRefusedWhole) {
   }
 
   // The accessories table of an earlier version, without the price.
-  const std::string accessories = TTablesInternals::Table(*fmTables, rkAccessory).TableName() + ".FF2";
+  const std::string accessories =
+      TTablesInternals::Table(*fmTables, rkAccessory).TableName() + ".FF2";
   ff2::TTableDef older = TableDef(rkAccessory);
   ASSERT_EQ(older.columns.back().name, "Price");
   older.columns.pop_back();
@@ -1053,9 +1054,11 @@ TEST_F(BackupRestoreTest, AnImportStartedWhileABackupRunsIsRefusedAndTheSetIsWho
       return;
     }
     started = true;
-    import.start(QString::fromStdString((BinDir() / "rovanta-csv").string()),
-                 {"import", QString::fromStdString((SourceDir() / "tests/fixtures/import/drivvo.csv").string()),
-                  "--data", QString::fromStdString(Data().string())});
+    import.start(
+        QString::fromStdString((BinDir() / "rovanta-csv").string()),
+        {"import",
+         QString::fromStdString((SourceDir() / "tests/fixtures/import/drivvo.csv").string()),
+         "--data", QString::fromStdString(Data().string())});
     ASSERT_TRUE(import.waitForFinished(60000));
   };
   QTimer::singleShot(0, startWhenClosed);
@@ -1065,7 +1068,8 @@ TEST_F(BackupRestoreTest, AnImportStartedWhileABackupRunsIsRefusedAndTheSetIsWho
   EXPECT_EQ(import.exitCode(), 1);
   const std::string said = import.readAllStandardError().toStdString();
   EXPECT_NE(said.find("is held by maintenance_backup_restore_test (process " +
-                      std::to_string(::getpid()) + ") for a backup, restore or pack. Nothing was "
+                      std::to_string(::getpid()) +
+                      ") for a backup, restore or pack. Nothing was "
                       "changed"),
             std::string::npos)
       << said;

@@ -80,7 +80,9 @@ TEST_F(AccessoryDialog, LoadsTheVehiclesAccessoriesOnlyWithPricesAsMoney) {
   EXPECT_EQ(dialog->lbAccessories->Header(), "Accessory\tPrice");
   EXPECT_EQ(Rows(), (QStringList{"Roof Rack\t$1,234.50", "Floor Mats\t$0.00"}));
   EXPECT_EQ(Buttons(), (std::vector<bool>{false, false, false}));
-  EXPECT_EQ(QString::fromStdString(TTablesInternals::Table(*fmTables, rkAccessory).IndexName()).toLower(), "internalid");
+  EXPECT_EQ(
+      QString::fromStdString(TTablesInternals::Table(*fmTables, rkAccessory).IndexName()).toLower(),
+      "internalid");
   EXPECT_FALSE(TTablesInternals::Table(*fmTables, rkAccessory).HasRange());
 
   // Loading again starts from the table, not from what the list held.

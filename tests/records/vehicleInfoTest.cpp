@@ -564,7 +564,8 @@ TEST_F(VehicleWindow, NewDistanceOrVolumeOfAVehicleWithRecordsConvertsOrRelabels
     TTablesInternals::Table(*fmTables, rkReminder).First();
     while (TTablesInternals::Table(*fmTables, rkReminder).AsInteger("InternalID") != reminder)
       TTablesInternals::Table(*fmTables, rkReminder).Next();
-    EXPECT_EQ(TTablesInternals::Table(*fmTables, rkReminder).AsInteger("Mileage"), c.reminderMileage);
+    EXPECT_EQ(TTablesInternals::Table(*fmTables, rkReminder).AsInteger("Mileage"),
+              c.reminderMileage);
     if (!c.stored) {
       Click(w->btnUndo);
       continue;

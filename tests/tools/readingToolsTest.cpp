@@ -46,8 +46,10 @@ std::vector<std::pair<const char*, QStringList>> ReadingRuns(const fs::path& dat
                                                              const fs::path& out) {
   const QString id = QString::number(vehicle);
   return {
-      {"rovanta-report", {"fuel", "--data", Q(data), "--vehicle", id, "--text", Q(out / "fuel.txt")}},
-      {"rovanta-report", {"vehicle", "--data", Q(data), "--vehicle", id, "--text", Q(out / "v.txt")}},
+      {"rovanta-report",
+       {"fuel", "--data", Q(data), "--vehicle", id, "--text", Q(out / "fuel.txt")}},
+      {"rovanta-report",
+       {"vehicle", "--data", Q(data), "--vehicle", id, "--text", Q(out / "v.txt")}},
       {"rovanta-report", {"stats", "--data", Q(data), "--all", "--text", Q(out / "stats.txt")}},
       {"rovanta-csv", {"export", "--data", Q(data), "--out", Q(out / "all.csv")}},
       {"rovanta-csv",
@@ -131,8 +133,8 @@ TEST(ReadingTools, AChangeCutShortIsRolledBackFirstOrRefusedWithWhatToDoWhereItC
   {
     TUnwritableFolder readOnly(killed);
     ASSERT_TRUE(readOnly.Holds());
-    const TToolRun run = RunTool("rovanta-report", {"stats", "--data", Q(killed), "--all", "--text",
-                                                Q(dir / "stats.txt")});
+    const TToolRun run = RunTool(
+        "rovanta-report", {"stats", "--data", Q(killed), "--all", "--text", Q(dir / "stats.txt")});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_THAT(run.err, HasSubstr("the last change to the table was cut short (the program or the "
                                    "computer stopped while it was saved), and it cannot be undone "
