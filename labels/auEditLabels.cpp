@@ -325,7 +325,7 @@ void TfmEditLabels::btnSaveClick() {
   SetEditState(false);
 }
 
-void TfmEditLabels::MergeInto(const TLabelRecord& into) {
+void TfmEditLabels::MergeInto(TLabelRecord into) {
   TfmTables& tables = RequireTables();
   // The buffer still holds the label as stored; only the edit field has the new text.
   const TLabelRecord from = tables.LabelRec;

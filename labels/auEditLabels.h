@@ -66,8 +66,9 @@ private:
   void OnListClicked(int row);
   int SelectedIndex() const;
   // A rename to the text of another label of the kind: asked first, then every record that uses
-  // the selected label uses that one, and the selected label goes.
-  void MergeInto(const TLabelRecord& into);
+  // the selected label uses that one, and the selected label goes. Takes a copy: the list it
+  // comes from is loaded again on the way.
+  void MergeInto(TLabelRecord into);
 
   TLabelKind kind = lkModel;
   std::vector<TLabelRecord> labels;
