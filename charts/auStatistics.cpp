@@ -1,6 +1,7 @@
 #include "charts/auStatistics.h"
 
 #include "core/auEconomy.h"
+#include "core/auFuelHistory.h"
 #include "core/auFormats.h"
 #include "core/auLabelList.h"
 #include "core/auTables.h"
@@ -82,19 +83,23 @@ TStatistics ComputeStatistics(std::vector<TVehicleRecords> vehicles, int32_t fro
   };
 
   for (TVehicleRecords& v : vehicles) {
-    std::stable_sort(v.fuel.begin(), v.fuel.end(), [](const TFuelRecord& a, const TFuelRecord& b) {
-      return a.Date != b.Date ? a.Date < b.Date : a.ThisOdom < b.ThisOdom;
-    });
     // Economy in the one display of the statistics where the vehicles' measures agree.
-    TEconomyChain chain(s.sameMeasures ? s.units : v.units);
-    for (const TFuelRecord& fuel : v.fuel) {
-      const TFillEconomy e = chain.Add(fuel);
-      if (!counted(fuel.Date))
+    const TFuelHistory history(std::move(v.fuel), s.sameMeasures ? s.units : v.units);
+    const TFuelSums sums = history.Sums(from, to);
+    s.fillUps += sums.fillUps;
+    s.distance += sums.distance;
+    s.fuelVolume += sums.volume;
+    s.fuelCost += sums.cost;
+    completeDistance += sums.stretchDistance;
+    completeVolume += sums.stretchVolume;
+    for (const TFillUp* fillUp : history.InRange(from, to)) {
+      const TFuelRecord& fuel = fillUp->fuel;
+      const TFillEconomy& e = fillUp->figures;
+      if (e.pricePerVolume && !IsNoDate(fuel.Date))
+        s.prices.push_back({fuel.Date, *e.pricePerVolume});
+      // A fill-up without a date belongs to no month and no year, and to no point of a chart.
+      if (IsNoDate(fuel.Date))
         continue;
-      ++s.fillUps;
-      s.distance += e.distance;
-      s.fuelVolume += fuel.Gallons;
-      s.fuelCost += fuel.Amount;
       TMonthSums& m = months[MonthOfDay(fuel.Date)];
       m.distance += e.distance;
       m.fuelCost += fuel.Amount;
@@ -102,12 +107,8 @@ TStatistics ComputeStatistics(std::vector<TVehicleRecords> vehicles, int32_t fro
       y.distance += e.distance;
       y.fuelVolume += fuel.Gallons;
       y.fuelCost += fuel.Amount;
-      if (e.pricePerVolume)
-        s.prices.push_back({fuel.Date, *e.pricePerVolume});
-      if (e.closesStretch && e.economy) {
+      if (e.closesStretch) {
         s.economy.push_back({fuel.Date, *e.economy, e.stretchDistance, e.stretchVolume});
-        completeDistance += e.stretchDistance;
-        completeVolume += e.stretchVolume;
         y.completeDistance += e.stretchDistance;
         y.completeVolume += e.stretchVolume;
       }

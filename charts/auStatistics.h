@@ -2,10 +2,10 @@
 // fuel, monthly sums of distance and cost, sums per year and the statistics of a date range. No
 // window: the chart window, the chart printout and the report tool take them from here.
 //
-// Economy comes only from TEconomyChain (core/auEconomy.h), so the charts and the fuel report
-// always agree. A vehicle's fill-ups are fed to the chain from its first one, whatever the range,
-// so a stretch closed inside the range keeps the partial fill-ups before it; the range then picks
-// the rows (and the stretches they close) by their date.
+// A vehicle's fill-ups and their figures come only from its fuel history (core/auFuelHistory.h),
+// so the charts, the statistics and the fuel report always agree. The history is chained from the
+// first fill-up, whatever the range, so a stretch closed inside the range keeps the partial
+// fill-ups before it; the range then picks the rows (and the stretches they close) by their date.
 #pragma once
 
 #include "core/auTypes.h"
@@ -108,8 +108,8 @@ struct TStatistics {
 // Vehicles keeping their costs in different currencies cannot be summed: ERovanta.
 TStatistics ComputeStatistics(TfmTables& tables, const TStatisticsChoice& choice);
 
-// The same from records already read: a vehicle's fill-ups in any order (sorted here by date and
-// odometer reading), its service records, and the service items' names by id.
+// The same from records already read: a vehicle's fill-ups in any order (put in the order they
+// happened by the fuel history), its service records, and the service items' names by id.
 struct TVehicleRecords {
   TUnits units;
   std::vector<TFuelRecord> fuel;

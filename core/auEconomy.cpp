@@ -16,7 +16,17 @@ TFillEconomy TEconomyChain::Add(const TFuelRecord& fuel) {
   f.distance = fuel.ThisOdom - fuel.LastOdom;
   f.costPerDistance = Quotient(fuel.Amount, f.distance);
   f.pricePerVolume = Quotient(fuel.Amount, fuel.Gallons);
+  const bool first = !started;
+  const bool sameReading = lastReading && fuel.ThisOdom == *lastReading;
   started = true;
+  lastReading = fuel.ThisOdom;
+  if (first && f.distance == 0) {
+    // No distance behind the first fill-up: it only fills the tank the log starts from (a
+    // partial one does not even do that).
+    broken = fuel.Partial != 0;
+    pendingDistance = pendingVolume = 0;
+    return f;
+  }
   if (fuel.Missed != 0) {
     // The fuel of the fill-up before this one was never recorded: whatever waited is lost.
     broken = true;
@@ -35,12 +45,26 @@ TFillEconomy TEconomyChain::Add(const TFuelRecord& fuel) {
     pendingDistance = pendingVolume = 0;
     return f;
   }
-  f.closesStretch = true;
-  f.stretchDistance = pendingDistance + f.distance;
-  f.stretchVolume = pendingVolume + fuel.Gallons;
+  if (sameReading) {
+    // Topped up where the tank was filled before: no distance of its own, and its fuel is burnt
+    // on the way to the next full fill-up.
+    pendingDistance += f.distance;
+    pendingVolume += fuel.Gallons;
+    return f;
+  }
+  const double distance = pendingDistance + f.distance;
+  const double volume = pendingVolume + fuel.Gallons;
   pendingDistance = pendingVolume = 0;
-  f.economy = Economy(f.stretchDistance, f.stretchVolume, units);
-  completeDistance += f.stretchDistance;
-  completeVolume += f.stretchVolume;
+  if (distance == 0)
+    return f; // no distance behind it: a full tank the next stretch starts from
+  f.economy = Economy(distance, volume, units);
+  // A stretch without a figure (no fuel recorded) is in no sum either.
+  if (!f.economy)
+    return f;
+  f.closesStretch = true;
+  f.stretchDistance = distance;
+  f.stretchVolume = volume;
+  completeDistance += distance;
+  completeVolume += volume;
   return f;
 }

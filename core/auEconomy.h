@@ -2,15 +2,22 @@
 // which fuel a fill-up's economy covers. The fuel window's figures, the fuel report and the
 // statistics all take it from here, so they always agree.
 //
-// Rows are given in the order they happened (date, then odometer reading). A full fill-up closes a
-// stretch: the distance and fuel since the previous full fill-up, partial fill-ups in between
-// included, and its economy is that stretch's. A partial fill-up has no economy of its own; its
-// distance and fuel wait for the next full one. A fill-up marked as following a missed one breaks
-// the chain: the fuel of the unrecorded fill-up is unknown, so the stretch it ends has no economy
-// and is not complete; a full fill-up then starts the next stretch afresh.
+// Rows are given in the order they happened (date, then odometer reading, then as entered:
+// core/auFuelHistory.h keeps that order). A full fill-up closes a stretch: the distance and fuel
+// since the previous full fill-up, partial fill-ups in between included, and its economy is that
+// stretch's. A partial fill-up has no economy of its own; its distance and fuel wait for the next
+// full one. A fill-up marked as following a missed one breaks the chain: the fuel of the
+// unrecorded fill-up is unknown, so the stretch it ends has no economy and is not complete; a full
+// fill-up then starts the next stretch afresh.
 //
-// With no partial or missed fill-ups every row is a complete stretch of its own: the economy of a
-// row is its distance over its fuel, and the totals of complete stretches are the totals of all.
+// Two kinds of full fill-up close no stretch either. The first fill-up with no distance behind it
+// (its "Odom. Last Fill" is its own reading: the first row of every import, a new vehicle's first
+// tank) only fills the tank the log starts from, and its fuel is in no average. A later full
+// fill-up at the same reading as the one before is a top-up: its fuel is burnt on the way to the
+// next full fill-up and counts there.
+//
+// With no partial, missed or topped-up fill-ups, and a first one with distance behind it, every
+// row is a complete stretch of its own: the economy of a row is its distance over its fuel.
 #pragma once
 
 #include "core/auTypes.h"
@@ -52,6 +59,7 @@ private:
   TUnits units;
   bool broken = false;   // a missed fill-up came since the last full one
   bool started = false;  // at least one row was given
+  std::optional<double> lastReading; // of the row before
   double pendingDistance = 0; // partial fill-ups waiting for the full one
   double pendingVolume = 0;
   double completeDistance = 0;

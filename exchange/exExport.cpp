@@ -1,6 +1,7 @@
 // Export: Rovanta's own CSV (its layout is the one exRovantaCsv.cpp reads) and LubeLogger's
 // import layouts.
 #include "core/auFormats.h"
+#include "core/auFuelHistory.h"
 #include "core/auTables.h"
 #include "core/auUnits.h"
 #include "exchange/exExport.h"
@@ -172,9 +173,11 @@ private:
     for (TFuelRecord& r : AllRows<TFuelRecord>(t))
       if (Exported(r.VehicleIntID))
         rows.push_back(std::move(r));
-    std::stable_sort(rows.begin(), rows.end(), [this](const TFuelRecord& a, const TFuelRecord& b) {
-      return std::make_tuple(Number(a.VehicleIntID), a.Date, a.ThisOdom) <
-             std::make_tuple(Number(b.VehicleIntID), b.Date, b.ThisOdom);
+    // Each vehicle's fill-ups in the order of its fuel history.
+    std::sort(rows.begin(), rows.end(), [this](const TFuelRecord& a, const TFuelRecord& b) {
+      if (a.VehicleIntID != b.VehicleIntID)
+        return Number(a.VehicleIntID) < Number(b.VehicleIntID);
+      return HappenedBefore(a, b);
     });
     for (const TFuelRecord& r : rows) {
       w.Whole(Number(r.VehicleIntID));
@@ -355,9 +358,9 @@ QString IsoDate(int32_t day) {
 
 QByteArray ExportLubeLoggerFuel(TfmTables& tables, const std::vector<int32_t>& vehicleIds) {
   std::vector<TFuelRecord> rows = RowsOf<TFuelRecord>(tables, vehicleIds);
-  std::stable_sort(rows.begin(), rows.end(), [](const TFuelRecord& a, const TFuelRecord& b) {
-    return std::make_tuple(a.VehicleIntID, a.Date, a.ThisOdom) <
-           std::make_tuple(b.VehicleIntID, b.Date, b.ThisOdom);
+  std::sort(rows.begin(), rows.end(), [](const TFuelRecord& a, const TFuelRecord& b) {
+    return a.VehicleIntID != b.VehicleIntID ? a.VehicleIntID < b.VehicleIntID
+                                            : HappenedBefore(a, b);
   });
   TCsvWriter w;
   w.Row({"Date", "Odometer", "FuelConsumed", "Cost", "IsFillToFull", "MissedFuelUp", "Notes"});

@@ -1,10 +1,12 @@
 // Storing an import: every table in one transaction.
 #include "core/auFormats.h"
+#include "core/auFuelHistory.h"
 #include "core/auTables.h"
 #include "exchange/exImport.h"
 #include "records/auRecordChecks.h"
 
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <map>
 #include <set>
@@ -69,6 +71,8 @@ public:
   TImportCounts Run() {
     PrepareUnits();
     BuildRows();
+    ReadStoredFuel();
+    CheckReadings();
     if (!set.problems.empty() && !o.skipBad)
       throw ERovanta(QStringLiteral("%1 of the rows cannot be read, so nothing was imported:\n%2")
                          .arg(set.problems.size())
@@ -166,6 +170,10 @@ private:
       }
     }
     set.service = std::move(kept);
+    SortProblems();
+  }
+
+  void SortProblems() {
     std::stable_sort(set.problems.begin(), set.problems.end(),
                      [](const TImportProblem& a, const TImportProblem& b) {
                        return std::tie(a.file, a.line) < std::tie(b.file, b.line);
@@ -242,22 +250,87 @@ private:
 
   // ---- fuel: duplicates skipped, the odometer chain rebuilt ----
 
+  // ---- fuel: the stored fill-ups of the vehicles imported into, in the order they happened ----
+
+  void ReadStoredFuel() {
+    for (const TFuelRecord& r : ReadTable<TFuelRecord>(t))
+      storedFuel[r.VehicleIntID].push_back(r);
+    for (auto& [id, list] : storedFuel)
+      std::sort(list.begin(), list.end(), HappenedBefore);
+  }
+
+  // The vehicle a fill-up goes to before any is written: the stored one, or a new one by its
+  // place in the file (below -1, which no stored vehicle has).
+  int32_t TargetKey(int vehicle) const {
+    const int32_t target = vehicle >= 0 && size_t(vehicle) < set.vehicles.size()
+                               ? set.vehicles[size_t(vehicle)].target
+                               : -1;
+    return target >= 0 ? target : -2 - vehicle;
+  }
+
+  // An imported reading that would take the odometer back, against the fill-up before it (stored
+  // or imported) or a stored one after it, is refused with its line; the history's own rule.
+  void CheckReadings() {
+    struct TPlace {
+      TFuelRecord fuel;
+      const TPreparedFuel* imported;
+    };
+    std::map<int32_t, std::vector<TPlace>> byVehicle;
+    int32_t next = std::numeric_limits<int32_t>::max() / 2; // after every stored row of its place
+    for (const TPreparedFuel& p : fuel) {
+      TPlace place{p.record, &p};
+      place.fuel.InternalID = next++;
+      byVehicle[TargetKey(p.row->vehicle)].push_back(place);
+    }
+    std::set<const TPreparedFuel*> refused;
+    for (auto& [key, places] : byVehicle) {
+      if (const auto found = storedFuel.find(key); found != storedFuel.end())
+        for (const TFuelRecord& r : found->second)
+          places.push_back({r, nullptr});
+      std::stable_sort(places.begin(), places.end(), [](const TPlace& a, const TPlace& b) {
+        return HappenedBefore(a.fuel, b.fuel);
+      });
+      for (size_t i = 0; i < places.size(); ++i) {
+        if (!places[i].imported)
+          continue;
+        const TFuelRecord* before = i > 0 ? &places[i - 1].fuel : nullptr;
+        const TFuelRecord* after =
+            i + 1 < places.size() && !places[i + 1].imported ? &places[i + 1].fuel : nullptr;
+        const TImportFuel& row = *places[i].imported->row;
+        if (const std::optional<QString> wrong =
+                ReadingOutOfPlace(before, places[i].fuel, after, unitsTo[size_t(row.vehicle)])) {
+          set.problems.push_back({row.file, row.line, *wrong});
+          refused.insert(places[i].imported);
+        }
+      }
+    }
+    if (refused.empty())
+      return;
+    std::vector<TPreparedFuel> kept;
+    for (const TPreparedFuel& p : fuel)
+      if (!refused.count(&p))
+        kept.push_back(p);
+    fuel = std::move(kept);
+    SortProblems();
+  }
+
   void WriteFuel() {
     std::set<TRowKey> stored;
-    std::map<int32_t, std::vector<std::pair<int32_t, double>>> readings; // per vehicle, sorted
-    for (const TFuelRecord& r : ReadTable<TFuelRecord>(t)) {
-      stored.insert(FuelKey(r));
-      readings[r.VehicleIntID].emplace_back(r.Date, r.ThisOdom);
-    }
-    for (auto& [id, list] : readings)
-      std::sort(list.begin(), list.end());
+    std::map<int32_t, std::vector<std::pair<int32_t, double>>> readings; // per vehicle, in order
+    for (const auto& [id, list] : storedFuel)
+      for (const TFuelRecord& r : list) {
+        stored.insert(FuelKey(r));
+        readings[id].emplace_back(r.Date, r.ThisOdom);
+      }
     for (TPreparedFuel& p : fuel)
       p.record.VehicleIntID = VehicleId(p.row->vehicle);
+    // In the order of the fuel history; the time of day, where the file gives it, parts equal
+    // readings.
     std::stable_sort(fuel.begin(), fuel.end(), [](const TPreparedFuel& a, const TPreparedFuel& b) {
-      return std::make_tuple(a.record.VehicleIntID, a.record.Date, a.row->date.moment.minutes,
-                             a.record.ThisOdom) <
-             std::make_tuple(b.record.VehicleIntID, b.record.Date, b.row->date.moment.minutes,
-                             b.record.ThisOdom);
+      return std::make_tuple(a.record.VehicleIntID, a.record.Date, a.record.ThisOdom,
+                             a.row->date.moment.minutes) <
+             std::make_tuple(b.record.VehicleIntID, b.record.Date, b.record.ThisOdom,
+                             b.row->date.moment.minutes);
     });
     std::optional<std::pair<int32_t, double>> before; // the imported fill-up before, same vehicle
     int32_t vehicleBefore = -2;
@@ -288,7 +361,36 @@ private:
       }
       r.StationIntID = LabelId(lkStation, p.row->station);
       Store(r);
+      written[r.VehicleIntID].push_back(r);
       ++counts.fuel;
+    }
+    RechainStoredFuel();
+  }
+
+  // A stored fill-up that an imported one now comes before goes on from its reading, in the same
+  // transaction: the distance driven is counted once.
+  void RechainStoredFuel() {
+    for (const auto& [vehicle, imported] : written) {
+      const auto found = storedFuel.find(vehicle);
+      if (found == storedFuel.end())
+        continue;
+      std::vector<std::pair<TFuelRecord, bool>> places; // and whether it was imported
+      for (const TFuelRecord& r : found->second)
+        places.emplace_back(r, false);
+      for (const TFuelRecord& r : imported)
+        places.emplace_back(r, true);
+      std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) {
+        return HappenedBefore(a.first, b.first);
+      });
+      for (size_t i = 1; i < places.size(); ++i) {
+        const auto& [previous, previousImported] = places[i - 1];
+        TFuelRecord& r = places[i].first;
+        if (places[i].second || !previousImported || r.LastOdom >= previous.ThisOdom)
+          continue;
+        r.LastOdom = previous.ThisOdom;
+        if (!o.dryRun)
+          t.Write(r);
+      }
     }
   }
 
@@ -407,6 +509,8 @@ private:
   IImportProgress* progress;
   std::vector<TUnits> unitsFrom, unitsTo;
   std::vector<TPreparedFuel> fuel;
+  std::map<int32_t, std::vector<TFuelRecord>> storedFuel; // per vehicle, in the order they happened
+  std::map<int32_t, std::vector<TFuelRecord>> written;    // imported, per vehicle
   std::vector<int32_t> vehicleIds;
   std::map<std::pair<int, QString>, int32_t> labels;
   TImportCounts counts;

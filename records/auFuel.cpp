@@ -160,17 +160,19 @@ TfmFuel::TfmFuel(QWidget* parent)
   rvFuel->AddField(rvStation, QStringLiteral("Station"), 150);
   rvFuel->AddField(rvEconomy, EconomyUnit(units), 75);
   rvFuel->AddField(rvCostPerDistance, CostPerDistanceCaption(units), 75);
+  rvFuel->AddField(rvDistance, DistanceUnit(units), 75);
   rvFuel->AddView(QStringLiteral("Gallon_View"), QStringLiteral("Gallons"),
                   {rvGallons, rvDate, rvStation});
   rvFuel->AddView(QStringLiteral("Station_View"), QStringLiteral("Station"),
                   {rvStation, rvDate, rvCost});
   rvFuel->AddView(QStringLiteral("Date_View"), QStringLiteral("Date"), {rvDate, rvStation, rvCost});
-  // What a fuel log is kept for, by date: the station's name makes room for the figures.
+  // What a fuel log is kept for, by date, as the fuel report has it: the station's name makes
+  // room for the figures.
   rvFuel->AddView(QStringLiteral("Economy_View"), QStringLiteral("Economy"),
-                  {rvDate, rvGallons, rvEconomy, rvCostPerDistance});
+                  {rvDate, rvDistance, rvGallons, rvEconomy, rvCostPerDistance});
   auto figuresOf = [this](const TFuelRecord* fuel) -> const TFillEconomy* {
-    const auto found = economyOf.find(fuel->InternalID);
-    return found == economyOf.end() ? nullptr : &found->second;
+    const TFillUp* found = history.Find(fuel->InternalID);
+    return found ? &found->figures : nullptr;
   };
   rvFuel->SetCellText([this, figuresOf](void* row, int field) -> QString {
     const auto* fuel = static_cast<const TFuelRecord*>(row);
@@ -182,6 +184,10 @@ TfmFuel::TfmFuel(QWidget* parent)
     case rvCostPerDistance: {
       const TFillEconomy* f = figuresOf(fuel);
       return f ? CostPerDistanceText(f->costPerDistance, units) : QString();
+    }
+    case rvDistance: {
+      const TFillEconomy* f = figuresOf(fuel);
+      return f ? FormatFixed(f->distance, 1) : QString();
     }
     case rvDate:
       return FormatRowDate(fuel->Date);
@@ -210,6 +216,11 @@ TfmFuel::TfmFuel(QWidget* parent)
         fy = &none;
       return field == rvEconomy ? Compare(fx->economy, fy->economy)
                                 : Compare(fx->costPerDistance, fy->costPerDistance);
+    }
+    case rvDistance: {
+      const TFillEconomy* fx = figuresOf(x);
+      const TFillEconomy* fy = figuresOf(y);
+      return Compare(fx ? fx->distance : 0, fy ? fy->distance : 0);
     }
     case rvDate:
       return CompareRowDatesLatestFirst(x->Date, y->Date);
@@ -262,39 +273,27 @@ void TfmFuel::ApplyUnits(const TUnits& vehicleUnits) {
       cbRecordView->setItemText(i, VolumeUnit(units));
   rvFuel->AddField(rvEconomy, EconomyUnit(units), 75);
   rvFuel->AddField(rvCostPerDistance, CostPerDistanceCaption(units), 75);
+  rvFuel->AddField(rvDistance, DistanceUnit(units), 75);
 }
 
 void TfmFuel::ComputeEconomy() {
-  economyOf.clear();
   const int32_t vehicleId = CurrentVehicleID();
-  if (vehicleId == -1)
-    return;
-  std::vector<const TFuelRecord*> purchases;
-  for (const TFuelRecord& fuel : FuelList)
-    if (fuel.VehicleIntID == vehicleId)
-      purchases.push_back(&fuel);
-  // In the order they happened: by date, then by reading, then as they were entered.
-  std::stable_sort(purchases.begin(), purchases.end(),
-                   [](const TFuelRecord* a, const TFuelRecord* b) {
-                     if (a->Date != b->Date)
-                       return a->Date < b->Date;
-                     if (a->ThisOdom != b->ThisOdom)
-                       return a->ThisOdom < b->ThisOdom;
-                     return a->InternalID < b->InternalID;
-                   });
-  TEconomyChain chain(units);
-  for (const TFuelRecord* fuel : purchases)
-    economyOf[fuel->InternalID] = chain.Add(*fuel);
+  std::vector<TFuelRecord> purchases;
+  if (vehicleId != -1)
+    for (const TFuelRecord& fuel : FuelList)
+      if (fuel.VehicleIntID == vehicleId)
+        purchases.push_back(fuel);
+  history = TFuelHistory(std::move(purchases), units);
 }
 
 void TfmFuel::ShowFigures(int32_t fuelId) {
-  const auto found = economyOf.find(fuelId);
-  if (fuelId == -1 || found == economyOf.end()) {
+  const TFillUp* found = fuelId == -1 ? nullptr : history.Find(fuelId);
+  if (!found) {
     lblEconomy->clear();
     lblCostPerDistance->clear();
     return;
   }
-  const TFillEconomy& f = found->second;
+  const TFillEconomy& f = found->figures;
   lblEconomy->setText(f.economy ? FormatFixed(*f.economy) + QLatin1Char(' ') + EconomyUnit(units)
                                 : QString());
   lblCostPerDistance->setText(f.costPerDistance ? CostPerDistanceText(f.costPerDistance, units) +
@@ -310,9 +309,18 @@ void TfmFuel::rvAutosClick() {
 }
 
 void TfmFuel::StoreEntry() {
+  rechained.reset();
   TRecordListWindow<TFuelRecord>::StoreEntry();
+  if (rechained)
+    for (TFuelRecord& fuel : FuelList)
+      if (fuel.InternalID == rechained->InternalID)
+        fuel = *rechained;
   ComputeEconomy();
   rvFuel->Refresh();
+}
+
+void TfmFuel::StoreWith(const TFuelRecord& stored) {
+  rechained = RechainAfter(RequireTables(), history, stored);
 }
 
 void TfmFuel::btnDeleteClick() {
@@ -363,6 +371,12 @@ void TfmFuel::btnSaveClick() {
   // that cannot be stored anyway.
   CollectEntry();
   CheckFuelRecord(Buffer(), units);
+  try {
+    CheckReadingInPlace(history, Buffer());
+  } catch (const ERovanta&) {
+    onumThis->setFocus(Qt::OtherFocusReason);
+    throw;
+  }
   if (Buffer().ThisOdom < Buffer().LastOdom &&
       !Dialogs().ConfirmDefaultNo(
           QStringLiteral("Odom. This Fill is lower than Odom. Last Fill. Save anyway?"))) {
@@ -378,21 +392,6 @@ TLatestFill TfmFuel::LatestFill() {
 }
 
 TLatestFill LatestFill(TfmTables& tables, int32_t vehicleId) {
-  const ff2::TKeyValue vehicle = IdKey(vehicleId);
-  // Among the fill-ups of the latest date the highest reading wins; with equal readings the one
-  // later in index order, which is met first walking backwards.
-  std::optional<TLatestFill> best;
-  int32_t latest = NoDate;
-  tables.Walk(
-      ixFuelVehicleDate,
-      TKeyRange::Between({vehicle, DayKey(FirstDayNumber)}, {vehicle, DayKey(LastDayNumber)}),
-      false, [&](const TFuelRecord& r) {
-        if (best && r.Date != latest)
-          return false;
-        if (!best || r.ThisOdom > best->odometer)
-          best = TLatestFill{r.ThisOdom, r.StationIntID};
-        latest = r.Date;
-        return true;
-      });
-  return best.value_or(TLatestFill{});
+  const std::optional<TFuelRecord> latest = LatestFillUp(tables, vehicleId);
+  return latest ? TLatestFill{latest->ThisOdom, latest->StationIntID} : TLatestFill{};
 }

@@ -1,12 +1,13 @@
 // "Fuel Purchase": the fill-ups of a vehicle. A new purchase starts dated today, at the station of
 // the vehicle's latest fill-up and with that fill-up's odometer reading as "Odom. Last Fill", which
-// chains one fill-up's distance to the next; the window itself computes nothing from the readings.
+// chains one fill-up's distance to the next. The figures of the list and of "This Fill-up" come
+// from the vehicle's fuel history (core/auFuelHistory.h), as the report's and the charts' do.
 #pragma once
 
-#include "core/auEconomy.h"
+#include "core/auFuelHistory.h"
 #include "records/auRecordListWindow.h"
 
-#include <map>
+#include <optional>
 
 class QCheckBox;
 class QLabel;
@@ -31,7 +32,8 @@ public:
     rvCost = 2,
     rvStation = 3,
     rvEconomy = 4,
-    rvCostPerDistance = 5
+    rvCostPerDistance = 5,
+    rvDistance = 6
   };
 
   explicit TfmFuel(QWidget* parent = nullptr);
@@ -42,7 +44,9 @@ public:
   TLatestFill LatestFill();
   // Blanks the entry block: no date, both odometers without digits, no station, zeros, no notes.
   void ClearEntry() override;
-  // Asks before a purchase whose "Odom. This Fill" is below its "Odom. Last Fill" is stored.
+  // Refuses a reading that would take the odometer back against the fill-ups before and after
+  // it, and asks before a purchase whose "Odom. This Fill" is below its "Odom. Last Fill" is
+  // stored.
   void btnSaveClick() override;
   void btnDeleteClick() override;
   // The vehicle's units name the captions, and its purchases' economy is worked out, before its
@@ -70,6 +74,8 @@ protected:
   void FillEntry() override;
   void CollectEntry() override;
   void StoreEntry() override;
+  // A purchase stored between two others: the one after it goes on from its reading.
+  void StoreWith(const TFuelRecord& stored) override;
 
 private:
   void ApplyUnits(const TUnits& vehicleUnits);
@@ -80,9 +86,10 @@ private:
   TUnits units;
   QLabel* volumeCaption = nullptr;
   QLabel* amountCaption = nullptr;
-  std::map<int32_t, TFillEconomy> economyOf; // by the purchase's InternalID
+  TFuelHistory history;                 // of the vehicle listed, from the cached purchases
+  std::optional<TFuelRecord> rechained; // by the last save
 };
 
-// The reading and station of the fill-up with the highest reading on the vehicle's latest fuel
-// date; 0 and no station without fill-ups.
+// The reading and station of the vehicle's latest fill-up (the highest reading of its latest
+// fuel date); 0 and no station without fill-ups.
 TLatestFill LatestFill(TfmTables& tables, int32_t vehicleId);

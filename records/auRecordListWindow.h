@@ -71,16 +71,30 @@ protected:
     return edit;
   }
 
+  // The record and what StoreWith writes beside it go in one transaction; the cached list and the
+  // record list follow once it is committed.
   void StoreEntry() override {
     TfmTables& tables = RequireTables();
     CollectEntry();
     table.check(Buffer());
     int32_t newId = -1;
-    tables.SaveRecord(table.kind, newId);
+    const int32_t storedId = Buffer().InternalID;
+    try {
+      TTablesTransaction together(tables);
+      tables.SaveRecord(table.kind, newId);
+      StoreWith(Buffer());
+      together.Commit();
+    } catch (...) {
+      // Nothing was kept: a record appended on the way is no row to edit next time.
+      Buffer().InternalID = storedId;
+      throw;
+    }
     Buffer().InternalID = newId;
     shownId = newId;
     UpdateRecordList(IsNewRecord(), false);
   }
+  // Rows of the same change as the record just saved, written in its transaction.
+  virtual void StoreWith(const TRecord&) {}
 
   // Brings the cached list and the record list in line with the buffer after a save or a delete.
   void UpdateRecordList(bool added, bool deleted) {

@@ -1,5 +1,7 @@
 #include "reminders/auShowReminder.h"
 
+#include "core/auFuelHistory.h"
+
 #include "core/auFormats.h"
 #include "core/auTables.h"
 #include "core/auTools.h"
@@ -116,25 +118,13 @@ int64_t RoundOdometer(double reading) {
 }
 
 int64_t LatestOdometer(TfmTables& tables, int32_t vehicleId) {
-  // The latest date comes last; of its purchases the highest reading counts.
-  const ff2::TKeyValue vehicle = IdKey(vehicleId);
-  // On equal readings the one met first (the later in index order) counts.
-  std::optional<TFuelRecord> best;
-  tables.Walk(
-      ixFuelVehicleDate,
-      TKeyRange::Between({vehicle, DayKey(FirstDayNumber)}, {vehicle, DayKey(LastDayNumber)}),
-      false, [&best](const TFuelRecord& r) {
-        if (best && r.Date != best->Date)
-          return false;
-        if (!best || r.ThisOdom > best->ThisOdom)
-          best = r;
-        return true;
-      });
-  if (!best)
+  // The latest fill-up of the fuel history: the highest reading of the latest date.
+  const std::optional<TFuelRecord> latest = LatestFillUp(tables, vehicleId);
+  if (!latest)
     return 0;
   // The purchase read is left in the fuel buffer, as the check has always done.
-  tables.FindFuel(best->InternalID);
-  return RoundOdometer(best->ThisOdom);
+  tables.FindFuel(latest->InternalID);
+  return RoundOdometer(latest->ThisOdom);
 }
 
 TfmShowReminder::TfmShowReminder(QWidget* parent) : QDialog(parent) {

@@ -82,27 +82,14 @@ QString FuelNotesText(const TFuelRecord& fuel) {
          SingleLine(QString::fromStdString(fuel.Comments));
 }
 
-void TFuelTotals::Add(const TFuelRecord& fuel, const TFillEconomy& fill) {
-  miles += fill.distance;
-  gallons += fuel.Gallons;
-  cost += fuel.Amount;
-  if (fill.closesStretch) {
-    stretchMiles += fill.stretchDistance;
-    stretchGallons += fill.stretchVolume;
-  }
-  if (fuel.Partial != 0 || fuel.Missed != 0)
-    marked = true;
-  printed = true;
-}
-
-std::vector<TFuelSummaryLine> FuelSummaryLines(const TFuelTotals& t, const TUnits& u) {
+std::vector<TFuelSummaryLine> FuelSummaryLines(const TFuelSums& t, const TUnits& u) {
   TFuelSummaryLine economy;
   // The other displays go by their short names: a longer label would run into the value.
   if (u.economy == euMilesPerUSGallon)
     economy.label = QStringLiteral("Ave. %1 per %2:").arg(DistanceUnitSingular(), VolumeUnitSingular());
   else
     economy.label = QStringLiteral("Ave. %1:").arg(EconomyUnit(u));
-  economy.value = FixedCell(Economy(t.stretchMiles, t.stretchGallons, u));
+  economy.value = FixedCell(t.AverageEconomy(u));
   QStringList notes;
   if (LowerIsBetter(u.economy))
     notes << QStringLiteral("lower is better");
@@ -111,32 +98,21 @@ std::vector<TFuelSummaryLine> FuelSummaryLines(const TFuelTotals& t, const TUnit
   if (!notes.isEmpty())
     economy.note = QLatin1Char('(') + notes.join(QStringLiteral("; ")) + QLatin1Char(')');
   return {
-      {QStringLiteral("Total %1:").arg(DistanceUnit(u)), FormatFixed(t.miles), {}},
-      {QStringLiteral("Total %1:").arg(VolumeUnit(u)), FormatFixed(t.gallons), {}},
+      {QStringLiteral("Total %1:").arg(DistanceUnit(u)), FormatFixed(t.distance), {}},
+      {QStringLiteral("Total %1:").arg(VolumeUnit(u)), FormatFixed(t.volume), {}},
       {QStringLiteral("Total Fuel Cost:"), Money(t.cost, u), {}},
       {QStringLiteral("Ave. Cost per %1:").arg(VolumeUnitSingular(u)),
-       MoneyCell(Ratio(t.cost, t.gallons), u), {}},
+       MoneyCell(t.PricePerVolume(), u), {}},
       {QStringLiteral("Ave. Cost per %1:").arg(DistanceUnitSingular(u)),
-       MoneyCell(Ratio(t.cost, t.miles), u), {}},
+       MoneyCell(t.CostPerDistance(), u), {}},
       economy,
   };
 }
 
-std::vector<TFuelRecord> SelectFuelRows(TfmTables& tables, const TFuelReportChoice& choice) {
-  const int32_t from = choice.dateRange && !IsNoDate(choice.from) ? choice.from : FirstDayNumber;
-  const int32_t to = choice.dateRange && !IsNoDate(choice.to) ? choice.to : LastDayNumber;
-  const ff2::TKeyValue vehicle = IdKey(choice.vehicle);
-  return tables.Rows(ixFuelVehicleDate,
-                     TKeyRange::Between({vehicle, DayKey(from)}, {vehicle, DayKey(to)}));
-}
-
-void FeedEarlierFuelRows(TfmTables& tables, const TFuelReportChoice& choice, TEconomyChain& chain) {
-  if (!choice.dateRange || IsNoDate(choice.from) || choice.from <= FirstDayNumber)
-    return;
-  const ff2::TKeyValue vehicle = IdKey(choice.vehicle);
-  tables.ForEach(ixFuelVehicleDate,
-                 TKeyRange::Between({vehicle, DayKey(FirstDayNumber)}, {vehicle, DayKey(choice.from - 1)}),
-                 [&chain](const TFuelRecord& r) { chain.Add(r); });
+std::pair<int32_t, int32_t> FuelReportRange(const TFuelReportChoice& choice) {
+  if (!choice.dateRange)
+    return {NoDate, NoDate};
+  return {IsNoDate(choice.from) ? NoDate : choice.from, IsNoDate(choice.to) ? NoDate : choice.to};
 }
 
 // ---------- the report ----------
@@ -152,11 +128,9 @@ QString TFuelReport::VehicleLine() const {
 }
 
 void TFuelReport::BeforePrint(TBaseReport&) {
-  totals = TFuelTotals();
-  units = UnitsOfVehicle(tables, choice.vehicle);
-  chain = TEconomyChain(units);
-  FeedEarlierFuelRows(tables, choice, chain);
-  rows = SelectFuelRows(tables, choice);
+  // Read once for the run: every row, every figure and the summary come from it.
+  history = TFuelHistory::Read(tables, choice.vehicle);
+  units = history.Units();
 }
 
 void TFuelReport::PrintHeadings(TBaseReport& r) {
@@ -177,8 +151,10 @@ void TFuelReport::PrintHeadings(TBaseReport& r) {
 }
 
 void TFuelReport::Print(TBaseReport& r) {
-  for (const TFuelRecord& fuel : rows) {
-    const TFillEconomy fill = chain.Add(fuel);
+  const auto [from, to] = FuelReportRange(choice);
+  for (const TFillUp* fillUp : history.InRange(from, to)) {
+    const TFuelRecord& fuel = fillUp->fuel;
+    const TFillEconomy& fill = fillUp->figures;
     r.RestoreTabStops(kDataStops);
     PrintInTabs(r, FuelRowCells(fuel, fill, units));
     r.ClearTabStops();
@@ -187,12 +163,11 @@ void TFuelReport::Print(TBaseReport& r) {
     r.PrintInTab(FuelNotesText(fuel));
     r.NextLine();
     r.NextLine();
-    totals.Add(fuel, fill);
     r.NextLine();
     if (r.RemainingLines() < 11)
       r.NextPage();
   }
-  if (totals.printed)
+  if (history.Sums(from, to).fillUps > 0)
     PrintSummary(r);
 }
 
@@ -206,7 +181,8 @@ void TFuelReport::PrintSummary(TBaseReport& r) {
   r.SetUnderline(false);
   r.NextLine();
   r.NextLine();
-  const auto lines = FuelSummaryLines(totals, units);
+  const auto [from, to] = FuelReportRange(choice);
+  const auto lines = FuelSummaryLines(history.Sums(from, to), units);
   for (size_t i = 0; i < lines.size(); ++i) {
     if (i > 0)
       r.NextLine();
@@ -218,5 +194,5 @@ void TFuelReport::PrintSummary(TBaseReport& r) {
 }
 
 void TFuelReport::AfterPrint(TBaseReport&) {
-  rows.clear();
+  history = TFuelHistory();
 }

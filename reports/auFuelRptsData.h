@@ -10,12 +10,15 @@
 // odometer readings are equal or whose gallons are 0, and for the averages when the totals are 0.
 // The rest of the row, its notes and the rest of the report print as usual.
 //
-// The economy of a row is the one of the stretch it closes (core/auEconomy.h): a partial fill-up
-// and one after a missed fill-up have none, and their notes line says why. The summary's average
-// economy covers the complete stretches only; its other averages are ratios of all the totals.
+// The purchases and their figures come from the vehicle's fuel history (core/auFuelHistory.h), in
+// the order they happened. The economy of a row is the one of the stretch it closes
+// (core/auEconomy.h): a partial fill-up and one after a missed fill-up have none, and their notes
+// line says why; nor have the first tank and a top-up. The summary's average economy covers the
+// complete stretches only; its other averages are ratios of all the totals.
 #pragma once
 
 #include "core/auEconomy.h"
+#include "core/auFuelHistory.h"
 #include "core/auTypes.h"
 #include "core/auUnits.h"
 #include "reports/auReport.h"
@@ -51,20 +54,6 @@ QStringList FuelRowCells(const TFuelRecord& fuel, const TFillEconomy& fill,
 // after a missed fill-up says so first, in brackets, with what it means for its economy.
 QString FuelNotesText(const TFuelRecord& fuel);
 
-// The totals of a run; the averages are ratios of the totals, not means of the rows.
-struct TFuelTotals {
-  double miles = 0;
-  double gallons = 0;
-  double cost = 0;
-  // Of the complete stretches closed by the rows printed: the average economy's totals.
-  double stretchMiles = 0;
-  double stretchGallons = 0;
-  bool marked = false;  // a partial fill-up or one after a missed fill-up was printed
-  bool printed = false; // at least one purchase was printed
-
-  void Add(const TFuelRecord& fuel, const TFillEconomy& fill);
-};
-
 // A line of the "Fuel Summary": label, value, and a note printed after the value (mostly empty).
 struct TFuelSummaryLine {
   QString label;
@@ -72,14 +61,12 @@ struct TFuelSummaryLine {
   QString note;
 };
 // The six lines of the "Fuel Summary".
-std::vector<TFuelSummaryLine> FuelSummaryLines(const TFuelTotals& totals,
+// The sums are those of the fill-ups printed (TFuelHistory::Sums).
+std::vector<TFuelSummaryLine> FuelSummaryLines(const TFuelSums& sums,
                                                const TUnits& units = TUnits());
 
-// The purchases of the choice in date order.
-std::vector<TFuelRecord> SelectFuelRows(TfmTables& tables, const TFuelReportChoice& choice);
-// A date range may start in the middle of a stretch: the vehicle's purchases before its first day
-// go into the chain first, so the rows of the range get the economy they have in the full list.
-void FeedEarlierFuelRows(TfmTables& tables, const TFuelReportChoice& choice, TEconomyChain& chain);
+// The date range of the choice as TFuelHistory takes it: NoDate for an open end.
+std::pair<int32_t, int32_t> FuelReportRange(const TFuelReportChoice& choice);
 
 // The fuel report's events for a run of any writer: the window and the report tool run it alike.
 class TFuelReport : public TFramedReport {
@@ -101,7 +88,5 @@ private:
   TfmTables& tables;
   TFuelReportChoice choice;
   TUnits units;
-  TEconomyChain chain;
-  TFuelTotals totals;
-  std::vector<TFuelRecord> rows;
+  TFuelHistory history;
 };

@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -76,8 +78,22 @@ TEST(Economy, FullPartialAndMissedFillUpsInEachDisplay) {
        {{0, 300, 10, false, true}, {300, 400, 4, true}, {400, 600, 6}},
        {none, none, 30.0},
        30.0},
-      {"zero distance, miles per gallon", us, {{500, 500, 10}}, {0.0}, 0.0},
-      {"zero distance, L/100 km", metric, {{500, 500, 10}}, {none}, none},
+      // The first tank with no distance behind it only starts the log.
+      {"the first fill-up at its own reading", us, {{500, 500, 10}}, {none}, none},
+      {"the first at its own reading, then full ones",
+       metric,
+       {{500, 500, 40}, {500, 900, 30}, {900, 1400, 35}},
+       {none, 7.5, 7.0},
+       6500.0 / 900.0},
+      {"a first fill-up with distance behind it closes a stretch", us, {{200, 500, 10}}, {30.0}, 30.0},
+      // Topped up at the same reading: 2 gallons more for the next 300 miles.
+      {"a top-up at the same reading counts in the next stretch",
+       us,
+       {{0, 300, 10}, {300, 300, 2}, {300, 600, 8}},
+       {30.0, none, 30.0},
+       30.0},
+      // A later fill-up at a reading of its own is no top-up, even with no distance of its own.
+      {"zero distance later, L/100 km", metric, {{0, 100, 8}, {500, 500, 10}}, {8.0, none}, 8.0},
       {"no fuel", us, {{0, 100, 0}}, {none}, none},
       // 10 L/100 km is 23.5215 miles per US gallon and 28.2481 per imperial gallon.
       {"litres and km shown in miles per US gallon",
@@ -122,11 +138,13 @@ TEST(Economy, FullPartialAndMissedFillUpsInEachDisplay) {
   }
 }
 
-TEST(Economy, WithoutFlagsEveryRowIsItsOwnStretchExactlyAsBefore) {
-  // The figures of a US vehicle are the plain quotients, bit for bit.
+TEST(Economy, WithoutFlagsEveryRowAfterTheFirstTankIsItsOwnStretch) {
+  // The figures of a US vehicle are the plain quotients, bit for bit; the first tank, at its own
+  // reading, has none and is in no sum.
   TEconomyChain chain;
   const double rows[][3] = {{1000, 1000, 9.731}, {1000, 1287.3, 11.052}, {1287.3, 1601.9, 12.4}};
   double miles = 0, gallons = 0;
+  bool first = true;
   for (const auto& r : rows) {
     TFuelRecord f;
     f.LastOdom = r[0];
@@ -134,6 +152,12 @@ TEST(Economy, WithoutFlagsEveryRowIsItsOwnStretchExactlyAsBefore) {
     f.Gallons = r[2];
     f.Amount = 33.17;
     const TFillEconomy e = chain.Add(f);
+    if (std::exchange(first, false)) {
+      EXPECT_FALSE(e.economy);
+      EXPECT_FALSE(e.closesStretch);
+      EXPECT_FALSE(e.costPerDistance);
+      continue;
+    }
     ASSERT_TRUE(e.economy);
     EXPECT_EQ(*e.economy, (r[1] - r[0]) / r[2]);
     if (r[1] != r[0]) {

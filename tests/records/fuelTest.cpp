@@ -351,6 +351,8 @@ TEST_F(FuelWindow, DeleteActsOnlyOnThePurchaseShownAndAsksWithNoTheDefault) {
   EXPECT_FALSE(w->btnDelete->isEnabled()) << "nothing is shown after the delete";
 }
 
+// A reading below "Odom. Last Fill" is asked about; one that would take the odometer back against
+// the fill-up after it is refused, naming both readings.
 TEST_F(FuelWindow, AReadingBelowTheLastFillIsStoredOnlyWhenTheUserSaysSo) {
   Start();
   AddFuel(car, Day(2004, 1, 15), 1500);
@@ -361,12 +363,15 @@ TEST_F(FuelWindow, AReadingBelowTheLastFillIsStoredOnlyWhenTheUserSaysSo) {
     const char* reading;
     std::vector<TDlgResult> answers;
     int64_t stored; // purchases in the table afterwards
+    const char* error = "";
   } const cases[] = {
       {"1499.9", {TDlgResult::No}, 1}, // lower: No keeps it unsaved
       {"", {TDlgResult::No}, 1},       // no reading typed is 0
       {"1400", {TDlgResult::Yes}, 2},  // lower: Yes stores it
       {"1500", {}, 3},                 // equal: nothing asked
-      {"1600", {}, 4},                 // higher: nothing asked
+      // higher than the fill-up of a later day
+      {"1600", {}, 3, "The odometer reading 1,600.0 mi is above the reading 1,500.0 mi of the "
+                      "fill-up after it, of 01/15/2004: the odometer cannot go back."},
   };
   for (const TCase& c : cases) {
     dialogs.asked.clear();
@@ -379,6 +384,7 @@ TEST_F(FuelWindow, AReadingBelowTheLastFillIsStoredOnlyWhenTheUserSaysSo) {
     Click(w->btnSave);
     const QStringList asked = c.answers.empty() ? QStringList() : QStringList{question};
     ASSERT_EQ(dialogs.Questions(), asked) << c.reading;
+    EXPECT_EQ(dialogs.Errors(), *c.error ? QStringList{c.error} : QStringList()) << c.reading;
     EXPECT_EQ(StoredFuel(), c.stored) << c.reading;
     if (!c.answers.empty()) {
       EXPECT_EQ(dialogs.asked[0].buttons, TDlgButtons::YesNoDefaultNo);

@@ -97,8 +97,9 @@ TEST_F(FuelReportTest, PagesBreakAndTheSummaryMovesToANewPage) {
   EXPECT_THAT(text, HasSubstr("Page 3"));
 }
 
-// A divisor of zero leaves its cell empty and the report whole: equal odometer readings (no miles),
-// a purchase of 0 gallons stored by another program, and no miles in total.
+// A divisor of zero leaves its cell empty and the report whole: equal odometer readings (no miles:
+// the first tank, with no economy), a purchase of 0 gallons stored by another program, and no
+// miles in total.
 TEST_F(FuelReportTest, ZeroDivisorsLeaveEmptyCells) {
   const int32_t car = AddVehicle("Blue");
   AddFuel(car, Day(2024, 2, 1), 5000, 5000, 5, 10, "Same Reading");
@@ -155,10 +156,10 @@ TEST_F(FuelReportTest, DateRangeStartingAfterAPartialFillUpKeepsItsStretch) {
 // display's own name for the others, and a note where lower is better or marked rows were left
 // out of the average.
 TEST(FuelSummaryTest, EconomyLineNamesTheDisplay) {
-  TFuelTotals totals;
-  totals.miles = totals.stretchMiles = 300;
-  totals.gallons = totals.stretchGallons = 10;
-  totals.printed = true;
+  TFuelSums totals;
+  totals.fillUps = 1;
+  totals.distance = totals.stretchDistance = 300;
+  totals.volume = totals.stretchVolume = 10;
   struct TCase {
     TUnits units;
     const char* label;

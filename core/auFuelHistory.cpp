@@ -1,0 +1,144 @@
+#include "core/auFuelHistory.h"
+
+#include "core/auFormats.h"
+#include "core/auSchema.h"
+#include "core/auTables.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <limits>
+#include <tuple>
+
+bool HappenedBefore(const TFuelRecord& a, const TFuelRecord& b) {
+  return std::tie(a.Date, a.ThisOdom, a.InternalID) < std::tie(b.Date, b.ThisOdom, b.InternalID);
+}
+
+std::optional<double> TFuelSums::AverageEconomy(const TUnits& units) const {
+  return Economy(stretchDistance, stretchVolume, units);
+}
+
+TFuelHistory::TFuelHistory(std::vector<TFuelRecord> fuel, const TUnits& u) : units(u) {
+  std::sort(fuel.begin(), fuel.end(), HappenedBefore);
+  TEconomyChain chain(units);
+  fillUps.reserve(fuel.size());
+  for (TFuelRecord& f : fuel) {
+    const TFillEconomy figures = chain.Add(f);
+    byId.emplace(f.InternalID, fillUps.size());
+    fillUps.push_back({std::move(f), figures});
+  }
+}
+
+TFuelHistory TFuelHistory::Read(TfmTables& tables, int32_t vehicleId) {
+  return TFuelHistory(tables.Rows(ixFuelVehicle, TKeyRange::Equal({IdKey(vehicleId)})),
+                      UnitsOfVehicle(tables, vehicleId));
+}
+
+const TFillUp* TFuelHistory::Find(int32_t fuelId) const {
+  const auto found = byId.find(fuelId);
+  return found == byId.end() ? nullptr : &fillUps[found->second];
+}
+
+std::vector<const TFillUp*> TFuelHistory::InRange(int32_t from, int32_t to) const {
+  std::vector<const TFillUp*> in;
+  const bool all = IsNoDate(from) && IsNoDate(to);
+  for (const TFillUp& f : fillUps) {
+    const int32_t day = f.fuel.Date;
+    if (all || (!IsNoDate(day) && (IsNoDate(from) || day >= from) && (IsNoDate(to) || day <= to)))
+      in.push_back(&f);
+  }
+  return in;
+}
+
+TFuelSums TFuelHistory::Sums(int32_t from, int32_t to) const {
+  TFuelSums s;
+  const bool lower = LowerIsBetter(units.economy);
+  for (const TFillUp* fillUp : InRange(from, to)) {
+    const TFillUp& f = *fillUp;
+    ++s.fillUps;
+    s.distance += f.figures.distance;
+    s.volume += f.fuel.Gallons;
+    s.cost += f.fuel.Amount;
+    s.marked = s.marked || f.fuel.Partial != 0 || f.fuel.Missed != 0;
+    if (!f.figures.closesStretch || !f.figures.economy)
+      continue;
+    s.stretchDistance += f.figures.stretchDistance;
+    s.stretchVolume += f.figures.stretchVolume;
+    const double e = *f.figures.economy;
+    if (!s.best || (lower ? e < *s.best->figures.economy : e > *s.best->figures.economy))
+      s.best = f;
+    if (!s.worst || (lower ? e > *s.worst->figures.economy : e < *s.worst->figures.economy))
+      s.worst = f;
+  }
+  return s;
+}
+
+std::pair<const TFillUp*, const TFillUp*> TFuelHistory::Around(const TFuelRecord& fuel) const {
+  // A new fill-up has no id yet and comes after every stored one of its date and reading.
+  TFuelRecord place = fuel;
+  if (place.InternalID < 0)
+    place.InternalID = std::numeric_limits<int32_t>::max();
+  const TFillUp* before = nullptr;
+  const TFillUp* after = nullptr;
+  for (const TFillUp& f : fillUps) {
+    if (f.fuel.InternalID == fuel.InternalID && fuel.InternalID >= 0)
+      continue;
+    if (HappenedBefore(f.fuel, place)) {
+      before = &f;
+    } else {
+      after = &f;
+      break;
+    }
+  }
+  return {before, after};
+}
+
+std::optional<TFuelRecord> LatestFillUp(TfmTables& tables, int32_t vehicleId) {
+  // The latest date comes last in the index; of its fill-ups the last in the order wins.
+  const ff2::TKeyValue vehicle = IdKey(vehicleId);
+  std::optional<TFuelRecord> latest;
+  tables.Walk(
+      ixFuelVehicleDate,
+      TKeyRange::Between({vehicle, DayKey(FirstDayNumber)}, {vehicle, DayKey(LastDayNumber)}),
+      false, [&latest](const TFuelRecord& r) {
+        if (latest && r.Date != latest->Date)
+          return false;
+        if (!latest || HappenedBefore(*latest, r))
+          latest = r;
+        return true;
+      });
+  return latest;
+}
+
+std::optional<QString> ReadingOutOfPlace(const TFuelRecord* before, const TFuelRecord& fuel,
+                                         const TFuelRecord* after, const TUnits& units) {
+  const auto reading = [&units](double value) {
+    return QLocale().toString(value, 'f', 1) + QLatin1Char(' ') + DistanceUnitShort(units);
+  };
+  if (before && fuel.ThisOdom < before->ThisOdom)
+    return QStringLiteral("The odometer reading %1 is below the reading %2 of the fill-up before "
+                          "it, of %3: the odometer cannot go back.")
+        .arg(reading(fuel.ThisOdom), reading(before->ThisOdom), FormatRowDate(before->Date));
+  if (after && fuel.ThisOdom > after->ThisOdom)
+    return QStringLiteral("The odometer reading %1 is above the reading %2 of the fill-up after "
+                          "it, of %3: the odometer cannot go back.")
+        .arg(reading(fuel.ThisOdom), reading(after->ThisOdom), FormatRowDate(after->Date));
+  return std::nullopt;
+}
+
+void CheckReadingInPlace(const TFuelHistory& history, const TFuelRecord& fuel) {
+  const auto [before, after] = history.Around(fuel);
+  if (const std::optional<QString> wrong = ReadingOutOfPlace(
+          before ? &before->fuel : nullptr, fuel, after ? &after->fuel : nullptr, history.Units()))
+    throw ERovanta(*wrong);
+}
+
+std::optional<TFuelRecord> RechainAfter(TfmTables& tables, const TFuelHistory& history,
+                                        const TFuelRecord& stored) {
+  const auto [before, after] = history.Around(stored);
+  if (!after || after->fuel.LastOdom >= stored.ThisOdom)
+    return std::nullopt;
+  TFuelRecord next = after->fuel;
+  next.LastOdom = stored.ThisOdom;
+  tables.Write(next);
+  return next;
+}

@@ -1,0 +1,94 @@
+// The one reader of a vehicle's fill-ups: in the order they happened (date, then odometer reading,
+// then the order they were entered), each with its figures from the economy chain
+// (core/auEconomy.h), and the sums of any date range. The fuel window, the fuel report, the
+// statistics and charts, the exports and the due reminders all take their figures from here, so
+// they always agree.
+#pragma once
+
+#include "core/auEconomy.h"
+#include "core/auTypes.h"
+#include "core/auUnits.h"
+
+#include <QString>
+#include <optional>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+class TfmTables;
+
+// Whether fill-up a happened before fill-up b: by date, then by reading, then by InternalID.
+bool HappenedBefore(const TFuelRecord& a, const TFuelRecord& b);
+
+// A fill-up in its place, with its figures.
+struct TFillUp {
+  TFuelRecord fuel;
+  TFillEconomy figures;
+};
+
+// The sums of the fill-ups of a date range. The averages are ratios of the sums, not means of the
+// rows; the economy is that of the closed full-to-full stretches only.
+struct TFuelSums {
+  int fillUps = 0;
+  double distance = 0; // the fill-ups' own distances
+  double volume = 0;
+  double cost = 0;
+  double stretchDistance = 0; // of the stretches the fill-ups close
+  double stretchVolume = 0;
+  bool marked = false; // a partial fill-up or one after a missed one is among them
+  // The closed stretches of the best and of the worst economy.
+  std::optional<TFillUp> best, worst;
+
+  std::optional<double> AverageEconomy(const TUnits& units) const;
+  std::optional<double> CostPerDistance() const { return Quotient(cost, distance); }
+  std::optional<double> PricePerVolume() const { return Quotient(cost, volume); }
+};
+
+class TFuelHistory {
+public:
+  TFuelHistory() = default;
+  // The fill-ups given, in any order, put in the order they happened and chained, their economy
+  // in the units given.
+  TFuelHistory(std::vector<TFuelRecord> fuel, const TUnits& units);
+  // A vehicle's fill-ups, read once through the typed reads, in its units.
+  static TFuelHistory Read(TfmTables& tables, int32_t vehicleId);
+
+  const TUnits& Units() const { return units; }
+  const std::vector<TFillUp>& FillUps() const { return fillUps; }
+  bool Empty() const { return fillUps.empty(); }
+  // The fill-up with that InternalID; nullptr when it is not here.
+  const TFillUp* Find(int32_t fuelId) const;
+  // The fill-ups dated from `from` to `to`, both included, in their order; a bound without a date
+  // (NoDate) leaves that end open, and with both open every fill-up counts, one without a date
+  // too. Their figures are those of the whole history: a stretch that a fill-up of the range
+  // closes keeps the partial fill-ups before the range.
+  std::vector<const TFillUp*> InRange(int32_t from = NoDate, int32_t to = NoDate) const;
+  // The sums of the same fill-ups.
+  TFuelSums Sums(int32_t from = NoDate, int32_t to = NoDate) const;
+  // The fill-ups a fill-up comes between, by the order of HappenedBefore; itself (by its
+  // InternalID) is left out. Either may be nullptr.
+  std::pair<const TFillUp*, const TFillUp*> Around(const TFuelRecord& fuel) const;
+
+private:
+  TUnits units;
+  std::vector<TFillUp> fillUps;
+  std::unordered_map<int32_t, size_t> byId;
+};
+
+// A vehicle's latest fill-up (the last in the order above), read from the rows of its latest date
+// only.
+std::optional<TFuelRecord> LatestFillUp(TfmTables& tables, int32_t vehicleId);
+
+// A reading entered must keep the odometer going forward: ERovanta naming both readings when it is
+// below the one of the fill-up before it, or above the one of the fill-up after it.
+void CheckReadingInPlace(const TFuelHistory& history, const TFuelRecord& fuel);
+// The same check between given neighbours (either may be nullptr): what is wrong, or nothing.
+std::optional<QString> ReadingOutOfPlace(const TFuelRecord* before, const TFuelRecord& fuel,
+                                         const TFuelRecord* after, const TUnits& units);
+
+// After a fill-up is stored between two others, the one after it starts from it: its "Odom. Last
+// Fill" becomes the stored reading where it was below it. Written through the typed writes, in
+// the caller's transaction. Answers the fill-up changed, if any. history is the vehicle's as it
+// was before the store.
+std::optional<TFuelRecord> RechainAfter(TfmTables& tables, const TFuelHistory& history,
+                                        const TFuelRecord& stored);
