@@ -18,13 +18,20 @@ std::optional<double> TFuelSums::AverageEconomy(const TUnits& units) const {
 }
 
 TFuelHistory::TFuelHistory(std::vector<TFuelRecord> fuel, const TUnits& u) : units(u) {
-  std::sort(fuel.begin(), fuel.end(), HappenedBefore);
+  // The records are large; their order is found on pointers and each is moved once.
+  std::vector<TFuelRecord*> order;
+  order.reserve(fuel.size());
+  for (TFuelRecord& f : fuel)
+    order.push_back(&f);
+  std::sort(order.begin(), order.end(),
+            [](const TFuelRecord* a, const TFuelRecord* b) { return HappenedBefore(*a, *b); });
   TEconomyChain chain(units);
   fillUps.reserve(fuel.size());
-  for (TFuelRecord& f : fuel) {
-    const TFillEconomy figures = chain.Add(f);
-    byId.emplace(f.InternalID, fillUps.size());
-    fillUps.push_back({std::move(f), figures});
+  byId.reserve(fuel.size());
+  for (TFuelRecord* f : order) {
+    const TFillEconomy figures = chain.Add(*f);
+    byId.emplace(f->InternalID, fillUps.size());
+    fillUps.push_back({std::move(*f), figures});
   }
 }
 

@@ -266,14 +266,14 @@ void TfmFuel::ApplyUnits(const TUnits& vehicleUnits) {
     onumAmount->SetPicture(MoneyPicture(units));
     onumAmount->SetValue(amount);
   }
-  rvFuel->AddField(rvGallons, VolumeUnit(units), 75);
   // The "View By" entry of the view by volume names the volume too.
   for (int i = 0; i < rvFuel->ViewCount(); ++i)
     if (rvFuel->View(i).name == QStringLiteral("Gallon_View"))
       cbRecordView->setItemText(i, VolumeUnit(units));
-  rvFuel->AddField(rvEconomy, EconomyUnit(units), 75);
-  rvFuel->AddField(rvCostPerDistance, CostPerDistanceCaption(units), 75);
-  rvFuel->AddField(rvDistance, DistanceUnit(units), 75);
+  rvFuel->SetFieldCaptions({{rvGallons, VolumeUnit(units)},
+                            {rvEconomy, EconomyUnit(units)},
+                            {rvCostPerDistance, CostPerDistanceCaption(units)},
+                            {rvDistance, DistanceUnit(units)}});
 }
 
 void TfmFuel::ComputeEconomy() {

@@ -189,6 +189,15 @@ void TReportListView::AddField(int id, const QString& caption, int defaultWidth)
   ApplyColumns();
 }
 
+void TReportListView::SetFieldCaptions(const std::vector<std::pair<int, QString>>& captions) {
+  for (const auto& [id, caption] : captions)
+    if (auto* field = const_cast<TField*>(FindField(id)))
+      field->caption = caption;
+  if (const int columns = listModel->columnCount(); columns > 0)
+    emit listModel->headerDataChanged(Qt::Horizontal, 0, columns - 1);
+  ApplyColumns();
+}
+
 void TReportListView::AddView(const QString& name, const QString& title,
                               std::vector<int> fieldIds) {
   views.push_back({name, title, std::move(fieldIds)});

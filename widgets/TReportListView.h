@@ -39,6 +39,8 @@ public:
 
   // --- layout -------------------------------------------------------------------------------
   void AddField(int id, const QString& caption, int defaultWidth = -1);
+  // New captions for fields already added, all at once: the columns are fitted once.
+  void SetFieldCaptions(const std::vector<std::pair<int, QString>>& captions);
   // Adds a view; the first view added becomes the active one.
   void AddView(const QString& name, const QString& title, std::vector<int> fieldIds);
   int FieldCount() const { return int(fields.size()); }
