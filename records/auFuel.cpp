@@ -169,7 +169,9 @@ TfmFuel::TfmFuel(QWidget* parent)
   // What a fuel log is kept for, by date, as the fuel report has it: the station's name makes
   // room for the figures.
   rvFuel->AddView(QStringLiteral("Economy_View"), QStringLiteral("Economy"),
-                  {rvDate, rvDistance, rvGallons, rvEconomy, rvCostPerDistance});
+                  {rvDate, rvDistance, rvGallons, rvEconomy});
+  rvFuel->AddView(QStringLiteral("Cost_View"), QStringLiteral("Cost"),
+                  {rvDate, rvCost, rvCostPerDistance, rvStation});
   auto figuresOf = [this](const TFuelRecord* fuel) -> const TFillEconomy* {
     const TFillUp* found = history.Find(fuel->InternalID);
     return found ? &found->figures : nullptr;

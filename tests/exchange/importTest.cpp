@@ -2,6 +2,7 @@
 // of our own showing its traps; duplicates, bad rows, cancel and a failure half-way.
 #include "common/faultVfs.h"
 #include "common/testSupport.h"
+#include "core/auFuelHistory.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
 #include "core/auTablesInternals.h"
@@ -303,6 +304,41 @@ TEST(RovantaCsv, AFullDiskAtAnyTableOfAnImportChangesNoTableAndTheNextImportIsWh
     EXPECT_EQ(again.vehicles, whole.vehicles);
     EXPECT_EQ(ExportRovantaCsv(*folder), wholeExport);
   }
+}
+
+// A reading that takes the odometer back is refused with its line and both readings, as the fuel
+// window refuses it; left out (--skip-bad), the rest chains as if it had never been there.
+TEST(RovantaCsv, AReadingThatGoesBackIsRefusedWithItsLineAndBothReadings) {
+  const QByteArray csv = "#Rovanta CSV,1\n"
+                         "#Vehicles\n"
+                         "Vehicle,Name,Distance Unit,Volume Unit,Economy Unit\n"
+                         "1,Wagon,mi,gal,mpg\n"
+                         "#Fuel\n"
+                         "Vehicle,Date,Odometer,Quantity,Cost\n"
+                         "1,2024-01-01,1000,10,30\n"
+                         "1,2024-01-08,1300,10,30\n"
+                         "1,2024-01-15,900,10,30\n" // line 9
+                         "1,2024-01-22,2200,10,30\n";
+  TDataFolder folder;
+  const QByteArray empty = ExportRovantaCsv(*folder);
+  try {
+    Import(*folder, Read(csv));
+    ADD_FAILURE() << "imported";
+  } catch (const ERovanta& e) {
+    EXPECT_EQ(std::string(e.what()),
+              "1 of the rows cannot be read, so nothing was imported:\n"
+              "test.csv line 9: The odometer reading 900.0 mi is below the reading 1,300.0 mi of "
+              "the fill-up before it, of 01/08/2024: the odometer cannot go back.");
+  }
+  EXPECT_EQ(ExportRovantaCsv(*folder), empty);
+
+  TImportOptions skip;
+  skip.skipBad = true;
+  const TImportCounts counts = Import(*folder, Read(csv), skip);
+  EXPECT_EQ(counts.fuel, 3);
+  EXPECT_EQ(counts.badRows, 1);
+  const TFuelHistory history = TFuelHistory::Read(*folder, folder->FirstRow(ixVehicleId)->InternalID);
+  EXPECT_DOUBLE_EQ(history.Sums().distance, 1200);
 }
 
 // ---------- the layouts of other programs ----------

@@ -554,10 +554,11 @@ TEST_F(FuelWindow, CaptionsHintsAndColumnsNameTheVehiclesUnits) {
         (QStringList{w->onumGallons->toolTip(), w->onumAmount->toolTip(), w->onumThis->toolTip()}),
         c.hints);
     w->rvFuel->SetActiveView(QStringLiteral("Economy_View"));
-    EXPECT_EQ(
-        (QStringList{Header(w->rvFuel, TfmFuel::rvGallons), Header(w->rvFuel, TfmFuel::rvEconomy),
-                     Header(w->rvFuel, TfmFuel::rvCostPerDistance)}),
-        c.headers);
+    const QString gallons = Header(w->rvFuel, TfmFuel::rvGallons);
+    const QString economy = Header(w->rvFuel, TfmFuel::rvEconomy);
+    w->rvFuel->SetActiveView(QStringLiteral("Cost_View"));
+    EXPECT_EQ((QStringList{gallons, economy, Header(w->rvFuel, TfmFuel::rvCostPerDistance)}),
+              c.headers);
     w->rvFuel->SetActiveView(QStringLiteral("Date_View"));
     EXPECT_EQ(w->cbRecordView->itemText(0), c.headers[0]) << "the view by volume";
     dialogs.asked.clear();
