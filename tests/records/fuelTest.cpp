@@ -584,6 +584,33 @@ TEST_F(FuelWindow, CaptionsHintsAndColumnsNameTheVehiclesUnits) {
   EXPECT_EQ(StoredFuel(), 3) << "one for each vehicle, none deleted";
 }
 
+// A purchase saved between two others: the one after it goes on from its reading, stored in the
+// same transaction and shown at once.
+TEST_F(FuelWindow, APurchaseSavedBetweenTwoOthersRechainsTheOneAfterIt) {
+  Start();
+  StoreFill(car, Day(2004, 1, 1), 1000, 1000, 10, 30);
+  const int32_t later = StoreFill(car, Day(2004, 3, 1), 1000, 2000, 20, 60);
+  TfmFuel* w = OpenWindow();
+  PickVehicle(w, "Car");
+  EnterPurchase(w, "02/01/2004", "10", "30");
+  TypeInto(w->onumLast, "1000");
+  TypeInto(w->onumThis, "1500");
+  Click(w->btnSave);
+  EXPECT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join('\n').toStdString();
+  EXPECT_FALSE(w->Editing());
+  ASSERT_TRUE(fmTables->FindFuel(later));
+  EXPECT_DOUBLE_EQ(fmTables->FuelRec.LastOdom, 1500);
+  w->rvFuel->SetActiveView(QStringLiteral("Economy_View"));
+  QStringList distances, economy;
+  for (int row = 0; row < w->rvFuel->RowCount(); ++row) {
+    distances << w->rvFuel->CellText(w->rvFuel->RowAt(row), TfmFuel::rvDistance);
+    economy << w->rvFuel->CellText(w->rvFuel->RowAt(row), TfmFuel::rvEconomy);
+  }
+  // The latest first, as the list is sorted by date.
+  EXPECT_EQ(distances, (QStringList{"500.0", "500.0", "0.0"}));
+  EXPECT_EQ(economy, (QStringList{"25.00", "50.00", ""}));
+}
+
 TEST_F(FuelWindow, PartialAndMissedAreStoredAndShownAgain) {
   Start();
   TfmFuel* w = OpenWindow();
