@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <map>
 
@@ -110,7 +111,7 @@ QChar DetectCsvSeparator(const QString& text) {
   return best;
 }
 
-std::vector<TCsvRow> ParseCsv(const QString& text, QChar separator) {
+std::vector<TCsvRow> ParseCsv(const QString& text, QChar separator, int* openQuoteLine) {
   std::vector<TCsvRow> rows;
   TCsvRow row;
   QString field;
@@ -119,6 +120,14 @@ std::vector<TCsvRow> ParseCsv(const QString& text, QChar separator) {
   bool inQuotes = false;
   bool fieldQuoted = false; // the field started with a quote
   bool rowStarted = false;
+  bool closed = false; // a quoted field has just been closed: only a separator or a line end may follow
+  int quoteLine = 0;   // where the quoted field being read opened
+  if (openQuoteLine)
+    *openQuoteLine = 0;
+  auto damaged = [&] {
+    if (openQuoteLine && *openQuoteLine == 0)
+      *openQuoteLine = quoteLine;
+  };
   auto endField = [&] {
     row.fields.append(field);
     field.clear();
@@ -141,20 +150,25 @@ std::vector<TCsvRow> ParseCsv(const QString& text, QChar separator) {
           ++i;
         } else {
           inQuotes = false;
+          closed = true;
         }
       } else {
         if (c == u'\r' || c == u'\n') {
-          if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n') {
-            ++i;
-          }
+          field.append(c);
+          if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
+            field.append(text[++i]);
           ++line;
-          field.append(u'\n');
         } else {
           field.append(c);
         }
       }
       continue;
     }
+    // Text after the closing quote of a field means the quotes of the text do not pair up: a
+    // quote left open earlier has been taken for this one.
+    if (closed && c != separator && c != u'\r' && c != u'\n' && !IsBlank(c))
+      damaged();
+    closed = false;
     if (c == u'\r' || c == u'\n') {
       if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
         ++i;
@@ -171,10 +185,13 @@ std::vector<TCsvRow> ParseCsv(const QString& text, QChar separator) {
       field.clear();
       fieldQuoted = true;
       inQuotes = true;
+      quoteLine = line;
     } else {
       field.append(c);
     }
   }
+  if (inQuotes)
+    damaged();
   if (rowStarted || inQuotes)
     endRow();
   return rows;
@@ -187,10 +204,37 @@ QString HeaderKey(const QString& name) {
   return key.simplified().toLower();
 }
 
+std::optional<double> ParseExactNumber(const QString& input) {
+  const QByteArray text = input.trimmed().toLatin1();
+  if (text.isEmpty())
+    return std::nullopt;
+  const char* begin = text.constData();
+  const char* end = begin + text.size();
+  if (*begin == '+')
+    ++begin; // from_chars takes no plus sign
+  double value = 0;
+  const auto [at, error] = std::from_chars(begin, end, value, std::chars_format::general);
+  if (error != std::errc() || at != end || !std::isfinite(value))
+    return std::nullopt;
+  return value;
+}
+
 std::optional<double> ParseCsvNumber(const QString& input, TDecimalMark mark) {
   QString text = input.trimmed();
   if (text.isEmpty())
     return std::nullopt;
+  // An exponent: the part before it is a number of its own, written the file's way.
+  static const QRegularExpression exponent(QStringLiteral("^(.*\\d)[eE]([+-]?\\d{1,3})$"));
+  if (const auto m = exponent.match(text); m.hasMatch()) {
+    const std::optional<double> mantissa = ParseCsvNumber(m.captured(1), mark);
+    if (!mantissa)
+      return std::nullopt;
+    // Put together as text and read once, so that "1.1E2" is 110 and not 110.00000000000001.
+    char digits[64];
+    const auto written = std::to_chars(digits, digits + 40, *mantissa);
+    const QString scientific = QString::fromLatin1(digits, written.ptr - digits) + u'e' + m.captured(2);
+    return ParseExactNumber(scientific);
+  }
   bool negative = false;
   if (text.startsWith(u'(') && text.endsWith(u')')) {
     negative = true;

@@ -37,9 +37,12 @@ struct TCsvRow {
 QChar DetectCsvSeparator(const QString& text);
 
 // The text's rows: line ends CR LF, LF or CR alone; fields in double quotes may hold the separator,
-// line ends and doubled quotes; a text without a final line end keeps its last row. Quotes within
-// an unquoted field are kept as written. A blank line is a row without fields.
-std::vector<TCsvRow> ParseCsv(const QString& text, QChar separator);
+// line ends (kept as written) and doubled quotes; a text without a final line end keeps its last
+// row. Quotes within an unquoted field are kept as written. A blank line is a row without fields.
+// A quote left open, which runs on to the end of the text or is closed in the middle of a later
+// field, puts in openQuoteLine (when given) the line of the first such quote; 0 when there is
+// none.
+std::vector<TCsvRow> ParseCsv(const QString& text, QChar separator, int* openQuoteLine = nullptr);
 
 // A header name as compared: trimmed, quotes and stray U+FEFF gone, lower case, runs of blanks as
 // one space.
@@ -52,9 +55,15 @@ enum class TDecimalMark { Guess, Point, Comma };
 // A number as programs write it: blanks (also no-break ones), thousands separators (',' '.' '\''
 // or blanks), currency signs and codes before or after it, a minus sign or parentheses. With
 // TDecimalMark::Guess a lone comma is the decimal mark unless exactly three digits follow it;
-// both marks in one number are told apart by the last one. None for an empty text, for anything
-// else that is not a number, and for a value that is not finite.
+// both marks in one number are told apart by the last one. An exponent ("1.5E+05", "1e-04") is
+// read as spreadsheets write one. None for an empty text, for anything else that is not a number,
+// and for a value that is not finite.
 std::optional<double> ParseCsvNumber(const QString& text, TDecimalMark mark = TDecimalMark::Guess);
+
+// A number exactly as Rovanta's own CSV writes it: a plain decimal with a point, and an exponent
+// as earlier versions wrote round numbers; nothing around it but blanks. The nearest double to
+// the text, so that what was written reads back bit for bit.
+std::optional<double> ParseExactNumber(const QString& text);
 
 // Whether a file's numbers use a decimal comma: some field of the given columns is a number
 // whose comma cannot be a thousands separator ("45,5", "1.234,56").

@@ -50,9 +50,12 @@ public:
   }
   void Field(const std::string& text) { Field(QString::fromStdString(text)); }
   void Field(const char* text) { Field(QString::fromUtf8(text)); }
+  // A plain decimal with every digit the value holds and no more: the shortest text that reads
+  // back as the same double, never in exponent form ("100000", "0.0001").
   void Number(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value == 0 ? 0.0 : value);
+    char buffer[400]; // room for the largest double written out in full
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value == 0 ? 0.0 : value,
+                                      std::chars_format::fixed);
     Field(QString::fromLatin1(buffer, result.ptr - buffer));
   }
   void Whole(int64_t value) { Field(QString::number(value)); }

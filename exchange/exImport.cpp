@@ -71,7 +71,15 @@ TCsvFile MakeCsvFile(const QByteArray& bytes, const QString& path) {
   file.name = QFileInfo(path).fileName();
   file.text = DecodeCsvBytes(bytes);
   file.separator = DetectCsvSeparator(file.text);
-  file.rows = ParseCsv(file.text, file.separator);
+  int openQuote = 0;
+  file.rows = ParseCsv(file.text, file.separator, &openQuote);
+  // Read on, the rest of the file would go into one field: a file so damaged is refused whole.
+  if (openQuote > 0)
+    throw ERovanta(QStringLiteral("%1 line %2: a quote opened there is never closed where it "
+                                  "should be, so the rows after it cannot be told apart; the file "
+                                  "is damaged, and nothing was imported.")
+                       .arg(file.name)
+                       .arg(openQuote));
   return file;
 }
 

@@ -45,7 +45,7 @@ private:
       out = 0;
       return true;
     }
-    const auto value = ParseCsvNumber(text, TDecimalMark::Point);
+    const auto value = ParseExactNumber(text);
     if (!value) {
       Problem(row, QStringLiteral("\"%1\" is no number (%2)").arg(text, QString::fromUtf8(name)));
       return false;

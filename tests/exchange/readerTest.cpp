@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+
 #include <QDate>
 #include <filesystem>
 
@@ -58,7 +60,8 @@ TEST(CsvReader, ReadsRowsWithEveryLineEndAndQuotedFields) {
     const std::vector<TCsvRow> rows = ParseCsv(text, u',');
     ASSERT_EQ(rows.size(), 5u) << end;
     EXPECT_EQ(Fields(rows, 0), QStringList({"a", "b, with comma", "c"}));
-    EXPECT_EQ(Fields(rows, 1), QStringList({"1", "two\nlines", "say \"hi\""}));
+    EXPECT_EQ(Fields(rows, 1), QStringList({"1", "two" + e + "lines", "say \"hi\""}))
+        << "a line end inside quotes is kept as written";
     EXPECT_TRUE(rows[2].fields.isEmpty());
     EXPECT_EQ(Fields(rows, 3), QStringList({"x", "padded ", ""}));
     EXPECT_EQ(Fields(rows, 4), QStringList({"last", "row"})); // no final line end
@@ -69,10 +72,18 @@ TEST(CsvReader, ReadsRowsWithEveryLineEndAndQuotedFields) {
     EXPECT_EQ(rows[3].line, 5);
     EXPECT_EQ(rows[4].line, 6);
   }
-  // An empty field at the end of a row is kept; an unclosed quote keeps what follows it.
-  const auto rows = ParseCsv(QStringLiteral("a,b,\n\"open,end"), u',');
+  // An empty field at the end of a row is kept; an unclosed quote keeps what follows it, and the
+  // line it opened on is told.
+  int open = -1;
+  const auto rows = ParseCsv(QStringLiteral("a,b,\n\"open,end"), u',', &open);
   EXPECT_EQ(Fields(rows, 0), QStringList({"a", "b", ""}));
   EXPECT_EQ(Fields(rows, 1), QStringList({"open,end"}));
+  EXPECT_EQ(open, 2);
+  // A quote left open is closed by the first quote of a later row: the text after it gives it away.
+  ParseCsv(QStringLiteral("a,b\n1,\"left open\n2,\"note\",3\n"), u',', &open);
+  EXPECT_EQ(open, 2);
+  ParseCsv(QStringLiteral("a,\"b\" ,\"c\"\n1,\"two\nlines\"\n"), u',', &open);
+  EXPECT_EQ(open, 0);
 }
 
 TEST(CsvReader, ReadsNumbersAsProgramsWriteThem) {
@@ -109,6 +120,12 @@ TEST(CsvReader, ReadsNumbersAsProgramsWriteThem) {
       {"5-3", TDecimalMark::Guess, std::nullopt},
       {"1e999", TDecimalMark::Guess, std::nullopt},
       {"25.158 km/L", TDecimalMark::Guess, std::nullopt},
+      // Exponents, as spreadsheets write round and tiny numbers.
+      {"1e+05", TDecimalMark::Guess, 100000},
+      {"1.1E2", TDecimalMark::Guess, 110},
+      {"2,5E-3", TDecimalMark::Comma, 0.0025},
+      {"-4.5e1", TDecimalMark::Guess, -45},
+      {"1e+", TDecimalMark::Guess, std::nullopt},
   };
   for (const auto& c : cases)
     EXPECT_EQ(ParseCsvNumber(QString::fromUtf8(c.text), c.mark), c.value) << c.text;
@@ -117,6 +134,21 @@ TEST(CsvReader, ReadsNumbersAsProgramsWriteThem) {
   EXPECT_TRUE(UsesDecimalComma(rows, {1}));
   EXPECT_FALSE(UsesDecimalComma(rows, {0}));
   EXPECT_FALSE(UsesDecimalComma(ParseCsv(QStringLiteral("\"10,000\"\n\"1,234.5\"\n"), u','), {0}));
+}
+
+// Rovanta's own numbers read back bit for bit: plain decimals, and the exponents earlier versions
+// wrote; nothing that is not one number.
+TEST(CsvReader, ReadsOurOwnNumbersExactly) {
+  for (double value : {100000.0, 1000000.0, 0.0001, 0.1 + 0.2, 123456.789, -42.5, 1e-300, 1e300})
+    for (const char* format : {"%.17g", "%.17e"}) {
+      char text[64];
+      std::snprintf(text, sizeof text, format, value);
+      EXPECT_EQ(ParseExactNumber(QString::fromLatin1(text)), value) << text;
+    }
+  EXPECT_EQ(ParseExactNumber(" 1e+05 "), 100000);
+  EXPECT_EQ(ParseExactNumber("+2.5"), 2.5);
+  for (const char* bad : {"", "1,5", "$3", "1 000", "0x10", "nan", "inf", "1e999", "5-3"})
+    EXPECT_EQ(ParseExactNumber(QString::fromLatin1(bad)), std::nullopt) << bad;
 }
 
 TEST(CsvReader, ReadsYesAndNoInTheSamplesLanguages) {
