@@ -115,18 +115,20 @@ template <typename F> void ForEachDate(TImportSet& set, F f) {
   for (TImportService& r : set.service)
     f(r.date, r.file, r.line);
   for (TImportInsurance& r : set.insurance)
-    f(r.expires, QString(), 0);
+    f(r.expires, r.file, r.line);
   for (TImportPurchase& r : set.purchases)
-    f(r.date, QString(), 0);
+    f(r.date, r.file, r.line);
   for (TImportReminder& r : set.reminders)
-    f(r.date, QString(), 0);
+    f(r.date, r.file, r.line);
 }
 
 // Drops the rows whose date could not be read; they are problems already.
-template <typename Row> void DropUndated(std::vector<Row>& rows) {
+template <typename Row, typename F> void DropUndated(std::vector<Row>& rows, F dateOf) {
   rows.erase(std::remove_if(rows.begin(), rows.end(),
-                            [](const Row& r) { return !r.date.text.trimmed().isEmpty() &&
-                                                      r.date.moment.day < 0; }),
+                            [&](const Row& r) {
+                              const TImportDate& d = dateOf(r);
+                              return !d.text.trimmed().isEmpty() && d.moment.day < 0;
+                            }),
              rows.end());
 }
 
@@ -160,11 +162,16 @@ bool ResolveImportDates(TImportSet& set, TDateOrder order) {
       return;
     if (const auto m = ParseCsvDate(d.text, order))
       d.moment = *m;
-    else if (line > 0)
+    else
       set.problems.push_back({file, line, QStringLiteral("the date \"%1\" cannot be read").arg(d.text)});
   });
-  DropUndated(set.fuel);
-  DropUndated(set.service);
+  // A row whose date cannot be read is a problem in every table: none is kept without a date.
+  const auto date = [](const auto& r) -> const TImportDate& { return r.date; };
+  DropUndated(set.fuel, date);
+  DropUndated(set.service, date);
+  DropUndated(set.purchases, date);
+  DropUndated(set.reminders, date);
+  DropUndated(set.insurance, [](const TImportInsurance& r) -> const TImportDate& { return r.expires; });
   return true;
 }
 

@@ -72,6 +72,8 @@ struct TImportService {
 
 struct TImportInsurance {
   int vehicle = 0;
+  QString file;
+  int line = 0;
   TInsuranceRecord record;
   QString agent, carrier, state;
   TImportDate expires;
@@ -79,6 +81,8 @@ struct TImportInsurance {
 
 struct TImportPurchase {
   int vehicle = 0;
+  QString file;
+  int line = 0;
   TPurchaseRecord record;
   QString from, state;
   TImportDate date;
@@ -92,6 +96,8 @@ struct TImportAccessory {
 
 struct TImportReminder {
   int vehicle = -1; // -1: the vehicle it was saved for is gone
+  QString file;
+  int line = 0;
   TReminderRecord record;
   TImportDate date;
 };
@@ -155,6 +161,9 @@ struct TImportCounts {
   int serviceDuplicates = 0;
   int otherDuplicates = 0; // insurance, purchase, accessories and reminders already stored
   int badRows = 0;         // skipped because they could not be read
+  // Rows of another program's file skipped because the file holds them twice (among the fuel and
+  // service duplicates), with their lines.
+  std::vector<TImportProblem> twice;
 };
 
 // Tells how far an import is; answering false cancels it.

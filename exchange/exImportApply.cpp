@@ -62,6 +62,24 @@ TRowKey ServiceKey(const TServiceRecord& r) {
   return {r.VehicleIntID, r.Date, Key(r.Odom, 1000), r.ItemIntId, Key(r.Cost, 100)};
 }
 
+// The rows a folder holds, by key, each matched once: a row of the file equal to one of them was
+// imported before and is a duplicate; two equal rows of a file are two rows, unless the file's own
+// program wrote the same row twice (see TImportWriter::Twice).
+template <class TKey> class TStoredKeys {
+public:
+  void Add(const TKey& key) { ++count[key]; }
+  bool Take(const TKey& key) {
+    const auto found = count.find(key);
+    if (found == count.end() || found->second == 0)
+      return false;
+    --found->second;
+    return true;
+  }
+
+private:
+  std::map<TKey, int> count;
+};
+
 class TImportWriter {
 public:
   TImportWriter(TfmTables& tables, TImportSet& set, const TImportOptions& options,
@@ -102,6 +120,10 @@ public:
     }
     if (transaction)
       transaction->Commit();
+    std::stable_sort(counts.twice.begin(), counts.twice.end(),
+                     [](const TImportProblem& a, const TImportProblem& b) {
+                       return std::tie(a.file, a.line) < std::tie(b.file, b.line);
+                     });
     return counts;
   }
 
@@ -314,12 +336,29 @@ private:
     SortProblems();
   }
 
+  // A row of another program's file equal to one before it in the file (the same vehicle, day,
+  // reading, quantity and cost) was entered twice there: it is skipped and named. Rovanta's own
+  // file holds what the tables held, equal rows included, and keeps them all.
+  template <class TKey>
+  bool Twice(std::map<TKey, int>& seen, const TKey& key, const QString& file, int line,
+             const char* what) {
+    if (set.layout == QStringLiteral("Rovanta"))
+      return false;
+    const auto [at, fresh] = seen.emplace(key, line);
+    if (fresh)
+      return false;
+    counts.twice.push_back(
+        {file, line, QStringLiteral("the same %1 as line %2").arg(QString::fromLatin1(what)).arg(at->second)});
+    return true;
+  }
+
   void WriteFuel() {
-    std::set<TRowKey> stored;
+    TStoredKeys<TRowKey> stored;
+    std::map<TRowKey, int> seen;
     std::map<int32_t, std::vector<std::pair<int32_t, double>>> readings; // per vehicle, in order
     for (const auto& [id, list] : storedFuel)
       for (const TFuelRecord& r : list) {
-        stored.insert(FuelKey(r));
+        stored.Add(FuelKey(r));
         readings[id].emplace_back(r.Date, r.ThisOdom);
       }
     for (TPreparedFuel& p : fuel)
@@ -355,7 +394,7 @@ private:
       }
       before = here;
       Step();
-      if (!stored.insert(FuelKey(r)).second) {
+      if (stored.Take(FuelKey(r)) || Twice(seen, FuelKey(r), p.row->file, p.row->line, "fill-up")) {
         ++counts.fuelDuplicates;
         continue;
       }
@@ -395,9 +434,10 @@ private:
   }
 
   void WriteService() {
-    std::set<TRowKey> stored;
+    TStoredKeys<TRowKey> stored;
+    std::map<TRowKey, int> seen;
     for (const TServiceRecord& r : ReadTable<TServiceRecord>(t))
-      stored.insert(ServiceKey(r));
+      stored.Add(ServiceKey(r));
     std::vector<const TImportService*> rows;
     for (const TImportService& r : set.service)
       rows.push_back(&r);
@@ -415,7 +455,8 @@ private:
       r.Comments = row->notes.toStdString();
       r.ItemIntId = LabelId(lkServiceItem, row->item);
       Step();
-      if (!stored.insert(ServiceKey(r)).second) {
+      if (stored.Take(ServiceKey(r)) ||
+          Twice(seen, ServiceKey(r), row->file, row->line, "service record")) {
         ++counts.serviceDuplicates;
         continue;
       }
@@ -434,9 +475,9 @@ private:
       insured.insert(r.VehicleIntID);
     for (const TPurchaseRecord& r : ReadTable<TPurchaseRecord>(t))
       bought.insert(r.VehicleIntID);
-    std::set<std::tuple<int32_t, int32_t, int64_t>> accessories;
+    TStoredKeys<std::tuple<int32_t, int32_t, int64_t>> accessories;
     for (const TAccessoryRecord& r : ReadTable<TAccessoryRecord>(t))
-      accessories.emplace(r.VehicleIntID, r.ACCIntID, Key(r.Price, 100));
+      accessories.Add({r.VehicleIntID, r.ACCIntID, Key(r.Price, 100)});
 
     for (const TImportInsurance& i : set.insurance) {
       TInsuranceRecord r = i.record;
@@ -474,7 +515,7 @@ private:
       r.VehicleIntID = VehicleId(a.vehicle);
       r.ACCIntID = LabelId(lkAccessory, a.item);
       r.Price = a.price;
-      if (!accessories.emplace(r.VehicleIntID, r.ACCIntID, Key(r.Price, 100)).second) {
+      if (accessories.Take({r.VehicleIntID, r.ACCIntID, Key(r.Price, 100)})) {
         ++counts.otherDuplicates;
         continue;
       }
@@ -484,17 +525,17 @@ private:
   }
 
   void WriteReminders() {
-    std::set<std::tuple<int32_t, std::string, int32_t, int32_t>> stored;
+    TStoredKeys<std::tuple<int32_t, std::string, int32_t, int32_t>> stored;
     // A stored "no date" reads back as a day of its own; it is no date all the same.
     auto day = [](int32_t d) { return IsNoDate(d) ? NoDate : d; };
     for (const TReminderRecord& r : ReadTable<TReminderRecord>(t))
-      stored.emplace(r.VehicleIntID, r.RemindText, day(r.ShowDate), r.Mileage);
+      stored.Add({r.VehicleIntID, r.RemindText, day(r.ShowDate), r.Mileage});
     for (const TImportReminder& m : set.reminders) {
       TReminderRecord r = m.record;
       r.InternalID = -1;
       r.VehicleIntID = VehicleId(m.vehicle);
       r.ShowDate = m.date.moment.day;
-      if (!stored.emplace(r.VehicleIntID, r.RemindText, day(r.ShowDate), r.Mileage).second) {
+      if (stored.Take({r.VehicleIntID, r.RemindText, day(r.ShowDate), r.Mileage})) {
         ++counts.otherDuplicates;
         continue;
       }

@@ -224,6 +224,8 @@ void TfmImport::ShowCounts(const TImportCounts& c, bool done) {
   for (const TImportProblem& p : set.problems)
     lbProblems->addItem(p.line > 0 ? QStringLiteral("%1 line %2: %3").arg(p.file).arg(p.line).arg(p.reason)
                                    : QStringLiteral("%1: %2").arg(p.file, p.reason));
+  for (const TImportProblem& p : c.twice)
+    lbProblems->addItem(QStringLiteral("%1 line %2: %3, left out").arg(p.file).arg(p.line).arg(p.reason));
 }
 
 bool TfmImport::Progress(int percent) {

@@ -113,11 +113,16 @@ void ReadFuelio(const TCsvFile& file, TImportSet& set) {
       const QString category = categories.count(row->At(type).trimmed())
                                    ? categories[row->At(type).trimmed()]
                                    : QString();
-      // A row of no cost that reminds of something is a reminder.
-      const QString when = row->At(remindDate).trimmed();
+      // A row of no cost that reminds of something is a reminder. Fuelio writes 1 January 2011
+      // (and a reading of 0) on every cost that has no reminder: that date means none.
+      QString when = row->At(remindDate).trimmed();
+      if (when.startsWith(QStringLiteral("2011-01-01")))
+        when.clear();
       if (sv.cost == 0 && (!when.isEmpty() || reminderOdo > 0)) {
         TImportReminder m;
         m.vehicle = vehicle;
+        m.file = file.name;
+        m.line = row->line;
         m.record.VehicleName = set.vehicles[size_t(vehicle)].record.Name;
         m.record.RemindText = (name.isEmpty() ? category : name).toStdString();
         if (!when.isEmpty())

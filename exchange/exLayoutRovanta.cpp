@@ -187,6 +187,8 @@ private:
 
   void ReadInsurance(const TCsvColumns& c, const TCsvRow& row) {
     TImportInsurance i;
+    i.file = file.name;
+    i.line = row.line;
     if (!Vehicle(row, c, i.vehicle))
       return;
     TInsuranceRecord& r = i.record;
@@ -207,6 +209,8 @@ private:
 
   void ReadPurchase(const TCsvColumns& c, const TCsvRow& row) {
     TImportPurchase p;
+    p.file = file.name;
+    p.line = row.line;
     TPurchaseRecord& r = p.record;
     if (!Vehicle(row, c, p.vehicle) || !Figure(row, c, "price", r.Price) ||
         !Figure(row, c, "tax", r.Tax))
@@ -235,6 +239,8 @@ private:
 
   void ReadReminder(const TCsvColumns& c, const TCsvRow& row) {
     TImportReminder m;
+    m.file = file.name;
+    m.line = row.line;
     TReminderRecord& r = m.record;
     double mileage = 0, months = 0, distance = 0, days = 0, lead = 0;
     if (!Vehicle(row, c, m.vehicle, true) || !Figure(row, c, "odometer", mileage) ||

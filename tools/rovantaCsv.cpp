@@ -208,6 +208,9 @@ void PrintSummary(TfmTables& tables, const TImportSet& set, const TImportCounts&
               << c.otherDuplicates << " already stored\n";
   std::cout << "Vehicles: " << c.vehicles << " " << added << "; labels: " << c.labels << " " << added
             << "\n";
+  if (!c.twice.empty())
+    std::cout << "Rows the file holds twice, skipped: " << c.twice.size() << "\n"
+              << DescribeProblems(c.twice).toStdString() << "\n";
   if (!set.problems.empty())
     std::cout << "Rows skipped because they cannot be read: " << set.problems.size() << "\n"
               << DescribeProblems(set.problems).toStdString() << "\n";
