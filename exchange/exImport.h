@@ -30,9 +30,13 @@ struct TImportVehicle {
   TVehicleRecord record; // name, texts and units; label fields are given by text below
   QString make, model, year, driver;
   bool unitsGiven = false; // the file states the units; otherwise the default units apply
-  // Where the rows go: an existing vehicle's id, or -1 for a new vehicle.
+  // Where the rows go: an existing vehicle's id, -1 for a new vehicle, or kTargetUndecided when
+  // the name matches several stored vehicles (the candidates) and the person must choose.
   int32_t target = -1;
+  std::vector<int32_t> candidates;
 };
+
+inline constexpr int32_t kTargetUndecided = -2;
 
 // A date as written in the file, read once the order of its parts is known.
 struct TImportDate {
@@ -164,6 +168,9 @@ struct TImportCounts {
   // Rows of another program's file skipped because the file holds them twice (among the fuel and
   // service duplicates), with their lines.
   std::vector<TImportProblem> twice;
+  // Fill-ups stored as the file holds them though the window would not take them as typed (no
+  // quantity or no cost), with their lines and what is unusual.
+  std::vector<TImportProblem> unusual;
 };
 
 // Tells how far an import is; answering false cancels it.
@@ -182,9 +189,14 @@ public:
 // The stored vehicles, in the order of their ids, read without touching VehicleRec.
 std::vector<TVehicleRecord> StoredVehicles(TfmTables& tables);
 
-// Where each vehicle of the set goes: the vehicle given, else an existing vehicle of the same
-// name (letter case ignored), else a new one.
+// Where each vehicle of the set goes: the vehicle given, else the stored vehicle of the same name
+// with its letter case, else the one stored vehicle of that name when letter case is ignored (and
+// no other vehicle of the file is named so exactly), else a new one. A name that matches several
+// stored vehicles so is left undecided (kTargetUndecided) with them as its candidates.
 void PlanImportVehicles(TfmTables& tables, TImportSet& set, int32_t intoVehicle);
+// For each undecided vehicle, a line naming it and the stored vehicles it matches; empty when
+// every vehicle's place is known. ApplyImport refuses a set with such a vehicle in this message.
+QString UndecidedVehicles(TfmTables& tables, const TImportSet& set);
 
 // One problem a line: "FILE line N: reason".
 QString DescribeProblems(const std::vector<TImportProblem>& problems);

@@ -3,6 +3,7 @@
 #include "core/auFuelHistory.h"
 #include "core/auTables.h"
 #include "exchange/exImport.h"
+#include "records/auPurchase.h"
 #include "records/auRecordChecks.h"
 
 #include <algorithm>
@@ -26,19 +27,65 @@ void PlanImportVehicles(TfmTables& tables, TImportSet& set, int32_t intoVehicle)
     if (!found)
       throw ERovanta(QStringLiteral("There is no vehicle %1.").arg(intoVehicle));
   }
+  const auto matching = [&](const QString& name, Qt::CaseSensitivity sensitivity) {
+    std::vector<int32_t> ids;
+    for (const TVehicleRecord& s : stored)
+      if (!name.isEmpty() && s.Name.ToQString().compare(name, sensitivity) == 0)
+        ids.push_back(s.InternalID);
+    return ids;
+  };
+  // First the names that match with their letter case: a stored vehicle so matched is taken.
+  std::set<int32_t> taken;
   for (TImportVehicle& v : set.vehicles) {
     v.target = -1;
+    v.candidates.clear();
     if (intoVehicle >= 0) {
       v.target = intoVehicle;
       continue;
     }
-    const QString name = v.record.Name.ToQString();
-    for (const TVehicleRecord& s : stored)
-      if (!name.isEmpty() && s.Name.ToQString().compare(name, Qt::CaseInsensitive) == 0) {
-        v.target = s.InternalID;
-        break;
-      }
+    const std::vector<int32_t> exact = matching(v.record.Name.ToQString(), Qt::CaseSensitive);
+    if (exact.size() == 1) {
+      v.target = exact.front();
+      taken.insert(v.target);
+    } else if (exact.size() > 1) {
+      v.target = kTargetUndecided;
+      v.candidates = exact;
+    }
   }
+  // Then the others, letter case ignored: one vehicle not taken is the one; several are a
+  // question, not a guess.
+  for (TImportVehicle& v : set.vehicles) {
+    if (intoVehicle >= 0 || v.target != -1)
+      continue;
+    std::vector<int32_t> ids = matching(v.record.Name.ToQString(), Qt::CaseInsensitive);
+    ids.erase(std::remove_if(ids.begin(), ids.end(), [&](int32_t id) { return taken.count(id) > 0; }),
+              ids.end());
+    if (ids.size() == 1) {
+      v.target = ids.front();
+    } else if (ids.size() > 1) {
+      v.target = kTargetUndecided;
+      v.candidates = ids;
+    }
+  }
+}
+
+QString UndecidedVehicles(TfmTables& tables, const TImportSet& set) {
+  std::map<int32_t, QString> names;
+  for (const TVehicleRecord& s : StoredVehicles(tables))
+    names[s.InternalID] = s.Name.ToQString();
+  QStringList lines;
+  for (const TImportVehicle& v : set.vehicles) {
+    if (v.target != kTargetUndecided)
+      continue;
+    QStringList which;
+    for (int32_t id : v.candidates)
+      which << QStringLiteral("\"%1\" (%2)").arg(names[id]).arg(id);
+    lines << QStringLiteral("The vehicle \"%1\" of the file matches %2 vehicles here: %3.")
+                 .arg(v.record.Name.ToQString())
+                 .arg(v.candidates.size())
+                 .arg(which.join(QStringLiteral(", ")));
+  }
+  return lines.join(u'\n');
 }
 
 // ---------- storing ----------
@@ -120,10 +167,10 @@ public:
     }
     if (transaction)
       transaction->Commit();
-    std::stable_sort(counts.twice.begin(), counts.twice.end(),
-                     [](const TImportProblem& a, const TImportProblem& b) {
-                       return std::tie(a.file, a.line) < std::tie(b.file, b.line);
-                     });
+    for (auto* list : {&counts.twice, &counts.unusual})
+      std::stable_sort(list->begin(), list->end(), [](const TImportProblem& a, const TImportProblem& b) {
+        return std::tie(a.file, a.line) < std::tie(b.file, b.line);
+      });
     return counts;
   }
 
@@ -132,6 +179,7 @@ private:
     const TImportFuel* row;
     TFuelRecord record; // figures in the target vehicle's units
     std::optional<double> distance, lastOdom;
+    QString unusual; // what the window would not take as typed, kept all the same
   };
 
   // The factor from the file's units into the target vehicle's.
@@ -157,11 +205,11 @@ private:
   }
 
   void BuildRows() {
+    const bool ours = set.layout == QStringLiteral("Rovanta");
     for (const TImportFuel& r : set.fuel) {
-      TPreparedFuel p{&r, TFuelRecord(), std::nullopt, std::nullopt};
+      TPreparedFuel p{&r, TFuelRecord(), std::nullopt, std::nullopt, QString()};
       p.record.Date = r.date.moment.day;
       p.record.ThisOdom = Distance(r.vehicle, r.odometer);
-      p.record.LastOdom = p.record.ThisOdom;
       p.record.Gallons = Volume(r.vehicle, r.volume);
       p.record.Amount = r.cost;
       p.record.Partial = r.partial ? 1 : 0;
@@ -171,8 +219,26 @@ private:
         p.distance = Distance(r.vehicle, *r.distance);
       if (r.lastOdometer)
         p.lastOdom = Distance(r.vehicle, *r.lastOdometer);
+      // The reading before is checked as the file gives it; where the import works it out, it
+      // is the reading of the fill-up before and cannot be wrong.
+      p.record.LastOdom = p.lastOdom.value_or(p.record.ThisOdom);
       try {
-        CheckFuelRecord(p.record);
+        CheckFuelFigures(p.record, unitsTo[size_t(r.vehicle)]);
+        // The window asks before it stores a reading below the one before; a file of Rovanta
+        // holds only what a person confirmed so, and another program's is damaged there.
+        if (p.record.LastOdom > p.record.ThisOdom) {
+          if (!ours)
+            throw ERovanta("Odom. This Fill is lower than Odom. Last Fill");
+          p.unusual = QStringLiteral("Odom. This Fill is lower than Odom. Last Fill");
+        }
+        // Real history that the window would not take as typed: kept as the file holds it, and
+        // named in the summary.
+        if (p.record.Gallons == 0 && p.record.Amount == 0)
+          p.unusual = QStringLiteral("a fill-up of no quantity and no cost");
+        else if (p.record.Gallons == 0)
+          p.unusual = QStringLiteral("a fill-up of no quantity");
+        else if (p.record.Amount == 0)
+          p.unusual = QStringLiteral("a fill-up of no cost");
         fuel.push_back(p);
       } catch (const ERovanta& e) {
         set.problems.push_back({r.file, r.line, QString::fromStdString(e.what())});
@@ -192,7 +258,22 @@ private:
       }
     }
     set.service = std::move(kept);
+    KeepChecked(set.purchases, [](const TImportPurchase& p) { CheckPurchaseRecord(p.record); });
+    KeepChecked(set.reminders, [](const TImportReminder& m) { CheckReminderFigures(m.record); });
     SortProblems();
+  }
+
+  // Keeps the rows that pass the window's check; the others become problems with its message.
+  template <class TRow, class F> void KeepChecked(std::vector<TRow>& rows, F check) {
+    std::vector<TRow> kept;
+    for (const TRow& r : rows)
+      try {
+        check(r);
+        kept.push_back(r);
+      } catch (const ERovanta& e) {
+        set.problems.push_back({r.file, r.line, QString::fromStdString(e.what())});
+      }
+    rows = std::move(kept);
   }
 
   void SortProblems() {
@@ -400,6 +481,8 @@ private:
       }
       r.StationIntID = LabelId(lkStation, p.row->station);
       Store(r);
+      if (!p.unusual.isEmpty())
+        counts.unusual.push_back({p.row->file, p.row->line, p.unusual});
       written[r.VehicleIntID].push_back(r);
       ++counts.fuel;
     }
@@ -566,5 +649,10 @@ TImportCounts ApplyImport(TfmTables& tables, TImportSet& set, const TImportOptio
   for (TImportVehicle& v : set.vehicles)
     if (options.intoVehicle >= 0)
       v.target = options.intoVehicle;
+  if (const QString undecided = UndecidedVehicles(tables, set); !undecided.isEmpty())
+    throw ERovanta(QStringLiteral("%1\nIt is not clear where its rows go, so nothing was imported: "
+                                  "give the vehicle the rows go to, or name the vehicles so that "
+                                  "their names differ in more than letter case.")
+                       .arg(undecided));
   return TImportWriter(tables, set, options, progress).Run();
 }

@@ -181,7 +181,20 @@ void TfmImport::Analyse() {
   PlanImportVehicles(*fmTables, set, -1);
   FillVehicles();
   readable = true;
-  ShowCounts(ApplyImport(*fmTables, set, Options(true)), false);
+  Recount();
+}
+
+void TfmImport::Recount() {
+  // A vehicle whose name matches several here waits for the person to choose.
+  const QString undecided = UndecidedVehicles(*fmTables, set);
+  if (!undecided.isEmpty()) {
+    lblCounts->setText(undecided + QStringLiteral("\nChoose in the list of vehicles where its rows go."));
+    btnImport->setEnabled(false);
+    return;
+  }
+  // Units change with the vehicle chosen: the rows are counted on a copy.
+  TImportSet again = set;
+  ShowCounts(ApplyImport(*fmTables, again, Options(true)), false);
   btnImport->setEnabled(true);
 }
 
@@ -195,6 +208,8 @@ void TfmImport::FillVehicles() {
     tvVehicles->setItem(i, 1, new QTableWidgetItem(UnitsText(units)));
     auto* target = new QComboBox(tvVehicles);
     target->setObjectName(QStringLiteral("cbTarget%1").arg(i));
+    if (v.target == kTargetUndecided)
+      target->addItem(QStringLiteral("Choose the vehicle"), kTargetUndecided);
     target->addItem(QStringLiteral("A new vehicle"), -1);
     for (const TVehicleRecord& s : stored)
       target->addItem(s.Name.ToQString(), s.InternalID);
@@ -202,9 +217,7 @@ void TfmImport::FillVehicles() {
     tvVehicles->setCellWidget(i, 2, target);
     ConnectGuarded(target, &QComboBox::currentIndexChanged, this, [this, i, target] {
       set.vehicles[size_t(i)].target = target->currentData().toInt();
-      // Units change with the vehicle chosen: the rows are counted again.
-      TImportSet again = set;
-      ShowCounts(ApplyImport(*fmTables, again, Options(true)), false);
+      Recount();
     });
   }
   tvVehicles->resizeColumnsToContents();
@@ -226,6 +239,8 @@ void TfmImport::ShowCounts(const TImportCounts& c, bool done) {
                                    : QStringLiteral("%1: %2").arg(p.file, p.reason));
   for (const TImportProblem& p : c.twice)
     lbProblems->addItem(QStringLiteral("%1 line %2: %3, left out").arg(p.file).arg(p.line).arg(p.reason));
+  for (const TImportProblem& p : c.unusual)
+    lbProblems->addItem(QStringLiteral("%1 line %2: %3, kept as the file holds it").arg(p.file).arg(p.line).arg(p.reason));
 }
 
 bool TfmImport::Progress(int percent) {

@@ -57,6 +57,8 @@ private:
   // Reads the files again and shows what an import would do, without storing anything.
   void Analyse();
   void FillVehicles();
+  // Counts the rows again in a dry run, or tells which vehicles wait for a choice.
+  void Recount();
   void ShowCounts(const TImportCounts& counts, bool done);
   TImportOptions Options(bool dryRun) const;
 

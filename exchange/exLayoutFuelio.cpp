@@ -4,6 +4,7 @@
 #include "exchange/exLayouts.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace {
@@ -127,8 +128,12 @@ void ReadFuelio(const TCsvFile& file, TImportSet& set) {
         m.record.RemindText = (name.isEmpty() ? category : name).toStdString();
         if (!when.isEmpty())
           m.date.text = when;
-        else
-          m.record.Mileage = int32_t(std::clamp(reminderOdo, 0.0, 2e9));
+        else if (reminderOdo <= double(std::numeric_limits<int32_t>::max()))
+          m.record.Mileage = int32_t(reminderOdo);
+        else {
+          figures.Problem(*row, QStringLiteral("The reminder's reading must be between 0 and 2,147,483,647"));
+          continue;
+        }
         set.reminders.push_back(m);
         continue;
       }

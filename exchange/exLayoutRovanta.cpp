@@ -5,6 +5,7 @@
 #include "exchange/exLayouts.h"
 
 #include <cmath>
+#include <limits>
 #include <map>
 
 namespace {
@@ -122,6 +123,10 @@ private:
     r.Comments = Text(row, c, "comments").toStdString();
     if (!Figure(row, c, "registration fee", r.RegFee))
       return;
+    if (r.RegFee < 0) {
+      Problem(row, QStringLiteral("The Registration Fee can not be negative"));
+      return;
+    }
     const QString registered = Text(row, c, "registration date").trimmed();
     if (!registered.isEmpty()) {
       const auto day = ParseCsvDate(registered, TDateOrder::YMD);
@@ -248,8 +253,8 @@ private:
         !Figure(row, c, "lead days", days) || !Figure(row, c, "lead distance", lead))
       return;
     for (double v : {mileage, months, distance, days, lead})
-      if (v < 0 || v > 2e9 || v != std::floor(v)) {
-        Problem(row, QStringLiteral("a reminder's figures are whole numbers, none negative"));
+      if (v < 0 || v > double(std::numeric_limits<int32_t>::max()) || v != std::floor(v)) {
+        Problem(row, QStringLiteral("a reminder's figures are whole numbers from 0 to 2,147,483,647"));
         return;
       }
     r.VehicleName = Text(row, c, "vehicle name");

@@ -211,6 +211,9 @@ void PrintSummary(TfmTables& tables, const TImportSet& set, const TImportCounts&
   if (!c.twice.empty())
     std::cout << "Rows the file holds twice, skipped: " << c.twice.size() << "\n"
               << DescribeProblems(c.twice).toStdString() << "\n";
+  if (!c.unusual.empty())
+    std::cout << "Fill-ups kept as the file holds them: " << c.unusual.size() << "\n"
+              << DescribeProblems(c.unusual).toStdString() << "\n";
   if (!set.problems.empty())
     std::cout << "Rows skipped because they cannot be read: " << set.problems.size() << "\n"
               << DescribeProblems(set.problems).toStdString() << "\n";

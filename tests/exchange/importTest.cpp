@@ -191,7 +191,7 @@ TEST(RovantaCsv, BadRowsAreNamedAndNothingIsImportedUnlessSkipped) {
   csv.append("#Fuel\n"
              "Vehicle,Date,Odometer,Quantity,Cost\n"
              "2,2024-03-01,12000,40,60\n"  // line 17: no such vehicle
-             "1,2024-03-05,12500,0,60\n"); // line 18: no quantity
+             "1,2024-03-05,12500,-5,60\n"); // line 18: a negative quantity
   TDataFolder folder;
   const QByteArray before = ExportRovantaCsv(*folder);
   try {
@@ -203,7 +203,7 @@ TEST(RovantaCsv, BadRowsAreNamedAndNothingIsImportedUnlessSkipped) {
     EXPECT_NE(message.find("mine.csv line 10: \"twenty\" is no number (quantity)"), std::string::npos) << message;
     EXPECT_NE(message.find("mine.csv line 11: the date \"2024-02-31\" cannot be read"), std::string::npos) << message;
     EXPECT_NE(message.find("mine.csv line 17: no vehicle 2 is listed in the file"), std::string::npos) << message;
-    EXPECT_NE(message.find("mine.csv line 18: You must enter the Number of Gallons"), std::string::npos) << message;
+    EXPECT_NE(message.find("mine.csv line 18: The Number of Litres can not be negative"), std::string::npos) << message;
   }
   EXPECT_EQ(ExportRovantaCsv(*folder), before);
 

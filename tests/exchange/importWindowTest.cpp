@@ -100,6 +100,33 @@ TEST_F(ImportWindowTest, ShowsWhatWouldBeAddedThenImportsIt) {
   EXPECT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join('\n').toStdString();
 }
 
+TEST_F(ImportWindowTest, AsksWhereTheRowsGoWhenTheNameMatchesSeveralVehicles) {
+  for (const char* name : {"MOTO 650", "moto 650"}) {
+    TVehicleRecord v;
+    v.InternalID = -1;
+    v.Name = QString::fromLatin1(name);
+    tables->Write(v);
+  }
+  window.reset();
+  LoadVehicleList();
+  window = std::make_unique<TfmImport>();
+  window->show();
+  AddFiles({"fuelly-fuelups.csv"});
+  auto* target = qobject_cast<QComboBox*>(window->tvVehicles->cellWidget(0, 2));
+  ASSERT_NE(target, nullptr);
+  EXPECT_EQ(target->currentText(), "Choose the vehicle");
+  EXPECT_FALSE(window->btnImport->isEnabled());
+  EXPECT_TRUE(window->lblCounts->text().startsWith(
+      "The vehicle \"Moto 650\" of the file matches 2 vehicles here: \"MOTO 650\" (1), \"moto 650\" (2)."))
+      << window->lblCounts->text().toStdString();
+  target->setCurrentIndex(target->findText("moto 650"));
+  ASSERT_TRUE(window->btnImport->isEnabled());
+  EXPECT_TRUE(window->lblCounts->text().startsWith("Fuel purchases: 3 to add"));
+  QTest::mouseClick(window->btnImport, Qt::LeftButton);
+  EXPECT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join('\n').toStdString();
+  EXPECT_EQ(tables->Rows(ixFuelVehicle, TKeyRange::Equal({IdKey(2)})).size(), 3u);
+}
+
 TEST_F(ImportWindowTest, AsksTheDateOrderWhereTheFileDoesNotShowIt) {
   AddFiles({"lubelogger-fuel.csv"});
   EXPECT_TRUE(window->cbDateOrder->isVisible());
