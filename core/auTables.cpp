@@ -807,9 +807,16 @@ void TfmTables::WalkIndex(const char* index, const TKeyRange& range, bool forwar
 
 template <class R> void TfmTables::Write(R& record) {
   ff2::TTable& t = Table(TRecordOf<R>::kind);
-  const std::vector<int> positions = ColumnPositions<R>(t);
-  ff2::TCells cells(static_cast<size_t>(*std::max_element(positions.begin(), positions.end())) + 1);
-  VisitColumns(record, TCellWriter{cells, positions});
+  TWriteShape& shape = writeShapes[TRecordOf<R>::kind];
+  if (shape.openSerial != t.OpenSerial()) {
+    shape.positions = ColumnPositions<R>(t);
+    shape.cells.assign(
+        static_cast<size_t>(*std::max_element(shape.positions.begin(), shape.positions.end())) + 1,
+        ff2::TCell());
+    shape.openSerial = t.OpenSerial();
+  }
+  ff2::TCells& cells = shape.cells;
+  VisitColumns(record, TCellWriter{cells, shape.positions});
   if (record.InternalID == -1) {
     const int64_t id = t.InsertRow(cells);
     record.InternalID = static_cast<int32_t>(id);

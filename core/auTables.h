@@ -221,6 +221,14 @@ private:
 
   // The table of a record kind, and all tables in table list order.
   ff2::TTable& Table(TRecordKind kind);
+  // What Write finds out about a table once for every time it is opened: where each column of
+  // the record is, and the cells of a row to fill.
+  struct TWriteShape {
+    uint64_t openSerial = 0;
+    std::vector<int> positions;
+    ff2::TCells cells;
+  };
+  std::array<TWriteShape, 8> writeShapes;
   std::array<ff2::TTable*, 8> TableList();
   void OpenTables(const std::string& dataFolder, bool readOnly);
   // The first or the last row of the index within range.

@@ -257,6 +257,9 @@ public:
   // has no such column (a file of an earlier version, not brought up to date).
   int ColumnPosition(const std::string& column) const;
   bool HasColumn(const std::string& column) const { return ColumnPosition(column) >= 0; }
+  // A number of its own for each time a table is opened, in this process: what was found out
+  // about the open file (its column positions) holds while the number stays the same.
+  uint64_t OpenSerial() const;
 
   // ---- index and range ----
   const std::string& IndexName() const;

@@ -12,6 +12,7 @@
 #include "engine/ffSqlite.h"
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -176,6 +177,7 @@ struct TTable::TImpl {
   TSchema schema;
   std::string selectSql, readByIdSql, insertSql, updateSql, deleteSql;
   size_t columnCount = 0;
+  uint64_t serial = 0;
   int indexPos = 0;
 
   bool hasRange = false;
@@ -719,6 +721,8 @@ void TTable::Open() {
   if (!IsValidName(name))
     throw EEngineError("Table \"" + name + "\": not a valid table name");
   auto fresh = std::make_unique<TImpl>();
+  static std::atomic<uint64_t> opened{0};
+  fresh->serial = ++opened;
   fresh->tableName = name;
   fresh->path = (std::filesystem::path(database->Folder()) / (name + ".FF2")).string();
   TDatabaseImpl& shared = *database->impl;
@@ -1219,6 +1223,10 @@ void TTable::Delete() {
 }
 
 // ---------- columns, walking and changing without the cursor ----------
+
+uint64_t TTable::OpenSerial() const {
+  return Opened().serial;
+}
 
 int TTable::ColumnPosition(const std::string& column) const {
   const TImpl& t = Opened();

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -111,90 +112,263 @@ QChar DetectCsvSeparator(const QString& text) {
   return best;
 }
 
-std::vector<TCsvRow> ParseCsv(const QString& text, QChar separator, int* openQuoteLine) {
-  std::vector<TCsvRow> rows;
-  TCsvRow row;
-  QString field;
-  int line = 1;
+// ---------- rows ----------
+
+bool TCsvRowView::IsBlank() const {
+  for (int c = 0; c < Size(); ++c)
+    if (!Field(c).trimmed().isEmpty())
+      return false;
+  return true;
+}
+
+TCsvRow TCsvRowView::ToRow() const {
+  TCsvRow r;
+  r.line = line;
+  r.fields.reserve(Size());
+  for (int c = 0; c < Size(); ++c)
+    r.fields.append(Field(c).toString());
+  return r;
+}
+
+TCsvParser::TCsvParser(QChar separator, THandler onRow) : separator(separator), onRow(std::move(onRow)) {
   row.line = 1;
-  bool inQuotes = false;
-  bool fieldQuoted = false; // the field started with a quote
-  bool rowStarted = false;
-  bool closed = false; // a quoted field has just been closed: only a separator or a line end may follow
-  int quoteLine = 0;   // where the quoted field being read opened
-  if (openQuoteLine)
-    *openQuoteLine = 0;
-  auto damaged = [&] {
-    if (openQuoteLine && *openQuoteLine == 0)
-      *openQuoteLine = quoteLine;
-  };
-  auto endField = [&] {
-    row.fields.append(field);
-    field.clear();
-    fieldQuoted = false;
-  };
-  auto endRow = [&] {
-    if (rowStarted)
-      endField();
-    rows.push_back(std::move(row));
-    row = TCsvRow();
-    rowStarted = false;
-  };
-  const qsizetype n = text.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const QChar c = text[i];
-    if (inQuotes) {
-      if (c == u'"') {
-        if (i + 1 < n && text[i + 1] == u'"') {
-          field.append(u'"');
-          ++i;
-        } else {
-          inQuotes = false;
-          closed = true;
-        }
-      } else {
-        if (c == u'\r' || c == u'\n') {
-          field.append(c);
-          if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-            field.append(text[++i]);
-          ++line;
-        } else {
-          field.append(c);
-        }
-      }
-      continue;
-    }
-    // Text after the closing quote of a field means the quotes of the text do not pair up: a
-    // quote left open earlier has been taken for this one.
-    if (closed && c != separator && c != u'\r' && c != u'\n' && !IsBlank(c))
-      damaged();
-    closed = false;
-    if (c == u'\r' || c == u'\n') {
-      if (c == u'\r' && i + 1 < n && text[i + 1] == u'\n')
-        ++i;
-      endRow();
-      ++line;
-      row.line = line;
-      continue;
-    }
-    rowStarted = true;
-    if (c == separator) {
-      endField();
-    } else if (c == u'"' && !fieldQuoted && field.trimmed().isEmpty()) {
-      // An opening quote, after blanks at most: the blanks are not part of the value.
-      field.clear();
-      fieldQuoted = true;
-      inQuotes = true;
-      quoteLine = line;
-    } else {
-      field.append(c);
+}
+
+void TCsvParser::Damaged() {
+  if (openQuoteLine == 0)
+    openQuoteLine = quoteLine;
+}
+
+void TCsvParser::EndField() {
+  row.ends.push_back(row.text.size());
+  fieldStart = row.text.size();
+  fieldQuoted = false;
+}
+
+void TCsvParser::EndRow() {
+  if (rowStarted)
+    EndField();
+  if (!stopped && !onRow(row))
+    stopped = true;
+  row.text.resize(0); // the buffer is kept for the next row
+  row.ends.clear();
+  fieldStart = 0;
+  rowStarted = false;
+}
+
+void TCsvParser::Character(QChar c) {
+  if (afterCR) {
+    afterCR = false;
+    if (c == u'\n') { // the pair of the CR before: one line end
+      if (inQuotes)
+        row.text.append(c);
+      return;
     }
   }
+  if (quoteSeen) {
+    quoteSeen = false;
+    if (c == u'"') { // a doubled quote: one quote of the text
+      row.text.append(c);
+      return;
+    }
+    inQuotes = false; // the closing quote; this character is read outside the quotes
+    closed = true;
+  }
+  if (inQuotes) {
+    if (c == u'"') {
+      quoteSeen = true;
+      return;
+    }
+    // Line ends inside quotes are part of the field, as written.
+    row.text.append(c);
+    if (c == u'\r' || c == u'\n') {
+      ++line;
+      afterCR = c == u'\r';
+    }
+    return;
+  }
+  // Text after the closing quote of a field means the quotes of the text do not pair up: a
+  // quote left open earlier has been taken for this one.
+  if (closed && c != separator && c != u'\r' && c != u'\n' && !IsBlank(c))
+    Damaged();
+  closed = false;
+  if (c == u'\r' || c == u'\n') {
+    EndRow();
+    ++line;
+    row.line = line;
+    afterCR = c == u'\r';
+    return;
+  }
+  rowStarted = true;
+  if (c == separator) {
+    EndField();
+  } else if (c == u'"' && !fieldQuoted && QStringView(row.text).mid(fieldStart).trimmed().isEmpty()) {
+    // An opening quote, after blanks at most: the blanks are not part of the value.
+    row.text.truncate(fieldStart);
+    fieldQuoted = true;
+    inQuotes = true;
+    quoteLine = line;
+  } else {
+    row.text.append(c);
+  }
+}
+
+bool TCsvParser::Feed(QStringView piece) {
+  const qsizetype n = piece.size();
+  qsizetype i = 0;
+  while (i < n && !stopped) {
+    // Runs of plain characters go into the field at once.
+    if (!afterCR && !quoteSeen && !closed) {
+      qsizetype j = i;
+      if (inQuotes) {
+        while (j < n && piece[j] != u'"' && piece[j] != u'\r' && piece[j] != u'\n')
+          ++j;
+      } else {
+        while (j < n && piece[j] != separator && piece[j] != u'"' && piece[j] != u'\r' &&
+               piece[j] != u'\n')
+          ++j;
+        if (j > i)
+          rowStarted = true;
+      }
+      if (j > i) {
+        row.text.append(piece.mid(i, j - i));
+        i = j;
+        continue;
+      }
+    }
+    Character(piece[i]);
+    ++i;
+  }
+  return !stopped;
+}
+
+void TCsvParser::Finish() {
+  if (stopped)
+    return;
+  if (quoteSeen) { // the text ends with a closing quote
+    quoteSeen = false;
+    inQuotes = false;
+    closed = true;
+  }
   if (inQuotes)
-    damaged();
+    Damaged();
   if (rowStarted || inQuotes)
-    endRow();
+    EndRow();
+}
+
+std::vector<TCsvRow> ParseCsv(const QString& text, QChar separator, int* openQuoteLine) {
+  std::vector<TCsvRow> rows;
+  TCsvParser parser(separator, [&rows](const TCsvRowView& row) {
+    rows.push_back(row.ToRow());
+    return true;
+  });
+  parser.Feed(text);
+  parser.Finish();
+  if (openQuoteLine)
+    *openQuoteLine = parser.OpenQuoteLine();
   return rows;
+}
+
+namespace {
+
+enum class TCsvEncoding { Utf8, Utf16LE, Utf16BE, Windows1252 };
+
+// Well-formed UTF-8: no stray or missing continuation byte, no overlong form, no surrogate and
+// nothing above U+10FFFF.
+bool IsWellFormedUtf8(const char* data, qsizetype size) {
+  const auto* p = reinterpret_cast<const unsigned char*>(data);
+  const auto* end = p + size;
+  while (p < end) {
+    const unsigned char b = *p;
+    if (b < 0x80) {
+      ++p;
+      continue;
+    }
+    int extra;
+    char32_t value, least;
+    if ((b & 0xE0) == 0xC0) {
+      extra = 1, value = b & 0x1F, least = 0x80;
+    } else if ((b & 0xF0) == 0xE0) {
+      extra = 2, value = b & 0x0F, least = 0x800;
+    } else if ((b & 0xF8) == 0xF0) {
+      extra = 3, value = b & 0x07, least = 0x10000;
+    } else {
+      return false;
+    }
+    if (end - p <= extra)
+      return false;
+    for (int k = 1; k <= extra; ++k) {
+      if ((p[k] & 0xC0) != 0x80)
+        return false;
+      value = (value << 6) | (p[k] & 0x3F);
+    }
+    if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+      return false;
+    p += extra + 1;
+  }
+  return true;
+}
+
+// The encoding of a file's bytes, as DecodeCsvBytes reads them, and how many bytes of a byte
+// order mark come first.
+TCsvEncoding EncodingOf(const QByteArray& bytes, qsizetype& skip) {
+  skip = 0;
+  if (bytes.startsWith("\xEF\xBB\xBF")) {
+    skip = 3;
+    return TCsvEncoding::Utf8;
+  }
+  if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
+    skip = 2;
+    return bytes.startsWith("\xFF\xFE") ? TCsvEncoding::Utf16LE : TCsvEncoding::Utf16BE;
+  }
+  return IsWellFormedUtf8(bytes.constData(), bytes.size()) ? TCsvEncoding::Utf8
+                                                           : TCsvEncoding::Windows1252;
+}
+
+// Decodes a file piece by piece in its encoding; a sequence cut between two pieces is completed
+// by the next.
+class TPieceDecoder {
+public:
+  explicit TPieceDecoder(TCsvEncoding encoding) : encoding(encoding) {
+    if (encoding == TCsvEncoding::Utf16LE)
+      decoder = QStringDecoder(QStringConverter::Utf16LE);
+    else if (encoding == TCsvEncoding::Utf16BE)
+      decoder = QStringDecoder(QStringConverter::Utf16BE);
+    else
+      decoder = QStringDecoder(QStringConverter::Utf8);
+  }
+  QString operator()(QByteArrayView piece) {
+    QString text = encoding == TCsvEncoding::Windows1252
+                       ? FromWindows1252(QByteArray::fromRawData(piece.data(), piece.size()))
+                       : QString(decoder(piece));
+    text.remove(QChar(kByteOrderMark));
+    return text;
+  }
+
+private:
+  TCsvEncoding encoding;
+  QStringDecoder decoder;
+};
+
+} // namespace
+
+int ReadCsvRows(const QByteArray& bytes, QChar separator, const TCsvParser::THandler& onRow,
+                qsizetype pieceBytes) {
+  qsizetype at = 0;
+  TPieceDecoder decode(EncodingOf(bytes, at));
+  TCsvParser parser(separator, onRow);
+  pieceBytes = std::max<qsizetype>(pieceBytes, 1);
+  for (; at < bytes.size(); at += pieceBytes)
+    if (!parser.Feed(decode(QByteArrayView(bytes.constData() + at, std::min(pieceBytes, bytes.size() - at)))))
+      return 0;
+  parser.Finish();
+  return parser.OpenQuoteLine();
+}
+
+QString DecodeCsvHead(const QByteArray& bytes) {
+  qsizetype at = 0;
+  TPieceDecoder decode(EncodingOf(bytes, at));
+  return decode(QByteArrayView(bytes.constData() + at, std::min<qsizetype>(bytes.size() - at, 1 << 18)));
 }
 
 QString HeaderKey(const QString& name) {
@@ -204,12 +378,26 @@ QString HeaderKey(const QString& name) {
   return key.simplified().toLower();
 }
 
-std::optional<double> ParseExactNumber(const QString& input) {
-  const QByteArray text = input.trimmed().toLatin1();
+std::optional<double> ParseExactNumber(QStringView input) {
+  const QStringView text = input.trimmed();
   if (text.isEmpty())
     return std::nullopt;
-  const char* begin = text.constData();
-  const char* end = begin + text.size();
+  // Digits, signs, a point and an exponent are all ASCII: anything else is no number.
+  char small[64];
+  std::string large;
+  char* digits = small;
+  if (text.size() > qsizetype(sizeof small)) {
+    large.resize(size_t(text.size()));
+    digits = large.data();
+  }
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t u = text[i].unicode();
+    if (u > 0x7F)
+      return std::nullopt;
+    digits[i] = char(u);
+  }
+  const char* begin = digits;
+  const char* end = digits + text.size();
   if (*begin == '+')
     ++begin; // from_chars takes no plus sign
   double value = 0;
@@ -462,7 +650,31 @@ TDateOrderFinding DetectDateOrder(const QStringList& dates) {
   return finding;
 }
 
+std::optional<TCsvMoment> ParseIsoDay(QStringView text) {
+  if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
+    return std::nullopt;
+  int part[3] = {0, 0, 0};
+  const int from[3] = {0, 5, 8}, length[3] = {4, 2, 2};
+  for (int k = 0; k < 3; ++k)
+    for (int i = from[k]; i < from[k] + length[k]; ++i) {
+      const char16_t u = text[i].unicode();
+      if (u < u'0' || u > u'9')
+        return std::nullopt;
+      part[k] = part[k] * 10 + (u - u'0');
+    }
+  const QDate date(part[0], part[1], part[2]);
+  if (!date.isValid())
+    return std::nullopt;
+  TCsvMoment moment;
+  moment.day = QDateToDayNumber(date);
+  if (moment.day < 0)
+    return std::nullopt;
+  return moment;
+}
+
 std::optional<TCsvMoment> ParseCsvDate(const QString& text, TDateOrder order) {
+  if (const auto iso = ParseIsoDay(text))
+    return iso;
   TDateParts p;
   if (!SplitDate(text, p))
     return std::nullopt;

@@ -7,7 +7,9 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -31,6 +33,72 @@ struct TCsvRow {
   // A row with no field, or only empty ones.
   bool IsBlank() const;
 };
+
+// A row as the reader hands it on while it reads a file: the fields' characters one after another
+// in one buffer, so that no text is made for a field nobody asks for. Valid until the next row.
+class TCsvRowView {
+public:
+  int line = 0; // the file's line the row starts on, from 1
+  int Size() const { return int(ends.size()); }
+  // The field at a column; empty past the row's end or for a column of -1.
+  QStringView Field(int column) const {
+    if (column < 0 || column >= Size())
+      return QStringView();
+    const qsizetype from = column == 0 ? 0 : ends[size_t(column) - 1];
+    return QStringView(text).mid(from, ends[size_t(column)] - from);
+  }
+  QString At(int column) const { return Field(column).toString(); }
+  bool IsBlank() const;
+  TCsvRow ToRow() const;
+
+private:
+  friend class TCsvParser;
+  QString text;
+  std::vector<qsizetype> ends; // where each field ends in text
+};
+
+// The rows of a text given piece by piece (the rules of ParseCsv below), each handed on as soon
+// as it ends. The handler answers false to stop the reading.
+class TCsvParser {
+public:
+  using THandler = std::function<bool(const TCsvRowView&)>;
+  TCsvParser(QChar separator, THandler onRow);
+  // Reads a piece of the text; false once the handler has stopped the reading.
+  bool Feed(QStringView piece);
+  // The end of the text: a last row without a line end is handed on.
+  void Finish();
+  // The line of the first quote left open (see ParseCsv); 0 when there is none.
+  int OpenQuoteLine() const { return openQuoteLine; }
+
+private:
+  void Character(QChar c);
+  void EndField();
+  void EndRow();
+  void Damaged();
+
+  QChar separator;
+  THandler onRow;
+  TCsvRowView row;
+  qsizetype fieldStart = 0;
+  int line = 1;
+  bool inQuotes = false;
+  bool quoteSeen = false;   // a quote inside quotes: a doubled one, or the closing one
+  bool afterCR = false;     // a CR just ended a line or went into a field: an LF after it is its pair
+  bool fieldQuoted = false; // the field started with a quote
+  bool rowStarted = false;
+  bool closed = false; // a quoted field has just been closed: only a separator or a line end may follow
+  bool stopped = false;
+  int quoteLine = 0;   // where the quoted field being read opened
+  int openQuoteLine = 0;
+};
+
+// Reads the rows of a file's bytes (decoded as DecodeCsvBytes does) piece by piece, the text never
+// held whole, and hands each on; the handler answers false to stop. Answers the line of the first
+// quote left open, 0 when there is none (or the reading was stopped before the end).
+int ReadCsvRows(const QByteArray& bytes, QChar separator, const TCsvParser::THandler& onRow,
+                qsizetype pieceBytes = 1 << 16);
+// The text of the first bytes of a file, enough for DetectCsvSeparator.
+QString DecodeCsvHead(const QByteArray& bytes);
 
 // The separator the text's rows are written with: ',' ';' '\t' or '|', whichever splits the most
 // lines into the same number of fields (quoted text not counted). ',' when nothing tells.
@@ -63,7 +131,7 @@ std::optional<double> ParseCsvNumber(const QString& text, TDecimalMark mark = TD
 // A number exactly as Rovanta's own CSV writes it: a plain decimal with a point, and an exponent
 // as earlier versions wrote round numbers; nothing around it but blanks. The nearest double to
 // the text, so that what was written reads back bit for bit.
-std::optional<double> ParseExactNumber(const QString& text);
+std::optional<double> ParseExactNumber(QStringView text);
 
 // Whether a file's numbers use a decimal comma: some field of the given columns is a number
 // whose comma cannot be a thousands separator ("45,5", "1.234,56").
@@ -101,3 +169,5 @@ struct TCsvMoment {
 // given order of its parts; a date starting with four digits is always year first. Two-digit years
 // are 1970 to 2069. None for anything that is not a valid date between the years 1600 and 3999.
 std::optional<TCsvMoment> ParseCsvDate(const QString& text, TDateOrder order);
+// A day written as the ISO layout does ("2024-01-31"), and nothing else; none for anything else.
+std::optional<TCsvMoment> ParseIsoDay(QStringView text);

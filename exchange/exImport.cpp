@@ -65,30 +65,12 @@ void ReadOneFile(const TCsvFile& file, const QString& layoutName, TImportSet& se
   layout->read(file, set);
 }
 
-TCsvFile MakeCsvFile(const QByteArray& bytes, const QString& path) {
-  TCsvFile file;
-  file.path = path;
-  file.name = QFileInfo(path).fileName();
-  file.text = DecodeCsvBytes(bytes);
-  file.separator = DetectCsvSeparator(file.text);
-  int openQuote = 0;
-  file.rows = ParseCsv(file.text, file.separator, &openQuote);
-  // Read on, the rest of the file would go into one field: a file so damaged is refused whole.
-  if (openQuote > 0)
-    throw ERovanta(QStringLiteral("%1 line %2: a quote opened there is never closed where it "
-                                  "should be, so the rows after it cannot be told apart; the file "
-                                  "is damaged, and nothing was imported.")
-                       .arg(file.name)
-                       .arg(openQuote));
-  return file;
-}
-
 } // namespace
 
 TImportSet ReadImportBytes(const QByteArray& bytes, const QString& fileName,
                            const QString& layoutName) {
   TImportSet set;
-  ReadOneFile(MakeCsvFile(bytes, fileName), layoutName, set);
+  ReadOneFile(TCsvFile(bytes, fileName), layoutName, set);
   return set;
 }
 
@@ -100,7 +82,7 @@ TImportSet ReadImportFiles(const QStringList& files, const QString& layoutName) 
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
       throw ERovanta(QStringLiteral("Unable to read %1: %2").arg(path, f.errorString()));
-    ReadOneFile(MakeCsvFile(f.readAll(), path), layoutName, set);
+    ReadOneFile(TCsvFile(f.readAll(), path), layoutName, set);
   }
   return set;
 }
@@ -157,9 +139,10 @@ bool ResolveImportDates(TImportSet& set, TDateOrder order) {
   }
   set.dateOrder = order;
   ForEachDate(set, [&](TImportDate& d, const QString& file, int line) {
-    d.moment = TCsvMoment();
+    // A date the layout read at once keeps its text empty and its moment.
     if (d.text.trimmed().isEmpty())
       return;
+    d.moment = TCsvMoment();
     if (const auto m = ParseCsvDate(d.text, order))
       d.moment = *m;
     else

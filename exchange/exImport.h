@@ -46,18 +46,18 @@ struct TImportDate {
 
 struct TImportFuel {
   int vehicle = 0; // index into TImportSet::vehicles
-  QString file;
   int line = 0;
+  QString file;
   TImportDate date;
   double odometer = 0;
   std::optional<double> distance; // driven since the fill-up before, where the file says
   std::optional<double> lastOdometer; // the reading of the fill-up before, where the file says
   double volume = 0;
   double cost = 0;
-  bool partial = false;
-  bool missed = false;
   QString station;
   QString notes;
+  bool partial = false;
+  bool missed = false;
 };
 
 struct TImportService {

@@ -6,7 +6,10 @@
 #include "records/auPurchase.h"
 #include "records/auRecordChecks.h"
 
+#include <QHash>
+
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <cmath>
 #include <map>
@@ -175,12 +178,41 @@ public:
   }
 
 private:
+  // A fill-up of the file in the target vehicle's units, kept small: the rest of its record is
+  // made from the file's row when it is stored (RecordOf).
   struct TPreparedFuel {
     const TImportFuel* row;
-    TFuelRecord record; // figures in the target vehicle's units
-    std::optional<double> distance, lastOdom;
-    QString unusual; // what the window would not take as typed, kept all the same
+    int32_t date = 0;
+    int32_t order = 0; // an id of its own for the order among equal days and readings
+    double thisOdom = 0, lastOdom = 0, gallons = 0;
+    double distance = std::numeric_limits<double>::quiet_NaN(); // driven, where the file says
+    bool lastGiven = false;                                       // the file gives lastOdom
+    uint8_t unusual = 0; // what the window would not take as typed: an index into Unusual()
   };
+
+  static const QString& Unusual(uint8_t kind) {
+    static const QString texts[] = {QString(),
+                                    QStringLiteral("Odom. This Fill is lower than Odom. Last Fill"),
+                                    QStringLiteral("a fill-up of no quantity and no cost"),
+                                    QStringLiteral("a fill-up of no quantity"),
+                                    QStringLiteral("a fill-up of no cost")};
+    return texts[kind];
+  }
+
+  TFuelRecord RecordOf(const TPreparedFuel& p) const {
+    const TImportFuel& f = *p.row;
+    TFuelRecord r;
+    r.InternalID = p.order;
+    r.Date = p.date;
+    r.LastOdom = p.lastOdom;
+    r.ThisOdom = p.thisOdom;
+    r.Gallons = p.gallons;
+    r.Amount = f.cost;
+    r.Partial = f.partial ? 1 : 0;
+    r.Missed = f.missed ? 1 : 0;
+    r.Comments = f.notes.toStdString();
+    return r;
+  }
 
   // The factor from the file's units into the target vehicle's.
   void PrepareUnits() {
@@ -206,39 +238,35 @@ private:
 
   void BuildRows() {
     const bool ours = set.layout == QStringLiteral("Rovanta");
+    fuel.reserve(set.fuel.size());
     for (const TImportFuel& r : set.fuel) {
-      TPreparedFuel p{&r, TFuelRecord(), std::nullopt, std::nullopt, QString()};
-      p.record.Date = r.date.moment.day;
-      p.record.ThisOdom = Distance(r.vehicle, r.odometer);
-      p.record.Gallons = Volume(r.vehicle, r.volume);
-      p.record.Amount = r.cost;
-      p.record.Partial = r.partial ? 1 : 0;
-      p.record.Missed = r.missed ? 1 : 0;
-      p.record.Comments = r.notes.toStdString();
+      TPreparedFuel p{&r};
+      p.date = r.date.moment.day;
+      p.thisOdom = Distance(r.vehicle, r.odometer);
+      p.gallons = Volume(r.vehicle, r.volume);
       if (r.distance)
         p.distance = Distance(r.vehicle, *r.distance);
-      if (r.lastOdometer)
-        p.lastOdom = Distance(r.vehicle, *r.lastOdometer);
       // The reading before is checked as the file gives it; where the import works it out, it
       // is the reading of the fill-up before and cannot be wrong.
-      p.record.LastOdom = p.lastOdom.value_or(p.record.ThisOdom);
+      p.lastGiven = r.lastOdometer.has_value();
+      p.lastOdom = p.lastGiven ? Distance(r.vehicle, *r.lastOdometer) : p.thisOdom;
       try {
-        CheckFuelFigures(p.record, unitsTo[size_t(r.vehicle)]);
+        CheckFuelFigures(RecordOf(p), unitsTo[size_t(r.vehicle)]);
         // The window asks before it stores a reading below the one before; a file of Rovanta
         // holds only what a person confirmed so, and another program's is damaged there.
-        if (p.record.LastOdom > p.record.ThisOdom) {
+        if (p.lastOdom > p.thisOdom) {
           if (!ours)
             throw ERovanta("Odom. This Fill is lower than Odom. Last Fill");
-          p.unusual = QStringLiteral("Odom. This Fill is lower than Odom. Last Fill");
+          p.unusual = 1;
         }
         // Real history that the window would not take as typed: kept as the file holds it, and
         // named in the summary.
-        if (p.record.Gallons == 0 && p.record.Amount == 0)
-          p.unusual = QStringLiteral("a fill-up of no quantity and no cost");
-        else if (p.record.Gallons == 0)
-          p.unusual = QStringLiteral("a fill-up of no quantity");
-        else if (p.record.Amount == 0)
-          p.unusual = QStringLiteral("a fill-up of no cost");
+        if (p.gallons == 0 && r.cost == 0)
+          p.unusual = 2;
+        else if (p.gallons == 0)
+          p.unusual = 3;
+        else if (r.cost == 0)
+          p.unusual = 4;
         fuel.push_back(p);
       } catch (const ERovanta& e) {
         set.problems.push_back({r.file, r.line, QString::fromStdString(e.what())});
@@ -310,6 +338,19 @@ private:
   }
 
   int32_t LabelId(TLabelKind kind, const QString& text) {
+    // The same text on many rows (a station) is looked up once.
+    if (kind < lkNone) {
+      const auto seen = labelsByText[kind].constFind(text);
+      if (seen != labelsByText[kind].constEnd())
+        return *seen;
+    }
+    const int32_t id = FindOrAddLabel(kind, text);
+    if (kind < lkNone)
+      labelsByText[kind].insert(text, id);
+    return id;
+  }
+
+  int32_t FindOrAddLabel(TLabelKind kind, const QString& text) {
     const QString trimmed = text.trimmed();
     if (trimmed.isEmpty() || kind >= lkNone)
       return -1;
@@ -378,12 +419,18 @@ private:
       TFuelRecord fuel;
       const TPreparedFuel* imported;
     };
+    // The imported fill-ups take ids of their own for the order, after every stored row of
+    // their place; Store gives them their real ones.
     std::map<int32_t, std::vector<TPlace>> byVehicle;
-    int32_t next = std::numeric_limits<int32_t>::max() / 2; // after every stored row of its place
-    for (const TPreparedFuel& p : fuel) {
-      TPlace place{p.record, &p};
-      place.fuel.InternalID = next++;
-      byVehicle[TargetKey(p.row->vehicle)].push_back(place);
+    int32_t next = std::numeric_limits<int32_t>::max() / 2;
+    for (TPreparedFuel& p : fuel) {
+      p.order = next++;
+      TFuelRecord r;
+      r.InternalID = p.order;
+      r.Date = p.date;
+      r.LastOdom = p.lastOdom;
+      r.ThisOdom = p.thisOdom;
+      byVehicle[TargetKey(p.row->vehicle)].push_back({r, &p});
     }
     std::set<const TPreparedFuel*> refused;
     for (auto& [key, places] : byVehicle) {
@@ -407,6 +454,7 @@ private:
         }
       }
     }
+    byVehicle.clear();
     if (refused.empty())
       return;
     std::vector<TPreparedFuel> kept;
@@ -442,28 +490,25 @@ private:
         stored.Add(FuelKey(r));
         readings[id].emplace_back(r.Date, r.ThisOdom);
       }
-    for (TPreparedFuel& p : fuel)
-      p.record.VehicleIntID = VehicleId(p.row->vehicle);
     // In the order of the fuel history; the time of day, where the file gives it, parts equal
     // readings.
-    std::stable_sort(fuel.begin(), fuel.end(), [](const TPreparedFuel& a, const TPreparedFuel& b) {
-      return std::make_tuple(a.record.VehicleIntID, a.record.Date, a.record.ThisOdom,
-                             a.row->date.moment.minutes) <
-             std::make_tuple(b.record.VehicleIntID, b.record.Date, b.record.ThisOdom,
-                             b.row->date.moment.minutes);
+    std::stable_sort(fuel.begin(), fuel.end(), [this](const TPreparedFuel& a, const TPreparedFuel& b) {
+      return std::make_tuple(VehicleId(a.row->vehicle), a.date, a.thisOdom, a.row->date.moment.minutes) <
+             std::make_tuple(VehicleId(b.row->vehicle), b.date, b.thisOdom, b.row->date.moment.minutes);
     });
     std::optional<std::pair<int32_t, double>> before; // the imported fill-up before, same vehicle
     int32_t vehicleBefore = -2;
-    for (TPreparedFuel& p : fuel) {
-      TFuelRecord& r = p.record;
+    for (const TPreparedFuel& p : fuel) {
+      TFuelRecord r = RecordOf(p);
+      r.VehicleIntID = VehicleId(p.row->vehicle);
       if (r.VehicleIntID != vehicleBefore)
         before.reset();
       vehicleBefore = r.VehicleIntID;
       const std::pair<int32_t, double> here(r.Date, r.ThisOdom);
-      if (p.lastOdom) {
-        r.LastOdom = *p.lastOdom;
-      } else if (p.distance && *p.distance >= 0 && *p.distance <= r.ThisOdom) {
-        r.LastOdom = r.ThisOdom - *p.distance;
+      if (p.lastGiven) {
+        r.LastOdom = p.lastOdom;
+      } else if (p.distance >= 0 && p.distance <= r.ThisOdom) { // false for none (NaN)
+        r.LastOdom = r.ThisOdom - p.distance;
       } else {
         // The reading before: the latest of the stored and the imported fill-ups before this one.
         std::optional<std::pair<int32_t, double>> previous = before;
@@ -481,9 +526,11 @@ private:
       }
       r.StationIntID = LabelId(lkStation, p.row->station);
       Store(r);
-      if (!p.unusual.isEmpty())
-        counts.unusual.push_back({p.row->file, p.row->line, p.unusual});
-      written[r.VehicleIntID].push_back(r);
+      if (p.unusual)
+        counts.unusual.push_back({p.row->file, p.row->line, Unusual(p.unusual)});
+      // Kept for the stored fill-ups that go on from an imported one (RechainStoredFuel).
+      if (storedFuel.count(r.VehicleIntID))
+        written[r.VehicleIntID].push_back(r);
       ++counts.fuel;
     }
     RechainStoredFuel();
@@ -637,6 +684,7 @@ private:
   std::map<int32_t, std::vector<TFuelRecord>> written;    // imported, per vehicle
   std::vector<int32_t> vehicleIds;
   std::map<std::pair<int, QString>, int32_t> labels;
+  std::array<QHash<QString, int32_t>, lkNone> labelsByText; // by the text as the file gives it
   TImportCounts counts;
   int done = 0, total = 1;
   int32_t nextDryId = -2;

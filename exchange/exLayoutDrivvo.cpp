@@ -78,7 +78,7 @@ void ReadDrivvo(const TCsvFile& file, TImportSet& set) {
       const int station = c.Find({"gas station", "азс", "posto de combustível", "posto",
                                   "gasolinera", "estación de servicio"});
       numbers.push_back(volume);
-      figures.SetMark(UsesDecimalComma(file.rows, numbers) ? TDecimalMark::Comma : TDecimalMark::Guess);
+      figures.SetMark(UsesDecimalComma(file.Rows(), numbers) ? TDecimalMark::Comma : TDecimalMark::Guess);
       for (const TCsvRow* row : s.rows) {
         TImportFuel f;
         f.file = file.name;
@@ -104,7 +104,7 @@ void ReadDrivvo(const TCsvFile& file, TImportSet& set) {
                                         "lugar del servicio"})
                               : c.Find({"local expense", "местный расход", "local da despesa",
                                         "lugar del gasto"});
-    figures.SetMark(UsesDecimalComma(file.rows, numbers) ? TDecimalMark::Comma : TDecimalMark::Guess);
+    figures.SetMark(UsesDecimalComma(file.Rows(), numbers) ? TDecimalMark::Comma : TDecimalMark::Guess);
     for (const TCsvRow* row : s.rows) {
       TImportService sv;
       sv.file = file.name;

@@ -34,13 +34,13 @@ void ReadWebFuel(const TCsvFile& file, const TCsvColumns& c, const TCsvRow* head
   units.volume = c.Keys().value(volume) == u"gallons" ? vuUSGallons : vuLitres;
   units.economy = c.Has({"km/l"}) ? euKmPerLitre : c.Has({"l/100km"}) ? euLitresPer100Km
                                                                        : euMilesPerUSGallon;
-  TFigures figures(file, set, UsesDecimalComma(file.rows, {distance, volume}) ? TDecimalMark::Comma
+  TFigures figures(file, set, UsesDecimalComma(file.Rows(), {distance, volume}) ? TDecimalMark::Comma
                                                                             : TDecimalMark::Point);
   const int name = c.Find({"car_name"}), model = c.Find({"model"}), odometer = c.Find({"odometer"}),
             price = c.Find({"price"}), date = c.Find({"fuelup_date"}), notes = c.Find({"notes"}),
             missed = c.Find({"missed_fuelup"}), partial = c.Find({"partial_fuelup"}),
             brand = c.Find({"brand"});
-  for (const TCsvRow& row : file.rows) {
+  for (const TCsvRow& row : file.Rows()) {
     if (&row <= header || row.IsBlank())
       continue;
     TImportFuel f;
@@ -77,7 +77,7 @@ void ReadWebService(const TCsvFile& file, const TCsvColumns& c, const TCsvRow* h
   const int name = c.Find({"car_name"}), model = c.Find({"model"}), odometer = c.Find({"odometer"}),
             price = c.Find({"price"}), date = c.Find({"service_date"}), type = c.Find({"service_type"}),
             items = c.Find({"sub_service_types"}), notes = c.Find({"notes"});
-  for (const TCsvRow& row : file.rows) {
+  for (const TCsvRow& row : file.Rows()) {
     if (&row <= header || row.IsBlank())
       continue;
     TImportService s;
@@ -121,7 +121,7 @@ void ReadPhone(const TCsvFile& file, const TCsvColumns& c, const TCsvRow* header
     units.distance = duKilometres;
     units.economy = euLitresPer100Km;
   }
-  for (const TCsvRow& row : file.rows) {
+  for (const TCsvRow& row : file.Rows()) {
     if (&row <= header || row.IsBlank())
       continue;
     const QString kind = row.At(type).trimmed().toLower();

@@ -38,9 +38,9 @@ void ReadLubeLogger(const TCsvFile& file, TImportSet& set) {
             full = c.Find({"isfilltofull"}), missed = c.Find({"missedfuelup"}),
             notes = c.Find({"notes"}), description = c.Find({"description"});
   TFigures figures(file, set,
-                   UsesDecimalComma(file.rows, {odometer, volume, cost}) ? TDecimalMark::Comma
+                   UsesDecimalComma(file.Rows(), {odometer, volume, cost}) ? TDecimalMark::Comma
                                                                          : TDecimalMark::Guess);
-  for (const TCsvRow& row : file.rows) {
+  for (const TCsvRow& row : file.Rows()) {
     if (&row <= header || row.IsBlank())
       continue;
     if (IsFuel(c)) {

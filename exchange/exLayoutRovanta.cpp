@@ -4,9 +4,11 @@
 #include "core/auUnits.h"
 #include "exchange/exLayouts.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <map>
+#include <unordered_map>
 
 namespace {
 
@@ -18,64 +20,144 @@ const QStringList kEconomyCodes = {QStringLiteral("mpg"), QStringLiteral("mpgimp
 
 // ---------- reading ----------
 
+// The columns of a section's header, each looked up once by the name the reader asks for.
+class TSectionColumns {
+public:
+  TSectionColumns() = default;
+  explicit TSectionColumns(const TCsvRow& header) : columns(header) {}
+  int Find(const char* name) {
+    const auto found = positions.find(name);
+    if (found != positions.end())
+      return found->second;
+    return positions[name] = columns.Find({name});
+  }
+
+private:
+  TCsvColumns columns;
+  std::unordered_map<const char*, int> positions; // by the reader's own name texts
+};
+
 class TRovantaReader {
 public:
   TRovantaReader(const TCsvFile& file, TImportSet& set) : file(file), set(set) {}
 
+  // The rows as they are read, none kept: a title row starts a section, the first row after it
+  // that is not blank is its header, and the rows after that are its records. Rows before the
+  // first title count for nothing.
   void Run() {
     set.dateOrder = TDateOrder::YMD;
-    const auto sections = SplitSections(file);
-    for (const TCsvSection& s : sections) {
-      if (!s.header)
-        continue;
-      const TCsvColumns c(*s.header);
-      for (const TCsvRow* row : s.rows)
-        ReadRow(s.title, c, *row);
-    }
+    const int lines = int(std::max(file.bytes.count('\n'), file.bytes.count('\r')));
+    QString section;
+    bool inSection = false, headerRead = false;
+    TSectionColumns c;
+    file.ForEachRow([&](const TCsvRowView& row) {
+      if (IsTitle(row)) {
+        section = SectionTitle(row.ToRow());
+        inSection = true;
+        headerRead = false;
+        // The fill-ups are most of a file: room for the rows left is made at once, not grown
+        // by doubling while they are read.
+        if (section == u"fuel" && set.fuel.capacity() == 0)
+          set.fuel.reserve(size_t(std::max(0, lines - row.line)));
+        return true;
+      }
+      if (!inSection || row.IsBlank())
+        return true;
+      if (!headerRead) {
+        c = TSectionColumns(row.ToRow());
+        headerRead = true;
+        return true;
+      }
+      ReadRow(section, c, row);
+      return true;
+    });
   }
 
 private:
-  void Problem(const TCsvRow& row, const QString& reason) {
+  // One field given, the first, starting with '#' (SectionTitle's rule, told without making the
+  // row's texts).
+  static bool IsTitle(const TCsvRowView& row) {
+    if (row.Size() == 0 || !row.Field(0).trimmed().startsWith(u'#'))
+      return false;
+    for (int i = 1; i < row.Size(); ++i)
+      if (!row.Field(i).trimmed().isEmpty())
+        return false;
+    return true;
+  }
+
+  void Problem(const TCsvRowView& row, const QString& reason) {
     set.problems.push_back({file.name, row.line, reason});
   }
 
   // The figure of a column; a problem (and false) when it is given but no number.
-  bool Figure(const TCsvRow& row, const TCsvColumns& c, const char* name, double& out) {
-    const QString text = row.At(c.Find({name})).trimmed();
+  bool Figure(const TCsvRowView& row, TSectionColumns& c, const char* name, double& out) {
+    const QStringView text = row.Field(c.Find(name)).trimmed();
     if (text.isEmpty()) {
       out = 0;
       return true;
     }
     const auto value = ParseExactNumber(text);
     if (!value) {
-      Problem(row, QStringLiteral("\"%1\" is no number (%2)").arg(text, QString::fromUtf8(name)));
+      Problem(row, QStringLiteral("\"%1\" is no number (%2)").arg(text.toString(), QString::fromUtf8(name)));
       return false;
     }
     out = *value;
     return true;
   }
 
-  QString Text(const TCsvRow& row, const TCsvColumns& c, const char* name) const {
-    return row.At(c.Find({name}));
+  QString Text(const TCsvRowView& row, TSectionColumns& c, const char* name) {
+    return row.At(c.Find(name));
+  }
+
+  // A date as the layout writes it (year first) is read at once; any other text is kept for the
+  // import to name as a date it cannot read.
+  void Date(const TCsvRowView& row, TSectionColumns& c, const char* name, TImportDate& out) {
+    const QStringView text = row.Field(c.Find(name)).trimmed();
+    if (text.isEmpty())
+      return;
+    if (const auto moment = ParseIsoDay(text))
+      out.moment = *moment;
+    else
+      out.text = text.toString();
+  }
+
+  // A station, a label, written on many rows: one text for all of them.
+  QString Shared(const TCsvRowView& row, TSectionColumns& c, const char* name) {
+    const QStringView text = row.Field(c.Find(name));
+    if (text.isEmpty())
+      return QString();
+    for (const QString& known : shared)
+      if (known == text)
+        return known;
+    QString made = text.toString();
+    if (shared.size() < 256)
+      shared.push_back(made);
+    return made;
   }
 
   // The set's vehicle of a file number; -1 (a problem) for a number no vehicle row gave.
-  bool Vehicle(const TCsvRow& row, const TCsvColumns& c, int& out, bool mayBeEmpty = false) {
-    const QString key = Text(row, c, "vehicle").trimmed();
+  bool Vehicle(const TCsvRowView& row, TSectionColumns& c, int& out, bool mayBeEmpty = false) {
+    const QStringView key = row.Field(c.Find("vehicle")).trimmed();
     if (key.isEmpty() && mayBeEmpty) {
       out = -1;
       return true;
     }
-    const auto found = vehicles.find(key);
+    // Rows of one vehicle mostly follow each other.
+    if (lastVehicle >= 0 && key == lastKey) {
+      out = lastVehicle;
+      return true;
+    }
+    const auto found = vehicles.find(key.toString());
     if (found == vehicles.end()) {
-      Problem(row, QStringLiteral("no vehicle %1 is listed in the file").arg(key));
+      Problem(row, QStringLiteral("no vehicle %1 is listed in the file").arg(key.toString()));
       return false;
     }
-    out = found->second;
+    lastKey = found->first;
+    lastVehicle = out = found->second;
     return true;
   }
 
-  void ReadRow(const QString& section, const TCsvColumns& c, const TCsvRow& row) {
+  void ReadRow(const QString& section, TSectionColumns& c, const TCsvRowView& row) {
     if (section == u"labels")
       ReadLabel(c, row);
     else if (section == u"vehicles")
@@ -94,7 +176,7 @@ private:
       ReadReminder(c, row);
   }
 
-  void ReadLabel(const TCsvColumns& c, const TCsvRow& row) {
+  void ReadLabel(TSectionColumns& c, const TCsvRowView& row) {
     const QString kind = Text(row, c, "kind").trimmed();
     for (int k = 0; k < lkNone; ++k)
       if (kind.compare(QString::fromLatin1(LabelKindCaption(TLabelKind(k))), Qt::CaseInsensitive) == 0) {
@@ -104,7 +186,7 @@ private:
     Problem(row, QStringLiteral("\"%1\" is no kind of label").arg(kind));
   }
 
-  void ReadVehicle(const TCsvColumns& c, const TCsvRow& row) {
+  void ReadVehicle(TSectionColumns& c, const TCsvRowView& row) {
     const QString key = Text(row, c, "vehicle").trimmed();
     if (key.isEmpty() || vehicles.count(key)) {
       Problem(row, QStringLiteral("the vehicle number \"%1\" is missing or given twice").arg(key));
@@ -154,7 +236,7 @@ private:
     set.vehicles.push_back(v);
   }
 
-  void ReadFuel(const TCsvColumns& c, const TCsvRow& row) {
+  void ReadFuel(TSectionColumns& c, const TCsvRowView& row) {
     TImportFuel f;
     f.file = file.name;
     f.line = row.line;
@@ -166,31 +248,31 @@ private:
     // Without the reading before, the import chains the fill-ups itself.
     if (!Text(row, c, "odometer last fill").trimmed().isEmpty())
       f.lastOdometer = last;
-    f.date.text = Text(row, c, "date");
-    f.station = Text(row, c, "station");
+    Date(row, c, "date", f.date);
+    f.station = Shared(row, c, "station");
     f.partial = ParseYesNo(Text(row, c, "partial")).value_or(false);
     f.missed = ParseYesNo(Text(row, c, "missed")).value_or(false);
     f.notes = Text(row, c, "comments");
     set.fuel.push_back(f);
   }
 
-  void ReadService(const TCsvColumns& c, const TCsvRow& row) {
+  void ReadService(TSectionColumns& c, const TCsvRowView& row) {
     TImportService s;
     s.file = file.name;
     s.line = row.line;
     if (!Vehicle(row, c, s.vehicle) || !Figure(row, c, "odometer", s.odometer) ||
         !Figure(row, c, "cost", s.cost))
       return;
-    s.date.text = Text(row, c, "date");
+    Date(row, c, "date", s.date);
     s.invoice = Text(row, c, "invoice");
-    s.station = Text(row, c, "station");
-    s.technician = Text(row, c, "technician");
-    s.item = Text(row, c, "item");
+    s.station = Shared(row, c, "station");
+    s.technician = Shared(row, c, "technician");
+    s.item = Shared(row, c, "item");
     s.notes = Text(row, c, "comments");
     set.service.push_back(s);
   }
 
-  void ReadInsurance(const TCsvColumns& c, const TCsvRow& row) {
+  void ReadInsurance(TSectionColumns& c, const TCsvRowView& row) {
     TImportInsurance i;
     i.file = file.name;
     i.line = row.line;
@@ -208,11 +290,11 @@ private:
     r.Email = Text(row, c, "email");
     r.URL = Text(row, c, "web");
     r.Comments = Text(row, c, "comments").toStdString();
-    i.expires.text = Text(row, c, "expires");
+    Date(row, c, "expires", i.expires);
     set.insurance.push_back(i);
   }
 
-  void ReadPurchase(const TCsvColumns& c, const TCsvRow& row) {
+  void ReadPurchase(TSectionColumns& c, const TCsvRowView& row) {
     TImportPurchase p;
     p.file = file.name;
     p.line = row.line;
@@ -230,11 +312,11 @@ private:
     r.Email = Text(row, c, "email");
     r.URL = Text(row, c, "web");
     r.Comments = Text(row, c, "comments").toStdString();
-    p.date.text = Text(row, c, "date");
+    Date(row, c, "date", p.date);
     set.purchases.push_back(p);
   }
 
-  void ReadAccessory(const TCsvColumns& c, const TCsvRow& row) {
+  void ReadAccessory(TSectionColumns& c, const TCsvRowView& row) {
     TImportAccessory a;
     if (!Vehicle(row, c, a.vehicle) || !Figure(row, c, "price", a.price))
       return;
@@ -242,7 +324,7 @@ private:
     set.accessories.push_back(a);
   }
 
-  void ReadReminder(const TCsvColumns& c, const TCsvRow& row) {
+  void ReadReminder(TSectionColumns& c, const TCsvRowView& row) {
     TImportReminder m;
     m.file = file.name;
     m.line = row.line;
@@ -264,19 +346,22 @@ private:
     r.IntervalDist = int32_t(distance);
     r.LeadDays = int32_t(days);
     r.LeadDist = int32_t(lead);
-    m.date.text = Text(row, c, "date");
+    Date(row, c, "date", m.date);
     set.reminders.push_back(m);
   }
 
   const TCsvFile& file;
   TImportSet& set;
   std::map<QString, int> vehicles;
+  std::vector<QString> shared;
+  QString lastKey;
+  int lastVehicle = -1;
 };
 
 } // namespace
 
 bool RecognisesRovanta(const TCsvFile& file) {
-  const TCsvRow* first = FirstRow(file);
+  const TCsvRow* first = file.Head();
   return first && HeaderKey(first->At(0)) == u"#rovanta csv";
 }
 

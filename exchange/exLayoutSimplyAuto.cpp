@@ -62,9 +62,9 @@ void ReadSimplyAuto(const TCsvFile& file, TImportSet& set) {
             day = c.Find({"day"}), month = c.Find({"month"}), year = c.Find({"year"}),
             type = c.Find({"record type"}), description = c.Find({"record desc"});
   TFigures figures(file, set,
-                   UsesDecimalComma(file.rows, {odometer, qty, total}) ? TDecimalMark::Comma
+                   UsesDecimalComma(file.Rows(), {odometer, qty, total}) ? TDecimalMark::Comma
                                                                       : TDecimalMark::Guess);
-  for (const TCsvRow& row : file.rows) {
+  for (const TCsvRow& row : file.Rows()) {
     if (&row <= header || row.IsBlank())
       continue;
     const QString key = row.At(vehicleId).trimmed();

@@ -61,11 +61,11 @@ void ReadSpritmonitor(const TCsvFile& file, TImportSet& set) {
     v.unitsGiven = true;
   }
   TFigures figures(file, set,
-                   UsesDecimalComma(file.rows, {f.odometer, f.trip, f.quantity, f.total})
+                   UsesDecimalComma(file.Rows(), {f.odometer, f.trip, f.quantity, f.total})
                        ? TDecimalMark::Comma
                        : TDecimalMark::Guess);
   const bool fuel = IsFuel(f);
-  for (const TCsvRow& row : file.rows) {
+  for (const TCsvRow& row : file.Rows()) {
     if (&row <= header || row.IsBlank())
       continue;
     if (fuel) {

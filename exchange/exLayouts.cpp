@@ -1,5 +1,51 @@
 #include "exchange/exLayouts.h"
 
+#include <QFileInfo>
+
+TCsvFile::TCsvFile(const QByteArray& bytes, const QString& path)
+    : path(path), name(QFileInfo(path).fileName()), bytes(bytes),
+      separator(DetectCsvSeparator(DecodeCsvHead(bytes))) {}
+
+void TCsvFile::Refuse(int openQuoteLine) const {
+  // Read on, the rest of the file would go into one field: a file so damaged is refused whole.
+  if (openQuoteLine > 0)
+    throw ERovanta(QStringLiteral("%1 line %2: a quote opened there is never closed where it "
+                                  "should be, so the rows after it cannot be told apart; the file "
+                                  "is damaged, and nothing was imported.")
+                       .arg(name)
+                       .arg(openQuoteLine));
+}
+
+const std::vector<TCsvRow>& TCsvFile::Rows() const {
+  if (!rows) {
+    std::vector<TCsvRow> all;
+    Refuse(ReadCsvRows(bytes, separator, [&all](const TCsvRowView& row) {
+      all.push_back(row.ToRow());
+      return true;
+    }));
+    rows = std::move(all);
+  }
+  return *rows;
+}
+
+void TCsvFile::ForEachRow(const TCsvParser::THandler& onRow) const {
+  Refuse(ReadCsvRows(bytes, separator, onRow));
+}
+
+const TCsvRow* TCsvFile::Head() const {
+  if (!head) {
+    std::optional<TCsvRow> found;
+    ReadCsvRows(bytes, separator, [&found](const TCsvRowView& row) {
+      if (row.IsBlank())
+        return true;
+      found = row.ToRow();
+      return false;
+    });
+    head = std::move(found);
+  }
+  return *head ? &**head : nullptr;
+}
+
 const std::vector<TImportLayout>& ImportLayouts() {
   static const std::vector<TImportLayout> layouts = {
       {"Rovanta", RecognisesRovanta, ReadRovanta},
@@ -34,7 +80,7 @@ QString SectionTitle(const TCsvRow& row, const QStringList& bareTitles) {
 std::vector<TCsvSection> SplitSections(const TCsvFile& file, const QStringList& bareTitles) {
   std::vector<TCsvSection> sections;
   TCsvSection* current = nullptr;
-  for (const TCsvRow& row : file.rows) {
+  for (const TCsvRow& row : file.Rows()) {
     const QString title = SectionTitle(row, bareTitles);
     if (!title.isEmpty()) {
       sections.push_back(TCsvSection{title, nullptr, {}});
@@ -84,7 +130,7 @@ int TCsvColumns::FindPrefix(const char* prefix, QString* rest) const {
 }
 
 const TCsvRow* FirstRow(const TCsvFile& file) {
-  for (const TCsvRow& row : file.rows)
+  for (const TCsvRow& row : file.Rows())
     if (!row.IsBlank())
       return &row;
   return nullptr;

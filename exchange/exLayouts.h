@@ -7,14 +7,30 @@
 
 #include <QString>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
-struct TCsvFile {
+// A file to import: its bytes, read as rows either all at once (Rows, for the layouts that look at
+// a file as a whole) or one after another without keeping them (ForEachRow). A quote left open
+// makes either raise ERovanta naming its line: the file is damaged and nothing of it is read.
+class TCsvFile {
+public:
+  TCsvFile(const QByteArray& bytes, const QString& path);
   QString path;
   QString name; // the file name, as messages give it
-  QString text;
+  QByteArray bytes;
   QChar separator = u',';
-  std::vector<TCsvRow> rows;
+
+  const std::vector<TCsvRow>& Rows() const;
+  // Hands on each row as it is read; the handler answers false to stop.
+  void ForEachRow(const TCsvParser::THandler& onRow) const;
+  // The first row that is not blank, read without reading the rest; nullptr for an empty file.
+  const TCsvRow* Head() const;
+
+private:
+  void Refuse(int openQuoteLine) const;
+  mutable std::optional<std::vector<TCsvRow>> rows;
+  mutable std::optional<std::optional<TCsvRow>> head;
 };
 
 struct TImportLayout {
@@ -91,7 +107,7 @@ inline void SetUnits(TVehicleRecord& vehicle, const TUnits& units) {
   vehicle.Currency = units.currency.trimmed().toUpper();
 }
 
-// The first row of a file that is not blank; nullptr for an empty file.
+// The first row of a file that is not blank, one of its Rows(); nullptr for an empty file.
 const TCsvRow* FirstRow(const TCsvFile& file);
 
 // The layouts, one file each.

@@ -24,7 +24,22 @@ inline void CheckImportSet(TImportSet& set) {
 // True when the bytes were recognised as a layout.
 inline bool CheckImportBytes(const QByteArray& bytes) {
   const QString text = DecodeCsvBytes(bytes);
-  const std::vector<TCsvRow> rows = ParseCsv(text, DetectCsvSeparator(text));
+  int openQuote = 0;
+  const std::vector<TCsvRow> rows = ParseCsv(text, DetectCsvSeparator(text), &openQuote);
+  // Read piece by piece, in pieces of a few bytes that cut characters, line ends and quotes
+  // apart, the file gives the same rows as read whole.
+  for (qsizetype piece : {qsizetype(1), qsizetype(7), qsizetype(1) << 16}) {
+    size_t at = 0;
+    bool same = true;
+    const int open = ReadCsvRows(bytes, DetectCsvSeparator(text), [&](const TCsvRowView& row) {
+      const TCsvRow whole = row.ToRow();
+      same = same && at < rows.size() && rows[at].line == whole.line && rows[at].fields == whole.fields;
+      ++at;
+      return true;
+    }, piece);
+    if (!same || at != rows.size() || open != openQuote)
+      __builtin_trap();
+  }
   int line = 0;
   const int lines = int(text.count(u'\n') + text.count(u'\r')) + 1;
   for (const TCsvRow& row : rows) {

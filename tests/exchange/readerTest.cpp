@@ -145,8 +145,8 @@ TEST(CsvReader, ReadsOurOwnNumbersExactly) {
       std::snprintf(text, sizeof text, format, value);
       EXPECT_EQ(ParseExactNumber(QString::fromLatin1(text)), value) << text;
     }
-  EXPECT_EQ(ParseExactNumber(" 1e+05 "), 100000);
-  EXPECT_EQ(ParseExactNumber("+2.5"), 2.5);
+  EXPECT_EQ(ParseExactNumber(u" 1e+05 "), 100000);
+  EXPECT_EQ(ParseExactNumber(u"+2.5"), 2.5);
   for (const char* bad : {"", "1,5", "$3", "1 000", "0x10", "nan", "inf", "1e999", "5-3"})
     EXPECT_EQ(ParseExactNumber(QString::fromLatin1(bad)), std::nullopt) << bad;
 }
