@@ -271,7 +271,10 @@ std::vector<TCsvRow> ParseCsv(const QString& text, QChar separator, int* openQuo
 
 namespace {
 
-enum class TCsvEncoding { Utf8, Utf16LE, Utf16BE, Windows1252 };
+// Whole: UTF-16, and UTF-8 with a byte order mark but not well formed; such a file is decoded at
+// once, as DecodeCsvBytes does, for the characters put in place of what cannot be read to be the
+// same however the bytes are cut into pieces.
+enum class TCsvEncoding { Utf8, Windows1252, Whole };
 
 // Well-formed UTF-8: no stray or missing continuation byte, no overlong form, no surrogate and
 // nothing above U+10FFFF.
@@ -314,13 +317,13 @@ bool IsWellFormedUtf8(const char* data, qsizetype size) {
 TCsvEncoding EncodingOf(const QByteArray& bytes, qsizetype& skip) {
   skip = 0;
   if (bytes.startsWith("\xEF\xBB\xBF")) {
+    if (!IsWellFormedUtf8(bytes.constData() + 3, bytes.size() - 3))
+      return TCsvEncoding::Whole;
     skip = 3;
     return TCsvEncoding::Utf8;
   }
-  if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF")) {
-    skip = 2;
-    return bytes.startsWith("\xFF\xFE") ? TCsvEncoding::Utf16LE : TCsvEncoding::Utf16BE;
-  }
+  if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF"))
+    return TCsvEncoding::Whole;
   return IsWellFormedUtf8(bytes.constData(), bytes.size()) ? TCsvEncoding::Utf8
                                                            : TCsvEncoding::Windows1252;
 }
@@ -329,14 +332,7 @@ TCsvEncoding EncodingOf(const QByteArray& bytes, qsizetype& skip) {
 // by the next.
 class TPieceDecoder {
 public:
-  explicit TPieceDecoder(TCsvEncoding encoding) : encoding(encoding) {
-    if (encoding == TCsvEncoding::Utf16LE)
-      decoder = QStringDecoder(QStringConverter::Utf16LE);
-    else if (encoding == TCsvEncoding::Utf16BE)
-      decoder = QStringDecoder(QStringConverter::Utf16BE);
-    else
-      decoder = QStringDecoder(QStringConverter::Utf8);
-  }
+  explicit TPieceDecoder(TCsvEncoding encoding) : encoding(encoding) {}
   QString operator()(QByteArrayView piece) {
     QString text = encoding == TCsvEncoding::Windows1252
                        ? FromWindows1252(QByteArray::fromRawData(piece.data(), piece.size()))
@@ -347,7 +343,7 @@ public:
 
 private:
   TCsvEncoding encoding;
-  QStringDecoder decoder;
+  QStringDecoder decoder{QStringConverter::Utf8};
 };
 
 } // namespace
@@ -355,9 +351,18 @@ private:
 int ReadCsvRows(const QByteArray& bytes, QChar separator, const TCsvParser::THandler& onRow,
                 qsizetype pieceBytes) {
   qsizetype at = 0;
-  TPieceDecoder decode(EncodingOf(bytes, at));
+  const TCsvEncoding encoding = EncodingOf(bytes, at);
   TCsvParser parser(separator, onRow);
   pieceBytes = std::max<qsizetype>(pieceBytes, 1);
+  if (encoding == TCsvEncoding::Whole) {
+    const QString text = DecodeCsvBytes(bytes);
+    for (qsizetype i = 0; i < text.size(); i += pieceBytes)
+      if (!parser.Feed(QStringView(text).mid(i, std::min(pieceBytes, text.size() - i))))
+        return 0;
+    parser.Finish();
+    return parser.OpenQuoteLine();
+  }
+  TPieceDecoder decode(encoding);
   for (; at < bytes.size(); at += pieceBytes)
     if (!parser.Feed(decode(QByteArrayView(bytes.constData() + at, std::min(pieceBytes, bytes.size() - at)))))
       return 0;
@@ -367,7 +372,10 @@ int ReadCsvRows(const QByteArray& bytes, QChar separator, const TCsvParser::THan
 
 QString DecodeCsvHead(const QByteArray& bytes) {
   qsizetype at = 0;
-  TPieceDecoder decode(EncodingOf(bytes, at));
+  const TCsvEncoding encoding = EncodingOf(bytes, at);
+  if (encoding == TCsvEncoding::Whole)
+    return DecodeCsvBytes(bytes);
+  TPieceDecoder decode(encoding);
   return decode(QByteArrayView(bytes.constData() + at, std::min<qsizetype>(bytes.size() - at, 1 << 18)));
 }
 

@@ -146,7 +146,7 @@ int32_t AddLabel(TfmTables& tables, TLabelKind kind, const char* text) {
 // A vehicle whose records hold what an export gets wrong most easily: round figures (written in
 // exponent form by a careless writer), figures of many digits, two identical service records and
 // accessories, and notes with CR LF line ends, quotes and separators.
-void AddTrickyVehicle(TfmTables& tables) {
+int32_t AddTrickyVehicle(TfmTables& tables) {
   TTablesTransaction transaction(tables);
   TVehicleRecord v;
   v.InternalID = -1;
@@ -221,6 +221,7 @@ void AddTrickyVehicle(TfmTables& tables) {
   m.Mileage = 200000;
   tables.Write(m);
   transaction.Commit();
+  return v.InternalID;
 }
 
 TEST(Lossless, OurExportImportedIntoAnEmptyFolderGivesTheSameTables) {
@@ -231,10 +232,14 @@ TEST(Lossless, OurExportImportedIntoAnEmptyFolderGivesTheSameTables) {
   sample.seed = 11;
   sample.today = QDateToDayNumber(QDate(2024, 6, 30));
   TFolder source(sample);
-  AddTrickyVehicle(*source);
+  const int32_t round = AddTrickyVehicle(*source);
   const QByteArray csv = ExportRovantaCsv(*source);
   EXPECT_FALSE(csv.contains("e+")) << "a figure was written with an exponent";
   EXPECT_FALSE(csv.contains("e-"));
+  const QByteArray lube = ExportLubeLoggerFuel(*source, {round}) + ExportLubeLoggerService(*source, {round});
+  EXPECT_FALSE(lube.contains("e+") || lube.contains("e-")) << lube.toStdString();
+  EXPECT_TRUE(lube.contains(",100000,") && lube.contains(",1000000,") && lube.contains(",0.0001,"))
+      << lube.toStdString();
 
   TFolder target;
   const TImportCounts counts = Import(*target, ReadImportBytes(csv, QStringLiteral("all.csv")));
