@@ -658,6 +658,22 @@ TDateOrderFinding DetectDateOrder(const QStringList& dates) {
   return finding;
 }
 
+namespace {
+
+// The moment of a day of a year that a record can hold, its time not given.
+std::optional<TCsvMoment> DayOf(int year, int month, int day) {
+  const QDate date(year, month, day);
+  if (!date.isValid())
+    return std::nullopt;
+  TCsvMoment moment;
+  moment.day = QDateToDayNumber(date);
+  if (moment.day < 0)
+    return std::nullopt;
+  return moment;
+}
+
+} // namespace
+
 std::optional<TCsvMoment> ParseIsoDay(QStringView text) {
   if (text.size() != 10 || text[4] != u'-' || text[7] != u'-')
     return std::nullopt;
@@ -670,14 +686,7 @@ std::optional<TCsvMoment> ParseIsoDay(QStringView text) {
         return std::nullopt;
       part[k] = part[k] * 10 + (u - u'0');
     }
-  const QDate date(part[0], part[1], part[2]);
-  if (!date.isValid())
-    return std::nullopt;
-  TCsvMoment moment;
-  moment.day = QDateToDayNumber(date);
-  if (moment.day < 0)
-    return std::nullopt;
-  return moment;
+  return DayOf(part[0], part[1], part[2]);
 }
 
 std::optional<TCsvMoment> ParseCsvDate(const QString& text, TDateOrder order) {
@@ -707,15 +716,11 @@ std::optional<TCsvMoment> ParseCsvDate(const QString& text, TDateOrder order) {
       return std::nullopt;
     }
   }
-  const QDate date(year, month, day);
-  if (!date.isValid())
+  std::optional<TCsvMoment> moment = DayOf(year, month, day);
+  if (!moment)
     return std::nullopt;
-  TCsvMoment moment;
-  moment.day = QDateToDayNumber(date);
-  if (moment.day < 0)
-    return std::nullopt;
-  moment.minutes = ParseTime(p.rest);
-  if (moment.minutes == -2)
+  moment->minutes = ParseTime(p.rest);
+  if (moment->minutes == -2)
     return std::nullopt;
   return moment;
 }

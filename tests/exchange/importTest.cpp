@@ -2,6 +2,7 @@
 // of our own showing its traps; duplicates, bad rows, cancel and a failure half-way.
 #include "common/faultVfs.h"
 #include "common/testSupport.h"
+#include "exchange/importFolder.h"
 #include "core/auFuelHistory.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
@@ -19,34 +20,9 @@
 
 namespace {
 
+using rovanta::test::TDataFolder;
 using rovanta::test::TTempDir;
 
-// A data folder of its own, its tables open.
-class TDataFolder {
-public:
-  TDataFolder() {
-    CreateDataOnNewInstallation(dir.path());
-    Open();
-  }
-  explicit TDataFolder(const TSampleOptions& sample) {
-    TSampleOptions o = sample;
-    o.dataFolder = (dir / "data").string();
-    WriteSampleData(o);
-    Open();
-  }
-  TfmTables& operator*() { return *tables; }
-  TfmTables* operator->() { return tables.get(); }
-  std::string Folder() const { return dir.str(); }
-
-private:
-  void Open() {
-    tables = std::make_unique<TfmTables>(dir.str());
-    tables->OpenDatabase();
-    tables->SetTablesActive(true);
-  }
-  TTempDir dir;
-  std::unique_ptr<TfmTables> tables;
-};
 
 TSampleOptions SmallSample() {
   TSampleOptions o;

@@ -3,6 +3,7 @@
 // other programs import every row they hold; vehicles are matched by name with letter case.
 #include "common/tablesDump.h"
 #include "common/testSupport.h"
+#include "exchange/importFolder.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
 #include "exchange/exExport.h"
@@ -22,98 +23,17 @@
 namespace {
 
 using rovanta::test::DumpTables;
+using rovanta::test::DumpTablesWithoutIds;
 using rovanta::test::SourceDir;
 using rovanta::test::TTempDir;
 
-class TFolder {
-public:
-  TFolder() {
-    CreateDataOnNewInstallation(dir.path());
-    Open();
-  }
-  explicit TFolder(TSampleOptions sample) {
-    sample.dataFolder = (dir / "data").string();
-    WriteSampleData(sample);
-    Open();
-  }
-  TfmTables& operator*() { return *tables; }
-  TfmTables* operator->() { return tables.get(); }
-
-private:
-  void Open() {
-    tables = std::make_unique<TfmTables>(dir.str());
-    tables->OpenDatabase();
-    tables->SetTablesActive(true);
-  }
-  TTempDir dir;
-  std::unique_ptr<TfmTables> tables;
-};
+using TFolder = rovanta::test::TDataFolder;
 
 TImportCounts Import(TfmTables& tables, TImportSet set, TDateOrder order = TDateOrder::Unknown) {
   EXPECT_TRUE(ResolveImportDates(set, order));
   PlanImportVehicles(tables, set, -1);
   return ApplyImport(tables, set, TImportOptions());
 }
-
-// Every row of every table with the ids put aside: a reference to a label reads as the label's
-// kind and text, one to a vehicle as the vehicle's name, and the rows of a table are sorted, so
-// two folders compare equal when they hold the same records whatever ids they were given.
-class TRowsWithoutIds {
-public:
-  explicit TRowsWithoutIds(TfmTables& tables) {
-    for (const TLabelRecord& l : tables.Rows(ixLabelId))
-      labels[l.InternalID] = std::to_string(int(l.Kind)) + ":" + l.Label.str();
-    for (const TVehicleRecord& v : tables.Rows(ixVehicleId))
-      vehicles[v.InternalID] = v.Name.str();
-    Table<TLabelRecord>(tables, "labels");
-    Table<TVehicleRecord>(tables, "vehicles");
-    Table<TFuelRecord>(tables, "fuel");
-    Table<TServiceRecord>(tables, "service");
-    Table<TInsuranceRecord>(tables, "insurance");
-    Table<TPurchaseRecord>(tables, "purchases");
-    Table<TAccessoryRecord>(tables, "accessories");
-    Table<TReminderRecord>(tables, "reminders");
-  }
-  std::string text;
-
-private:
-  struct TWriter {
-    TRowsWithoutIds& owner;
-    std::ostringstream& out;
-    void Id(const char* c, int32_t& v) {
-      if (std::string_view(c) == "InternalID")
-        return;
-      const bool vehicle = std::string_view(c) == "VehicleIntID";
-      const auto& names = vehicle ? owner.vehicles : owner.labels;
-      const auto found = names.find(v);
-      out << c << '=' << (found != names.end() ? found->second : v == -1 ? "none" : "?" + std::to_string(v)) << ';';
-    }
-    void Integer(const char* c, int32_t& v) { out << c << '=' << v << ';'; }
-    void Kind(const char* c, uint8_t& v) { out << c << '=' << int(v) << ';'; }
-    template <int N> void Text(const char* c, TText<N>& v) { out << c << "=\"" << v.str() << "\";"; }
-    void Memo(const char* c, std::string& v) { out << c << "=\"" << v << "\";"; }
-    void Real(const char* c, double& v) {
-      out.precision(17);
-      out << c << '=' << v << ';';
-    }
-    void Date(const char* c, int32_t& v) { out << c << '=' << v << ';'; }
-  };
-
-  template <class R> void Table(TfmTables& tables, const char* name) {
-    std::vector<std::string> rows;
-    for (R r : tables.Rows(ixKey<R>)) {
-      std::ostringstream out;
-      VisitColumns(r, TWriter{*this, out});
-      rows.push_back(out.str());
-    }
-    std::sort(rows.begin(), rows.end());
-    text += std::string(name) + ":\n";
-    for (const std::string& r : rows)
-      text += r + "\n";
-  }
-
-  std::map<int32_t, std::string> labels, vehicles;
-};
 
 // The lines of one text that the other lacks (as many times as they are missing), for a short
 // message when two folders differ.
@@ -244,8 +164,8 @@ TEST(Lossless, OurExportImportedIntoAnEmptyFolderGivesTheSameTables) {
   TFolder target;
   const TImportCounts counts = Import(*target, ReadImportBytes(csv, QStringLiteral("all.csv")));
   EXPECT_EQ(counts.fuelDuplicates + counts.serviceDuplicates + counts.otherDuplicates, 0);
-  EXPECT_EQ(LinesOnlyIn(TRowsWithoutIds(*source).text, TRowsWithoutIds(*target).text), "");
-  EXPECT_EQ(LinesOnlyIn(TRowsWithoutIds(*target).text, TRowsWithoutIds(*source).text), "");
+  EXPECT_EQ(LinesOnlyIn(DumpTablesWithoutIds(*source), DumpTablesWithoutIds(*target)), "");
+  EXPECT_EQ(LinesOnlyIn(DumpTablesWithoutIds(*target), DumpTablesWithoutIds(*source)), "");
 }
 
 // Damaged files of our own layout and of others: each is refused whole, names the line at fault,
