@@ -278,6 +278,26 @@ TEST(Lossless, HistoryTheWindowWouldNotTakeAsTypedIsImportedAndNamed) {
   EXPECT_EQ(counts.unusual[0].reason, "Odom. This Fill is lower than Odom. Last Fill");
 }
 
+// Fuelio writes 1 January 2011 as the reminder date of every cost without a reminder: such a cost
+// is a service record, not a reminder due since 2011.
+TEST(Lossless, FuelioPlaceholderReminderDateMeansNoReminder) {
+  const QByteArray fuelio = "\"## Vehicle\"\n\"Name\",\"DistUnit\"\n\"Car\",\"0\"\n"
+                            "\"## Log\"\n\"Data\",\"Odo (km)\",\"Fuel (litres)\",\"Full\",\"Price (optional)\"\n"
+                            "\"2024-01-01\",\"1000\",\"40\",\"1\",\"60\"\n"
+                            "\"## Costs\"\n"
+                            "\"CostTitle\",\"Date\",\"Odo\",\"CostTypeID\",\"Cost\",\"RemindOdo\",\"RemindDate\"\n"
+                            "\"Oil top-up\",\"2024-01-02\",\"1100\",\"2\",\"0.0\",\"0\",\"2011-01-01\"\n"
+                            "\"Inspection\",\"2024-01-03\",\"0\",\"2\",\"0.0\",\"0\",\"2026-05-01\"\n";
+  TFolder folder;
+  const TImportCounts counts = Import(*folder, ReadImportBytes(fuelio, QStringLiteral("fuelio.csv")));
+  EXPECT_EQ(counts.service, 1);
+  ASSERT_EQ(counts.reminders, 1);
+  const std::vector<TReminderRecord> reminders = folder->Rows(ixKey<TReminderRecord>);
+  ASSERT_EQ(reminders.size(), 1u);
+  EXPECT_EQ(reminders[0].RemindText, "Inspection");
+  EXPECT_EQ(reminders[0].ShowDate, QDateToDayNumber(QDate(2026, 5, 1)));
+}
+
 // The real export files beside the project: each imports every row it holds; rows the program
 // wrote twice are the only ones left out, and named.
 TEST(Lossless, TheRealSampleFilesImportEveryRowTheyHold) {
