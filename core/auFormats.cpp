@@ -2,6 +2,7 @@
 
 #include "core/auTypes.h"
 #include "core/auUnits.h"
+#include "widgets/TDateField.h"
 
 #include <QLocale>
 #include <QHash>
@@ -48,28 +49,14 @@ QString FormatInteger(long long value) {
 }
 
 QChar DateSeparator() {
-  // The first character of the short date format that is not part of a field.
-  const QString format = QLocale().dateFormat(QLocale::ShortFormat);
-  for (QChar c : format) {
-    if (!c.isLetter() && !c.isSpace() && c != QLatin1Char('\''))
-      return c;
-  }
-  return QLatin1Char('/');
+  return TDateField::LocaleSeparator();
 }
 
 QString FormatRowDate(int32_t day) {
   if (IsNoDate(day))
     return QString();
-  const QDate date = DayNumberToQDate(day);
-  if (!date.isValid())
-    return QString();
-  const QChar sep = DateSeparator();
-  return QStringLiteral("%1%2%3%4%5")
-      .arg(date.month(), 2, 10, QLatin1Char('0'))
-      .arg(sep)
-      .arg(date.day(), 2, 10, QLatin1Char('0'))
-      .arg(sep)
-      .arg(date.year(), 4, 10, QLatin1Char('0'));
+  // The lists show a date as the date fields do, so that what is read is what is typed.
+  return TDateField::FormatDate(DayNumberToQDate(day));
 }
 
 QString FormatShortDate(int32_t day) {

@@ -24,8 +24,9 @@ QString FormatInteger(long long value);
 
 // The system's date separator ("/" in the United States).
 QChar DateSeparator();
-// A date as two-digit month, two-digit day and four-digit year with the system's date separator
-// ("mm/dd/yyyy"); empty for no date.
+// A date as two-digit day and month and four-digit year in the order and with the separator of
+// the user's locale ("mm/dd/yyyy" in the United States, "dd.mm.yyyy" in Germany), as the date
+// fields show it; empty for no date.
 QString FormatRowDate(int32_t day);
 // The order of the date column of a list: by the date itself, the latest first, rows without a
 // date last. Negative, zero or positive like strcmp.

@@ -250,7 +250,9 @@ void TfmFuel::ClearEntry() {
 
 void TfmFuel::ApplyUnits(const TUnits& vehicleUnits) {
   units = vehicleUnits;
-  const bool us = units.IsUS();
+  // The US captions ("Dollar Amount") where the money is dollars too: a vehicle in miles and
+  // gallons on a system in euros pays in euros.
+  const bool us = units.IsUS() && CurrencyCode(units) == QStringLiteral("USD");
   volumeCaption->setText(VolumeUnit(units));
   amountCaption->setText(us ? QStringLiteral("Dollar Amount")
                             : QStringLiteral("Amount (%1)").arg(CurrencyCode(units)));

@@ -50,7 +50,7 @@ void CheckFuelRecord(const TFuelRecord& fuel) {
 namespace {
 
 void CheckFuel(const TFuelRecord& fuel, const TUnits& units, bool requireQuantities) {
-  const bool us = units.IsUS();
+  const bool us = units.IsUS() && CurrencyCode(units) == QStringLiteral("USD");
   const QString volume = VolumeUnit(units);
   const QString amount = us ? QStringLiteral("Dollar Amount") : QStringLiteral("Amount");
   RequireDate(fuel.Date);

@@ -74,7 +74,7 @@ TUnits TUnitFields::Chosen() const {
 
 QString MoneyPicture(const TUnits& units, const QString& digits) {
   // Digit places and the point of a picture cannot be part of the sign.
-  QString sign = units.IsUS() ? QStringLiteral("$") : CurrencySymbol(units);
+  QString sign = CurrencySymbol(units);
   sign.remove(QRegularExpression(QStringLiteral("[#i.0-9]")));
   return sign + digits;
 }

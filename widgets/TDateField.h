@@ -1,13 +1,16 @@
-// A date entry: a line edit showing "mm/dd/yyyy" with a button that drops down a calendar (weeks
-// start on Sunday, with a "Today" button). The value is a date-time (days since 30 December 1899);
-// 0 is no date and shows as an empty field.
+// A date entry: a line edit showing the date in the user's locale's order with two-digit day and
+// month and a four-digit year ("mm/dd/yyyy" in the United States, "dd.mm.yyyy" in Germany,
+// "yyyy-mm-dd" in Sweden) and a button that drops down a calendar (weeks start on Sunday, with a
+// "Today" button). The value is a date-time (days since 30 December 1899); 0 is no date and shows
+// as an empty field.
 //
-// Typing: month and day must be given, the year may be left out (this year) or given with one or
-// two digits (read within the hundred years from the epoch year, see SetEpoch); "/" alone stands
-// for today; "+" and "-" step the date by one day. The typed text is taken, and shown the
-// "mm/dd/yyyy" way, when the user leaves the field or presses Enter. A text that is no date stays
-// as the user typed it, so nothing typed is lost; reading the date then raises "Invalid date",
-// which the default error handler shows, and the action that wanted the date (a Save) stops.
+// Typing, in the locale's order: day and month must be given, the year may be left out (this
+// year) or given with one or two digits (read within the hundred years from the epoch year, see
+// SetEpoch); the parts are parted by "/", "." or "-" whatever the locale's own separator; "/" alone
+// stands for today; "+" and "-" step the date by one day. The typed text is taken, and shown the
+// field's way, when the user leaves the field or presses Enter. A text that is no date stays as
+// the user typed it, so nothing typed is lost; reading the date then raises "Invalid date", which
+// the default error handler shows, and the action that wanted the date (a Save) stops.
 #pragma once
 
 #include <QDate>
@@ -46,7 +49,13 @@ public:
   static double DateTimeFromDate(const QDate& date);
   // Reads a typed text; empty gives a null date with ok true, "/" today.
   static QDate ParseText(const QString& text, int epoch, bool* ok);
+  // A date the field's way in the user's locale: "01/15/2004", "15.01.2004"; empty for none.
   static QString FormatDate(const QDate& date);
+  // The order of a date's parts in the user's locale, and the separator it writes between them.
+  // A system without locale settings (the "C" locale) gets the United States' "mm/dd/yyyy".
+  enum class TOrder { MonthDayYear, DayMonthYear, YearMonthDay };
+  static TOrder LocaleOrder();
+  static QChar LocaleSeparator();
 
 signals:
   // Every change of the text, typed or set.

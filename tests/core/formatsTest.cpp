@@ -17,6 +17,24 @@ TEST(Formats, NumbersMoneyAndDates) {
   EXPECT_EQ(FormatShortDate(day), QStringLiteral("1/5/04"));
 }
 
+// The lists show dates as the date fields do, in the locale's order.
+TEST(Formats, RowDatesFollowTheLocalesOrder) {
+  const int32_t day = QDateToDayNumber(QDate(2024, 1, 10));
+  const QLocale saved;
+  const struct {
+    QLocale locale;
+    const char* shown;
+  } cases[] = {{QLocale(QLocale::English, QLocale::UnitedStates), "01/10/2024"},
+               {QLocale(QLocale::German, QLocale::Germany), "10.01.2024"},
+               {QLocale(QLocale::English, QLocale::UnitedKingdom), "10/01/2024"},
+               {QLocale::c(), "01/10/2024"}};
+  for (const auto& c : cases) {
+    QLocale::setDefault(c.locale);
+    EXPECT_EQ(FormatRowDate(day), QString::fromLatin1(c.shown)) << c.locale.name().toStdString();
+  }
+  QLocale::setDefault(saved);
+}
+
 TEST(Formats, MoneyWithoutLocaleSettingsIsInDollars) {
   const QLocale saved;
   QLocale::setDefault(QLocale::c());

@@ -3,6 +3,7 @@
 #include "core/auUnits.h"
 #include "records/auFuel.h"
 #include "records/auRecordChecks.h"
+#include "common/localeScope.h"
 #include "records/recordTestSupport.h"
 #include "widgets/TDateField.h"
 #include "widgets/TMemo.h"
@@ -582,6 +583,38 @@ TEST_F(FuelWindow, CaptionsHintsAndColumnsNameTheVehiclesUnits) {
                               .arg(QString::fromUtf8(c.money))});
   }
   EXPECT_EQ(StoredFuel(), 3) << "one for each vehicle, none deleted";
+}
+
+// Under a German locale a person types "40,5" litres and "10.3.04": the comma is the decimal mark,
+// the point groups thousands, the day comes first, and money is in euros with its sign after the
+// figure, also for a vehicle kept in miles and gallons.
+TEST_F(FuelWindow, TypedTheGermanWayFiguresAndDatesAreKeptAsMeant) {
+  TLocaleScope german(German());
+  Start();
+  const int32_t metric = AddVehicle("Metric");
+  SetUnits(metric, {duKilometres, vuLitres, euLitresPer100Km, "EUR"});
+  TfmFuel* w = OpenWindow();
+  PickVehicle(w, "Car");
+  EXPECT_EQ(Caption(w->onumAmount), "Amount (EUR)") << "the system's currency is the euro";
+  PickVehicle(w, "Metric");
+  EnterPurchase(w, "10.3.04", "40,5", "52,75");
+  EXPECT_EQ(w->onumGallons->text(), "40,50");
+  TypeInto(w->onumThis, "1.500,5");
+  Click(w->btnSave);
+  EXPECT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
+  ASSERT_EQ(w->rvFuel->RowCount(), 1);
+  const auto* row = static_cast<TFuelRecord*>(w->rvFuel->RowAt(0));
+  ASSERT_TRUE(fmTables->FindFuel(row->InternalID));
+  EXPECT_EQ(fmTables->FuelRec.Date, Day(2004, 3, 10));
+  EXPECT_DOUBLE_EQ(fmTables->FuelRec.Gallons, 40.5);
+  EXPECT_DOUBLE_EQ(fmTables->FuelRec.Amount, 52.75);
+  EXPECT_DOUBLE_EQ(fmTables->FuelRec.ThisOdom, 1500.5);
+  EXPECT_EQ(w->rvFuel->CellText(w->rvFuel->RowAt(0), TfmFuel::rvDate), "10.03.2004");
+  EXPECT_EQ(w->rvFuel->CellText(w->rvFuel->RowAt(0), TfmFuel::rvGallons), "40,50");
+  EXPECT_EQ(w->onumAmount->text(), QString::fromUtf8("52,75\u00A0€"));
+  Click(w->btnNew);
+  EXPECT_EQ(w->onumAmount->text(), QString::fromUtf8("0,00\u00A0€"));
+  Click(w->btnUndo);
 }
 
 // A purchase saved between two others: the one after it goes on from its reading, stored in the

@@ -1,3 +1,4 @@
+#include "common/localeScope.h"
 #include "widgets/TDateField.h"
 #include "widgets/TEnterNavigator.h"
 
@@ -104,10 +105,37 @@ TEST(DateField, TextThatIsNoDateStaysAndCannotBeRead) {
         },
         std::runtime_error);
   }
-  // Only digits and "/" can be typed.
+  // Only digits and the separators can be typed.
   w.field->clear();
   QTest::keyClicks(w.field, "1a/b2.");
-  EXPECT_EQ(w.field->text(), "1/2");
+  EXPECT_EQ(w.field->text(), "1/2.");
+}
+
+// Dates are shown and typed in the locale's own order; the United States keep "mm/dd/yyyy".
+TEST(DateField, DatesAreShownAndTypedInTheLocalesOrder) {
+  struct TCase {
+    QLocale locale;
+    const char* shown;         // 10 January 2024
+    const char* typed;         // the same day typed short
+    const char* typedThisYear; // the 10th of January of this year
+  } cases[] = {
+      {rovanta::test::UsEnglish(), "01/10/2024", "1/10/24", "1/10"},
+      {rovanta::test::German(), "10.01.2024", "10.1.24", "10.1."},
+      {QLocale(QLocale::French, QLocale::France), "10/01/2024", "10/1/2024", "10/1"},
+      {QLocale(QLocale::Swedish, QLocale::Sweden), "2024-01-10", "2024/1/10", "1/10"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale.name().toStdString());
+    rovanta::test::TLocaleScope scope(c.locale);
+    TDateWindow w;
+    w.field->SetDate(QDate(2024, 1, 10));
+    EXPECT_EQ(w.field->text(), QString::fromLatin1(c.shown));
+    w.TypeAndEnter(QString::fromLatin1(c.typed));
+    EXPECT_EQ(w.field->Date(), QDate(2024, 1, 10));
+    EXPECT_EQ(w.field->text(), QString::fromLatin1(c.shown));
+    w.TypeAndEnter(QString::fromLatin1(c.typedThisYear));
+    EXPECT_EQ(w.field->Date(), QDate(QDate::currentDate().year(), 1, 10));
+  }
 }
 
 TEST(DateField, DateTimeRoundTripAndEmpty) {

@@ -1,3 +1,4 @@
+#include "common/localeScope.h"
 #include "widgets/TNumericField.h"
 
 #include <QSignalSpy>
@@ -7,6 +8,120 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using rovanta::test::German;
+using rovanta::test::TLocaleScope;
+using rovanta::test::UsEnglish;
+
+// A field followed by another, as in a record window, so that the user can leave it.
+struct TFieldWindow {
+  QWidget window;
+  TNumericField* field;
+  TNumericField* next;
+  explicit TFieldWindow(const char* picture)
+      : field(new TNumericField(picture, &window)), next(new TNumericField("##", &window)) {
+    auto* layout = new QVBoxLayout(&window);
+    layout->addWidget(field);
+    layout->addWidget(next);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+  }
+  // Types into the empty field and leaves it with Tab, as the user does.
+  void TypeAndLeave(const QString& keys) {
+    field->setFocus(Qt::TabFocusReason);
+    field->SetBlank();
+    QTest::keyClicks(field, keys);
+    next->setFocus(Qt::TabFocusReason);
+  }
+};
+
+// Numbers as people type them: the locale's decimal mark, and the other one where it cannot be
+// taken for a thousands separator; shown on leaving the locale's way, money with its sign where
+// the locale puts it.
+TEST(NumericField, NumbersAreTypedAndShownTheLocalesWay) {
+  struct TCase {
+    bool german;
+    const char* picture;
+    const char* typed;
+    double value;
+    const char* shown;
+  } cases[] = {
+      {true, "#######.##", "40,5", 40.5, "40,50"},
+      {true, "#######.##", "40.5", 40.5, "40,50"},
+      {true, "##########.#", "45.210", 45210, "45210,0"},
+      {true, "##########.#", "45.210,4", 45210.4, "45210,4"},
+      {true, "\u20AC######.##", "12,5", 12.5, "12,50\u00A0\u20AC"},
+      {true, "\u20AC######.##", "1.234,56", 1234.56, "1234,56\u00A0\u20AC"},
+      {true, "iiiiiiiiii", "28.100", 28100, "28100"},
+      {false, "#######.##", "40.5", 40.5, "40.50"},
+      {false, "#######.##", "40,5", 40.5, "40.50"},
+      {false, "##########.#", "45,210", 45210, "45210.0"},
+      {false, "$######.##", "12,50", 12.5, "$12.50"},
+      {false, "$######.##", "$1,234.5", 1234.5, "$1234.50"},
+      {false, "iiiiiiiiii", "28,100", 28100, "28100"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.german ? "de_DE " : "en_US ") + c.picture + " / " + c.typed);
+    TLocaleScope locale(c.german ? German() : UsEnglish());
+    TFieldWindow w(c.picture);
+    QSignalSpy refused(w.field, &TNumericField::refused);
+    w.TypeAndLeave(QString::fromUtf8(c.typed));
+    EXPECT_EQ(refused.count(), 0) << (refused.isEmpty() ? "" : refused.front().front().toString().toStdString());
+    EXPECT_DOUBLE_EQ(w.field->Value(), c.value);
+    EXPECT_EQ(w.field->text(), QString::fromUtf8(c.shown));
+  }
+}
+
+TEST(NumericField, AnEmptyMoneyFieldShowsZeroTheLocalesWay) {
+  {
+    TLocaleScope locale(German());
+    TNumericField field(QStringLiteral("\u20AC######.##"), nullptr);
+    field.SetValue(0);
+    EXPECT_EQ(field.text(), QStringLiteral("0,00\u00A0\u20AC"));
+  }
+  TLocaleScope locale(UsEnglish());
+  TNumericField field("$######.##", nullptr);
+  field.SetValue(0);
+  EXPECT_EQ(field.text(), "$0.00");
+}
+
+// Nothing typed is dropped without a word: a key that cannot make a number of the picture is
+// refused with the reason, and a text that is only the start of a number cannot be read.
+TEST(NumericField, WhatCannotMakeANumberIsRefusedWithItsReason) {
+  struct TCase {
+    bool german;
+    const char* picture;
+    const char* typed;
+    const char* why;
+  } cases[] = {
+      {true, "#######.##", "40;5", "\";\" cannot be typed in a number"},
+      {true, "#######.##", "1,234", "This field takes at most 2 decimals"},
+      {true, "#######.##", "1,2,", "A number has one decimal mark, \",\""},
+      {true, "iiiiiiiiii", "12,", "This field takes a whole number"},
+      {false, "#######.##", "12345678", "This field takes at most 7 digits before the decimal mark"},
+      {false, "iiii", "12345", "This field takes at most 4 digits"},
+      {false, "#######.##", "-5", "\"-\" cannot be typed in a number"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.german ? "de_DE " : "en_US ") + c.picture + " / " + c.typed);
+    TLocaleScope locale(c.german ? German() : UsEnglish());
+    TFieldWindow w(c.picture);
+    QSignalSpy refused(w.field, &TNumericField::refused);
+    w.TypeAndLeave(QString::fromUtf8(c.typed));
+    ASSERT_GE(refused.count(), 1);
+    EXPECT_EQ(refused.front().front().toString(), QString::fromUtf8(c.why));
+  }
+  // "1,2" in a field of whole numbers could still have become "1,234": on leaving it is no
+  // number, stays as typed, and cannot be read.
+  TLocaleScope locale(UsEnglish());
+  TFieldWindow w("iiiiiiiiii");
+  QSignalSpy refused(w.field, &TNumericField::refused);
+  w.TypeAndLeave("1,2");
+  EXPECT_EQ(w.field->text(), "1,2");
+  ASSERT_EQ(refused.count(), 1);
+  EXPECT_THROW(w.field->Value(), std::runtime_error);
+}
 
 TEST(NumericField, ThePictureLimitsWhatCanBeTyped) {
   struct TCase {
