@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
@@ -167,8 +168,11 @@ QIcon Picture(TPicture kind) {
   return QIcon(pixmap);
 }
 
+// The zoom as the locale writes a number ("100,0" in Germany).
 QString OneDecimal(double value) {
-  return QString::number(value, 'f', 1);
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return locale.toString(value, 'f', 1);
 }
 
 } // namespace
@@ -677,7 +681,10 @@ void TfmPreview::PageEditExit() {
 
 void TfmPreview::ZoomEditExit() {
   bool isNumber = false;
-  const double zoom = ZoomEdit->text().trimmed().toDouble(&isNumber);
+  const QString typed = ZoomEdit->text().trimmed();
+  double zoom = QLocale().toDouble(typed, &isNumber);
+  if (!isNumber)
+    zoom = typed.toDouble(&isNumber); // a point where the locale writes a comma
   if (!isNumber || !std::isfinite(zoom))
     return;
   // The field shows the zoom to one decimal; leaving it unchanged keeps the zoom as it is.
