@@ -1,6 +1,7 @@
 #include "core/auLabelList.h"
 
 #include "core/auTables.h"
+#include "widgets/TEnterNavigator.h"
 #include "widgets/TLabelCombo.h"
 #include "widgets/TReportListView.h"
 #include "widgets/busyCursor.h"
@@ -130,12 +131,13 @@ void CheckNewLabel(TLabelCombo* combo, TLabelKind kind) {
   const QString text = combo->Text();
   if (text.isEmpty() || combo->IndexOfText(text) >= 0)
     return;
-  // The focus has already moved on (Tab or click) when the combo is left; after the question it
-  // goes there again. The question runs a local event loop: either may be gone when it returns.
+  // The focus has already moved on (Tab, Enter or click) when the combo is left; after the
+  // question it goes there again, as a Tab takes it, so that what the user types next replaces the
+  // field's text. The question runs a local event loop: either may be gone when it returns.
   TAtExit focusOn([guard = QPointer<TLabelCombo>(combo),
                    next = QPointer<QWidget>(QApplication::focusWidget())] {
     if (next && next != guard && next->isVisible() && next->isEnabled())
-      next->setFocus(Qt::TabFocusReason);
+      TEnterNavigator::FocusAsByTab(next);
     else if (guard)
       guard->setFocus(Qt::OtherFocusReason);
   });

@@ -401,20 +401,31 @@ TEST_F(FuelWindow, AfterTheNewStationQuestionTheTabGoesOnAndUndoAsksNothing) {
   Start();
   TfmFuel* w = OpenWindow();
   PickVehicle(w, "Car");
-  const std::pair<TDlgResult, QString> answers[] = {{TDlgResult::Yes, "Corner Gas"},
-                                                    {TDlgResult::No, "Gas Stop"}};
-  for (const auto& [answer, name] : answers) {
+  // The question is a box of its own, which takes the focus out of the window while it is up.
+  AskInABoxOfItsOwn();
+  const struct {
+    TDlgResult answer;
+    QString name;
+    Qt::Key leaveBy;
+  } cases[] = {{TDlgResult::Yes, "Corner Gas", Qt::Key_Tab},
+               {TDlgResult::No, "Gas Stop", Qt::Key_Tab},
+               {TDlgResult::Yes, "Fuel Barn", Qt::Key_Return}};
+  for (const auto& [answer, name, leaveBy] : cases) {
     dialogs.asked.clear();
     EnterPurchase(w, "3/10/04", "", "");
     dialogs.QueueAnswer(answer);
-    PickLabel(w->cbStation, name);
+    TypeInto(w->cbStation, name);
+    QTest::keyClick(w->cbStation->lineEdit(), leaveBy);
+    GiveActivationBack(main.get());
     EXPECT_EQ(dialogs.Questions(), QStringList{"Add New Station\"" + name + "\""});
     EXPECT_TRUE(w->onumGallons->hasFocus()) << "where the Tab was going";
+    EXPECT_EQ(w->onumGallons->selectedText(), "0.00") << "selected, as after a plain Tab";
     QTest::keyClicks(QApplication::focusWidget(), "10.5");
     EXPECT_EQ(w->cbStation->Text(), name) << "nothing typed after the answer is added to it";
-    EXPECT_DOUBLE_EQ(w->onumGallons->Value(), 10.5);
+    EXPECT_DOUBLE_EQ(w->onumGallons->Value(), 10.5) << name.toStdString();
     Click(w->btnUndo);
   }
+  dialogs.onAsked = nullptr;
   // A new text given up through Undo is not offered.
   dialogs.asked.clear();
   const int64_t labels = fmTables->Count(rkLabel);
