@@ -259,6 +259,57 @@ TEST_F(FuelWindow, NewStartsTodayWithTheReadingAndStationOfTheLatestDatesHighest
   EXPECT_EQ(fmTables->FuelRec.Date, TodayDayNumber());
 }
 
+// A new user's first fill-up: 45,210 on the odometer and 12 gallons is a full tank to start from,
+// not 45,210 miles driven on them.
+TEST_F(FuelWindow, AVehiclesFirstFillUpStartsFromItsOwnReadingAndShowsNoEconomy) {
+  Start();
+  AddFuel(truck, Day(2010, 1, 1), 99999); // another vehicle's fill-ups make none of these later
+  struct TCase {
+    const char* name;
+    const char* last; // typed into "Odom. Last Fill" before the reading; "blank" empties it
+    double storedLast;
+    const char* economy;
+  } const cases[] = {
+      {"the reading only", nullptr, 45210, ""},
+      {"reading before given", "45000", 45000, "17.50"}, // 210 miles on 12 gallons
+      {"reading before cleared", "blank", 45210, ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t v = AddVehicle(c.name);
+    main->actWindow();
+    TfmFuel* w = OpenWindow();
+    PickVehicle(w, c.name);
+    Click(w->btnNew);
+    EXPECT_TRUE(w->onumLast->toolTip().contains("own reading"));
+    if (c.last)
+      TypeInto(w->onumLast, QString(c.last) == "blank" ? "" : c.last);
+    if (c.last && QString(c.last) == "blank")
+      QTest::keyClick(w->onumLast, Qt::Key_Backspace);
+    TypeInto(w->onumThis, "45210");
+    EXPECT_DOUBLE_EQ(w->onumLast->Value(), c.storedLast) << "shown as it will be stored";
+    TypeInto(w->onumGallons, "12");
+    TypeInto(w->onumAmount, "40");
+    Click(w->btnSave);
+    EXPECT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
+    ASSERT_EQ(w->rvFuel->RowCount(), 1);
+    ASSERT_TRUE(fmTables->FindFuel(static_cast<TFuelRecord*>(w->rvFuel->RowAt(0))->InternalID));
+    EXPECT_DOUBLE_EQ(fmTables->FuelRec.LastOdom, c.storedLast);
+    EXPECT_DOUBLE_EQ(fmTables->FuelRec.ThisOdom, 45210);
+    EXPECT_EQ(w->rvFuel->CellText(w->rvFuel->RowAt(0), TfmFuel::rvEconomy), c.economy);
+    const std::optional<double> average = TFuelHistory::Read(*fmTables, v).Sums().AverageEconomy(
+        UnitsOfVehicle(*fmTables, v));
+    EXPECT_EQ(average.has_value(), *c.economy != '\0') << "in no average or chart either";
+
+    // The next one goes on from it, whatever reading is typed for it.
+    Click(w->btnNew);
+    EXPECT_FALSE(w->onumLast->toolTip().contains("own reading"));
+    TypeInto(w->onumThis, "45500");
+    EXPECT_DOUBLE_EQ(w->onumLast->Value(), 45210);
+    Click(w->btnUndo);
+  }
+}
+
 TEST_F(FuelWindow, EditingKeepsTheStoredOdomLastFill) {
   Start();
   AddFuel(car, Day(2004, 3, 3), 1200, 10, 1000);
