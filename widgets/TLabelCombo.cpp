@@ -1,5 +1,7 @@
 #include "widgets/TLabelCombo.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -203,8 +205,12 @@ void TLabelCombo::ResolveTypedText() {
 
 void TLabelCombo::focusOutEvent(QFocusEvent* event) {
   QComboBox::focusOutEvent(event);
-  // Opening our own drop-down or switching to another application is not leaving the combo.
+  // Opening our own drop-down or switching to another application is not leaving the combo; nor
+  // is the drop-down's list taking the focus once it is open.
   if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+    return;
+  if (const QWidget* next = QApplication::focusWidget();
+      next && view() && (next == view() || view()->isAncestorOf(next)))
     return;
   ResolveTypedText();
   emit exited();

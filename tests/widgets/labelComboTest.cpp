@@ -140,6 +140,19 @@ TEST_F(LabelComboTest, TypingAnotherTextLeavesNoSelection) {
   EXPECT_EQ(exited.count(), 2);
 }
 
+TEST_F(LabelComboTest, DroppingTheListDownIsNotLeavingTheCombo) {
+  QSignalSpy exited(combo, &TLabelCombo::exited);
+  Enter();
+  QTest::keyClicks(combo, "Zastava");
+  QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+  QApplication::processEvents();
+  ASSERT_TRUE(combo->view()->isVisible());
+  EXPECT_EQ(exited.count(), 0) << "no question about the text while the list is open";
+  combo->hidePopup();
+  Leave();
+  EXPECT_EQ(exited.count(), 1);
+}
+
 TEST_F(LabelComboTest, ClearEmptiesListRecentSectionAndText) {
   PickRow(1);
   combo->Clear();
