@@ -205,15 +205,23 @@ void TfmPurchase::StoreEntry() {
 
 void TfmPurchase::btnSaveClick() {
   StoreEntry();
+  KeepNewLabels();
   accessoriesChanged = false;
   ShowEntry();
   SetEditState(false);
 }
 
 void TfmPurchase::btnUndoClick() {
+  DropNewLabels();
   accessoriesChanged = false;
   ShowEntry();
   SetEditState(false);
+}
+
+std::vector<int32_t> TfmPurchase::DropNewLabels() {
+  const std::vector<int32_t> dropped = TfmRecordWindow::DropNewLabels();
+  accessories->ForgetLabels(dropped);
+  return dropped;
 }
 
 void TfmPurchase::rvAutosClick() {
@@ -241,6 +249,9 @@ void TfmPurchase::BitBtn1Click() {
   if (!self)
     return;
   if (confirmed) {
+    // The accessories made in the dialog belong to this record now: its Save keeps them, its Undo
+    // gives them up.
+    NewLabels().Adopt(accessories->NewLabels());
     accessoriesChanged = true;
     SetEditState(true);
   } else if (accessoriesChanged) {

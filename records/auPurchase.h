@@ -59,6 +59,8 @@ protected:
   void CollectEntry() override;
   void StoreEntry() override;
   QWidget* EntryFocus() const override { return nullptr; }
+  // The accessories dialog's combo lists the labels given up too.
+  std::vector<int32_t> DropNewLabels() override;
 
 private:
   TfmAccessories* accessories = nullptr; // owned through the widget tree

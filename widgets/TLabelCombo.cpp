@@ -76,6 +76,31 @@ void TLabelCombo::AddItem(const QString& text, int id) {
     lineEdit()->setText(shown);
 }
 
+void TLabelCombo::RemoveId(int id) {
+  const int listIndex = IndexOfId(id);
+  if (listIndex < 0)
+    return;
+  const QString shown = lineEdit()->text();
+  {
+    const QSignalBlocker blocker(this);
+    // The recent entries name list positions: the one removed goes, the ones after it move up.
+    for (int r = recentCount - 1; r >= 0; --r) {
+      const int repeats = itemData(r, kListIndexRole).toInt();
+      if (repeats == listIndex) {
+        removeItem(r);
+        --recentCount;
+      } else if (repeats > listIndex) {
+        setItemData(r, repeats - 1, kListIndexRole);
+      }
+    }
+    if (recentCount == 0 && count() > 0 && itemData(0, kKindRole).toInt() != kList)
+      removeItem(0); // the separator of a recent section now empty
+    removeItem(ListBase() + listIndex);
+  }
+  if (lineEdit()->text() != shown)
+    lineEdit()->setText(shown);
+}
+
 int TLabelCombo::Count() const {
   return count() - ListBase();
 }

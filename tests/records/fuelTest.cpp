@@ -488,6 +488,50 @@ TEST_F(FuelWindow, AfterTheNewStationQuestionTheTabGoesOnAndUndoAsksNothing) {
   EXPECT_EQ(fmTables->Count(rkLabel), labels);
 }
 
+// A station made through "Add New" for a purchase that is then undone goes again, unless something
+// stored uses it by then; one saved with its purchase stays.
+TEST_F(FuelWindow, AStationMadeForAPurchaseThatIsUndoneGoesAgainUnlessItIsUsed) {
+  Start();
+  TfmFuel* w = OpenWindow();
+  PickVehicle(w, "Car");
+  struct TCase {
+    const char* station;
+    bool usedElsewhere; // a service record stored meanwhile names it
+    bool save;
+    bool stays;
+  } const cases[] = {
+      {"Corner Gas", false, false, false},
+      {"Fuel Barn", true, false, true},
+      {"Gas Stop", false, true, true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.station);
+    EnterPurchase(w, "3/10/04", "10", "20");
+    dialogs.QueueAnswer(TDlgResult::Yes);
+    PickLabel(w->cbStation, c.station);
+    const int32_t id = SelectedComboID(w->cbStation);
+    ASSERT_NE(id, -1);
+    if (c.usedElsewhere) {
+      TServiceRecord service;
+      service.VehicleIntID = truck;
+      service.StationIntID = id;
+      Store(rkService, fmTables->ServiceRec, service);
+    }
+    Click(c.save ? w->btnSave : w->btnUndo);
+    if (c.save) { // a later change undone leaves it alone
+      ClickRow(w->rvFuel, 0);
+      TypeInto(w->memoComments, "x");
+      Click(w->btnUndo);
+    }
+    EXPECT_EQ(fmTables->Row<TLabelRecord>(id).has_value(), c.stays);
+    EXPECT_EQ(LabelText(id).isEmpty(), !c.stays);
+    EXPECT_EQ(w->cbStation->IndexOfId(id) >= 0, c.stays);
+  }
+  // The other labels are untouched.
+  EXPECT_EQ(LabelText(station), "Shell");
+  EXPECT_GE(w->cbStation->IndexOfId(station), 0);
+}
+
 TEST_F(FuelWindow, TypingOneCharacterLocksBothListsSelectorsCloseAndCommandsUntilUndo) {
   Start();
   AddFuel(car, Day(2004, 1, 15), 100);

@@ -229,6 +229,70 @@ TEST_F(PurchaseWindow, ASecondShowingBeforeSaveShowsTheConfirmedListAndCancelKee
   EXPECT_FALSE(w->Editing());
 }
 
+// "Add New" in the window or in its accessories dialog makes a label for the record edited: given
+// up with that record (Cancel in the dialog, Undo in the window) the label goes again, from the
+// table and from every pick list; saved with it, it stays.
+TEST_F(PurchaseWindow, LabelsMadeForAPurchaseThatIsGivenUpGoAgain) {
+  Start();
+  TfmPurchase* w = OpenWindow();
+  Pick(w, "Camp Wagon");
+  auto labelOf = [&](const char* text) -> int32_t {
+    for (const TLabelRecord& l : fmTables->Rows(ixLabelText, TKeyRange::All()))
+      if (l.Label.ToQString() == text)
+        return l.InternalID;
+    return -1;
+  };
+  auto listed = [](TLabelCombo* combo, const char* text) { return combo->IndexOfText(text) >= 0; };
+  auto addNew = [&](const char* name) {
+    return [this, name](TfmAccessories* d) {
+      dialogs.QueueAnswer(TDlgResult::Yes);
+      PickLabel(d->cbAccessory, name);
+      TypeInto(d->onumCost, "50");
+      QTest::mouseClick(d->btnAdd, Qt::LeftButton);
+    };
+  };
+  TfmAccessories* dialog = w->findChild<TfmAccessories*>();
+  ASSERT_NE(dialog, nullptr);
+
+  // Cancelled in the dialog: gone, and not offered by the next showing.
+  InDialog(w, addNew("Bike Rack"), false);
+  EXPECT_EQ(dialogs.Questions(), QStringList{"Add New Accessory\"Bike Rack\""});
+  EXPECT_EQ(labelOf("Bike Rack"), -1);
+  EXPECT_FALSE(listed(dialog->cbAccessory, "Bike Rack"));
+  EXPECT_FALSE(w->Editing());
+
+  // Confirmed in the dialog, then the purchase undone: gone with the seller typed in the window.
+  dialogs.QueueAnswer(TDlgResult::Yes);
+  PickLabel(w->cbPurchasedFrom, "Lakeside Auto");
+  const int32_t seller = labelOf("Lakeside Auto");
+  ASSERT_NE(seller, -1);
+  InDialog(w, addNew("Cargo Box"), true);
+  const int32_t box = labelOf("Cargo Box");
+  ASSERT_NE(box, -1);
+  Click(w->btnUndo);
+  EXPECT_EQ(labelOf("Lakeside Auto"), -1);
+  EXPECT_EQ(labelOf("Cargo Box"), -1);
+  EXPECT_EQ(LabelText(seller), "") << "out of the cached labels too";
+  EXPECT_EQ(LabelText(box), "");
+  EXPECT_FALSE(listed(w->cbPurchasedFrom, "Lakeside Auto"));
+  EXPECT_FALSE(listed(dialog->cbAccessory, "Cargo Box"));
+  EXPECT_TRUE(Accessories(first).empty());
+
+  // Saved with the purchase: they stay, also through an Undo of a later change.
+  dialogs.QueueAnswer(TDlgResult::Yes);
+  PickLabel(w->cbState, "ON");
+  InDialog(w, addNew("Ski Rack"), true);
+  Click(w->btnSave);
+  TypeInto(w->osmpCity, "Toronto");
+  Click(w->btnUndo);
+  EXPECT_NE(labelOf("ON"), -1);
+  EXPECT_NE(labelOf("Ski Rack"), -1);
+  EXPECT_TRUE(listed(w->cbState, "ON"));
+  EXPECT_EQ(Entries(Accessories(first)),
+            (std::vector<std::pair<int32_t, double>>{{labelOf("Ski Rack"), 50}}));
+  EXPECT_EQ(dialogs.unanswered, 0);
+}
+
 TEST_F(PurchaseWindow, EditWithoutAddIsDroppedOnOkButKeptOnCancel) {
   Start();
   AddAccessory(first, roofRack, 300);
