@@ -14,7 +14,7 @@ class TDateField;
 class TLabelCombo;
 class TMemo;
 class TNumericField;
-class TPictureField;
+class TCodeField;
 class TfmAccessories;
 
 // The checks of a purchase record, in the order the user is told about them: price and tax are
@@ -37,8 +37,8 @@ public:
   QLineEdit* osmpAddress = nullptr;
   QLineEdit* osmpCity = nullptr;
   TLabelCombo* cbState = nullptr;
-  TPictureField* opicZipCode = nullptr;
-  TPictureField* opicTelephone = nullptr;
+  TCodeField* opicZipCode = nullptr;
+  TCodeField* opicTelephone = nullptr;
   TDateField* oDatePurchased = nullptr;
   TNumericField* onumPrice = nullptr;
   TNumericField* onumTax = nullptr;

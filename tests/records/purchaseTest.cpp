@@ -7,7 +7,7 @@
 #include "widgets/TDateField.h"
 #include "widgets/TMemo.h"
 #include "widgets/TNumericField.h"
-#include "widgets/TPictureField.h"
+#include "widgets/TCodeField.h"
 #include "widgets/TTabListBox.h"
 #include "widgets/TTitleStrip.h"
 
@@ -82,8 +82,8 @@ TEST_F(PurchaseWindow, AVehicleWithoutAPurchaseGetsOneRowThatLaterSavesEdit) {
   TypeInto(w->osmpAddress, "400 Commerce Way");
   TypeInto(w->osmpCity, "Columbus");
   PickLabel(w->cbState, "OH");
-  TypeInto(w->opicZipCode, "123456789");
-  TypeInto(w->opicTelephone, "6145550123");
+  TypeInto(w->opicZipCode, "10115");
+  TypeInto(w->opicTelephone, "+49 30 1234567");
   TypeInto(w->oDatePurchased, "3/15/04");
   TypeInto(w->onumPrice, "18500");
   TypeInto(w->onumTax, "1295.5");
@@ -101,8 +101,8 @@ TEST_F(PurchaseWindow, AVehicleWithoutAPurchaseGetsOneRowThatLaterSavesEdit) {
   EXPECT_EQ(p.Address, "400 Commerce Way");
   EXPECT_EQ(p.City, "Columbus");
   EXPECT_EQ(p.State, ohio);
-  EXPECT_EQ(p.Zip, "12345-6789") << "the picture's dash is stored";
-  EXPECT_EQ(p.Telephone, "614-555-0123");
+  EXPECT_EQ(p.Zip, "10115");
+  EXPECT_EQ(p.Telephone, "+49 30 1234567") << "every digit, as typed";
   EXPECT_EQ(DayNumberToQDate(p.PurchaseDate), QDate(2004, 3, 15)) << "two-digit years from 1950";
   EXPECT_DOUBLE_EQ(p.Price, 18500);
   EXPECT_DOUBLE_EQ(p.Tax, 1295.5);
@@ -110,7 +110,8 @@ TEST_F(PurchaseWindow, AVehicleWithoutAPurchaseGetsOneRowThatLaterSavesEdit) {
   EXPECT_EQ(p.Email, "sales@westside.example");
   EXPECT_EQ(p.URL, "www.westside.example");
   EXPECT_EQ(p.Comments, "3 year warranty");
-  EXPECT_EQ(w->opicZipCode->Text(), "12345-6789") << "shown again with its dash";
+  EXPECT_EQ(w->opicZipCode->text(), "10115") << "shown again as typed";
+  EXPECT_EQ(w->opicTelephone->text(), "+49 30 1234567");
   EXPECT_FALSE(w->Editing());
 
   TypeInto(w->onumTax, "1300");
