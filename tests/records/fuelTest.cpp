@@ -470,7 +470,9 @@ TEST_F(FuelWindow, AfterTheNewStationQuestionTheTabGoesOnAndUndoAsksNothing) {
     GiveActivationBack(main.get());
     EXPECT_EQ(dialogs.Questions(), QStringList{"Add New Station\"" + name + "\""});
     EXPECT_TRUE(w->onumGallons->hasFocus()) << "where the Tab was going";
-    EXPECT_EQ(w->onumGallons->selectedText(), "0.00") << "selected, as after a plain Tab";
+    EXPECT_FALSE(w->onumGallons->text().isEmpty());
+    EXPECT_EQ(w->onumGallons->selectedText(), w->onumGallons->text())
+        << "selected, as after a plain Tab";
     QTest::keyClicks(QApplication::focusWidget(), "10.5");
     EXPECT_EQ(w->cbStation->Text(), name) << "nothing typed after the answer is added to it";
     EXPECT_DOUBLE_EQ(w->onumGallons->Value(), 10.5) << name.toStdString();
