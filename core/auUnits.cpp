@@ -166,9 +166,9 @@ void ConvertVehicleRecords(TfmTables& tables, int32_t vehicleId, const TUnits& f
       if (r.VehicleIntID != vehicleId)
         continue;
       // 0 is no reading, repeat or lead at all: it stays 0.
-      for (auto [value, before] : {std::pair{&r.Mileage, &r.PrevMileage},
-                                   std::pair{&r.IntervalDist, &r.PrevIntervalDist},
-                                   std::pair{&r.LeadDist, &r.PrevLeadDist}})
+      for (auto [value, before] :
+           {std::pair{&r.Mileage, &r.PrevMileage}, std::pair{&r.IntervalDist, &r.PrevIntervalDist},
+            std::pair{&r.LeadDist, &r.PrevLeadDist}})
         if (*value != 0)
           ConvertKeeping(*value, *before, reading, readingBack);
         else

@@ -95,8 +95,8 @@ private:
   QLabel* amountCaption = nullptr;
   TFuelHistory history;                 // of the vehicle listed, from the cached purchases
   std::optional<TFuelRecord> rechained; // by the last save
-  bool firstFillUp = false;     // a new purchase of a vehicle without fill-ups is shown
-  bool lastFollowsThis = false; // and its "Odom. Last Fill" is its own reading
+  bool firstFillUp = false;             // a new purchase of a vehicle without fill-ups is shown
+  bool lastFollowsThis = false;         // and its "Odom. Last Fill" is its own reading
 };
 
 // The reading and station of the vehicle's latest fill-up (the highest reading of its latest

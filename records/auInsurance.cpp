@@ -20,7 +20,7 @@ constexpr int kAddressChars = 40;
 constexpr int kCityChars = 30;
 constexpr int kEmailChars = 40;
 constexpr int kURLChars = 40;
-// Telephone and fax numbers and postal codes as they are written anywhere, as wide as their columns.
+// Telephone and fax numbers and postal codes in any country's form, as wide as their columns.
 constexpr int kZipChars = decltype(TInsuranceRecord::Zip)::Capacity;
 constexpr int kTelephoneChars = decltype(TInsuranceRecord::Telephone)::Capacity;
 constexpr int kFaxChars = decltype(TInsuranceRecord::Fax)::Capacity;

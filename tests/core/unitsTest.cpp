@@ -340,8 +340,9 @@ TEST_F(ConvertTest, ThereAndBackGivesBackEveryFigureExactly) {
     double last, odom, volume, serviceOdom;
     int32_t mileage, interval, lead;
   } const cases[] = {
-      {"kilometres and litres to miles and US gallons", Units(duKilometres, vuLitres, euLitresPer100Km),
-       TUnits(), 45210.3, 45733.9, 41.37, 28100.7, 28100, 15001, 999},
+      {"kilometres and litres to miles and US gallons",
+       Units(duKilometres, vuLitres, euLitresPer100Km), TUnits(), 45210.3, 45733.9, 41.37, 28100.7,
+       28100, 15001, 999},
       {"miles and US gallons to kilometres and litres", TUnits(),
        Units(duKilometres, vuLitres, euLitresPer100Km), 12000.5, 12301.7, 11.25, 0.1, 61770, 5000,
        300},

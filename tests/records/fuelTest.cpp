@@ -297,8 +297,8 @@ TEST_F(FuelWindow, AVehiclesFirstFillUpStartsFromItsOwnReadingAndShowsNoEconomy)
     EXPECT_DOUBLE_EQ(fmTables->FuelRec.LastOdom, c.storedLast);
     EXPECT_DOUBLE_EQ(fmTables->FuelRec.ThisOdom, 45210);
     EXPECT_EQ(w->rvFuel->CellText(w->rvFuel->RowAt(0), TfmFuel::rvEconomy), c.economy);
-    const std::optional<double> average = TFuelHistory::Read(*fmTables, v).Sums().AverageEconomy(
-        UnitsOfVehicle(*fmTables, v));
+    const std::optional<double> average =
+        TFuelHistory::Read(*fmTables, v).Sums().AverageEconomy(UnitsOfVehicle(*fmTables, v));
     EXPECT_EQ(average.has_value(), *c.economy != '\0') << "in no average or chart either";
 
     // The next one goes on from it, whatever reading is typed for it.

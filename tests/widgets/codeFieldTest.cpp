@@ -19,7 +19,7 @@ TEST(CodeField, KeepsWhatIsTypedInAnyCountrysFormWithinTheColumn) {
       {"10115", "10115"},
       {"5551234567", "5551234567"},
       {"Tel.+44 20 7946x0958", "+44 20 79460958"}, // what it does not take is left out
-      {"1234567890123456789", "123456789012345"},   // no further than the column's 15
+      {"1234567890123456789", "123456789012345"},  // no further than the column's 15
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.typed);
