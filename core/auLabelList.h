@@ -81,7 +81,6 @@ public:
   // The record was given up: each label that no stored record uses is deleted and taken out of
   // LabelList. Answers the ids deleted, for the combos that list them.
   std::vector<int32_t> Drop();
-  bool Empty() const { return ids.empty(); }
 
 private:
   std::vector<int32_t> ids;

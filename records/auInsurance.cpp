@@ -4,10 +4,10 @@
 #include "core/auTables.h"
 #include "core/auTools.h"
 #include "records/auOwnedRecord.h"
+#include "widgets/TCodeField.h"
 #include "widgets/TDateField.h"
 #include "widgets/TLabelCombo.h"
 #include "widgets/TMemo.h"
-#include "widgets/TCodeField.h"
 
 #include <QGridLayout>
 #include <QLineEdit>

@@ -7,10 +7,10 @@
 #include "records/auRecordWindow.h"
 
 class QLineEdit;
+class TCodeField;
 class TDateField;
 class TLabelCombo;
 class TMemo;
-class TCodeField;
 
 class TfmInsurance : public TfmRecordWindow {
   Q_OBJECT

@@ -6,11 +6,11 @@
 #include "records/auAccessory.h"
 #include "records/auOwnedRecord.h"
 #include "records/auUnitFields.h"
+#include "widgets/TCodeField.h"
 #include "widgets/TDateField.h"
 #include "widgets/TLabelCombo.h"
 #include "widgets/TMemo.h"
 #include "widgets/TNumericField.h"
-#include "widgets/TCodeField.h"
 #include "widgets/TTitleStrip.h"
 #include "widgets/guardedConnect.h"
 
@@ -29,7 +29,7 @@ constexpr int kCityChars = 30;
 constexpr int kPersonChars = 40;
 constexpr int kEmailChars = 40;
 constexpr int kURLChars = 40;
-// Telephone numbers and postal codes as they are written anywhere, as wide as their columns.
+// Telephone numbers and postal codes in any country's form, as wide as their columns.
 constexpr int kZipChars = decltype(TPurchaseRecord::Zip)::Capacity;
 constexpr int kTelephoneChars = decltype(TPurchaseRecord::Telephone)::Capacity;
 

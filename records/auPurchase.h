@@ -10,11 +10,11 @@
 
 class QLineEdit;
 class QPushButton;
+class TCodeField;
 class TDateField;
 class TLabelCombo;
 class TMemo;
 class TNumericField;
-class TCodeField;
 class TfmAccessories;
 
 // The checks of a purchase record, in the order the user is told about them: price and tax are
