@@ -1,6 +1,7 @@
 #include "core/auLabelList.h"
 
 #include "core/auTables.h"
+#include "widgets/TEnterNavigator.h"
 #include "widgets/TLabelCombo.h"
 #include "widgets/TReportListView.h"
 #include "widgets/busyCursor.h"
@@ -10,6 +11,9 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
+#include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 
 std::list<TLabelRecord> LabelList;
@@ -126,31 +130,32 @@ void FillLabelCombo(TLabelKind kind, QComboBox* combo) {
       combo->addItem(label.Label.ToQString(), label.InternalID);
 }
 
-void CheckNewLabel(TLabelCombo* combo, TLabelKind kind) {
+int32_t CheckNewLabel(TLabelCombo* combo, TLabelKind kind) {
   const QString text = combo->Text();
   if (text.isEmpty() || combo->IndexOfText(text) >= 0)
-    return;
-  // The focus has already moved on (Tab or click) when the combo is left; after the question it
-  // goes there again. The question runs a local event loop: either may be gone when it returns.
+    return -1;
+  // The focus has already moved on (Tab, Enter or click) when the combo is left; after the
+  // question it goes there again, as a Tab takes it, so that what the user types next replaces the
+  // field's text. The question runs a local event loop: either may be gone when it returns.
   TAtExit focusOn([guard = QPointer<TLabelCombo>(combo),
                    next = QPointer<QWidget>(QApplication::focusWidget())] {
     if (next && next != guard && next->isVisible() && next->isEnabled())
-      next->setFocus(Qt::TabFocusReason);
+      TEnterNavigator::FocusAsByTab(next);
     else if (guard)
       guard->setFocus(Qt::OtherFocusReason);
   });
-  ConfirmNewLabel(combo, kind);
+  return ConfirmNewLabel(combo, kind);
 }
 
-void ConfirmNewLabel(TLabelCombo* combo, TLabelKind kind) {
+int32_t ConfirmNewLabel(TLabelCombo* combo, TLabelKind kind) {
   const QString caption = QString::fromUtf8(LabelKindCaption(kind));
   const QString typed = combo->Text();
   if (typed.isEmpty())
-    return;
+    return -1;
   QPointer<TLabelCombo> guard(combo);
   if (!Dialogs().Confirm(QStringLiteral("Add New ") + caption + QLatin1Char('"') + typed +
                          QLatin1Char('"')))
-    return;
+    return -1;
 
   TfmTables& tables = RequireTables();
   tables.LabelRec.Kind = kind;
@@ -164,7 +169,7 @@ void ConfirmNewLabel(TLabelCombo* combo, TLabelKind kind) {
   const QString stored = tables.LabelRec.Label.ToQString();
   AddToLabelList(tables.LabelRec);
   if (!guard)
-    return; // the label is stored and cached; there is no combo left to show it
+    return newId; // the label is stored and cached; there is no combo left to show it
   int index = combo->IndexOfText(stored);
   if (index < 0) {
     combo->AddItem(stored, newId);
@@ -172,6 +177,38 @@ void ConfirmNewLabel(TLabelCombo* combo, TLabelKind kind) {
   }
   combo->SetSelectedIndex(index);
   combo->SetText(stored);
+  return newId;
+}
+
+void TNewLabels::Add(int32_t labelId) {
+  if (labelId != -1 && std::find(ids.begin(), ids.end(), labelId) == ids.end())
+    ids.push_back(labelId);
+}
+
+void TNewLabels::Adopt(TNewLabels& other) {
+  for (int32_t id : other.ids)
+    Add(id);
+  other.ids.clear();
+}
+
+std::vector<int32_t> TNewLabels::Drop() {
+  std::vector<int32_t> dropped;
+  const std::vector<int32_t> given = std::exchange(ids, {});
+  TfmTables& tables = RequireTables();
+  for (int32_t id : given) {
+    const std::optional<TLabelRecord> label = tables.Row<TLabelRecord>(id);
+    if (!label)
+      continue; // gone already (the label editor)
+    const std::vector<TLabelPlace>& places = LabelPlaces(static_cast<TLabelKind>(label->Kind));
+    const bool used = std::any_of(places.begin(), places.end(), [&](const TLabelPlace& place) {
+      return tables.LabelUsedAt(place, id);
+    });
+    if (used || !tables.Remove<TLabelRecord>(id))
+      continue;
+    LabelList.remove_if([id](const TLabelRecord& l) { return l.InternalID == id; });
+    dropped.push_back(id);
+  }
+  return dropped;
 }
 
 // ---------- combo selection ----------

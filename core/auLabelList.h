@@ -21,6 +21,7 @@
 #include <QString>
 #include <cstdint>
 #include <list>
+#include <vector>
 
 class QComboBox;
 class TLabelCombo;
@@ -59,11 +60,31 @@ void FillLabelCombo(TLabelKind kind, TLabelCombo* combo);
 void FillLabelCombo(TLabelKind kind, QComboBox* combo);
 // For the moment the user leaves a label combo: a typed text that matches no entry (letter case
 // ignored) is offered as a new label through ConfirmNewLabel; whatever the answer, the focus then
-// goes where the user was moving it (back to the combo when that is gone or unavailable).
-void CheckNewLabel(TLabelCombo* combo, TLabelKind kind);
+// goes where the user was moving it (back to the combo when that is gone or unavailable), as a
+// Tab takes it. Answers the id of the label made, -1 when none was.
+int32_t CheckNewLabel(TLabelCombo* combo, TLabelKind kind);
 // Asks "Add New <caption>"<text>"" and, on Yes, stores the text as a new label of the kind, adds it
 // to the combo's list and selects it, and appends it to LabelList. On No the text stays as typed.
-void ConfirmNewLabel(TLabelCombo* combo, TLabelKind kind);
+// Answers the id of the label made, -1 when none was.
+int32_t ConfirmNewLabel(TLabelCombo* combo, TLabelKind kind);
+
+// The labels a window made through "Add New" for the record it edits. They belong to that record:
+// saved, it keeps them; undone or cancelled, they go again, each one that nothing stored uses by
+// then, so that the pick lists do not fill up with names the user gave up.
+class TNewLabels {
+public:
+  void Add(int32_t labelId);
+  // Takes over the labels of another list (a dialog confirmed into its window's record).
+  void Adopt(TNewLabels& other);
+  // The record was saved: the labels stay.
+  void Keep() { ids.clear(); }
+  // The record was given up: each label that no stored record uses is deleted and taken out of
+  // LabelList. Answers the ids deleted, for the combos that list them.
+  std::vector<int32_t> Drop();
+
+private:
+  std::vector<int32_t> ids;
+};
 
 // ---------- combo selection ----------
 // Both work on a TLabelCombo and on a plain combo whose items carry the id as their user data;

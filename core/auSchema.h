@@ -90,6 +90,9 @@ template <class V> void VisitColumns(TFuelRecord& r, V&& v) {
   v.Memo("Comments", r.Comments);
   v.Integer("Partial", r.Partial);
   v.Integer("Missed", r.Missed);
+  v.Real("PrevLastOdom", r.PrevLastOdom);
+  v.Real("PrevThisOdom", r.PrevThisOdom);
+  v.Real("PrevGallons", r.PrevGallons);
 }
 
 template <class V> void VisitColumns(TServiceRecord& r, V&& v) {
@@ -103,6 +106,7 @@ template <class V> void VisitColumns(TServiceRecord& r, V&& v) {
   v.Id("ItemIntId", r.ItemIntId);
   v.Real("Cost", r.Cost);
   v.Memo("Comments", r.Comments);
+  v.Real("PrevOdom", r.PrevOdom);
 }
 
 template <class V> void VisitColumns(TLabelRecord& r, V&& v) {
@@ -122,6 +126,9 @@ template <class V> void VisitColumns(TReminderRecord& r, V&& v) {
   v.Integer("IntervalDist", r.IntervalDist);
   v.Integer("LeadDays", r.LeadDays);
   v.Integer("LeadDist", r.LeadDist);
+  v.Integer("PrevMileage", r.PrevMileage);
+  v.Integer("PrevIntervalDist", r.PrevIntervalDist);
+  v.Integer("PrevLeadDist", r.PrevLeadDist);
 }
 
 // ---------- record kinds and indexes ----------

@@ -204,6 +204,11 @@ struct TFuelRecord {
   std::string Comments;
   int32_t Partial = 0; // 1: the tank was not filled up
   int32_t Missed = 0;  // 1: a fill-up before this one was not recorded
+  // The readings and volume as they were before the vehicle's units were last converted, so that
+  // a conversion back gives them again exactly (ConvertVehicleRecords in core/auUnits.h).
+  double PrevLastOdom = 0;
+  double PrevThisOdom = 0;
+  double PrevGallons = 0;
 
   void Clear() { *this = TFuelRecord(); }
   bool operator==(const TFuelRecord&) const = default;
@@ -220,6 +225,7 @@ struct TServiceRecord {
   int32_t ItemIntId = -1;
   double Cost = 0;
   std::string Comments;
+  double PrevOdom = 0; // the reading before the vehicle's units were last converted
 
   void Clear() { *this = TServiceRecord(); }
   bool operator==(const TServiceRecord&) const = default;
@@ -246,6 +252,11 @@ struct TReminderRecord {
   int32_t IntervalDist = 0;   // moves on by this distance (the vehicle's unit) when done
   int32_t LeadDays = 0;       // shown this many days before its date
   int32_t LeadDist = 0;       // shown this far before its reading
+  // The three distances before the vehicle's units were last converted: a whole number converted
+  // to the other unit and back need not come back the same without them.
+  int32_t PrevMileage = 0;
+  int32_t PrevIntervalDist = 0;
+  int32_t PrevLeadDist = 0;
 
   void Clear() { *this = TReminderRecord(); }
   bool operator==(const TReminderRecord&) const = default;

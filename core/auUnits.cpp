@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 TUnits UnitsOf(const TVehicleRecord& vehicle) {
   TUnits u;
@@ -115,38 +116,63 @@ int32_t WholeReading(double value) {
   return static_cast<int32_t>(r);
 }
 
+// Converts a figure there, or back to the figure it was before the last conversion when that
+// conversion, made from the target units, gives the figure as it stands: it is unchanged since.
+// The figure as it was is kept for the next conversion. back is the conversion from the target
+// units to the current ones.
+template <class T, class TThere, class TBack>
+void ConvertKeeping(T& figure, T& before, const TThere& there, const TBack& back) {
+  const T was = figure;
+  figure = back(before) == figure ? before : there(figure);
+  before = was;
+}
+
 } // namespace
 
 void ConvertVehicleRecords(TfmTables& tables, int32_t vehicleId, const TUnits& from,
                            const TUnits& to) {
   auto distance = [&](double v) { return ConvertDistance(v, from.distance, to.distance); };
+  auto distanceBack = [&](double v) { return ConvertDistance(v, to.distance, from.distance); };
   auto volume = [&](double v) { return ConvertVolume(v, from.volume, to.volume); };
+  auto volumeBack = [&](double v) { return ConvertVolume(v, to.volume, from.volume); };
+  auto reading = [&](int32_t v) { return WholeReading(distance(v)); };
+  auto readingBack = [&](int32_t v) { return WholeReading(distanceBack(v)); };
   TVehicleRecord vehicle;
   if (!tables.ReadVehicle(vehicleId, vehicle))
     throw ERovanta("The vehicle to convert is no longer stored");
   const TKeyRange ofVehicle = TKeyRange::Equal({IdKey(vehicleId)});
   // Every figure and the vehicle's units change together, or none does.
   TTablesTransaction transaction(tables);
-  if (from.distance != to.distance || from.volume != to.volume) {
+  const bool newDistance = from.distance != to.distance;
+  const bool newVolume = from.volume != to.volume;
+  if (newDistance || newVolume) {
     for (TFuelRecord r : tables.Rows(ixFuelVehicle, ofVehicle)) {
-      r.LastOdom = distance(r.LastOdom);
-      r.ThisOdom = distance(r.ThisOdom);
-      r.Gallons = volume(r.Gallons);
+      if (newDistance) {
+        ConvertKeeping(r.LastOdom, r.PrevLastOdom, distance, distanceBack);
+        ConvertKeeping(r.ThisOdom, r.PrevThisOdom, distance, distanceBack);
+      }
+      if (newVolume)
+        ConvertKeeping(r.Gallons, r.PrevGallons, volume, volumeBack);
       tables.Write(r);
     }
   }
-  if (from.distance != to.distance) {
+  if (newDistance) {
     for (TServiceRecord r : tables.Rows(ixServiceVehicle, ofVehicle)) {
-      r.Odom = distance(r.Odom);
+      ConvertKeeping(r.Odom, r.PrevOdom, distance, distanceBack);
       tables.Write(r);
     }
     // The reminders have no index by vehicle.
     for (TReminderRecord r : tables.Rows(ixReminderId)) {
       if (r.VehicleIntID != vehicleId)
         continue;
-      for (int32_t* value : {&r.Mileage, &r.IntervalDist, &r.LeadDist})
+      // 0 is no reading, repeat or lead at all: it stays 0.
+      for (auto [value, before] :
+           {std::pair{&r.Mileage, &r.PrevMileage}, std::pair{&r.IntervalDist, &r.PrevIntervalDist},
+            std::pair{&r.LeadDist, &r.PrevLeadDist}})
         if (*value != 0)
-          *value = WholeReading(distance(*value));
+          ConvertKeeping(*value, *before, reading, readingBack);
+        else
+          *before = 0;
       tables.Write(r);
     }
   }

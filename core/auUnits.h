@@ -71,5 +71,11 @@ inline bool LowerIsBetter(TEconomyUnit economy) { return economy == euLitresPer1
 // from one set of units to the other, and stores the vehicle's new units, all in one transaction:
 // on any failure nothing is changed. Money is not converted (no exchange rate is known), so a new
 // currency only relabels the amounts. A reminder's reading is whole: it is rounded.
+//
+// A conversion there and back gives back every figure exactly. Neither a rounded whole reading
+// (28,100 km is 17,461 miles, which is 28,101 km) nor a real (one bit may go) would come back by
+// converting again, so each row keeps its figures as they were before the conversion, and a
+// conversion back takes those again wherever the figure is still what the conversion there made
+// of it. A figure changed since is converted afresh.
 void ConvertVehicleRecords(TfmTables& tables, int32_t vehicleId, const TUnits& from,
                            const TUnits& to);

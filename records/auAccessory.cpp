@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
+#include <QPointer>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -164,7 +165,7 @@ void TfmAccessories::BuildControls() {
   ConnectGuarded(cbAccessory, &TLabelCombo::exited, this, [this] {
     // Leaving through Cancel (a click takes the focus first) gives the typed text up.
     if (QApplication::focusWidget() != btnCancel)
-      CheckNewLabel(cbAccessory, lkAccessory);
+      newLabels.Add(CheckNewLabel(cbAccessory, lkAccessory));
   });
   ConnectGuarded(btnAdd, &QPushButton::clicked, this, &TfmAccessories::btnAddClick);
   ConnectGuarded(btnEdit, &QPushButton::clicked, this, &TfmAccessories::btnEditClick);
@@ -204,11 +205,13 @@ void TfmAccessories::LoadAccessories(int32_t vehicleId) {
   accessoryList.clear();
   lbAccessories->SetItemIndex(-1);
   lbAccessories->SetItemCount(0);
+  ClearEntryFields();
 
   accessoryList = tables.Rows(ixAccessoryVehicle, TKeyRange::Equal({IdKey(vehicleId)}));
 }
 
 void TfmAccessories::SetAccessories(const std::vector<TAccessoryRecord>& entries) {
+  ClearEntryFields();
   accessoryList = entries;
   lbAccessories->SetItemIndex(-1);
   lbAccessories->SetItemCount(static_cast<int>(accessoryList.size()));
@@ -251,7 +254,16 @@ void TfmAccessories::StoreAccessory(int index, int32_t vehicleId) {
 }
 
 bool TfmAccessories::Execute() {
-  return exec() == QDialog::Accepted;
+  QPointer<TfmAccessories> self(this);
+  const bool confirmed = exec() == QDialog::Accepted;
+  if (self && !confirmed)
+    ForgetLabels(newLabels.Drop());
+  return confirmed;
+}
+
+void TfmAccessories::ForgetLabels(const std::vector<int32_t>& labelIds) {
+  for (int32_t id : labelIds)
+    cbAccessory->RemoveId(id);
 }
 
 void TfmAccessories::RemoveRow(int row) {
@@ -261,10 +273,18 @@ void TfmAccessories::RemoveRow(int row) {
   lbAccessories->Repaint();
 }
 
+void TfmAccessories::ClearEntryFields() {
+  // Emptying them is no change that offers Add.
+  const QSignalBlocker quietCombo(cbAccessory), quietCost(onumCost);
+  SelectComboID(cbAccessory, -1);
+  onumCost->SetBlank();
+}
+
 void TfmAccessories::btnAddClick() {
   CollectAccessory();
   accessoryList.push_back(RequireTables().AccessoryRec);
   lbAccessories->SetItemCount(static_cast<int>(accessoryList.size()));
+  ClearEntryFields();
   // The focus leaves Add before Add is disabled, or it would fall to the list, which selects a
   // row when it gets the focus.
   cbAccessory->setFocus(Qt::OtherFocusReason);

@@ -237,11 +237,36 @@ TfmFuel::TfmFuel(QWidget* parent)
     }
   });
   rvFuel->SetActiveView(QStringLiteral("Date_View"));
+  connect(onumThis, &TNumericField::changed, this, &TfmFuel::FollowThisFill);
+  // A reading typed into "Odom. Last Fill" is the user's; emptied again, it is the first fill-up's
+  // own reading once more (shown when that is typed: the field is left alone while it is edited).
+  connect(onumLast, &QLineEdit::textEdited, this,
+          [this] { lastFollowsThis = firstFillUp && onumLast->IsBlank(); });
   EntryBlockDone();
+}
+
+void TfmFuel::FollowThisFill() {
+  if (!lastFollowsThis)
+    return;
+  if (onumThis->IsBlank())
+    onumLast->SetBlank();
+  else
+    onumLast->SetValue(onumThis->Value());
+}
+
+void TfmFuel::ShowLastFillHint() {
+  QString hint = QStringLiteral("This is the Odometer reading from your last fill");
+  if (!units.IsUS())
+    hint += QStringLiteral(", in %1").arg(DistanceUnit(units));
+  if (firstFillUp)
+    hint += QStringLiteral(". The first fill-up of a vehicle starts from its own reading");
+  onumLast->setToolTip(hint);
 }
 
 void TfmFuel::ClearEntry() {
   TfmRecordWindow::ClearEntry();
+  firstFillUp = lastFollowsThis = false;
+  ShowLastFillHint();
   const QSignalBlocker quietLast(onumLast), quietThis(onumThis);
   onumLast->SetBlank();
   onumThis->SetBlank();
@@ -262,7 +287,7 @@ void TfmFuel::ApplyUnits(const TUnits& vehicleUnits) {
       us ? QStringLiteral("Enter the dollar amount of this fuel purchase")
          : QStringLiteral("Enter the amount in %1 of this fuel purchase").arg(CurrencyCode(units)));
   const QString inUnit = us ? QString() : QStringLiteral(", in %1").arg(DistanceUnit(units));
-  onumLast->setToolTip(QStringLiteral("This is the Odometer reading from your last fill") + inUnit);
+  ShowLastFillHint();
   onumThis->setToolTip(QStringLiteral("Enter the Odometer reading for this fill") + inUnit);
   {
     const QSignalBlocker quiet(onumAmount);
@@ -335,17 +360,21 @@ void TfmFuel::btnDeleteClick() {
 
 void TfmFuel::FillEntry() {
   const TFuelRecord& f = Buffer();
+  firstFillUp = lastFollowsThis = false;
   if (IsNewRecord()) {
-    // A new purchase: today, at the station of the latest one, going on from its reading.
+    // A new purchase: today, at the station of the latest one, going on from its reading; the
+    // first one starts from its own.
     const TLatestFill latest = LatestFill();
+    firstFillUp = lastFollowsThis = !latest.found;
     oDatePurchased->SetDateTime(DayNumberToDateTime(TodayDayNumber()));
-    onumLast->SetValue(latest.odometer);
+    onumLast->SetValue(latest.found ? latest.odometer : f.ThisOdom);
     SelectComboID(cbStation, latest.station);
   } else {
     oDatePurchased->SetDateTime(DayNumberToDateTime(f.Date));
     onumLast->SetValue(f.LastOdom);
     SelectComboID(cbStation, f.StationIntID);
   }
+  ShowLastFillHint();
   onumThis->SetValue(f.ThisOdom);
   onumGallons->SetValue(f.Gallons);
   onumAmount->SetValue(f.Amount);
@@ -359,8 +388,8 @@ void TfmFuel::CollectEntry() {
   TFuelRecord& f = Buffer();
   f.VehicleIntID = CurrentVehicleID();
   f.Date = DateTimeToDayNumber(oDatePurchased->DateTime());
-  f.LastOdom = onumLast->Value();
   f.ThisOdom = onumThis->Value();
+  f.LastOdom = lastFollowsThis ? f.ThisOdom : onumLast->Value();
   f.Gallons = onumGallons->Value();
   f.Amount = onumAmount->Value();
   f.StationIntID = SelectedComboID(cbStation);
@@ -397,5 +426,5 @@ TLatestFill TfmFuel::LatestFill() {
 
 TLatestFill LatestFill(TfmTables& tables, int32_t vehicleId) {
   const std::optional<TFuelRecord> latest = LatestFillUp(tables, vehicleId);
-  return latest ? TLatestFill{latest->ThisOdom, latest->StationIntID} : TLatestFill{};
+  return latest ? TLatestFill{latest->ThisOdom, latest->StationIntID, true} : TLatestFill{};
 }

@@ -1,7 +1,9 @@
 // "Fuel Purchase": the fill-ups of a vehicle. A new purchase starts dated today, at the station of
 // the vehicle's latest fill-up and with that fill-up's odometer reading as "Odom. Last Fill", which
-// chains one fill-up's distance to the next. The figures of the list and of "This Fill-up" come
-// from the vehicle's fuel history (core/auFuelHistory.h), as the report's and the charts' do.
+// chains one fill-up's distance to the next. A vehicle's first fill-up has no reading before it:
+// its "Odom. Last Fill" follows its own reading until the user types another, so that it is the
+// tank the log starts from and shows no economy. The figures of the list and of "This Fill-up"
+// come from the vehicle's fuel history (core/auFuelHistory.h), as the report's and the charts' do.
 #pragma once
 
 #include "core/auFuelHistory.h"
@@ -16,10 +18,12 @@ class TLabelCombo;
 class TMemo;
 class TNumericField;
 
-// The vehicle's latest fill-up: its "Odom. This Fill" and station (-1: none).
+// The vehicle's latest fill-up: its "Odom. This Fill" and station (-1: none). found is false for a
+// vehicle without fill-ups.
 struct TLatestFill {
   double odometer = 0;
   int32_t station = -1;
+  bool found = false;
 };
 
 class TfmFuel : public TRecordListWindow<TFuelRecord> {
@@ -79,6 +83,9 @@ protected:
 
 private:
   void ApplyUnits(const TUnits& vehicleUnits);
+  void ShowLastFillHint();
+  // "Odom. This Fill" typed: a first fill-up's "Odom. Last Fill" goes with it.
+  void FollowThisFill();
   // The figures of every purchase of the listed vehicle, in the order they happened.
   void ComputeEconomy();
   void ShowFigures(int32_t fuelId);
@@ -88,6 +95,8 @@ private:
   QLabel* amountCaption = nullptr;
   TFuelHistory history;                 // of the vehicle listed, from the cached purchases
   std::optional<TFuelRecord> rechained; // by the last save
+  bool firstFillUp = false;             // a new purchase of a vehicle without fill-ups is shown
+  bool lastFollowsThis = false;         // and its "Odom. Last Fill" is its own reading
 };
 
 // The reading and station of the vehicle's latest fill-up (the highest reading of its latest

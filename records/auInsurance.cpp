@@ -4,10 +4,10 @@
 #include "core/auTables.h"
 #include "core/auTools.h"
 #include "records/auOwnedRecord.h"
+#include "widgets/TCodeField.h"
 #include "widgets/TDateField.h"
 #include "widgets/TLabelCombo.h"
 #include "widgets/TMemo.h"
-#include "widgets/TPictureField.h"
 
 #include <QGridLayout>
 #include <QLineEdit>
@@ -20,6 +20,10 @@ constexpr int kAddressChars = 40;
 constexpr int kCityChars = 30;
 constexpr int kEmailChars = 40;
 constexpr int kURLChars = 40;
+// Telephone and fax numbers and postal codes in any country's form, as wide as their columns.
+constexpr int kZipChars = decltype(TInsuranceRecord::Zip)::Capacity;
+constexpr int kTelephoneChars = decltype(TInsuranceRecord::Telephone)::Capacity;
+constexpr int kFaxChars = decltype(TInsuranceRecord::Fax)::Capacity;
 
 TfmRecordWindow::TOptions InsuranceOptions() {
   TfmRecordWindow::TOptions o;
@@ -51,13 +55,13 @@ TfmInsurance::TfmInsurance(QWidget* parent) : TfmRecordWindow(InsuranceOptions()
   cbState = new TLabelCombo;
   AddLabelEntry(cbState, lkState, "cbState", QStringLiteral("State"),
                 QStringLiteral("State where your Agent lives"), 51, 1, 1);
-  opicZipCode = new TPictureField(QStringLiteral("99999-9999"), nullptr);
+  opicZipCode = new TCodeField(kZipChars);
   AddEntry(opicZipCode, "opicZipCode", QStringLiteral("Zip Code"),
            QStringLiteral("Enter the Zip Code"), 64, 1, 2);
-  opicTelephone = new TPictureField(QStringLiteral("999-999-9999"), nullptr);
+  opicTelephone = new TCodeField(kTelephoneChars);
   AddEntry(opicTelephone, "opicTelephone", QStringLiteral("Telephone"),
            QStringLiteral("Enter the telephone number of your Agent"), 53, 1, 3);
-  opicFax = new TPictureField(QStringLiteral("999-999-9999"), nullptr);
+  opicFax = new TCodeField(kFaxChars);
   AddEntry(opicFax, "opicFax", QStringLiteral("Fax"),
            QStringLiteral("Enter the fax number of your Agent"), 55, 2, 0);
   osmpEmail = TextField(kEmailChars);
@@ -107,9 +111,9 @@ void TfmInsurance::FillEntry() {
   ShowText(osmpCity, r.City.ToQString(), kCityChars);
   ShowText(osmpEmail, r.Email.ToQString(), kEmailChars);
   ShowText(osmpURL, r.URL.ToQString(), kURLChars);
-  opicZipCode->SetText(StripDashes(r.Zip.ToQString()));
-  opicTelephone->SetText(StripDashes(r.Telephone.ToQString()));
-  opicFax->SetText(StripDashes(r.Fax.ToQString()));
+  opicZipCode->SetText(r.Zip.ToQString());
+  opicTelephone->SetText(r.Telephone.ToQString());
+  opicFax->SetText(r.Fax.ToQString());
   oDateExpire->SetDateTime(DayNumberToDateTime(r.ExpireDate));
   memoComments->SetText(QString::fromStdString(r.Comments));
 }
@@ -122,9 +126,9 @@ void TfmInsurance::CollectEntry() {
   r.State = SelectedComboID(cbState);
   r.Address = osmpAddress->text();
   r.City = osmpCity->text();
-  r.Zip = opicZipCode->Text();
-  r.Telephone = opicTelephone->Text();
-  r.Fax = opicFax->Text();
+  r.Zip = opicZipCode->text();
+  r.Telephone = opicTelephone->text();
+  r.Fax = opicFax->text();
   r.Email = osmpEmail->text();
   r.URL = osmpURL->text();
   r.ExpireDate = DateTimeToDayNumber(oDateExpire->DateTime());

@@ -7,10 +7,10 @@
 #include "records/auRecordWindow.h"
 
 class QLineEdit;
+class TCodeField;
 class TDateField;
 class TLabelCombo;
 class TMemo;
-class TPictureField;
 
 class TfmInsurance : public TfmRecordWindow {
   Q_OBJECT
@@ -22,9 +22,9 @@ public:
   QLineEdit* osmpAddress = nullptr;
   QLineEdit* osmpCity = nullptr;
   TLabelCombo* cbState = nullptr;
-  TPictureField* opicZipCode = nullptr;
-  TPictureField* opicTelephone = nullptr;
-  TPictureField* opicFax = nullptr;
+  TCodeField* opicZipCode = nullptr;
+  TCodeField* opicTelephone = nullptr;
+  TCodeField* opicFax = nullptr;
   QLineEdit* osmpEmail = nullptr;
   QLineEdit* osmpURL = nullptr;
   TLabelCombo* cbCarrier = nullptr;

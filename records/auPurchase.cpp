@@ -6,11 +6,11 @@
 #include "records/auAccessory.h"
 #include "records/auOwnedRecord.h"
 #include "records/auUnitFields.h"
+#include "widgets/TCodeField.h"
 #include "widgets/TDateField.h"
 #include "widgets/TLabelCombo.h"
 #include "widgets/TMemo.h"
 #include "widgets/TNumericField.h"
-#include "widgets/TPictureField.h"
 #include "widgets/TTitleStrip.h"
 #include "widgets/guardedConnect.h"
 
@@ -29,6 +29,9 @@ constexpr int kCityChars = 30;
 constexpr int kPersonChars = 40;
 constexpr int kEmailChars = 40;
 constexpr int kURLChars = 40;
+// Telephone numbers and postal codes in any country's form, as wide as their columns.
+constexpr int kZipChars = decltype(TPurchaseRecord::Zip)::Capacity;
+constexpr int kTelephoneChars = decltype(TPurchaseRecord::Telephone)::Capacity;
 
 TfmRecordWindow::TOptions PurchaseOptions() {
   TfmRecordWindow::TOptions o;
@@ -74,10 +77,10 @@ TfmPurchase::TfmPurchase(QWidget* parent) : TfmRecordWindow(PurchaseOptions(), p
   cbState = new TLabelCombo;
   AddLabelEntry(cbState, lkState, "cbState", QStringLiteral("State"),
                 QStringLiteral("Select the State"), 63, 1, 1);
-  opicZipCode = new TPictureField(QStringLiteral("99999-9999"), nullptr);
+  opicZipCode = new TCodeField(kZipChars);
   AddEntry(opicZipCode, "opicZipCode", QStringLiteral("Zip"), QStringLiteral("Enter the Zip Code"),
            64, 1, 2);
-  opicTelephone = new TPictureField(QStringLiteral("999-999-9999"), nullptr);
+  opicTelephone = new TCodeField(kTelephoneChars);
   AddEntry(opicTelephone, "opicTelephone", QStringLiteral("Telephone"),
            QStringLiteral("Enter the Telephone Number"), 65, 1, 3);
   oDatePurchased = new TDateField;
@@ -150,8 +153,8 @@ void TfmPurchase::FillEntry() {
   ShowText(osmpPerson, r.Person.ToQString(), kPersonChars);
   ShowText(osmpEmail, r.Email.ToQString(), kEmailChars);
   ShowText(osmpURL, r.URL.ToQString(), kURLChars);
-  opicZipCode->SetText(StripDashes(r.Zip.ToQString()));
-  opicTelephone->SetText(StripDashes(r.Telephone.ToQString()));
+  opicZipCode->SetText(r.Zip.ToQString());
+  opicTelephone->SetText(r.Telephone.ToQString());
   oDatePurchased->SetDateTime(DayNumberToDateTime(r.PurchaseDate));
   onumPrice->SetValue(r.Price);
   onumTax->SetValue(r.Tax);
@@ -165,8 +168,8 @@ void TfmPurchase::CollectEntry() {
   r.State = SelectedComboID(cbState);
   r.Address = osmpAddress->text();
   r.City = osmpCity->text();
-  r.Zip = opicZipCode->Text();
-  r.Telephone = opicTelephone->Text();
+  r.Zip = opicZipCode->text();
+  r.Telephone = opicTelephone->text();
   r.Person = osmpPerson->text();
   r.Email = osmpEmail->text();
   r.URL = osmpURL->text();
@@ -205,15 +208,23 @@ void TfmPurchase::StoreEntry() {
 
 void TfmPurchase::btnSaveClick() {
   StoreEntry();
+  KeepNewLabels();
   accessoriesChanged = false;
   ShowEntry();
   SetEditState(false);
 }
 
 void TfmPurchase::btnUndoClick() {
+  DropNewLabels();
   accessoriesChanged = false;
   ShowEntry();
   SetEditState(false);
+}
+
+std::vector<int32_t> TfmPurchase::DropNewLabels() {
+  const std::vector<int32_t> dropped = TfmRecordWindow::DropNewLabels();
+  accessories->ForgetLabels(dropped);
+  return dropped;
 }
 
 void TfmPurchase::rvAutosClick() {
@@ -241,6 +252,9 @@ void TfmPurchase::BitBtn1Click() {
   if (!self)
     return;
   if (confirmed) {
+    // The accessories made in the dialog belong to this record now: its Save keeps them, its Undo
+    // gives them up.
+    NewLabels().Adopt(accessories->NewLabels());
     accessoriesChanged = true;
     SetEditState(true);
   } else if (accessoriesChanged) {

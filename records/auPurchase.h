@@ -10,11 +10,11 @@
 
 class QLineEdit;
 class QPushButton;
+class TCodeField;
 class TDateField;
 class TLabelCombo;
 class TMemo;
 class TNumericField;
-class TPictureField;
 class TfmAccessories;
 
 // The checks of a purchase record, in the order the user is told about them: price and tax are
@@ -37,8 +37,8 @@ public:
   QLineEdit* osmpAddress = nullptr;
   QLineEdit* osmpCity = nullptr;
   TLabelCombo* cbState = nullptr;
-  TPictureField* opicZipCode = nullptr;
-  TPictureField* opicTelephone = nullptr;
+  TCodeField* opicZipCode = nullptr;
+  TCodeField* opicTelephone = nullptr;
   TDateField* oDatePurchased = nullptr;
   TNumericField* onumPrice = nullptr;
   TNumericField* onumTax = nullptr;
@@ -59,6 +59,8 @@ protected:
   void CollectEntry() override;
   void StoreEntry() override;
   QWidget* EntryFocus() const override { return nullptr; }
+  // The accessories dialog's combo lists the labels given up too.
+  std::vector<int32_t> DropNewLabels() override;
 
 private:
   TfmAccessories* accessories = nullptr; // owned through the widget tree

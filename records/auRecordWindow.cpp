@@ -342,11 +342,12 @@ QLabel* TfmRecordWindow::AddLabelEntry(TLabelCombo* combo, TLabelKind kind, cons
                                        int row, int column, int columnSpan) {
   QLabel* label = AddEntry(combo, name, caption, hint, helpContext, row, column, 1, columnSpan);
   FillLabelCombo(kind, combo);
+  labelCombos.push_back(combo);
   ConnectGuarded(combo, &TLabelCombo::exited, this, [this, combo, kind] {
     // Leaving towards Undo or Close (a click takes the focus first) gives the typed text up.
     QWidget* next = QApplication::focusWidget();
     if (!Filling() && next != btnUndo && next != btnClose)
-      CheckNewLabel(combo, kind);
+      newLabels.Add(CheckNewLabel(combo, kind));
   });
   return label;
 }
@@ -523,6 +524,15 @@ void TfmRecordWindow::ClearEntry() {
 // ---------------------------------------------------------------------------------------------
 // Buttons
 
+std::vector<int32_t> TfmRecordWindow::DropNewLabels() {
+  const std::vector<int32_t> dropped = newLabels.Drop();
+  TFilling quiet(filling);
+  for (int32_t id : dropped)
+    for (TLabelCombo* combo : labelCombos)
+      combo->RemoveId(id);
+  return dropped;
+}
+
 void TfmRecordWindow::btnNewClick() {
   isNewRecord = true;
   ShowEntry(true);
@@ -531,12 +541,14 @@ void TfmRecordWindow::btnNewClick() {
 
 void TfmRecordWindow::btnSaveClick() {
   StoreEntry();
+  KeepNewLabels();
   isNewRecord = false;
   ShowEntry(false);
   SetEditState(false);
 }
 
 void TfmRecordWindow::btnUndoClick() {
+  DropNewLabels();
   isNewRecord = false;
   ShowEntry(false);
   SetEditState(false);

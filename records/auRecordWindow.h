@@ -12,6 +12,7 @@
 #pragma once
 
 #include "core/IMainHost.h"
+#include "core/auLabelList.h"
 #include "core/auTypes.h"
 
 #include <QColor>
@@ -128,7 +129,8 @@ protected:
                    int helpContext, int row, int column, int rowSpan = 1, int columnSpan = 1);
   // A label combo entry: filled with the labels of the kind; leaving it offers a typed text as a
   // new label (not while the window itself fills or switches the controls, nor when the user
-  // leaves through Undo or Close).
+  // leaves through Undo or Close). A label made so belongs to the record edited: Undo deletes it
+  // again unless something stored uses it.
   QLabel* AddLabelEntry(TLabelCombo* combo, TLabelKind kind, const char* name,
                         const QString& caption, const QString& hint, int helpContext, int row,
                         int column, int columnSpan = 1);
@@ -145,6 +147,11 @@ protected:
 
   // ---- for the hooks ----
   void SetNewRecord(bool value) { isNewRecord = value; }
+  // The labels made for the record edited: kept once it is saved; given up with it, they are
+  // deleted where unused and taken out of the window's label combos (answers the ids deleted).
+  TNewLabels& NewLabels() { return newLabels; }
+  void KeepNewLabels() { newLabels.Keep(); }
+  virtual std::vector<int32_t> DropNewLabels();
   void EnableEntryBlock(bool enable);
   // True while the window itself fills or switches the entry controls: their changes then are no
   // user's change.
@@ -178,6 +185,8 @@ private:
   QVBoxLayout* buttonColumn = nullptr;
   QWidget* pnlLists = nullptr;
   std::vector<QWidget*> entryControls;
+  std::vector<TLabelCombo*> labelCombos;
+  TNewLabels newLabels;
   bool isNewRecord = false;
   int filling = 0;
   int recordClickHeld = 0;

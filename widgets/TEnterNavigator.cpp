@@ -2,8 +2,10 @@
 
 #include "widgets/TDateField.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QWidget>
 
@@ -111,6 +113,18 @@ bool TEnterNavigator::MoveFocusOn(QWidget* from) {
     return false;
   next->setFocus(Qt::TabFocusReason);
   return true;
+}
+
+void TEnterNavigator::FocusAsByTab(QWidget* control) {
+  if (!control)
+    return;
+  control->setFocus(Qt::TabFocusReason);
+  QLineEdit* edit = qobject_cast<QLineEdit*>(control);
+  if (auto* combo = qobject_cast<QComboBox*>(control))
+    edit = combo->lineEdit();
+  // A masked field puts the cursor on its first blank place itself; only free text is selected.
+  if (edit && edit->inputMask().isEmpty())
+    edit->selectAll();
 }
 
 bool TEnterNavigator::eventFilter(QObject* watched, QEvent* event) {

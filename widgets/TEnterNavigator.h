@@ -18,6 +18,10 @@ public:
   static QWidget* NextControl(QWidget* from);
   // Moves the focus as Enter does; false when there was nowhere to go.
   static bool MoveFocusOn(QWidget* from);
+  // Gives the control the focus as Tab does, its text selected so that what is typed replaces it.
+  // Also when the control had the focus already or its window is not active just now (a message
+  // box in between took the focus away: coming back from it selects nothing by itself).
+  static void FocusAsByTab(QWidget* control);
 
   static bool IsEnterKey(int key);
 

@@ -1,5 +1,7 @@
 #include "widgets/TLabelCombo.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -70,6 +72,31 @@ void TLabelCombo::AddItem(const QString& text, int id) {
   // The first item added to an empty combo would become current; an added entry selects nothing.
   if (currentIndex() != before)
     SetRawIndexKeepingText(before);
+  if (lineEdit()->text() != shown)
+    lineEdit()->setText(shown);
+}
+
+void TLabelCombo::RemoveId(int id) {
+  const int listIndex = IndexOfId(id);
+  if (listIndex < 0)
+    return;
+  const QString shown = lineEdit()->text();
+  {
+    const QSignalBlocker blocker(this);
+    // The recent entries name list positions: the one removed goes, the ones after it move up.
+    for (int r = recentCount - 1; r >= 0; --r) {
+      const int repeats = itemData(r, kListIndexRole).toInt();
+      if (repeats == listIndex) {
+        removeItem(r);
+        --recentCount;
+      } else if (repeats > listIndex) {
+        setItemData(r, repeats - 1, kListIndexRole);
+      }
+    }
+    if (recentCount == 0 && count() > 0 && itemData(0, kKindRole).toInt() != kList)
+      removeItem(0); // the separator of a recent section now empty
+    removeItem(ListBase() + listIndex);
+  }
   if (lineEdit()->text() != shown)
     lineEdit()->setText(shown);
 }
@@ -203,8 +230,12 @@ void TLabelCombo::ResolveTypedText() {
 
 void TLabelCombo::focusOutEvent(QFocusEvent* event) {
   QComboBox::focusOutEvent(event);
-  // Opening our own drop-down or switching to another application is not leaving the combo.
+  // Opening our own drop-down or switching to another application is not leaving the combo; nor
+  // is the drop-down's list taking the focus once it is open.
   if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason)
+    return;
+  if (const QWidget* next = QApplication::focusWidget();
+      next && view() && (next == view() || view()->isAncestorOf(next)))
     return;
   ResolveTypedText();
   emit exited();

@@ -25,6 +25,9 @@ public:
   // Empties the list, the recent section and the text.
   void Clear();
   void AddItem(const QString& text, int id);
+  // Takes the entry with the id out of the list and the recent section (a label deleted again).
+  // The text shown stays as it is.
+  void RemoveId(int id);
   int Count() const; // entries of the list
   QString ItemText(int index) const;
   int ItemId(int index) const; // -1 when out of range

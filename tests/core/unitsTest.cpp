@@ -318,16 +318,108 @@ TEST_F(ConvertTest, ConvertingBothWaysKeepsTheFiguresAndTouchesOnlyThatVehicle) 
 
   ConvertVehicleRecords(*tables, vehicle, metric, TUnits());
   const TFigures back = Figures(vehicle);
-  EXPECT_NEAR(back.last, before.last, 1e-9);
-  EXPECT_NEAR(back.odom, before.odom, 1e-9);
-  EXPECT_NEAR(back.volume, before.volume, 1e-12);
-  EXPECT_NEAR(back.serviceOdom, before.serviceOdom, 1e-9);
-  EXPECT_NEAR(back.mileage, before.mileage, 1);
-  EXPECT_NEAR(back.interval, before.interval, 1);
+  EXPECT_EQ(back.last, before.last);
+  EXPECT_EQ(back.odom, before.odom);
+  EXPECT_EQ(back.volume, before.volume);
+  EXPECT_EQ(back.serviceOdom, before.serviceOdom);
+  EXPECT_EQ(back.mileage, before.mileage);
+  EXPECT_EQ(back.interval, before.interval);
   const TFigures otherAfter = Figures(other);
   EXPECT_EQ(otherAfter.odom, otherBefore.odom);
   EXPECT_EQ(otherAfter.volume, otherBefore.volume);
   EXPECT_EQ(otherAfter.mileage, otherBefore.mileage);
+}
+
+// There and back gives every stored figure back exactly, also where converting again would not:
+// a whole reading rounded in between (28,100 km, 17,461 miles, 28,101 km) or a real that loses a
+// bit on the way. Any number of times, and whichever way round.
+TEST_F(ConvertTest, ThereAndBackGivesBackEveryFigureExactly) {
+  struct TCase {
+    const char* name;
+    TUnits from, to;
+    double last, odom, volume, serviceOdom;
+    int32_t mileage, interval, lead;
+  } const cases[] = {
+      {"kilometres and litres to miles and US gallons",
+       Units(duKilometres, vuLitres, euLitresPer100Km), TUnits(), 45210.3, 45733.9, 41.37, 28100.7,
+       28100, 15001, 999},
+      {"miles and US gallons to kilometres and litres", TUnits(),
+       Units(duKilometres, vuLitres, euLitresPer100Km), 12000.5, 12301.7, 11.25, 0.1, 61770, 5000,
+       300},
+      {"litres to imperial gallons", Units(duMiles, vuLitres, euMilesPerImperialGallon),
+       Units(duMiles, vuImperialGallons, euMilesPerImperialGallon), 1000, 1350.4, 43.21, 1, 1, 0,
+       0},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t v = AddVehicle(c.name);
+    TVehicleRecord stored;
+    ASSERT_TRUE(tables->ReadVehicle(v, stored));
+    StoreUnits(stored, c.from);
+    tables->WriteVehicle(stored);
+    TFuelRecord f;
+    f.VehicleIntID = v;
+    f.LastOdom = c.last;
+    f.ThisOdom = c.odom;
+    f.Gallons = c.volume;
+    tables->Write(f);
+    TServiceRecord sr;
+    sr.VehicleIntID = v;
+    sr.Odom = c.serviceOdom;
+    tables->Write(sr);
+    TReminderRecord r;
+    r.VehicleIntID = v;
+    r.Mileage = c.mileage;
+    r.IntervalDist = c.interval;
+    r.LeadDist = c.lead;
+    tables->Write(r);
+    for (int round = 0; round < 3; ++round) {
+      ConvertVehicleRecords(*tables, v, c.from, c.to);
+      const TFuelRecord there = *tables->Row<TFuelRecord>(f.InternalID);
+      EXPECT_FALSE(there.ThisOdom == c.odom && there.Gallons == c.volume) << "converted";
+      ConvertVehicleRecords(*tables, v, c.to, c.from);
+      const TFuelRecord fuel = *tables->Row<TFuelRecord>(f.InternalID);
+      EXPECT_EQ(fuel.LastOdom, c.last);
+      EXPECT_EQ(fuel.ThisOdom, c.odom);
+      EXPECT_EQ(fuel.Gallons, c.volume);
+      EXPECT_EQ(tables->Row<TServiceRecord>(sr.InternalID)->Odom, c.serviceOdom);
+      const TReminderRecord reminder = *tables->Row<TReminderRecord>(r.InternalID);
+      EXPECT_EQ(reminder.Mileage, c.mileage);
+      EXPECT_EQ(reminder.IntervalDist, c.interval);
+      EXPECT_EQ(reminder.LeadDist, c.lead);
+      EXPECT_EQ(UnitsOfVehicle(*tables, v), c.from);
+    }
+  }
+}
+
+// A figure changed after a conversion is the user's: the conversion back converts it afresh
+// instead of putting the old one back; so does a relabel in between.
+TEST_F(ConvertTest, AFigureChangedSinceTheConversionThereIsConvertedAfresh) {
+  const TUnits km = Units(duKilometres, vuLitres, euLitresPer100Km);
+  ConvertVehicleRecords(*tables, vehicle, TUnits(), km); // 120,000 miles are 193,121 km
+  TReminderRecord r = tables->Rows(ixReminderId).front();
+  ASSERT_EQ(r.VehicleIntID, vehicle);
+  ASSERT_EQ(r.Mileage, 193121);
+  r.Mileage = 200000; // moved on by the user, in km
+  tables->Write(r);
+  ConvertVehicleRecords(*tables, vehicle, km, TUnits());
+  r = *tables->Row<TReminderRecord>(r.InternalID);
+  EXPECT_EQ(r.Mileage, 124274); // 200,000 km in miles
+  EXPECT_EQ(r.IntervalDist, 5000) << "the one not changed comes back";
+
+  // Relabelled to kilometres (the figures stay, the unit is another), then converted to miles:
+  // the figures are taken as kilometres, not put back to what they were in miles.
+  ConvertVehicleRecords(*tables, vehicle, TUnits(), km);
+  ConvertVehicleRecords(*tables, vehicle, km, TUnits()); // back: 124,274 and 5,000 miles again
+  ASSERT_EQ(tables->Row<TReminderRecord>(r.InternalID)->Mileage, 124274);
+  TVehicleRecord v;
+  ASSERT_TRUE(tables->ReadVehicle(vehicle, v));
+  StoreUnits(v, km);
+  tables->WriteVehicle(v);
+  ConvertVehicleRecords(*tables, vehicle, km, TUnits());
+  r = *tables->Row<TReminderRecord>(r.InternalID);
+  EXPECT_EQ(r.Mileage, 77220); // 124,274 km in miles
+  EXPECT_EQ(r.IntervalDist, 3107);
 }
 
 TEST_F(ConvertTest, ACurrencyOrEconomyChangeAloneChangesNoFigure) {

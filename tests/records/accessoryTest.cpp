@@ -101,26 +101,61 @@ TEST_F(AccessoryDialog, AddTakesTheEntryOnceThenWaitsForAChange) {
   QTest::mouseClick(dialog->btnAdd, Qt::LeftButton);
   EXPECT_EQ(Rows(), QStringList{"Tow Hitch\t$45.50"});
   EXPECT_TRUE(dialogs.Questions().isEmpty());
-  // The controls keep their values, and the same entry cannot be added twice in a row.
+  // Ready for the next one: the fields are empty, the focus is in the first, and an empty entry
+  // is not added by a second press.
   EXPECT_EQ(Buttons(), (std::vector<bool>{false, false, false}));
-  EXPECT_EQ(dialog->cbAccessory->Text(), "Tow Hitch");
+  EXPECT_EQ(dialog->cbAccessory->Text(), "");
+  EXPECT_EQ(SelectedComboID(dialog->cbAccessory), -1);
+  EXPECT_EQ(dialog->onumCost->text(), "");
   EXPECT_EQ(dialog->focusWidget(), dialog->cbAccessory);
 
-  // Nothing is refused: an entry without an accessory and without a price is added too.
-  SelectComboID(dialog->cbAccessory, -1);
-  Retype(dialog->onumCost, "");
+  // What is typed next is the next accessory alone, at its own price.
+  QTest::keyClicks(dialog->cbAccessory->lineEdit(), "Floor Mats");
+  QTest::keyClick(dialog->cbAccessory->lineEdit(), Qt::Key_Tab);
+  EXPECT_EQ(dialog->focusWidget(), dialog->onumCost);
+  QTest::keyClicks(dialog->onumCost, "80");
   QTest::mouseClick(dialog->btnAdd, Qt::LeftButton);
-  EXPECT_EQ(Rows(), (QStringList{"Tow Hitch\t$45.50", "\t$0.00"}));
-  ASSERT_EQ(dialog->AccessoryList().size(), 2u);
-  EXPECT_EQ(dialog->AccessoryList()[1].ACCIntID, -1);
+  EXPECT_EQ(Rows(), (QStringList{"Tow Hitch\t$45.50", "Floor Mats\t$80.00"}));
+  EXPECT_TRUE(dialogs.Questions().isEmpty());
+
+  // Nothing is refused: an entry without an accessory and without a price is added too.
+  Retype(dialog->onumCost, "0");
+  QTest::mouseClick(dialog->btnAdd, Qt::LeftButton);
+  EXPECT_EQ(Rows(), (QStringList{"Tow Hitch\t$45.50", "Floor Mats\t$80.00", "\t$0.00"}));
+  ASSERT_EQ(dialog->AccessoryList().size(), 3u);
+  EXPECT_EQ(dialog->AccessoryList()[2].ACCIntID, -1);
   EXPECT_TRUE(Accessories(first).empty()); // the dialog writes nothing by itself
+
+  // What was typed and not added is not there either when the dialog is shown again.
+  const std::function<void()> showAgain[] = {[&] { dialog->LoadAccessories(first); },
+                                             [&] { dialog->SetAccessories({}); }};
+  for (const auto& show : showAgain) {
+    Retype(dialog->onumCost, "450");
+    dialog->cbAccessory->setFocus();
+    QTest::keyClicks(dialog->cbAccessory->lineEdit(), "Roof box");
+    show();
+    EXPECT_EQ(dialog->cbAccessory->Text(), "");
+    EXPECT_EQ(dialog->onumCost->text(), "");
+  }
+  EXPECT_EQ(dialogs.unanswered, 0);
 }
 
 TEST_F(AccessoryDialog, ATypedNewAccessoryIsOfferedAsALabel) {
+  AddAccessory(first, roofRack, 300);
   Open(first);
+  // Removed, the row leaves the cost showing "$0.00".
+  ClickListRow(dialog->lbAccessories, 0);
+  QTest::mouseClick(dialog->btnDelete, Qt::LeftButton);
+  AskInABoxOfItsOwn();
   dialogs.QueueAnswer(TDlgResult::Yes);
   TypeIntoCombo(dialog->cbAccessory, "Bike Rack");
+  GiveActivationBack(dialog.get());
   EXPECT_EQ(dialogs.Questions(), QStringList{"Add New Accessory\"Bike Rack\""});
+  // The price typed after the answer replaces the cost's "$0.00".
+  EXPECT_EQ(dialog->focusWidget(), dialog->onumCost);
+  QTest::keyClicks(dialog->onumCost, "45");
+  EXPECT_EQ(dialog->onumCost->Value(), 45);
+  dialogs.onAsked = nullptr;
   const int32_t id = SelectedComboID(dialog->cbAccessory);
   ASSERT_NE(id, -1);
   EXPECT_EQ(LabelText(id), "Bike Rack");

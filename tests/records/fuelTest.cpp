@@ -260,6 +260,57 @@ TEST_F(FuelWindow, NewStartsTodayWithTheReadingAndStationOfTheLatestDatesHighest
   EXPECT_EQ(fmTables->FuelRec.Date, TodayDayNumber());
 }
 
+// A new user's first fill-up: 45,210 on the odometer and 12 gallons is a full tank to start from,
+// not 45,210 miles driven on them.
+TEST_F(FuelWindow, AVehiclesFirstFillUpStartsFromItsOwnReadingAndShowsNoEconomy) {
+  Start();
+  AddFuel(truck, Day(2010, 1, 1), 99999); // another vehicle's fill-ups make none of these later
+  struct TCase {
+    const char* name;
+    const char* last; // typed into "Odom. Last Fill" before the reading; "blank" empties it
+    double storedLast;
+    const char* economy;
+  } const cases[] = {
+      {"the reading only", nullptr, 45210, ""},
+      {"reading before given", "45000", 45000, "17.50"}, // 210 miles on 12 gallons
+      {"reading before cleared", "blank", 45210, ""},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t v = AddVehicle(c.name);
+    main->actWindow();
+    TfmFuel* w = OpenWindow();
+    PickVehicle(w, c.name);
+    Click(w->btnNew);
+    EXPECT_TRUE(w->onumLast->toolTip().contains("own reading"));
+    if (c.last)
+      TypeInto(w->onumLast, QString(c.last) == "blank" ? "" : c.last);
+    if (c.last && QString(c.last) == "blank")
+      QTest::keyClick(w->onumLast, Qt::Key_Backspace);
+    TypeInto(w->onumThis, "45210");
+    EXPECT_DOUBLE_EQ(w->onumLast->Value(), c.storedLast) << "shown as it will be stored";
+    TypeInto(w->onumGallons, "12");
+    TypeInto(w->onumAmount, "40");
+    Click(w->btnSave);
+    EXPECT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
+    ASSERT_EQ(w->rvFuel->RowCount(), 1);
+    ASSERT_TRUE(fmTables->FindFuel(static_cast<TFuelRecord*>(w->rvFuel->RowAt(0))->InternalID));
+    EXPECT_DOUBLE_EQ(fmTables->FuelRec.LastOdom, c.storedLast);
+    EXPECT_DOUBLE_EQ(fmTables->FuelRec.ThisOdom, 45210);
+    EXPECT_EQ(w->rvFuel->CellText(w->rvFuel->RowAt(0), TfmFuel::rvEconomy), c.economy);
+    const std::optional<double> average =
+        TFuelHistory::Read(*fmTables, v).Sums().AverageEconomy(UnitsOfVehicle(*fmTables, v));
+    EXPECT_EQ(average.has_value(), *c.economy != '\0') << "in no average or chart either";
+
+    // The next one goes on from it, whatever reading is typed for it.
+    Click(w->btnNew);
+    EXPECT_FALSE(w->onumLast->toolTip().contains("own reading"));
+    TypeInto(w->onumThis, "45500");
+    EXPECT_DOUBLE_EQ(w->onumLast->Value(), 45210);
+    Click(w->btnUndo);
+  }
+}
+
 TEST_F(FuelWindow, EditingKeepsTheStoredOdomLastFill) {
   Start();
   AddFuel(car, Day(2004, 3, 3), 1200, 10, 1000);
@@ -402,20 +453,33 @@ TEST_F(FuelWindow, AfterTheNewStationQuestionTheTabGoesOnAndUndoAsksNothing) {
   Start();
   TfmFuel* w = OpenWindow();
   PickVehicle(w, "Car");
-  const std::pair<TDlgResult, QString> answers[] = {{TDlgResult::Yes, "Corner Gas"},
-                                                    {TDlgResult::No, "Gas Stop"}};
-  for (const auto& [answer, name] : answers) {
+  // The question is a box of its own, which takes the focus out of the window while it is up.
+  AskInABoxOfItsOwn();
+  const struct {
+    TDlgResult answer;
+    QString name;
+    Qt::Key leaveBy;
+  } cases[] = {{TDlgResult::Yes, "Corner Gas", Qt::Key_Tab},
+               {TDlgResult::No, "Gas Stop", Qt::Key_Tab},
+               {TDlgResult::Yes, "Fuel Barn", Qt::Key_Return}};
+  for (const auto& [answer, name, leaveBy] : cases) {
     dialogs.asked.clear();
     EnterPurchase(w, "3/10/04", "", "");
     dialogs.QueueAnswer(answer);
-    PickLabel(w->cbStation, name);
+    TypeInto(w->cbStation, name);
+    QTest::keyClick(w->cbStation->lineEdit(), leaveBy);
+    GiveActivationBack(main.get());
     EXPECT_EQ(dialogs.Questions(), QStringList{"Add New Station\"" + name + "\""});
     EXPECT_TRUE(w->onumGallons->hasFocus()) << "where the Tab was going";
+    EXPECT_FALSE(w->onumGallons->text().isEmpty());
+    EXPECT_EQ(w->onumGallons->selectedText(), w->onumGallons->text())
+        << "selected, as after a plain Tab";
     QTest::keyClicks(QApplication::focusWidget(), "10.5");
     EXPECT_EQ(w->cbStation->Text(), name) << "nothing typed after the answer is added to it";
-    EXPECT_DOUBLE_EQ(w->onumGallons->Value(), 10.5);
+    EXPECT_DOUBLE_EQ(w->onumGallons->Value(), 10.5) << name.toStdString();
     Click(w->btnUndo);
   }
+  dialogs.onAsked = nullptr;
   // A new text given up through Undo is not offered.
   dialogs.asked.clear();
   const int64_t labels = fmTables->Count(rkLabel);
@@ -425,6 +489,50 @@ TEST_F(FuelWindow, AfterTheNewStationQuestionTheTabGoesOnAndUndoAsksNothing) {
   EXPECT_TRUE(dialogs.asked.empty());
   EXPECT_FALSE(w->Editing());
   EXPECT_EQ(fmTables->Count(rkLabel), labels);
+}
+
+// A station made through "Add New" for a purchase that is then undone goes again, unless something
+// stored uses it by then; one saved with its purchase stays.
+TEST_F(FuelWindow, AStationMadeForAPurchaseThatIsUndoneGoesAgainUnlessItIsUsed) {
+  Start();
+  TfmFuel* w = OpenWindow();
+  PickVehicle(w, "Car");
+  struct TCase {
+    const char* station;
+    bool usedElsewhere; // a service record stored meanwhile names it
+    bool save;
+    bool stays;
+  } const cases[] = {
+      {"Corner Gas", false, false, false},
+      {"Fuel Barn", true, false, true},
+      {"Gas Stop", false, true, true},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.station);
+    EnterPurchase(w, "3/10/04", "10", "20");
+    dialogs.QueueAnswer(TDlgResult::Yes);
+    PickLabel(w->cbStation, c.station);
+    const int32_t id = SelectedComboID(w->cbStation);
+    ASSERT_NE(id, -1);
+    if (c.usedElsewhere) {
+      TServiceRecord service;
+      service.VehicleIntID = truck;
+      service.StationIntID = id;
+      Store(rkService, fmTables->ServiceRec, service);
+    }
+    Click(c.save ? w->btnSave : w->btnUndo);
+    if (c.save) { // a later change undone leaves it alone
+      ClickRow(w->rvFuel, 0);
+      TypeInto(w->memoComments, "x");
+      Click(w->btnUndo);
+    }
+    EXPECT_EQ(fmTables->Row<TLabelRecord>(id).has_value(), c.stays);
+    EXPECT_EQ(LabelText(id).isEmpty(), !c.stays);
+    EXPECT_EQ(w->cbStation->IndexOfId(id) >= 0, c.stays);
+  }
+  // The other labels are untouched.
+  EXPECT_EQ(LabelText(station), "Shell");
+  EXPECT_GE(w->cbStation->IndexOfId(station), 0);
 }
 
 TEST_F(FuelWindow, TypingOneCharacterLocksBothListsSelectorsCloseAndCommandsUntilUndo) {

@@ -1,11 +1,11 @@
 // The insurance window in the running program: one record per vehicle, appended once and edited
-// afterwards, dashes of the picture fields stored and shown again, Undo, the editing lock, and a
-// restart on the same data folder.
+// afterwards, telephone, fax and postal code kept as typed, Undo, the editing lock, and a restart
+// on the same data folder.
 #include "records/auInsurance.h"
 #include "records/ownedRecordsSupport.h"
 #include "widgets/TDateField.h"
 #include "widgets/TMemo.h"
-#include "widgets/TPictureField.h"
+#include "widgets/TCodeField.h"
 
 using namespace rovanta::test;
 
@@ -38,9 +38,9 @@ TEST_F(InsuranceWindow, AVehicleWithoutInsuranceGetsOneRowThatLaterSavesEdit) {
   TypeInto(w->osmpAddress, "12 Main St");
   TypeInto(w->osmpCity, "Columbus");
   PickLabel(w->cbState, "OH");
-  TypeInto(w->opicZipCode, "123456789");
-  TypeInto(w->opicTelephone, "5551234567");
-  TypeInto(w->opicFax, "5559876543");
+  TypeInto(w->opicZipCode, "12345-6789");
+  TypeInto(w->opicTelephone, "555-123-4567");
+  TypeInto(w->opicFax, "555-987-6543");
   TypeInto(w->osmpEmail, "linda@summit.example");
   TypeInto(w->osmpURL, "www.summit.example");
   PickLabel(w->cbCarrier, "Summit Mutual");
@@ -56,7 +56,7 @@ TEST_F(InsuranceWindow, AVehicleWithoutInsuranceGetsOneRowThatLaterSavesEdit) {
   EXPECT_EQ(r.Address, "12 Main St");
   EXPECT_EQ(r.City, "Columbus");
   EXPECT_EQ(r.State, ohio);
-  EXPECT_EQ(r.Zip, "12345-6789") << "the picture's dash is stored";
+  EXPECT_EQ(r.Zip, "12345-6789") << "the dash typed is stored";
   EXPECT_EQ(r.Telephone, "555-123-4567");
   EXPECT_EQ(r.Fax, "555-987-6543");
   EXPECT_EQ(r.Email, "linda@summit.example");
@@ -67,8 +67,8 @@ TEST_F(InsuranceWindow, AVehicleWithoutInsuranceGetsOneRowThatLaterSavesEdit) {
   EXPECT_TRUE(Stored(first).empty());
   EXPECT_FALSE(w->Editing());
   // Shown again as stored, dashes and all.
-  EXPECT_EQ(w->opicTelephone->Text(), "555-123-4567");
-  EXPECT_EQ(w->opicZipCode->Text(), "12345-6789");
+  EXPECT_EQ(w->opicTelephone->text(), "555-123-4567");
+  EXPECT_EQ(w->opicZipCode->text(), "12345-6789");
   EXPECT_EQ(w->cbCarrier->Text(), "Summit Mutual");
 
   // A second save edits that row; so does a save after picking the vehicle again.
@@ -86,6 +86,49 @@ TEST_F(InsuranceWindow, AVehicleWithoutInsuranceGetsOneRowThatLaterSavesEdit) {
   EXPECT_EQ(rows[0].City, "Dayton");
   EXPECT_EQ(rows[0].Comments, "Policy 43");
   EXPECT_EQ(fmTables->Count(rkInsurance), 1);
+}
+
+// Numbers and postal codes of any country are stored and shown again as typed, every digit kept,
+// up to the column's 15 characters.
+TEST_F(InsuranceWindow, TelephoneFaxAndZipCodeKeepWhatIsTypedInAnyCountrysForm) {
+  Start();
+  TfmInsurance* w = OpenWindow();
+  struct TCase {
+    const char* typed;
+    const char* stored;
+  } const cases[] = {
+      {"+49 30 1234567", "+49 30 1234567"}, {"(030) 123 45-67", "(030) 123 45-67"},
+      {"030/1234567", "030/1234567"},       {"10115", "10115"},
+      {"5551234567", "5551234567"},         {"+44 20 7946 0958 12", "+44 20 7946 095"},
+      {"Tel. 0221 12345", " 0221 12345"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Pick(w, "Camp Wagon");
+    TypeInto(w->opicZipCode, c.typed);
+    TypeInto(w->opicTelephone, c.typed);
+    TypeInto(w->opicFax, c.typed);
+    Click(w->btnSave);
+    ASSERT_EQ(Stored(first).size(), 1u);
+    const TInsuranceRecord r = Stored(first)[0];
+    EXPECT_EQ(r.Zip, c.stored);
+    EXPECT_EQ(r.Telephone, c.stored);
+    EXPECT_EQ(r.Fax, c.stored);
+    Pick(w, "Work Truck");
+    Pick(w, "Camp Wagon");
+    for (QLineEdit* field : {w->opicZipCode, w->opicTelephone, w->opicFax})
+      EXPECT_EQ(field->text(), c.stored) << field->objectName().toStdString();
+  }
+  // One written by an import with letters in it is shown and saved again as it is.
+  TInsuranceRecord imported = Stored(first)[0];
+  imported.Zip = "SW1A 1AA";
+  fmTables->Write(imported);
+  Pick(w, "Work Truck");
+  Pick(w, "Camp Wagon");
+  EXPECT_EQ(w->opicZipCode->text(), "SW1A 1AA");
+  TypeInto(w->osmpCity, "London");
+  Click(w->btnSave);
+  EXPECT_EQ(Stored(first)[0].Zip, "SW1A 1AA");
 }
 
 TEST_F(InsuranceWindow, EveryFieldMayStayEmptyAndNoDateIsStoredAsNoDate) {
@@ -113,7 +156,7 @@ TEST_F(InsuranceWindow, TypingLocksListCloseAndCommandsButNotTheSelectorAndUndoR
   Store(rkInsurance, fmTables->InsuranceRec, stored);
   TfmInsurance* w = OpenWindow();
   Pick(w, "Camp Wagon");
-  EXPECT_EQ(w->opicTelephone->Text(), "608-555-0100");
+  EXPECT_EQ(w->opicTelephone->text(), "608-555-0100");
   const QStringList commandsBefore = EnabledCommands();
 
   TypeInto(w->osmpCity, "K");
@@ -179,7 +222,7 @@ TEST_F(InsuranceWindow, WhatIsEnteredSurvivesARestart) {
   TfmInsurance* w = OpenWindow();
   Pick(w, "Work Truck");
   PickLabel(w->cbAgent, "Linda Park");
-  TypeInto(w->opicFax, "5550001111");
+  TypeInto(w->opicFax, "555-000-1111");
   TypeInto(w->oDateExpire, "12/31/2026");
   Click(w->btnSave);
   main.reset();
@@ -189,7 +232,7 @@ TEST_F(InsuranceWindow, WhatIsEnteredSurvivesARestart) {
   w = OpenWindow();
   Pick(w, "Work Truck");
   EXPECT_EQ(w->cbAgent->Text(), "Linda Park");
-  EXPECT_EQ(w->opicFax->Text(), "555-000-1111");
+  EXPECT_EQ(w->opicFax->text(), "555-000-1111");
   EXPECT_EQ(w->oDateExpire->Date(), QDate(2026, 12, 31));
 }
 

@@ -7,7 +7,7 @@
 #include "widgets/TDateField.h"
 #include "widgets/TMemo.h"
 #include "widgets/TNumericField.h"
-#include "widgets/TPictureField.h"
+#include "widgets/TCodeField.h"
 #include "widgets/TTabListBox.h"
 #include "widgets/TTitleStrip.h"
 
@@ -82,8 +82,8 @@ TEST_F(PurchaseWindow, AVehicleWithoutAPurchaseGetsOneRowThatLaterSavesEdit) {
   TypeInto(w->osmpAddress, "400 Commerce Way");
   TypeInto(w->osmpCity, "Columbus");
   PickLabel(w->cbState, "OH");
-  TypeInto(w->opicZipCode, "123456789");
-  TypeInto(w->opicTelephone, "6145550123");
+  TypeInto(w->opicZipCode, "10115");
+  TypeInto(w->opicTelephone, "+49 30 1234567");
   TypeInto(w->oDatePurchased, "3/15/04");
   TypeInto(w->onumPrice, "18500");
   TypeInto(w->onumTax, "1295.5");
@@ -101,8 +101,8 @@ TEST_F(PurchaseWindow, AVehicleWithoutAPurchaseGetsOneRowThatLaterSavesEdit) {
   EXPECT_EQ(p.Address, "400 Commerce Way");
   EXPECT_EQ(p.City, "Columbus");
   EXPECT_EQ(p.State, ohio);
-  EXPECT_EQ(p.Zip, "12345-6789") << "the picture's dash is stored";
-  EXPECT_EQ(p.Telephone, "614-555-0123");
+  EXPECT_EQ(p.Zip, "10115");
+  EXPECT_EQ(p.Telephone, "+49 30 1234567") << "every digit, as typed";
   EXPECT_EQ(DayNumberToQDate(p.PurchaseDate), QDate(2004, 3, 15)) << "two-digit years from 1950";
   EXPECT_DOUBLE_EQ(p.Price, 18500);
   EXPECT_DOUBLE_EQ(p.Tax, 1295.5);
@@ -110,7 +110,8 @@ TEST_F(PurchaseWindow, AVehicleWithoutAPurchaseGetsOneRowThatLaterSavesEdit) {
   EXPECT_EQ(p.Email, "sales@westside.example");
   EXPECT_EQ(p.URL, "www.westside.example");
   EXPECT_EQ(p.Comments, "3 year warranty");
-  EXPECT_EQ(w->opicZipCode->Text(), "12345-6789") << "shown again with its dash";
+  EXPECT_EQ(w->opicZipCode->text(), "10115") << "shown again as typed";
+  EXPECT_EQ(w->opicTelephone->text(), "+49 30 1234567");
   EXPECT_FALSE(w->Editing());
 
   TypeInto(w->onumTax, "1300");
@@ -227,6 +228,70 @@ TEST_F(PurchaseWindow, ASecondShowingBeforeSaveShowsTheConfirmedListAndCancelKee
   InDialog(
       w, [&](TfmAccessories* d) { EXPECT_EQ(Rows(d), two); }, false);
   EXPECT_FALSE(w->Editing());
+}
+
+// "Add New" in the window or in its accessories dialog makes a label for the record edited: given
+// up with that record (Cancel in the dialog, Undo in the window) the label goes again, from the
+// table and from every pick list; saved with it, it stays.
+TEST_F(PurchaseWindow, LabelsMadeForAPurchaseThatIsGivenUpGoAgain) {
+  Start();
+  TfmPurchase* w = OpenWindow();
+  Pick(w, "Camp Wagon");
+  auto labelOf = [&](const char* text) -> int32_t {
+    for (const TLabelRecord& l : fmTables->Rows(ixLabelText, TKeyRange::All()))
+      if (l.Label.ToQString() == text)
+        return l.InternalID;
+    return -1;
+  };
+  auto listed = [](TLabelCombo* combo, const char* text) { return combo->IndexOfText(text) >= 0; };
+  auto addNew = [&](const char* name) {
+    return [this, name](TfmAccessories* d) {
+      dialogs.QueueAnswer(TDlgResult::Yes);
+      PickLabel(d->cbAccessory, name);
+      TypeInto(d->onumCost, "50");
+      QTest::mouseClick(d->btnAdd, Qt::LeftButton);
+    };
+  };
+  TfmAccessories* dialog = w->findChild<TfmAccessories*>();
+  ASSERT_NE(dialog, nullptr);
+
+  // Cancelled in the dialog: gone, and not offered by the next showing.
+  InDialog(w, addNew("Bike Rack"), false);
+  EXPECT_EQ(dialogs.Questions(), QStringList{"Add New Accessory\"Bike Rack\""});
+  EXPECT_EQ(labelOf("Bike Rack"), -1);
+  EXPECT_FALSE(listed(dialog->cbAccessory, "Bike Rack"));
+  EXPECT_FALSE(w->Editing());
+
+  // Confirmed in the dialog, then the purchase undone: gone with the seller typed in the window.
+  dialogs.QueueAnswer(TDlgResult::Yes);
+  PickLabel(w->cbPurchasedFrom, "Lakeside Auto");
+  const int32_t seller = labelOf("Lakeside Auto");
+  ASSERT_NE(seller, -1);
+  InDialog(w, addNew("Cargo Box"), true);
+  const int32_t box = labelOf("Cargo Box");
+  ASSERT_NE(box, -1);
+  Click(w->btnUndo);
+  EXPECT_EQ(labelOf("Lakeside Auto"), -1);
+  EXPECT_EQ(labelOf("Cargo Box"), -1);
+  EXPECT_EQ(LabelText(seller), "") << "out of the cached labels too";
+  EXPECT_EQ(LabelText(box), "");
+  EXPECT_FALSE(listed(w->cbPurchasedFrom, "Lakeside Auto"));
+  EXPECT_FALSE(listed(dialog->cbAccessory, "Cargo Box"));
+  EXPECT_TRUE(Accessories(first).empty());
+
+  // Saved with the purchase: they stay, also through an Undo of a later change.
+  dialogs.QueueAnswer(TDlgResult::Yes);
+  PickLabel(w->cbState, "ON");
+  InDialog(w, addNew("Ski Rack"), true);
+  Click(w->btnSave);
+  TypeInto(w->osmpCity, "Toronto");
+  Click(w->btnUndo);
+  EXPECT_NE(labelOf("ON"), -1);
+  EXPECT_NE(labelOf("Ski Rack"), -1);
+  EXPECT_TRUE(listed(w->cbState, "ON"));
+  EXPECT_EQ(Entries(Accessories(first)),
+            (std::vector<std::pair<int32_t, double>>{{labelOf("Ski Rack"), 50}}));
+  EXPECT_EQ(dialogs.unanswered, 0);
 }
 
 TEST_F(PurchaseWindow, EditWithoutAddIsDroppedOnOkButKeptOnCancel) {

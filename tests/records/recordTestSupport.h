@@ -121,6 +121,24 @@ protected:
     TypeInto(combo, text);
     QTest::keyClick(combo->lineEdit(), Qt::Key_Tab);
   }
+  // From now on each question comes up as a message box does: a window of its own takes the
+  // activation from the window below, and the window manager gives it back only after the answer,
+  // once the program is idle again (call GiveActivationBack then).
+  void AskInABoxOfItsOwn() {
+    dialogs.onAsked = [this](const TScriptedDialogs::TAsked&) {
+      box = std::make_unique<QWidget>();
+      box->setWindowTitle(QStringLiteral("Rovanta"));
+      box->show();
+      QApplication::setActiveWindow(box.get());
+      EXPECT_TRUE(QTest::qWaitForWindowActive(box.get()));
+      box->hide();
+    };
+  }
+  void GiveActivationBack(QWidget* window) {
+    box.reset();
+    QApplication::setActiveWindow(window);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+  }
   QStringList EnabledCommands() const {
     QStringList names;
     for (QAction* command : main->Commands())
@@ -137,6 +155,7 @@ protected:
 
   TTempDir folder;
   TScriptedDialogs dialogs;
+  std::unique_ptr<QWidget> box; // the message box of AskInABoxOfItsOwn
   std::unique_ptr<TfmMain> main;
 };
 

@@ -3,6 +3,7 @@
 #include "core/auFormats.h"
 #include "core/auUnits.h"
 #include "records/auVehicleInfo.h"
+#include "common/tablesDump.h"
 #include "records/recordTestSupport.h"
 #include "widgets/TDateField.h"
 #include "widgets/TMemo.h"
@@ -12,6 +13,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <sqlite3.h>
 
 using namespace rovanta::test;
@@ -584,6 +586,63 @@ TEST_F(VehicleWindow, NewDistanceOrVolumeOfAVehicleWithRecordsConvertsOrRelabels
     EXPECT_TRUE(dialogs.asked.empty());
     EXPECT_EQ(StoredUnits(car), (TUnits{duKilometres, vuLitres, euKmPerLitre, "GBP"}));
   }
+}
+
+// A vehicle kept in kilometres and litres, converted to miles and US gallons in the window and
+// back again: every figure stored is what it was, the reminder due at 28,100 km too.
+TEST_F(VehicleWindow, ConvertingThereAndBackGivesBackEveryStoredValue) {
+  Start();
+  const int32_t car = AddVehicle("Kombi", year, make, model);
+  TVehicleRecord v;
+  ASSERT_TRUE(fmTables->ReadVehicle(car, v));
+  StoreUnits(v, Metric("EUR"));
+  fmTables->WriteVehicle(v);
+  LoadVehicleList();
+  const double readings[] = {27012.4, 27555.1, 28093.7, 28631.2};
+  for (size_t i = 1; i < std::size(readings); ++i) {
+    TFuelRecord f;
+    f.VehicleIntID = car;
+    f.Date = 150000 + int32_t(i) * 20;
+    f.LastOdom = readings[i - 1];
+    f.ThisOdom = readings[i];
+    f.Gallons = 38.41 + double(i) / 10;
+    f.Amount = 61.5;
+    Store(rkFuel, fmTables->FuelRec, f);
+  }
+  TServiceRecord s;
+  s.VehicleIntID = car;
+  s.Odom = 28093.7;
+  Store(rkService, fmTables->ServiceRec, s);
+  for (const int32_t due : {28100, 30001, 45223}) {
+    TReminderRecord r;
+    r.VehicleIntID = car;
+    r.RemindText = "Service";
+    r.Mileage = due;
+    r.IntervalDist = 15000;
+    r.LeadDist = 500;
+    Store(rkReminder, fmTables->ReminderRec, r);
+  }
+  // What the user sees of the tables: the figures kept for a conversion back are not among them.
+  auto stored = [this] {
+    static const QRegularExpression kept(QStringLiteral("Prev[A-Za-z]+=[^;]*;"));
+    return QString::fromStdString(DumpTables(*fmTables)).remove(kept);
+  };
+  const QString before = stored();
+
+  TfmVehicleInfo* w = OpenWindow();
+  for (const auto& [distance, volume] : {std::pair{"Miles", "US"}, std::pair{"Kilo", "Lit"}}) {
+    ClickRow(w->rvAutos, RowOf(w->rvAutos, TfmRecordWindow::rvfLabel, "Kombi"));
+    // Typed apart from what was typed into the lists before, as a person does.
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    Choose(w->cbDistUnit, distance);
+    Choose(w->cbVolUnit, volume);
+    dialogs.QueueChoice(0); // Convert
+    Click(w->btnSave);
+    EXPECT_EQ(dialogs.Texts("choose").size(), distance == std::string("Miles") ? 1 : 2);
+  }
+  EXPECT_EQ(StoredUnits(car), Metric("EUR"));
+  EXPECT_EQ(stored(), before);
+  EXPECT_EQ(dialogs.unanswered, 0);
 }
 
 TEST_F(VehicleWindow, PreferencesGiveNewVehiclesTheirUnitsAndANewInstallationTheLocales) {

@@ -111,6 +111,24 @@ TEST_F(VehicleReportTest, AllSectionsWithAccessories) {
   EXPECT_THAT(purchase, HasSubstr("Accessories:"));
 }
 
+// Telephone numbers and postal codes of other countries print whole, as they are stored.
+TEST_F(VehicleReportTest, TelephoneNumbersAndPostalCodesPrintAsStored) {
+  const int32_t car = Save(Vehicle("Blue", "2004", "Ford", "Focus"));
+  TPurchaseRecord p;
+  p.VehicleIntID = car;
+  p.Zip = "10115";
+  p.Telephone = "+49 30 1234567";
+  SavePurchase(p);
+  TInsuranceRecord i;
+  i.VehicleIntID = car;
+  i.Zip = "SW1A 1AA";
+  i.Telephone = "(030) 123 45-67";
+  SaveInsurance(i);
+  const std::string text = Run(car, TVehicleSections::All);
+  for (const char* shown : {"10115", "+49 30 1234567", "SW1A 1AA", "(030) 123 45-67"})
+    EXPECT_THAT(text, HasSubstr(shown));
+}
+
 // A long list of accessories breaks the page; an error on a later page still ends the accessory
 // range.
 TEST_F(VehicleReportTest, AccessoryListBreaksPagesAndIsReleasedOnError) {

@@ -140,6 +140,44 @@ TEST_F(LabelComboTest, TypingAnotherTextLeavesNoSelection) {
   EXPECT_EQ(exited.count(), 2);
 }
 
+TEST_F(LabelComboTest, RemovingAnEntryTakesItOutOfTheRecentSectionAndKeepsTheOthersRight) {
+  PickRow(1); // Dodge
+  PickRow(5); // Honda: one recent entry and the separator come before the list
+  PickRow(7); // Toyota
+  ASSERT_EQ(combo->RecentIndexes(), QList<int>({4, 3, 1}));
+  combo->RemoveId(13); // Honda
+  EXPECT_EQ(combo->Count(), 4);
+  EXPECT_EQ(combo->IndexOfText("Honda"), -1);
+  EXPECT_EQ(combo->RecentIndexes(), QList<int>({3, 1})) << "Toyota moved up";
+  EXPECT_EQ(PopupText(0), "Toyota");
+  EXPECT_EQ(PopupText(1), "Dodge");
+  EXPECT_EQ(combo->Text(), "Toyota") << "what is shown stays";
+  EXPECT_EQ(combo->SelectedIndex(), 3);
+  PickRow(0); // the recent Toyota still picks Toyota
+  EXPECT_EQ(combo->ItemId(combo->SelectedIndex()), 14);
+
+  combo->RemoveId(14);
+  combo->RemoveId(12);
+  combo->RemoveId(99); // no such entry: nothing happens
+  EXPECT_TRUE(combo->RecentIndexes().isEmpty());
+  EXPECT_EQ(PopupText(0), "Chevrolet") << "no separator left above the list";
+  EXPECT_EQ(combo->Count(), 2);
+  EXPECT_EQ(combo->ItemText(1), "Ford");
+}
+
+TEST_F(LabelComboTest, DroppingTheListDownIsNotLeavingTheCombo) {
+  QSignalSpy exited(combo, &TLabelCombo::exited);
+  Enter();
+  QTest::keyClicks(combo, "Zastava");
+  QTest::keyClick(combo, Qt::Key_Down, Qt::AltModifier);
+  QApplication::processEvents();
+  ASSERT_TRUE(combo->view()->isVisible());
+  EXPECT_EQ(exited.count(), 0) << "no question about the text while the list is open";
+  combo->hidePopup();
+  Leave();
+  EXPECT_EQ(exited.count(), 1);
+}
+
 TEST_F(LabelComboTest, ClearEmptiesListRecentSectionAndText) {
   PickRow(1);
   combo->Clear();
