@@ -107,11 +107,10 @@ TfmService::TfmService(QWidget* parent)
   rvService->AddField(rvStation, QStringLiteral("Station"), 150);
   rvService->AddField(rvItem, QStringLiteral("Item"), 150);
   rvService->AddField(rvCost, QStringLiteral("Cost"), 90, Qt::AlignRight);
-  // Every view shows what was done and what it cost; the first columns order the rows.
-  rvService->AddView(QStringLiteral("Date_View"), QStringLiteral("Date"),
-                     {rvDate, rvItem, rvCost, rvStation});
-  rvService->AddView(QStringLiteral("Item_View"), QStringLiteral("Item"),
-                     {rvItem, rvDate, rvCost, rvStation});
+  // Every view shows what was done and what it cost; the station, in a list as narrow as the
+  // window's at its opening size, only where the rows are ordered by it.
+  rvService->AddView(QStringLiteral("Date_View"), QStringLiteral("Date"), {rvDate, rvItem, rvCost});
+  rvService->AddView(QStringLiteral("Item_View"), QStringLiteral("Item"), {rvItem, rvDate, rvCost});
   rvService->AddView(QStringLiteral("Station_View"), QStringLiteral("Station"),
                      {rvStation, rvDate, rvItem, rvCost});
   rvService->SetCellText([this](void* row, int field) -> QString {

@@ -184,8 +184,8 @@ TEST_F(ServiceWindow, EveryViewListsTheItemAndTheCost) {
     QStringList items; // in the order listed
   };
   const TCase cases[] = {
-      {"Date_View", {"Date", "Item", "Cost", "Station"}, {"Oil change", "Tires"}},
-      {"Item_View", {"Item", "Date", "Cost", "Station"}, {"Oil change", "Tires"}},
+      {"Date_View", {"Date", "Item", "Cost"}, {"Oil change", "Tires"}},
+      {"Item_View", {"Item", "Date", "Cost"}, {"Oil change", "Tires"}},
       {"Station_View", {"Station", "Date", "Item", "Cost"}, {"Oil change", "Tires"}},
   };
   for (const TCase& c : cases) {
