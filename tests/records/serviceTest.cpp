@@ -29,6 +29,13 @@ protected:
     return Store(rkService, fmTables->ServiceRec, s);
   }
   TfmService* OpenWindow() { return Open<TfmService>(main->ActionList1.actService); }
+  void KeepInPounds(int32_t vehicle) {
+    TVehicleRecord v;
+    ASSERT_TRUE(fmTables->ReadVehicle(vehicle, v));
+    v.Currency = "GBP";
+    fmTables->WriteVehicle(v);
+    LoadVehicleList();
+  }
   void PickVehicle(TfmService* w, const char* name) {
     ClickRow(w->rvAutos, RowOf(w->rvAutos, TfmRecordWindow::rvfLabel, name));
   }
@@ -149,11 +156,7 @@ TEST_F(ServiceWindow, RecordViewsOrderDatesLatestFirstAndNamesAsText) {
 // currency and standing right under its caption.
 TEST_F(ServiceWindow, EveryViewListsTheItemAndTheCost) {
   Start();
-  TVehicleRecord v;
-  ASSERT_TRUE(fmTables->ReadVehicle(truck, v));
-  v.Currency = "GBP";
-  fmTables->WriteVehicle(v);
-  LoadVehicleList();
+  KeepInPounds(truck);
   const int32_t oil = AddLabel(lkServiceItem, "Oil change");
   const int32_t tires = AddLabel(lkServiceItem, "Tires");
   const int32_t garage = AddLabel(lkStation, "Main St Garage");
@@ -308,11 +311,7 @@ TEST(ServiceChecks, NegativeCostAndOdometerAreRefused) {
 // The cost, like the purchase's price and tax, is in the currency of the vehicle picked.
 TEST_F(ServiceWindow, MoneyFieldsShowTheVehiclesCurrency) {
   Start();
-  TVehicleRecord v;
-  ASSERT_TRUE(fmTables->ReadVehicle(truck, v));
-  v.Currency = "GBP";
-  fmTables->WriteVehicle(v);
-  LoadVehicleList();
+  KeepInPounds(truck);
   TfmService* w = OpenWindow();
   ASSERT_NE(w, nullptr);
   PickVehicle(w, "Truck");
