@@ -40,8 +40,10 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
@@ -106,6 +108,7 @@ TfmMain::TfmMain(const QString& folder, const QString& helpAt, QWidget* parent)
   CreateCommands();
   CreateMenu();
   ConnectCommands();
+  connect(fmContainer, &TSlideContainer::childChanged, this, [this] { FitToChild(); });
   // F1 opens the help topic of the control that has the focus, or of the nearest control around it
   // that has one; open menus answer F1 themselves (eventFilter).
   auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -113,7 +116,8 @@ TfmMain::TfmMain(const QString& folder, const QString& helpAt, QWidget* parent)
   ConnectGuarded(help, &QShortcut::activated, this, [this] { ShowFocusHelp(); });
   TEnterNavigator::PressButtonsOnEnter();
 
-  resize(kWidth, kHeight);
+  ownSize = QSize(kWidth, kHeight);
+  resize(ownSize.boundedTo(RoomOnScreen()));
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect frame(QPoint(0, 0), size());
     frame.moveCenter(screen->availableGeometry().center());
@@ -601,8 +605,64 @@ void TfmMain::showEvent(QShowEvent* event) {
   QMetaObject::invokeMethod(this, &TfmMain::FormShow, Qt::QueuedConnection);
 }
 
+void TfmMain::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // Only the window system resizes the window from outside (the person dragging its frame); what
+  // it reports of the size FitToChild asked for is no choice of the person's.
+  if (event->spontaneous() && event->size() != fittedSize && windowState() == Qt::WindowNoState)
+    ownSize = event->size();
+}
+
+QSize TfmMain::RoomOnScreen() const {
+  QScreen* at = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!at)
+    return QSize();
+  // The frame is known once the window is on the screen; before, it counts as none.
+  const QSize frame = frameGeometry().size() - geometry().size();
+  return (at->availableGeometry().size() - frame).expandedTo(QSize(1, 1));
+}
+
+void TfmMain::FitToChild() {
+  const QSize room = RoomOnScreen();
+  if (!room.isValid())
+    return;
+  if (layout())
+    layout()->activate();
+  // The menu bar and the tool bar take their part of the room.
+  const QSize around = size() - fmContainer->size();
+  fmContainer->SetLargestSize((room - around).expandedTo(QSize(1, 1)));
+  // A maximised window keeps the whole screen; the child fits in it or scrolls.
+  if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized))
+    return;
+  if (layout())
+    layout()->activate();
+  fittedSize = ownSize.expandedTo(minimumSizeHint()).boundedTo(room);
+  resize(fittedSize);
+  KeepOnScreen();
+}
+
+void TfmMain::KeepOnScreen() {
+  QScreen* at = screen() ? screen() : QGuiApplication::primaryScreen();
+  if (!at || !isVisible())
+    return;
+  const QRect area = at->availableGeometry();
+  QRect frame = frameGeometry();
+  if (frame.right() > area.right())
+    frame.moveRight(area.right());
+  if (frame.bottom() > area.bottom())
+    frame.moveBottom(area.bottom());
+  if (frame.left() < area.left())
+    frame.moveLeft(area.left());
+  if (frame.top() < area.top())
+    frame.moveTop(area.top());
+  if (frame.topLeft() != frameGeometry().topLeft())
+    move(frame.topLeft());
+}
+
 void TfmMain::FormShow() {
   TAtExit markCommands([this] { MarkActiveCommand(nullptr); });
+  // The frame is known now that the window is on the screen.
+  FitToChild();
   RunDueReminders();
 }
 

@@ -57,6 +57,9 @@ public:
   QWidget* CurrentChild() const;
   // The commands in list order.
   std::array<QAction*, kCommandCount> Commands() const;
+  // The size the window comes back to when a child no longer needs more: the one it was first
+  // shown at, or the last one the person gave it by dragging its frame.
+  QSize OwnSize() const { return ownSize; }
 
   TSlideContainer* fmContainer = nullptr;
   // The first-start guide in the empty container (see app/auWelcome.h).
@@ -107,6 +110,7 @@ public:
 protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -122,6 +126,14 @@ private:
   void FormClose();
   void FormDestroy();
   void RunDueReminders();
+
+  // The room the window's client area can have on its screen: the available area less the frame.
+  QSize RoomOnScreen() const;
+  // The window takes the size the current child (or the empty container) needs, never less than
+  // its own size and never more than the screen has; the child is told how much it can have.
+  void FitToChild();
+  // Moves the window back inside the screen's available area where its frame went past it.
+  void KeepOnScreen();
 
   // The one path by which every command shows its window: the current child's close step runs
   // first, so that what it saves or reloads is there before the new window is made; then the
@@ -165,6 +177,8 @@ private:
   bool locked = false;  // a child is editing: SetCommandsEnabled(false) is in force
   bool shown = false;   // the show handler has been scheduled
   bool closing = false; // the close handler has run
+  QSize ownSize;
+  QSize fittedSize; // the size FitToChild gave the window last
 };
 
 // The main window while it exists; nullptr otherwise.

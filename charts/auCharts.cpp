@@ -1,5 +1,6 @@
 #include "charts/auCharts.h"
 
+#include "core/auEconomy.h"
 #include "core/auFormats.h"
 
 #include <QBuffer>
@@ -20,12 +21,12 @@
 #include <QtCharts/QBarSet>
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
-#include <QtCharts/QDateTimeAxis>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QStackedBarSeries>
 #include <QtCharts/QValueAxis>
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -33,6 +34,11 @@ namespace {
 constexpr qsizetype kMarkedPoints = 150;
 // Up to this many months every bar is named; beyond, the years are.
 constexpr size_t kNamedMonths = 24;
+// Beyond this many points a line is drawn by month, a point for each, or it would be a smear.
+constexpr size_t kPointsByDay = 400;
+// The most months the time axis names; the steps between them, in months.
+constexpr int kTimeLabels = 5;
+constexpr int kMonthSteps[] = {1, 2, 3, 4, 6, 12, 24, 36, 60, 120, 240, 300, 600, 1200, 2400, 6000};
 
 // A day on the time axis: its noon in UTC, which is the same date in every time zone the axis
 // may show it in; counted without a time zone lookup, which for thousands of points would cost
@@ -51,26 +57,46 @@ QString MonthText(int32_t month) {
   return QStringLiteral("%1/%2").arg(month % 12 + 1, 2, 10, QLatin1Char('0')).arg(month / 12);
 }
 
+int32_t FirstDayOfMonth(int32_t month) {
+  return QDateToDayNumber(QDate(month / 12, month % 12 + 1, 1));
+}
+
+// Where a month starts on the time axis, and the day its point stands on when a line is drawn by
+// month (the middle of it).
+double MonthStartMsecs(int32_t month) {
+  return DayToMsecs(FirstDayOfMonth(month)) - 43200000.0; // midnight, not noon
+}
+int32_t MiddleOfMonth(int32_t month) {
+  return FirstDayOfMonth(month) + 14;
+}
+
+QString MonthOfMsecs(double msecs) {
+  return MonthText(
+      MonthOfDay(QDateToDayNumber(QDateTime::fromMSecsSinceEpoch(qint64(msecs)).date())));
+}
+
 // The data point of a line nearest to where it is pointed at, its date and value as a tip.
-void TipOnHover(QXYSeries* series, const std::function<QString(double)>& valueText) {
-  QObject::connect(
-      series, &QXYSeries::hovered, series, [series, valueText](const QPointF& at, bool inside) {
-        if (!inside) {
-          QToolTip::hideText();
-          return;
-        }
-        const QList<QPointF> points = series->points();
-        if (points.isEmpty())
-          return;
-        auto it = std::lower_bound(points.begin(), points.end(), at.x(),
-                                   [](const QPointF& p, double x) { return p.x() < x; });
-        if (it == points.end() ||
-            (it != points.begin() && at.x() - (it - 1)->x() < it->x() - at.x()))
-          --it;
-        QToolTip::showText(QCursor::pos(), series->name() + QStringLiteral(": ") +
-                                               valueText(it->y()) + QStringLiteral("\n") +
-                                               DateOfMsecs(it->x()));
-      });
+void TipOnHover(QXYSeries* series, const std::function<QString(double)>& valueText,
+                const std::function<QString(double)>& whenText = &DateOfMsecs) {
+  QObject::connect(series, &QXYSeries::hovered, series,
+                   [series, valueText, whenText](const QPointF& at, bool inside) {
+                     if (!inside) {
+                       QToolTip::hideText();
+                       return;
+                     }
+                     const QList<QPointF> points = series->points();
+                     if (points.isEmpty())
+                       return;
+                     auto it =
+                         std::lower_bound(points.begin(), points.end(), at.x(),
+                                          [](const QPointF& p, double x) { return p.x() < x; });
+                     if (it == points.end() ||
+                         (it != points.begin() && at.x() - (it - 1)->x() < it->x() - at.x()))
+                       --it;
+                     QToolTip::showText(QCursor::pos(),
+                                        series->name() + QStringLiteral(": ") + valueText(it->y()) +
+                                            QStringLiteral("\n") + whenText(it->x()));
+                   });
 }
 
 void TipOnHover(QBarSet* set, const QStringList& categories,
@@ -85,12 +111,64 @@ void TipOnHover(QBarSet* set, const QStringList& categories,
   });
 }
 
-QDateTimeAxis* DateAxis(QChart& chart) {
-  auto* axis = new QDateTimeAxis;
-  axis->setFormat(QStringLiteral("MM/yyyy"));
+// The time axis of a line from its first day to its last: from the start of the first month to
+// the start of the month after the last, a month named at its start every few months, so that no
+// month is named twice and a single day still has its month around it.
+QCategoryAxis* DateAxis(QChart& chart, int32_t firstDay, int32_t lastDay) {
+  const int32_t first = MonthOfDay(firstDay), end = MonthOfDay(lastDay) + 1;
+  int step = kMonthSteps[std::size(kMonthSteps) - 1];
+  for (int candidate : kMonthSteps)
+    if ((end - first) / candidate + 1 <= kTimeLabels) {
+      step = candidate;
+      break;
+    }
+  auto* axis = new QCategoryAxis;
   axis->setTitleText(QStringLiteral("Date"));
+  axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  axis->setStartValue(MonthStartMsecs(first) - 1);
+  // Named on whole steps of the calendar (quarters, years), the first at or after the first month.
+  for (int32_t month = (first + step - 1) / step * step; month <= end; month += step)
+    axis->append(MonthText(month), MonthStartMsecs(month));
+  axis->setRange(MonthStartMsecs(first), MonthStartMsecs(end));
   chart.addAxis(axis, Qt::AlignBottom);
   return axis;
+}
+
+// A line of many points drawn by month: the economy of each month's stretches together, placed in
+// the middle of the month.
+std::vector<TEconomyPoint> EconomyByMonth(const std::vector<TEconomyPoint>& points,
+                                          const TUnits& units) {
+  std::vector<TEconomyPoint> months;
+  for (const TEconomyPoint& p : points) {
+    const int32_t day = MiddleOfMonth(MonthOfDay(p.date));
+    if (months.empty() || months.back().date != day)
+      months.push_back({day, 0, 0, 0});
+    months.back().distance += p.distance;
+    months.back().volume += p.volume;
+  }
+  for (TEconomyPoint& m : months)
+    m.economy = Economy(m.distance, m.volume, units).value_or(0);
+  return months;
+}
+
+// The same for prices: the mean price of each month's fill-ups.
+std::vector<TPricePoint> PricesByMonth(const std::vector<TPricePoint>& points) {
+  std::vector<TPricePoint> months;
+  int count = 0;
+  for (const TPricePoint& p : points) {
+    const int32_t day = MiddleOfMonth(MonthOfDay(p.date));
+    if (months.empty() || months.back().date != day) {
+      if (!months.empty())
+        months.back().price /= count;
+      months.push_back({day, 0});
+      count = 0;
+    }
+    months.back().price += p.price;
+    ++count;
+  }
+  if (!months.empty())
+    months.back().price /= count;
+  return months;
 }
 
 QValueAxis* ValueAxis(QChart& chart, const QString& title) {
@@ -149,13 +227,6 @@ void AttachBars(QChart& chart, QAbstractBarSeries* series, QAbstractAxis* x, QAb
 void FitFromZero(QValueAxis* axis, double highest) {
   axis->setRange(0, highest > 0 ? highest * 1.05 : 1);
   axis->applyNiceNumbers();
-}
-
-QString TooLittle(size_t points) {
-  return points == 0
-             ? QStringLiteral("There is nothing to chart for this choice.")
-             : QStringLiteral("There is only one point to chart for this choice; a chart needs "
-                              "two or more.");
 }
 
 size_t PointCount(TChartKind kind, const TStatistics& s) {
@@ -221,9 +292,9 @@ std::unique_ptr<QChart> MakeChart(TChartKind kind, const TStatistics& s, QString
                                 "choose a vehicle for this chart.");
     return nullptr;
   }
-  if (const size_t points = PointCount(kind, s); points < 2) {
+  if (PointCount(kind, s) == 0) {
     if (message)
-      *message = TooLittle(points);
+      *message = QStringLiteral("There is nothing to chart for this choice.");
     return nullptr;
   }
   const TUnits& u = s.units;
@@ -235,15 +306,17 @@ std::unique_ptr<QChart> MakeChart(TChartKind kind, const TStatistics& s, QString
 
   switch (kind) {
   case TChartKind::Economy: {
+    const bool byMonth = s.economy.size() > kPointsByDay;
+    const std::vector<TEconomyPoint> shown = byMonth ? EconomyByMonth(s.economy, u) : s.economy;
     QList<QPointF> points, average;
-    const std::vector<double> moving = MovingAverage(s.economy, u);
-    double low = s.economy.front().economy, high = low;
-    for (size_t i = 0; i < s.economy.size(); ++i) {
-      const double x = DayToMsecs(s.economy[i].date);
-      points << QPointF(x, s.economy[i].economy);
+    const std::vector<double> moving = MovingAverage(shown, u);
+    double low = shown.front().economy, high = low;
+    for (size_t i = 0; i < shown.size(); ++i) {
+      const double x = DayToMsecs(shown[i].date);
+      points << QPointF(x, shown[i].economy);
       average << QPointF(x, moving[i]);
-      low = std::min(low, s.economy[i].economy);
-      high = std::max(high, s.economy[i].economy);
+      low = std::min(low, shown[i].economy);
+      high = std::max(high, shown[i].economy);
     }
     // The axis is as tall as the plot: a long caption ("Miles Per Imperial Gallon") gives way to
     // the short name, so that it is never cut.
@@ -252,27 +325,33 @@ std::unique_ptr<QChart> MakeChart(TChartKind kind, const TStatistics& s, QString
       title = EconomyUnit(u);
     if (LowerIsBetter(u.economy))
       title += QStringLiteral("<br>(lower is better)");
-    QAbstractAxis* x = DateAxis(*chart);
+    QAbstractAxis* x = DateAxis(*chart, s.economy.front().date, s.economy.back().date);
     QValueAxis* y = ValueAxis(*chart, title);
     const auto value = [u](double v) { return FormatFixed(v) + QLatin1Char(' ') + EconomyUnit(u); };
-    TipOnHover(Line(*chart, QStringLiteral("Economy"), points, x, y), value);
-    TipOnHover(Line(*chart, QStringLiteral("Moving Average"), average, x, y), value);
+    const auto when = byMonth ? &MonthOfMsecs : &DateOfMsecs;
+    TipOnHover(Line(*chart,
+                    byMonth ? QStringLiteral("Economy by Month") : QStringLiteral("Economy"),
+                    points, x, y),
+               value, when);
+    TipOnHover(Line(*chart, QStringLiteral("Moving Average"), average, x, y), value, when);
     const double room = std::max((high - low) * 0.05, 0.5);
     y->setRange(std::max(0.0, low - room), high + room);
     y->applyNiceNumbers();
     break;
   }
   case TChartKind::Price: {
+    const bool byMonth = s.prices.size() > kPointsByDay;
     QList<QPointF> points;
     double high = 0;
-    for (const TPricePoint& p : s.prices) {
+    for (const TPricePoint& p : byMonth ? PricesByMonth(s.prices) : s.prices) {
       points << QPointF(DayToMsecs(p.date), p.price);
       high = std::max(high, p.price);
     }
     const QString name = QStringLiteral("Price per ") + VolumeUnitSingular(u);
-    QAbstractAxis* x = DateAxis(*chart);
+    QAbstractAxis* x = DateAxis(*chart, s.prices.front().date, s.prices.back().date);
     QValueAxis* y = ValueAxis(*chart, name + currency);
-    TipOnHover(Line(*chart, name, points, x, y), money);
+    TipOnHover(Line(*chart, byMonth ? name + QStringLiteral(" by Month") : name, points, x, y),
+               money, byMonth ? &MonthOfMsecs : &DateOfMsecs);
     FitFromZero(y, high);
     break;
   }

@@ -25,11 +25,14 @@ QString ChartKindCaption(TChartKind kind);
 // Whether the chart can be drawn for every vehicle together: only cost adds up across vehicles.
 bool ChartKindForAllVehicles(TChartKind kind);
 
-// The chart of the figures; nullptr when there is too little to draw (no point, or a single one)
-// or the figures of every vehicle are asked for a chart other than cost, with the text shown
-// instead in `message`. The series of each chart:
+// The chart of the figures; nullptr when there is nothing to draw or the figures of every vehicle
+// are asked for a chart other than cost, with the text shown instead in `message`. A single point
+// is drawn as a dot, a single month or year as a bar. The series of each chart:
 //   Economy:          "Economy" (a point per complete stretch) and "Moving Average" (as many)
 //   Price:            "Price per <volume unit>" (a point per fill-up with fuel)
+// A line of more points than can be told apart is drawn by month ("Economy by Month": the economy
+// of the month's stretches together; "Price per <unit> by Month": the mean price). Its time axis
+// names a month at its start every few months, never the same month twice.
 //   Cost:             stacked bars, a month each: "Fuel", then each service item shown apart
 //   Distance:         bars, a month each
 //   CostPerDistance:  bars, a year each

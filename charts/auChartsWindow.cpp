@@ -6,6 +6,7 @@
 #include "reports/auReportFrame.h"
 #include "widgets/TDateField.h"
 #include "widgets/TEnterNavigator.h"
+#include "widgets/TSlideContainer.h"
 #include "widgets/TTitleStrip.h"
 #include "widgets/busyCursor.h"
 #include "widgets/dialogService.h"
@@ -184,8 +185,9 @@ TfmCharts::TfmCharts(QWidget* parent) : QWidget(parent) {
   btnClose = button("btnClose", QStringLiteral("&Close"), QString());
   column->addLayout(buttons);
 
-  // Room for a chart that can be read beside its figures: the main window grows to it.
-  setMinimumSize(880, 600);
+  // Room for a chart that can be read beside its figures: the main window grows to it where the
+  // screen has the room, and the window makes do with what its parts need where it has not.
+  setProperty(TSlideContainer::kWantedSizeProperty, QSize(880, 600));
 
   auto* bottomBand = new TTitleStrip(QString(), this);
   bottomBand->setObjectName(QStringLiteral("BottomBand"));

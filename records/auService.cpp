@@ -106,11 +106,14 @@ TfmService::TfmService(QWidget* parent)
   rvService->AddField(rvDate, QStringLiteral("Date"), 100);
   rvService->AddField(rvStation, QStringLiteral("Station"), 150);
   rvService->AddField(rvItem, QStringLiteral("Item"), 150);
-  rvService->AddView(QStringLiteral("Date_View"), QStringLiteral("Date"), {rvDate, rvStation});
-  rvService->AddView(QStringLiteral("Item_View"), QStringLiteral("Item"), {rvItem, rvDate});
+  rvService->AddField(rvCost, QStringLiteral("Cost"), 90, Qt::AlignRight);
+  // Every view shows what was done and what it cost; the station, in a list as narrow as the
+  // window's at its opening size, only where the rows are ordered by it.
+  rvService->AddView(QStringLiteral("Date_View"), QStringLiteral("Date"), {rvDate, rvItem, rvCost});
+  rvService->AddView(QStringLiteral("Item_View"), QStringLiteral("Item"), {rvItem, rvDate, rvCost});
   rvService->AddView(QStringLiteral("Station_View"), QStringLiteral("Station"),
-                     {rvStation, rvDate});
-  rvService->SetCellText([](void* row, int field) -> QString {
+                     {rvStation, rvDate, rvItem, rvCost});
+  rvService->SetCellText([this](void* row, int field) -> QString {
     const auto* service = static_cast<const TServiceRecord*>(row);
     switch (field) {
     case rvDate:
@@ -119,6 +122,11 @@ TfmService::TfmService(QWidget* parent)
       return LabelText(service->StationIntID);
     case rvItem:
       return LabelText(service->ItemIntId);
+    case rvCost: {
+      // The rows are those of the vehicle picked, in its currency.
+      const TVehicleRecord* vehicle = CurrentVehicle();
+      return FormatMoney(service->Cost, vehicle ? UnitsOf(*vehicle) : TUnits());
+    }
     default:
       return QString();
     }
@@ -133,6 +141,8 @@ TfmService::TfmService(QWidget* parent)
       return CompareTextAsciiNoCase(LabelText(x->StationIntID), LabelText(y->StationIntID));
     case rvItem:
       return CompareTextAsciiNoCase(LabelText(x->ItemIntId), LabelText(y->ItemIntId));
+    case rvCost:
+      return x->Cost < y->Cost ? -1 : (y->Cost < x->Cost ? 1 : 0);
     default:
       return 0;
     }

@@ -15,7 +15,7 @@ class TfmService : public TRecordListWindow<TServiceRecord> {
   Q_OBJECT
 
 public:
-  enum TServiceField { rvDate = 0, rvStation = 1, rvItem = 2 };
+  enum TServiceField { rvDate = 0, rvStation = 1, rvItem = 2, rvCost = 3 };
 
   explicit TfmService(QWidget* parent = nullptr);
 

@@ -1,5 +1,6 @@
 #include "reminders/auReminders.h"
 
+#include "core/auLabelList.h"
 #include "core/auTables.h"
 #include "core/auTools.h"
 #include "reminders/auReminderDue.h"
@@ -24,6 +25,24 @@ namespace {
 constexpr int kListHelpContext = 97;
 constexpr int kHelpContext = 96;
 const char* const deleteQuestion = "Are you sure you want to delete this Reminder?";
+const char* const vehicleCaption = "Vehicle";
+
+// The vehicle's name as the vehicle list has it now; empty when the vehicle is gone.
+QString VehicleNameOf(int32_t vehicleId) {
+  for (const TVehicleRecord& vehicle : VehicleList)
+    if (vehicle.InternalID == vehicleId)
+      return vehicle.Name.ToQString().trimmed();
+  return QString();
+}
+
+// What the list says of a reminder's state today. A reminder due that neither repeats nor shows
+// ahead has no mark in the due window, where every row is due; here it stands among the others.
+QString ListMark(const TReminderRecord& reminder, const TDueStatus& status, const TUnits& units) {
+  const QString mark = DueMark(reminder, status, units);
+  if (mark.isEmpty() && status.state == TDueState::Due)
+    return QStringLiteral("due");
+  return mark;
+}
 
 } // namespace
 
@@ -117,8 +136,9 @@ void TfmReminders::LoadReminders() {
   TfmTables& tables = RequireTables();
   rows.clear();
   readingsWithUnit = false;
-  // A vehicle's units may have changed since the list was last loaded.
+  // A vehicle's units and readings may have changed since the list was last loaded.
   unitsOfVehicles.clear();
+  readingsOfVehicles.clear();
   TReminderListRefill refill(lbList, reminders);
 
   const std::vector<TReminderRecord> loaded = tables.Rows(ixReminderId);
@@ -127,7 +147,7 @@ void TfmReminders::LoadReminders() {
     rows.push_back(LookOf(reminder));
     reminders.push_back(reminder);
   }
-  readingsWithUnit = SetReadingColumn(lbList, rows);
+  readingsWithUnit = SetReadingColumn(lbList, rows, QString::fromLatin1(vehicleCaption));
 }
 
 TReminderRowLook TfmReminders::LookOf(const TReminderRecord& reminder) {
@@ -137,13 +157,25 @@ TReminderRowLook TfmReminders::LookOf(const TReminderRecord& reminder) {
         unitsOfVehicles
             .emplace(reminder.VehicleIntID, UnitsOfVehicle(RequireTables(), reminder.VehicleIntID))
             .first;
-  return {found->second, QString(), RepeatText(reminder, found->second)};
+  int64_t reading = 0;
+  if (DueByReading(reminder)) {
+    auto known = readingsOfVehicles.find(reminder.VehicleIntID);
+    if (known == readingsOfVehicles.end())
+      known = readingsOfVehicles
+                  .emplace(reminder.VehicleIntID,
+                           LatestOdometer(RequireTables(), reminder.VehicleIntID))
+                  .first;
+    reading = known->second;
+  }
+  const TDueStatus status = DueStatus(reminder, TodayDayNumber(), reading);
+  return {found->second, ListMark(reminder, status, found->second),
+          RepeatText(reminder, found->second), VehicleNameOf(reminder.VehicleIntID)};
 }
 
 void TfmReminders::RowChanged(int row, const TReminderRecord& reminder) {
   reminders[row] = reminder;
   rows[row] = LookOf(reminder);
-  readingsWithUnit = SetReadingColumn(lbList, rows);
+  readingsWithUnit = SetReadingColumn(lbList, rows, QString::fromLatin1(vehicleCaption));
   lbList->Repaint();
 }
 

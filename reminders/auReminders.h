@@ -1,8 +1,10 @@
 // The reminder list: every reminder of every vehicle, in the order they were created, with New,
 // Edit, Delete and Done. Shown in the main window's container; it loads the reminders once when it
 // is made, again after New and Delete, and patches the one row an Edit or a Done changed. A row
-// shows the reminder's next date and reading, and a repeating one its repeat after its text
-// ("oil change (every 6 months)").
+// names the vehicle by its name as it is now (a reminder whose vehicle is gone keeps the name it
+// was saved with), shows the reminder's next date and reading, what is due or coming today before
+// its text ("(due) renew the registration", "(coming in 5 days) oil change") and a repeating one's
+// repeat after it ("oil change (every 6 months)").
 #pragma once
 
 #include "core/IMainHost.h"
@@ -67,5 +69,6 @@ private:
   std::vector<TReminderRecord> reminders;
   std::vector<TReminderRowLook> rows;
   std::unordered_map<int32_t, TUnits> unitsOfVehicles;
+  std::unordered_map<int32_t, int64_t> readingsOfVehicles; // their latest odometer readings
   bool readingsWithUnit = false;
 };

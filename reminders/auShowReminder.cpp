@@ -36,7 +36,7 @@ QString ReminderRowText(const TReminderRecord& reminder) {
 }
 
 QString ReminderRowText(const TReminderRecord& reminder, const QString& mark,
-                        const QString& readingUnit, const QString& note) {
+                        const QString& readingUnit, const QString& note, const QString& vehicle) {
   const QChar tab = QLatin1Char('\t');
   // A reminder due by date has no mileage (it is 0): its mileage cell stays empty.
   QString mileage = reminder.Mileage == 0 ? QString() : FormatInteger(reminder.Mileage);
@@ -44,14 +44,16 @@ QString ReminderRowText(const TReminderRecord& reminder, const QString& mark,
     mileage += QLatin1Char(' ') + readingUnit;
   QString text = QString::fromStdString(reminder.RemindText);
   if (!mark.isEmpty())
-    text = QLatin1Char('(') + mark + QStringLiteral(") ") + text;
+    text = QLatin1Char('(') + mark + QLatin1Char(')') +
+           (text.isEmpty() ? QString() : QStringLiteral(" ") + text);
   if (!note.isEmpty())
     text += QStringLiteral(" (") + note + QLatin1Char(')');
-  return reminder.VehicleName.ToQString() + tab + FormatRowDate(reminder.ShowDate) + tab + mileage +
-         tab + text;
+  return (vehicle.isEmpty() ? reminder.VehicleName.ToQString() : vehicle) + tab +
+         FormatRowDate(reminder.ShowDate) + tab + mileage + tab + text;
 }
 
-bool SetReadingColumn(TTabListBox* list, const std::vector<TReminderRowLook>& rows) {
+bool SetReadingColumn(TTabListBox* list, const std::vector<TReminderRowLook>& rows,
+                      const QString& vehicleCaption) {
   bool miles = false, kilometres = false;
   for (const TReminderRowLook& row : rows)
     (row.units.distance == duKilometres ? kilometres : miles) = true;
@@ -59,7 +61,8 @@ bool SetReadingColumn(TTabListBox* list, const std::vector<TReminderRowLook>& ro
   TUnits units;
   units.distance = kilometres ? duKilometres : duMiles;
   const QString caption = mixed ? QStringLiteral("Odometer") : ReadingCaption(units);
-  list->SetHeader(QStringLiteral("Model\tDate\t") + caption + QStringLiteral("\tReminder"));
+  list->SetHeader(vehicleCaption + QStringLiteral("\tDate\t") + caption +
+                  QStringLiteral("\tReminder"));
   return mixed;
 }
 
@@ -73,7 +76,7 @@ QString ReminderListRowText(const std::vector<TReminderRecord>& reminders,
     return ReminderRowText(reminders[row]);
   return ReminderRowText(reminders[row], rows[row].mark,
                          readingsWithUnit ? DistanceUnitShort(rows[row].units) : QString(),
-                         rows[row].note);
+                         rows[row].note, rows[row].vehicle);
 }
 
 void PrepareReminderList(TTabListBox* list) {
@@ -85,6 +88,7 @@ void PrepareReminderList(TTabListBox* list) {
   list->SetTabStops(std::move(stops));
   list->SetRowHeight(kRowHeight);
   list->SetWideRowsScroll(true);
+  list->SetColumnsFitTexts(true);
 }
 
 TReminderListRefill::TReminderListRefill(TTabListBox* list, std::vector<TReminderRecord>& copies)
@@ -233,7 +237,7 @@ void TfmShowReminder::CollectDueReminders() {
     if (found == units.end())
       found = units.emplace(r.VehicleIntID, UnitsOfVehicle(tables, r.VehicleIntID)).first;
     reminders.push_back(r);
-    rows.push_back({found->second, DueMark(r, status, found->second), QString()});
+    rows.push_back({found->second, DueMark(r, status, found->second), QString(), QString()});
   };
 
   // Due or coming by date: every date, walked backwards so that the latest comes first. A date

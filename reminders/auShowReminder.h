@@ -29,23 +29,30 @@ class TfmTables;
 QString ReminderRowText(const TReminderRecord& reminder);
 // The same with a mark in parentheses before the reminder text ("(coming in 5 days) oil change")
 // and a note in parentheses after it ("oil change (every 6 months)") when they are not empty, and
-// the reading followed by a blank and the unit given ("50000 km") when that is not empty.
+// the reading followed by a blank and the unit given ("50000 km") when that is not empty. A vehicle
+// given names the vehicle instead of the name stored with the reminder.
 QString ReminderRowText(const TReminderRecord& reminder, const QString& mark,
-                        const QString& readingUnit, const QString& note = QString());
-// Gives a list box the reminder columns: header, tab stops and row height.
+                        const QString& readingUnit, const QString& note = QString(),
+                        const QString& vehicle = QString());
+// Gives a list box the reminder columns: header, tab stops and row height. A column wider than its
+// tab stops allow pushes the columns after it to the right, in the rows and the header alike.
 void PrepareReminderList(TTabListBox* list);
 
 // What a row of a reminder list knows of its reminder besides the record: its vehicle's units, the
-// mark before its text and the note after it.
+// mark before its text and the note after it, and the vehicle's name (empty: the name stored with
+// the reminder is shown).
 struct TReminderRowLook {
   TUnits units;
   QString mark;
   QString note;
+  QString vehicle;
 };
 // Captions the reading column after the vehicles of the rows: all in miles (or no rows) "Mileage",
 // all in kilometres "Odometer (km)", readings written bare; of both, "Odometer", and the answer is
-// true: each reading is then written with its own short unit.
-bool SetReadingColumn(TTabListBox* list, const std::vector<TReminderRowLook>& rows);
+// true: each reading is then written with its own short unit. The first column is captioned as
+// given.
+bool SetReadingColumn(TTabListBox* list, const std::vector<TReminderRowLook>& rows,
+                      const QString& vehicleCaption = QStringLiteral("Model"));
 // The row text of reminder row of a list whose rows look as given.
 QString ReminderListRowText(const std::vector<TReminderRecord>& reminders,
                             const std::vector<TReminderRowLook>& rows, bool readingsWithUnit,

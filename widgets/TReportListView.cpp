@@ -51,6 +51,8 @@ public:
     return int(view->fields.size());
   }
   QVariant data(const QModelIndex& index, int role) const override {
+    if (role == Qt::TextAlignmentRole && index.isValid())
+      return AlignmentOf(index.column());
     if ((role != Qt::DisplayRole && role != Qt::ToolTipRole) || !index.isValid() ||
         index.row() >= int(rows.size()))
       return {};
@@ -64,6 +66,8 @@ public:
     return text;
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation == Qt::Horizontal && role == Qt::TextAlignmentRole)
+      return AlignmentOf(section);
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
       return {};
     const auto* field = view->FindField(view->ColumnField(section));
@@ -138,6 +142,13 @@ public:
   std::vector<void*> pending; // added while an update is open, merged at its end
 
 private:
+  QVariant AlignmentOf(int column) const {
+    const auto* field = view->FindField(view->ColumnField(column));
+    const Qt::Alignment across =
+        field ? field->alignment & Qt::AlignHorizontal_Mask : Qt::AlignLeft;
+    return int(across | Qt::AlignVCenter);
+  }
+
   TReportListView* view;
 };
 
@@ -178,12 +189,14 @@ TReportListView::TReportListView(QWidget* parent) : QTreeView(parent) {
 
 TReportListView::~TReportListView() = default;
 
-void TReportListView::AddField(int id, const QString& caption, int defaultWidth) {
+void TReportListView::AddField(int id, const QString& caption, int defaultWidth,
+                               Qt::Alignment alignment) {
   if (auto* existing = const_cast<TField*>(FindField(id))) {
     existing->caption = caption;
     existing->defaultWidth = defaultWidth;
+    existing->alignment = alignment;
   } else {
-    fields.push_back({id, caption, defaultWidth});
+    fields.push_back({id, caption, defaultWidth, alignment});
   }
   listModel->Reset([] {});
   ApplyColumns();

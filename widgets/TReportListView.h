@@ -27,6 +27,8 @@ public:
     int id = 0;
     QString caption;
     int defaultWidth = -1; // -1: the list's default column width
+    // Of the cells and the caption alike, so that a caption stands over its figures.
+    Qt::Alignment alignment = Qt::AlignLeft;
   };
   struct TView {
     QString name;
@@ -38,7 +40,8 @@ public:
   ~TReportListView() override;
 
   // --- layout -------------------------------------------------------------------------------
-  void AddField(int id, const QString& caption, int defaultWidth = -1);
+  void AddField(int id, const QString& caption, int defaultWidth = -1,
+                Qt::Alignment alignment = Qt::AlignLeft);
   // New captions for fields already added, all at once: the columns are fitted once.
   void SetFieldCaptions(const std::vector<std::pair<int, QString>>& captions);
   // Adds a view; the first view added becomes the active one.

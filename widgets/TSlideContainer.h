@@ -6,6 +6,10 @@
 // with the new child current, in place and taking input, and nothing waits in a local event loop.
 // The child before stays underneath, disabled, until the new one covers it, and is freed then.
 //
+// The container never asks for more room than it can be given on the screen (SetLargestSize): a
+// child that needs more than the container has is moved with scroll bars instead of being cut, and
+// the control that takes the focus is scrolled into sight.
+//
 // The child's own accelerators come first: Alt and a letter that a button, check box or radio
 // button of the child underlines presses it, even where a menu of the window underlines the same
 // letter ("&Restore" beside the "&Reports" menu, "&Help" beside the "&Help" menu). A letter no
@@ -17,12 +21,17 @@
 #include <vector>
 
 class QAbstractButton;
+class QScrollBar;
 class QVariantAnimation;
 
 class TSlideContainer : public QWidget {
   Q_OBJECT
 
 public:
+  // A child that reads better with more room than it needs (a chart) names the size it would like
+  // in this property (a QSize): the container asks for it as far as the screen allows.
+  static constexpr const char* kWantedSizeProperty = "wantedSize";
+
   explicit TSlideContainer(QWidget* parent = nullptr);
   ~TSlideContainer() override;
 
@@ -41,14 +50,24 @@ public:
   int Duration() const { return duration; }
   // A transition is running.
   bool Transitioning() const { return !transition.isNull(); }
-  // The current child's: the window holding the container never gets so small that it clips it.
+  // The current child's, up to the largest size: the window holding the container never gets so
+  // small that it clips the child, nor larger than the screen for it.
   QSize minimumSizeHint() const override;
+  // The most room the container can be given (the screen's, less what the window puts around it);
+  // an invalid size sets no limit.
+  void SetLargestSize(const QSize& size);
+  QSize LargestSize() const { return largest; }
+  // Shown only while the current child needs more room than the container has.
+  QScrollBar* HorizontalScrollBar() const { return hBar; }
+  QScrollBar* VerticalScrollBar() const { return vBar; }
 
 signals:
   void childChanged(QWidget* child);
 
 protected:
+  bool event(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -58,11 +77,22 @@ private:
   void ReleaseCovered();
   void StartTransition(QWidget* incoming);
   void EndTransition();
+  // The room the current child asks for.
+  QSize ChildNeeds() const;
+  // Where the current child goes in the container as it is now: filling it, or larger and moved by
+  // the scroll bars, which are set up for it (and shown when showBars is true).
+  QRect ChildPlace(bool showBars);
+  void PlaceChild();
+  void ScrollIntoSight(QWidget* focused);
 
   QPointer<QWidget> child;
   // Children being covered by the transition, freed when it ends.
   std::vector<QPointer<QWidget>> covered;
   QPointer<QVariantAnimation> transition;
+  QScrollBar* hBar = nullptr;
+  QScrollBar* vBar = nullptr;
+  QWidget* corner = nullptr; // between the two bars
+  QSize largest;
   bool animate = true;
   int duration = 600;
 };

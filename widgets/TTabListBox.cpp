@@ -155,6 +155,7 @@ void TTabListBox::SetHeader(const QString& text) {
 
 void TTabListBox::SetTabStops(std::vector<int> stops) {
   std::sort(stops.begin(), stops.end());
+  givenStops = stops;
   tabStops = std::move(stops);
   MeasureRows();
   header->update();
@@ -204,6 +205,34 @@ void TTabListBox::SetWideRowsScroll(bool scroll) {
   MeasureRows();
 }
 
+void TTabListBox::SetColumnsFitTexts(bool fit) {
+  fitTexts = fit;
+  if (!fit)
+    tabStops = givenStops;
+  MeasureRows();
+  header->update();
+  viewport()->update();
+}
+
+void TTabListBox::FitStops(const QStringList& texts) {
+  tabStops = givenStops;
+  if (!fitTexts)
+    return;
+  // The widest part of each column that a stop follows.
+  std::vector<int> widths(givenStops.size(), 0);
+  for (const QString& text : texts) {
+    const QStringList parts = text.split(QLatin1Char('\t'));
+    for (qsizetype i = 0; i < parts.size() && i < qsizetype(widths.size()); ++i)
+      widths[size_t(i)] = std::max(widths[size_t(i)], fontMetrics().horizontalAdvance(parts[i]));
+  }
+  const int gap = 2 * fontMetrics().averageCharWidth();
+  int start = kTextMargin;
+  for (size_t i = 0; i < tabStops.size(); ++i) {
+    tabStops[i] = std::max(givenStops[i], start + widths[i] + gap);
+    start = tabStops[i];
+  }
+}
+
 void TTabListBox::MeasureRows() {
   if (!wideRows) {
     contentWidth = 0;
@@ -211,9 +240,20 @@ void TTabListBox::MeasureRows() {
   }
   if (updateDepth > 0)
     return; // measured when the reload ends
-  int widest = headerText.isEmpty() ? 0 : TextWidth(headerText);
+  QStringList texts;
+  if (!headerText.isEmpty())
+    texts << headerText;
   for (int row = 0; row < listModel->count; ++row)
-    widest = std::max(widest, TextWidth(ItemText(row)));
+    texts << ItemText(row);
+  const std::vector<int> before = tabStops;
+  FitStops(texts);
+  if (tabStops != before) {
+    header->update();
+    viewport()->update();
+  }
+  int widest = 0;
+  for (const QString& text : texts)
+    widest = std::max(widest, TextWidth(text));
   if (widest == contentWidth)
     return;
   contentWidth = widest;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QListView>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -52,6 +53,10 @@ public:
   // A row wider than the list makes the list scroll sideways, and shows its whole text as a tip.
   // For lists of a few rows: every row is asked for whenever the rows change, to measure them.
   void SetWideRowsScroll(bool scroll);
+  // With wide rows: a tab stop given is where its column starts at the least; it moves right as far
+  // as the widest text of the column before it (the header's included) needs, so that every column
+  // starts at one place in every row and under its caption. TabStops() tells where they are.
+  void SetColumnsFitTexts(bool fit);
 
 signals:
   // The user clicked a row or moved the selection with the keyboard.
@@ -69,12 +74,15 @@ private:
   void ApplySelection();
   void LayoutHeader();
   void MeasureRows();
+  void FitStops(const QStringList& texts);
 
   TTabListModel* listModel = nullptr;
   TTabListHeader* header = nullptr;
   TItemText itemText;
   QString headerText;
-  std::vector<int> tabStops;
+  std::vector<int> givenStops;
+  std::vector<int> tabStops; // as given, or moved for the texts (SetColumnsFitTexts)
+  bool fitTexts = false;
   int rowHeight = 0;
   bool wideRows = false;
   int contentWidth = 0; // of the widest row (or the header line), with wideRows

@@ -14,12 +14,14 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <QToolTip>
 #include <QtCharts/QAbstractBarSeries>
 #include <QtCharts/QBarSet>
+#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QXYSeries>
@@ -135,11 +137,8 @@ TEST_F(ChartsTest, EachChartHasItsSeriesAndPoints) {
   EXPECT_THAT(chart->axes(Qt::Vertical).front()->titleText().toStdString(),
               HasSubstr("L/100 km<br>(lower is better)"));
 
-  // One year only: a single bar is no chart; nor is a vehicle without records, nor the
-  // economy of every vehicle together.
+  // A vehicle without records is no chart, nor is the economy of every vehicle together.
   QString message;
-  EXPECT_FALSE(MakeChart(TChartKind::CostPerDistance, s, &message));
-  EXPECT_THAT(message.toStdString(), HasSubstr("only one point"));
   EXPECT_FALSE(MakeChart(TChartKind::Economy, Figures(other), &message));
   EXPECT_THAT(message.toStdString(), HasSubstr("nothing to chart"));
   const TStatistics all = Figures(-1);
@@ -149,6 +148,152 @@ TEST_F(ChartsTest, EachChartHasItsSeriesAndPoints) {
   ASSERT_TRUE(chart);
   EXPECT_EQ(SeriesOf(*chart),
             (TSeries{{"Fuel", 4}, {"Tires", 4}, {"Brakes", 4}, {"Oil Change", 4}}));
+}
+
+// A single stretch, fill-up, month or year is drawn: a dot with its month around it, or a bar.
+TEST_F(ChartsTest, OnePointIsDrawn) {
+  using TSeries = std::vector<std::pair<QString, qsizetype>>;
+  struct TCase {
+    TChartKind kind;
+    int32_t from, to;
+    TSeries series;
+  };
+  const TCase cases[] = {
+      {TChartKind::Economy,
+       Day(2024, 2, 1),
+       Day(2024, 3, 31),
+       {{"Economy", 1}, {"Moving Average", 1}}},
+      {TChartKind::Price, Day(2024, 4, 1), NoDate, {{"Price per Gallon", 1}}},
+      {TChartKind::Cost, Day(2024, 3, 1), Day(2024, 3, 31), {{"Fuel", 1}, {"Oil Change", 1}}},
+      {TChartKind::Distance, Day(2024, 4, 1), NoDate, {{"Distance", 1}}},
+      {TChartKind::CostPerDistance, NoDate, NoDate, {{"Cost per Mile", 1}}}, // 2024 only
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(ChartKindName(c.kind).toStdString());
+    QString message;
+    std::unique_ptr<QChart> chart = MakeChart(c.kind, Figures(car, c.from, c.to), &message);
+    ASSERT_TRUE(chart) << message.toStdString();
+    EXPECT_EQ(SeriesOf(*chart), c.series);
+    auto* line = qobject_cast<QXYSeries*>(chart->series().front());
+    if (!line)
+      continue;
+    EXPECT_TRUE(line->pointsVisible()) << "a point alone is a dot";
+    auto* x = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).front());
+    ASSERT_NE(x, nullptr);
+    const double at = line->at(0).x();
+    EXPECT_LT(x->min(), at);
+    EXPECT_GT(x->max(), at) << "the time axis has room around the day";
+  }
+}
+
+namespace {
+
+// Figures of one vehicle in US units with the economy stretches and prices given.
+TStatistics FiguresOf(const std::vector<TEconomyPoint>& economy,
+                      const std::vector<TPricePoint>& prices = {}) {
+  TStatistics s;
+  s.fillUps = int(std::max(economy.size(), prices.size()));
+  s.economy = economy;
+  s.prices = prices;
+  return s;
+}
+
+QStringList TimeLabels(const QChart& chart) {
+  auto* axis = qobject_cast<QCategoryAxis*>(chart.axes(Qt::Horizontal).front());
+  return axis ? axis->categoriesLabels() : QStringList{"not a category axis"};
+}
+
+} // namespace
+
+// However long or short the time the points span, the axis names months at their starts, each
+// once and no more than five, on whole steps of the calendar, and its range holds every point.
+TEST_F(ChartsTest, TheTimeAxisNamesNoMonthTwice) {
+  struct TCase {
+    const char* span;
+    int32_t first, last;
+    QStringList labels;
+  };
+  const TCase cases[] = {
+      {"ten days", Day(2024, 3, 5), Day(2024, 3, 15), {"03/2024", "04/2024"}},
+      {"a day", Day(2024, 3, 5), Day(2024, 3, 5), {"03/2024", "04/2024"}},
+      {"across a month's end",
+       Day(2024, 3, 28),
+       Day(2024, 4, 3),
+       {"03/2024", "04/2024", "05/2024"}},
+      {"three months",
+       Day(2024, 1, 10),
+       Day(2024, 3, 20),
+       {"01/2024", "02/2024", "03/2024", "04/2024"}},
+      {"fourteen months",
+       Day(2023, 11, 2),
+       Day(2024, 12, 30),
+       {"01/2024", "04/2024", "07/2024", "10/2024", "01/2025"}},
+      {"seven years",
+       Day(2017, 6, 1),
+       Day(2024, 5, 1),
+       {"01/2018", "01/2020", "01/2022", "01/2024"}},
+      {"a century",
+       Day(1925, 1, 1),
+       Day(2024, 12, 31),
+       {"01/1925", "01/1950", "01/1975", "01/2000", "01/2025"}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.span);
+    const TStatistics s =
+        FiguresOf({{c.first, 30, 300, 10}, {c.last, 25, 250, 10}}, {{c.first, 3.5}, {c.last, 3.6}});
+    for (TChartKind kind : {TChartKind::Economy, TChartKind::Price}) {
+      std::unique_ptr<QChart> chart = MakeChart(kind, s);
+      ASSERT_TRUE(chart);
+      const QStringList labels = TimeLabels(*chart);
+      EXPECT_EQ(labels, c.labels);
+      EXPECT_EQ(QSet<QString>(labels.begin(), labels.end()).size(), labels.size());
+      auto* x = qobject_cast<QValueAxis*>(chart->axes(Qt::Horizontal).front());
+      ASSERT_NE(x, nullptr);
+      const auto* line = qobject_cast<QXYSeries*>(chart->series().front());
+      EXPECT_LT(x->min(), line->at(0).x());
+      EXPECT_GT(x->max(), line->at(line->count() - 1).x());
+    }
+  }
+}
+
+// Twenty thousand fill-ups are drawn a point per month, each the month's own figure: the economy
+// of its stretches together (not the mean of their economies), the mean of its prices.
+TEST_F(ChartsTest, ALongSeriesIsDrawnByMonth) {
+  std::vector<TEconomyPoint> economy;
+  std::vector<TPricePoint> prices;
+  // January 2000: 300 miles on 10 gallons and 100 on 5; 26.67 MPG together, 25 as a mean.
+  economy.push_back({Day(2000, 1, 3), 30, 300, 10});
+  economy.push_back({Day(2000, 1, 20), 20, 100, 5});
+  prices.push_back({Day(2000, 1, 3), 3.0});
+  prices.push_back({Day(2000, 1, 20), 4.0});
+  for (int i = 2; i < 20000; ++i) {
+    const int32_t day = Day(2000, 2, 1) + i / 3; // three a day, for about eighteen years
+    economy.push_back({day, 25, 250, 10});
+    prices.push_back({day, 3.5});
+  }
+  const TStatistics s = FiguresOf(economy, prices);
+  const int months = MonthOfDay(economy.back().date) - MonthOfDay(economy.front().date) + 1;
+  ASSERT_GT(months, 200);
+
+  std::unique_ptr<QChart> chart = MakeChart(TChartKind::Economy, s);
+  ASSERT_TRUE(chart);
+  using TSeries = std::vector<std::pair<QString, qsizetype>>;
+  EXPECT_EQ(SeriesOf(*chart), (TSeries{{"Economy by Month", months}, {"Moving Average", months}}));
+  const auto* line = qobject_cast<QXYSeries*>(chart->series().front());
+  EXPECT_NEAR(line->at(0).y(), 400.0 / 15.0, 1e-9);
+  EXPECT_DOUBLE_EQ(line->at(1).y(), 25);
+  EXPECT_FALSE(line->pointsVisible());
+  EXPECT_LE(TimeLabels(*chart).size(), 5);
+
+  chart = MakeChart(TChartKind::Price, s);
+  ASSERT_TRUE(chart);
+  EXPECT_EQ(SeriesOf(*chart), (TSeries{{"Price per Gallon by Month", months}}));
+  line = qobject_cast<QXYSeries*>(chart->series().front());
+  EXPECT_DOUBLE_EQ(line->at(0).y(), 3.5);
+
+  // A few hundred fill-ups are still drawn one by one.
+  economy.resize(300);
+  EXPECT_EQ(SeriesOf(*MakeChart(TChartKind::Economy, FiguresOf(economy))).front().second, 300);
 }
 
 TEST_F(ChartsTest, WindowShowsChartsStatisticsAndSavesThem) {
@@ -177,10 +322,11 @@ TEST_F(ChartsTest, WindowShowsChartsStatisticsAndSavesThem) {
   emit window->oDateTo->editingFinished();
   EXPECT_EQ(cell(0), "2");
   EXPECT_EQ(cell(7), "20.00 MPG");
-  EXPECT_EQ(SeriesOf(*window->cvChart->chart()).size(), 0u); // one stretch: no chart
-  EXPECT_FALSE(ShowsChart());
-  EXPECT_THAT(window->lblMessage->text().toStdString(), HasSubstr("only one point"));
-  EXPECT_FALSE(window->btnSave->isEnabled());
+  // One stretch: its point is drawn.
+  ASSERT_TRUE(ShowsChart());
+  using TSeries = std::vector<std::pair<QString, qsizetype>>;
+  EXPECT_EQ(SeriesOf(*window->cvChart->chart()), (TSeries{{"Economy", 1}, {"Moving Average", 1}}));
+  EXPECT_TRUE(window->btnSave->isEnabled());
 
   // A range the wrong way round is said beside the chart.
   window->oDateFrom->setText("04/01/2024");

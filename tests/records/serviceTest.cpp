@@ -29,6 +29,13 @@ protected:
     return Store(rkService, fmTables->ServiceRec, s);
   }
   TfmService* OpenWindow() { return Open<TfmService>(main->ActionList1.actService); }
+  void KeepInPounds(int32_t vehicle) {
+    TVehicleRecord v;
+    ASSERT_TRUE(fmTables->ReadVehicle(vehicle, v));
+    v.Currency = "GBP";
+    fmTables->WriteVehicle(v);
+    LoadVehicleList();
+  }
   void PickVehicle(TfmService* w, const char* name) {
     ClickRow(w->rvAutos, RowOf(w->rvAutos, TfmRecordWindow::rvfLabel, name));
   }
@@ -145,6 +152,63 @@ TEST_F(ServiceWindow, RecordViewsOrderDatesLatestFirstAndNamesAsText) {
   EXPECT_EQ(w->cbRecordView->currentText(), "Item");
 }
 
+// Whatever the view, the list says what was done and what it cost, the cost in the vehicle's own
+// currency and standing right under its caption.
+TEST_F(ServiceWindow, EveryViewListsTheItemAndTheCost) {
+  Start();
+  KeepInPounds(truck);
+  const int32_t oil = AddLabel(lkServiceItem, "Oil change");
+  const int32_t tires = AddLabel(lkServiceItem, "Tires");
+  const int32_t garage = AddLabel(lkStation, "Main St Garage");
+  const auto add = [&](int32_t vehicle, int32_t date, int32_t item, double cost) {
+    TServiceRecord s;
+    s.VehicleIntID = vehicle;
+    s.Date = date;
+    s.ItemIntId = item;
+    s.StationIntID = garage;
+    s.Cost = cost;
+    Store(rkService, fmTables->ServiceRec, s);
+  };
+  add(car, Day(2004, 1, 15), tires, 1234.5);
+  add(car, Day(2004, 1, 15), oil, 45.5);
+  add(truck, Day(2005, 3, 1), oil, 12.3);
+  TfmService* w = OpenWindow();
+  ASSERT_NE(w, nullptr);
+  PickVehicle(w, "Car");
+  const auto shown = [w] {
+    QStringList captions;
+    for (int c = 0; c < w->rvService->model()->columnCount(); ++c)
+      captions << w->rvService->model()->headerData(c, Qt::Horizontal).toString();
+    return captions;
+  };
+  struct TCase {
+    const char* view;
+    QStringList captions;
+    QStringList items; // in the order listed
+  };
+  const TCase cases[] = {
+      {"Date_View", {"Date", "Item", "Cost"}, {"Oil change", "Tires"}},
+      {"Item_View", {"Item", "Date", "Cost"}, {"Oil change", "Tires"}},
+      {"Station_View", {"Station", "Date", "Item", "Cost"}, {"Oil change", "Tires"}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.view);
+    ASSERT_TRUE(w->rvService->SetActiveView(QString::fromLatin1(c.view)));
+    EXPECT_EQ(shown(), c.captions);
+    EXPECT_EQ(Column(w->rvService, TfmService::rvItem), c.items);
+    EXPECT_EQ(Column(w->rvService, TfmService::rvCost), (QStringList{"$45.50", "$1,234.50"}));
+    const int cost = int(c.captions.indexOf("Cost"));
+    const QAbstractItemModel* model = w->rvService->model();
+    EXPECT_EQ(model->index(0, cost).data(Qt::TextAlignmentRole).toInt() & Qt::AlignHorizontal_Mask,
+              Qt::AlignRight);
+    EXPECT_EQ(model->headerData(cost, Qt::Horizontal, Qt::TextAlignmentRole).toInt() &
+                  Qt::AlignHorizontal_Mask,
+              Qt::AlignRight);
+  }
+  PickVehicle(w, "Truck");
+  EXPECT_EQ(Column(w->rvService, TfmService::rvCost), QStringList{QString::fromUtf8("£12.30")});
+}
+
 TEST_F(ServiceWindow, TypingLocksListsSelectorsCloseAndCommandsUntilUndo) {
   Start();
   TfmService* w = OpenWindow();
@@ -247,15 +311,12 @@ TEST(ServiceChecks, NegativeCostAndOdometerAreRefused) {
 // The cost, like the purchase's price and tax, is in the currency of the vehicle picked.
 TEST_F(ServiceWindow, MoneyFieldsShowTheVehiclesCurrency) {
   Start();
-  TVehicleRecord v;
-  ASSERT_TRUE(fmTables->ReadVehicle(truck, v));
-  v.Currency = "GBP";
-  fmTables->WriteVehicle(v);
-  LoadVehicleList();
+  KeepInPounds(truck);
   TfmService* w = OpenWindow();
   ASSERT_NE(w, nullptr);
   PickVehicle(w, "Truck");
-  EXPECT_TRUE(w->onumCost->text().startsWith(QString::fromUtf8("£"))) << w->onumCost->text().toStdString();
+  EXPECT_TRUE(w->onumCost->text().startsWith(QString::fromUtf8("£")))
+      << w->onumCost->text().toStdString();
   PickVehicle(w, "Car");
   EXPECT_TRUE(w->onumCost->text().startsWith('$')) << w->onumCost->text().toStdString();
 

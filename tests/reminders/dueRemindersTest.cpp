@@ -423,7 +423,7 @@ TEST_F(DueReminders, ARemindersIsListedOnceAndReadingsInItsVehiclesUnit) {
   // Of one unit only, the column says which and the readings stand alone.
   TUnits kilometres;
   kilometres.distance = duKilometres;
-  EXPECT_FALSE(SetReadingColumn(window.lbList, {{kilometres, {}, {}}}));
+  EXPECT_FALSE(SetReadingColumn(window.lbList, {{kilometres, {}, {}, {}}}));
   EXPECT_EQ(window.lbList->Header(), "Model\tDate\tOdometer (km)\tReminder");
   EXPECT_FALSE(SetReadingColumn(window.lbList, {}));
   EXPECT_EQ(window.lbList->Header(), "Model\tDate\tMileage\tReminder");

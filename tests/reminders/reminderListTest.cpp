@@ -87,6 +87,13 @@ protected:
     list->resize(640, 400);
     Activate(list.get());
   }
+  // A row without the mark of what is due or coming before its reminder text.
+  static QString WithoutMark(const QString& row) {
+    QStringList parts = row.split('\t');
+    if (parts.size() == 4 && parts[3].startsWith('('))
+      parts[3] = parts[3].section(QStringLiteral(") "), 1);
+    return parts.join('\t');
+  }
   QStringList Rows() const {
     QStringList rows;
     for (int i = 0; i < list->lbList->ItemCount(); ++i)
@@ -123,6 +130,7 @@ protected:
   std::unique_ptr<TfmReminders> list;
   int32_t civic = -1;
   int32_t wagon = -1;
+  const QString wagonName = "E350 4Matic Wagon Lux."; // the vehicle's name, as the list shows it
   const int32_t today = TodayDayNumber();
 };
 
@@ -131,14 +139,15 @@ TEST_F(ReminderList, ListsEveryReminderInTheOrderCreatedWithTheFirstSelected) {
   AddReminder(wagon, "2011 Mercedes-Benz E350 4", 146000, 0, "registration");
   AddReminder(civic, "2004 Honda Civic", NoDate, 0, "");
   Open();
+  // Named by the vehicles' names; what is due today is marked.
   EXPECT_EQ(Rows(),
-            (QStringList{"2004 Honda Civic\t\t50000\ttiming belt",
-                         "2011 Mercedes-Benz E350 4\t" + FormatRowDate(146000) + "\t\tregistration",
-                         "2004 Honda Civic\t\t\t"}));
+            (QStringList{"Civic\t\t50000\ttiming belt",
+                         wagonName + "\t" + FormatRowDate(146000) + "\t\t(due) registration",
+                         "Civic\t\t\t(due)"}));
   EXPECT_EQ(list->lbList->ItemIndex(), 0);
   EXPECT_TRUE(list->btnEdit->isEnabled());
   EXPECT_TRUE(list->btnDelete->isEnabled());
-  EXPECT_EQ(list->lbList->Header(), "Model\tDate\tMileage\tReminder");
+  EXPECT_EQ(list->lbList->Header(), "Vehicle\tDate\tMileage\tReminder");
   EXPECT_EQ(list->pnlCaption->Caption(), "Reminders");
   EXPECT_EQ(list->lbList->toolTip(), "Select Reminder to Edit");
   EXPECT_EQ(list->btnEdit->toolTip(), "Edit Reminder");
@@ -165,9 +174,9 @@ TEST_F(ReminderList, NewReminderIsListedLastWithTheFirstRowSelectedAndItsVehicle
     QTest::mouseClick(dialog->btnSave, Qt::LeftButton);
   });
   const QString name = "2011 Mercedes-Benz E350 4"; // 25 characters
-  EXPECT_EQ(Rows(),
-            (QStringList{"2004 Honda Civic\t\t50000\ttiming belt",
-                         name + "\t" + FormatRowDate(today + 30) + "\t\trenew the registration"}));
+  EXPECT_EQ(Rows(), (QStringList{"Civic\t\t50000\ttiming belt", wagonName + "\t" +
+                                                                    FormatRowDate(today + 30) +
+                                                                    "\t\trenew the registration"}));
   EXPECT_EQ(list->lbList->ItemIndex(), 0);
   EXPECT_TRUE(list->btnEdit->isEnabled());
 
@@ -188,7 +197,7 @@ TEST_F(ReminderList, NeitherDateNorMileageIsStoredAsNoDateAndZero) {
     TypeInto(dialog->memoReminder, "check the tyres");
     QTest::mouseClick(dialog->btnSave, Qt::LeftButton);
   });
-  EXPECT_EQ(Rows(), QStringList{"2004 Honda Civic\t\t\tcheck the tyres"});
+  EXPECT_EQ(Rows(), QStringList{"Civic\t\t\t(due) check the tyres"});
   const auto stored = StoredReminders();
   ASSERT_EQ(stored.size(), 1u);
   EXPECT_TRUE(IsNoDate(stored[0].ShowDate));
@@ -219,7 +228,7 @@ TEST_F(ReminderList, CancelWritesNothingAndLeavesTheBufferCleared) {
   });
   EXPECT_EQ(tables->ReminderRec, TReminderRecord());
   EXPECT_EQ(StoredReminders().size(), 1u);
-  EXPECT_EQ(Rows(), QStringList{"2004 Honda Civic\t\t50000\ttiming belt"});
+  EXPECT_EQ(Rows(), QStringList{"Civic\t\t50000\ttiming belt"});
 }
 
 TEST_F(ReminderList, AnEditedReminderKeepsItsRow) {
@@ -236,10 +245,9 @@ TEST_F(ReminderList, AnEditedReminderKeepsItsRow) {
     TypeInto(dialog->memoReminder, " and wax");
     QTest::mouseClick(dialog->btnSave, Qt::LeftButton);
   });
-  EXPECT_EQ(Rows(),
-            (QStringList{"2004 Honda Civic\t\t50000\ttiming belt",
-                         "2011 Mercedes-Benz E350 4\t" + FormatRowDate(today) + "\t\twash and wax",
-                         "2004 Honda Civic\t\t60000\tbrakes"}));
+  EXPECT_EQ(Rows(), (QStringList{"Civic\t\t50000\ttiming belt",
+                                 wagonName + "\t" + FormatRowDate(today) + "\t\t(due) wash and wax",
+                                 "Civic\t\t60000\tbrakes"}));
   const auto stored = StoredReminders();
   ASSERT_EQ(stored.size(), 3u) << "edited in place, nothing added";
   EXPECT_EQ(stored[1].InternalID, second);
@@ -284,14 +292,14 @@ TEST_F(ReminderList, DeletingOneOfSeveralDeletesTheSelectedOne) {
   EXPECT_NE(stored[1].InternalID, middle);
   EXPECT_EQ(stored[0].RemindText, "timing belt");
   EXPECT_EQ(stored[1].RemindText, "tires");
-  EXPECT_EQ(Rows(), (QStringList{"2004 Honda Civic\t\t50000\ttiming belt",
-                                 "2011 Mercedes-Benz E350 4\t\t70000\ttires"}));
+  EXPECT_EQ(Rows(), (QStringList{"Civic\t\t50000\ttiming belt", wagonName + "\t\t70000\ttires"}));
 }
 
 TEST_F(ReminderList, AReminderWhoseVehicleWasDeletedIsListedAndMustBeGivenAVehicleToSave) {
   AddReminder(555, "1987 Saab 900", today, 0, "sell it");
   Open();
-  EXPECT_EQ(Rows(), QStringList{"1987 Saab 900\t" + FormatRowDate(today) + "\t\tsell it"});
+  // The vehicle is gone: the name saved with the reminder stands in for it.
+  EXPECT_EQ(Rows(), QStringList{"1987 Saab 900\t" + FormatRowDate(today) + "\t\t(due) sell it"});
   WithDialog(list->btnEdit, [&](TdlgEditReminders* dialog) {
     EXPECT_EQ(dialog->cbVehicle->currentIndex(), -1);
     QTest::mouseClick(dialog->btnSave, Qt::LeftButton);
@@ -299,7 +307,7 @@ TEST_F(ReminderList, AReminderWhoseVehicleWasDeletedIsListedAndMustBeGivenAVehic
     ChooseVehicle(dialog, "2004 Honda Civic");
     QTest::mouseClick(dialog->btnSave, Qt::LeftButton);
   });
-  EXPECT_EQ(Rows(), QStringList{"2004 Honda Civic\t" + FormatRowDate(today) + "\t\tsell it"});
+  EXPECT_EQ(Rows(), QStringList{"Civic\t" + FormatRowDate(today) + "\t\t(due) sell it"});
 }
 
 // The dialog on its own: the date-or-mileage rule as the user moves between the fields.
@@ -352,10 +360,9 @@ TEST_F(ReminderDialog, EnterMovesOnAndNeverEndsTheDialog) {
   dialog.FillFromBuffer();
   Activate(&dialog);
   EXPECT_EQ(QApplication::focusWidget(), dialog.cbVehicle);
-  const QWidget* expected[] = {dialog.opicShowDate,       dialog.onumMileage,
-                               dialog.onumIntervalMonths, dialog.onumIntervalDist,
-                               dialog.onumLeadDays,       dialog.onumLeadDist,
-                               dialog.memoReminder,       dialog.btnSave};
+  const QWidget* expected[] = {
+      dialog.opicShowDate, dialog.onumMileage,  dialog.onumIntervalMonths, dialog.onumIntervalDist,
+      dialog.onumLeadDays, dialog.onumLeadDist, dialog.memoReminder,       dialog.btnSave};
   for (const QWidget* next : expected) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), next);
@@ -428,8 +435,8 @@ TEST_F(ReminderDialog, RepeatAndLeadAreStoredAndARepeatingReminderKeepsDateAndRe
   EXPECT_EQ(stored[0].IntervalDist, 15000);
   EXPECT_EQ(stored[0].LeadDays, 14);
   EXPECT_EQ(stored[0].LeadDist, 1000);
-  EXPECT_EQ(list->lbList->Header(), "Model\tDate\tOdometer (km)\tReminder");
-  EXPECT_EQ(Rows(), QStringList{"2011 Mercedes-Benz E350 4\t" + FormatRowDate(today + 40) +
+  EXPECT_EQ(list->lbList->Header(), "Vehicle\tDate\tOdometer (km)\tReminder");
+  EXPECT_EQ(Rows(), QStringList{wagonName + "\t" + FormatRowDate(today + 40) +
                                 "\t15000\tservice (every 12 months or 15,000 kilometres)"});
 
   // Without its repeat it may not keep both.
@@ -451,15 +458,20 @@ TEST_F(ReminderDialog, RepeatAndLeadAreStoredAndARepeatingReminderKeepsDateAndRe
 TEST_F(ReminderList, DoneMovesARepeatingReminderOnInItsRowAndDeletesOneThatDoesNotRepeat) {
   AddFuel(civic, today - 2, 61000);
   AddReminder(civic, "2004 Honda Civic", NoDate, 50000, "timing belt");
-  const int32_t oil = AddReminder(civic, "2004 Honda Civic", QDateToDayNumber(QDate(2025, 1, 31)),
-                                  60000, "oil");
+  const int32_t oil =
+      AddReminder(civic, "2004 Honda Civic", QDateToDayNumber(QDate(2025, 1, 31)), 60000, "oil");
   tables->ReminderRec.IntervalMonths = 6;
   tables->ReminderRec.IntervalDist = 5000;
   int32_t id = oil;
   tables->SaveRecord(rkReminder, id);
   AddReminder(wagon, "2011 Mercedes-Benz E350 4", NoDate, 70000, "tires");
   Open();
-  EXPECT_EQ(Rows()[1], "2004 Honda Civic\t01/31/2025\t60000\toil (every 6 months or 5,000 miles)");
+  // The reading of 61,000 is past both: the dates count from the real today.
+  EXPECT_EQ(Rows()[0], "Civic\t\t50000\t(due) timing belt");
+  EXPECT_TRUE(Rows()[1].startsWith("Civic\t01/31/2025\t60000\t(overdue by "))
+      << Rows()[1].toStdString();
+  EXPECT_EQ(WithoutMark(Rows()[1]),
+            "Civic\t01/31/2025\t60000\toil (every 6 months or 5,000 miles)");
   EXPECT_EQ(list->btnDone->text(), "D&one");
   EXPECT_EQ(list->btnDone->toolTip(), "Mark Reminder Done");
 
@@ -482,10 +494,11 @@ TEST_F(ReminderList, DoneMovesARepeatingReminderOnInItsRowAndDeletesOneThatDoesN
   });
   QTest::keyClick(list->btnDone, Qt::Key_Space);
   ASSERT_TRUE(ran);
-  EXPECT_EQ(Rows(),
-            (QStringList{"2004 Honda Civic\t\t50000\ttiming belt",
-                         "2004 Honda Civic\t02/28/2026\t66000\toil (every 6 months or 5,000 miles)",
-                         "2011 Mercedes-Benz E350 4\t\t70000\ttires"}));
+  ASSERT_EQ(Rows().size(), 3);
+  EXPECT_EQ(Rows()[0], "Civic\t\t50000\t(due) timing belt");
+  EXPECT_EQ(WithoutMark(Rows()[1]),
+            "Civic\t02/28/2026\t66000\toil (every 6 months or 5,000 miles)");
+  EXPECT_EQ(Rows()[2], wagonName + "\t\t70000\ttires");
   EXPECT_EQ(list->lbList->ItemIndex(), 1) << "the row keeps its place and its selection";
   EXPECT_EQ(StoredReminders()[1].ShowDate, QDateToDayNumber(QDate(2026, 2, 28)));
   EXPECT_EQ(StoredReminders()[1].Mileage, 66000);
@@ -500,3 +513,62 @@ TEST_F(ReminderList, DoneMovesARepeatingReminderOnInItsRowAndDeletesOneThatDoesN
 }
 
 } // namespace
+
+namespace {
+
+// Each column of a line ends before the tab stop the next one starts at, so that every column
+// starts at its stop in every row and in the header alike.
+void ExpectColumnsAtTheirStops(const TTabListBox* box, const QString& line) {
+  const QStringList parts = line.split('\t');
+  const std::vector<int>& stops = box->TabStops();
+  ASSERT_LE(parts.size(), qsizetype(stops.size()) + 1) << line.toStdString();
+  EXPECT_LE(box->TextWidth(parts[0]), stops[0]) << line.toStdString();
+  for (qsizetype i = 1; i + 1 < parts.size(); ++i)
+    EXPECT_LT(stops[size_t(i - 1)] + box->fontMetrics().horizontalAdvance(parts[i]),
+              stops[size_t(i)])
+        << line.toStdString() << " column " << i;
+}
+
+} // namespace
+
+TEST_F(ReminderList, HeadingsStandOverTheirColumnsInEveryUnit) {
+  // A name wider than the column is at first, and the largest readings there can be.
+  const QString wide = "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW";
+  TVehicleRecord v;
+  ASSERT_TRUE(tables->ReadVehicle(wagon, v));
+  v.Name = wide;
+  tables->WriteVehicle(v);
+  struct TCase {
+    TDistanceUnit civicUnit, wagonUnit;
+    const char* reading;      // the reading column's caption
+    const char* civicReading; // as its row shows it
+  };
+  const TCase cases[] = {
+      {duMiles, duMiles, "Mileage", "9999999"},
+      {duKilometres, duKilometres, "Odometer (km)", "9999999"},
+      {duMiles, duKilometres, "Odometer", "9999999 mi"},
+  };
+  AddReminder(civic, "2004 Honda Civic", NoDate, 9999999, "timing belt");
+  AddReminder(wagon, "2011 Mercedes-Benz E350 4", today + 400, 0, "registration");
+  AddReminder(wagon, "2011 Mercedes-Benz E350 4", NoDate, 10000000, "tires");
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.reading);
+    for (auto [id, unit] : {std::pair{civic, c.civicUnit}, std::pair{wagon, c.wagonUnit}}) {
+      ASSERT_TRUE(tables->ReadVehicle(id, v));
+      v.DistUnit = unit;
+      tables->WriteVehicle(v);
+    }
+    LoadVehicleList();
+    Open();
+    TTabListBox* box = list->lbList;
+    ASSERT_GT(box->TextWidth(wide), 140 * box->fontMetrics().averageCharWidth() / 4)
+        << "the name is wider than the column was";
+    EXPECT_EQ(box->Header(), QString("Vehicle\tDate\t") + c.reading + "\tReminder");
+    ASSERT_EQ(Rows().size(), 3);
+    EXPECT_EQ(Rows()[0], QString("Civic\t\t") + c.civicReading + "\ttiming belt");
+    EXPECT_TRUE(Rows()[1].startsWith(wide + "\t"));
+    ExpectColumnsAtTheirStops(box, box->Header());
+    for (const QString& row : Rows())
+      ExpectColumnsAtTheirStops(box, row);
+  }
+}

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -160,6 +161,56 @@ TEST_F(SlideTest, AChildGoneDuringTheTransitionIsNeverTouched) {
     container.CloseChild();
     FlushDeletes();
   }
+}
+
+// The container asks for what its child needs, or would like, as far as the room it can have
+// goes; what the child needs beyond the container is scrolled.
+TEST_F(SlideTest, TheChildAsksForNoMoreThanTheLargestSizeAndIsScrolledBeyondIt) {
+  struct TCase {
+    QSize need, wish, largest;
+    QSize hint;      // the container's minimum size hint
+    bool wide, tall; // the scroll bars shown in a container of 667 by 450
+  };
+  const TCase cases[] = {
+      {{300, 200}, {}, {}, {300, 200}, false, false},
+      {{300, 200}, {900, 700}, {}, {900, 700}, true, true},
+      {{300, 200}, {900, 700}, {800, 400}, {800, 400}, true, false},
+      {{300, 200}, {600, 400}, {800, 440}, {600, 400}, false, false},
+      {{1000, 300}, {}, {800, 440}, {800, 300}, true, false},
+      {{1000, 300}, {}, {}, {1000, 300}, true, false},
+      {{600, 449}, {}, {}, {600, 449}, false, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.need.width() << "x" << c.need.height() << " wish "
+                                    << c.wish.width() << " largest " << c.largest.width());
+    container.SetLargestSize(c.largest);
+    auto* child = new QWidget;
+    child->setMinimumSize(c.need);
+    if (c.wish.isValid())
+      child->setProperty(TSlideContainer::kWantedSizeProperty, c.wish);
+    container.ShowChild(child);
+    EXPECT_EQ(container.minimumSizeHint(), c.hint);
+    EXPECT_EQ(container.HorizontalScrollBar()->isVisible(), c.wide);
+    EXPECT_EQ(container.VerticalScrollBar()->isVisible(), c.tall);
+    if (!c.wide && !c.tall) {
+      EXPECT_EQ(child->geometry(), container.rect());
+      continue;
+    }
+    // Scrolled to the far end, the child's far edge is at the edge of what is seen.
+    container.HorizontalScrollBar()->setValue(container.HorizontalScrollBar()->maximum());
+    container.VerticalScrollBar()->setValue(container.VerticalScrollBar()->maximum());
+    const int seenRight = c.tall ? container.VerticalScrollBar()->x() : container.width();
+    const int seenBottom = c.wide ? container.HorizontalScrollBar()->y() : container.height();
+    EXPECT_EQ(child->geometry().right() + 1, seenRight);
+    EXPECT_EQ(child->geometry().bottom() + 1, seenBottom);
+    EXPECT_GE(child->width(), c.need.width());
+    EXPECT_GE(child->height(), c.need.height());
+  }
+  // A child that fits again leaves no bar behind.
+  container.ShowChild(new QWidget);
+  EXPECT_FALSE(container.HorizontalScrollBar()->isVisible());
+  EXPECT_FALSE(container.VerticalScrollBar()->isVisible());
+  EXPECT_EQ(container.CurrentChild()->geometry(), container.rect());
 }
 
 // Alt and a letter presses the current child's button that underlines it, before a menu of the
