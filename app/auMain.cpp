@@ -209,7 +209,7 @@ void TfmMain::CreateCommands() {
       {&TActionList::actCarrier, "actCarrier", "&Carrier"},
       {&TActionList::actDriver, "actDriver", "&Driver"},
       {&TActionList::actPFrom, "actPFrom", "&Purchased From"},
-      {&TActionList::actItems, "actItems", "&Service Items"},
+      {&TActionList::actItems, "actItems", "Service &Items"},
       {&TActionList::actStates, "actStates", "&States"},
       {&TActionList::actStation, "actStation", "S&tation"},
       {&TActionList::actTech, "actTech", "Tec&hnician"},

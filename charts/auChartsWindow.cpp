@@ -110,13 +110,13 @@ TfmCharts::TfmCharts(QWidget* parent) : QWidget(parent) {
     l->setBuddy(buddy);
     return l;
   };
-  choices->addWidget(label(QStringLiteral("&Vehicle"), cbVehicle), 0, 0);
+  choices->addWidget(label(QStringLiteral("Veh&icle"), cbVehicle), 0, 0);
   choices->addWidget(cbVehicle, 1, 0);
-  choices->addWidget(label(QStringLiteral("C&hart"), cbChart), 0, 1);
+  choices->addWidget(label(QStringLiteral("Ch&art"), cbChart), 0, 1);
   choices->addWidget(cbChart, 1, 1);
-  choices->addWidget(label(QStringLiteral("&From"), oDateFrom), 0, 2);
+  choices->addWidget(label(QStringLiteral("Fro&m"), oDateFrom), 0, 2);
   choices->addWidget(oDateFrom, 1, 2);
-  choices->addWidget(label(QStringLiteral("&To"), oDateTo), 0, 3);
+  choices->addWidget(label(QStringLiteral("T&o"), oDateTo), 0, 3);
   choices->addWidget(oDateTo, 1, 3);
   choices->setColumnStretch(0, 2);
   choices->setColumnStretch(1, 2);
@@ -174,7 +174,7 @@ TfmCharts::TfmCharts(QWidget* parent) : QWidget(parent) {
   };
   btnSave = button("btnSave", QStringLiteral("&Save Picture..."),
                    QStringLiteral("Save the chart as a PNG picture or an SVG drawing"));
-  btnCopy = button("btnCopy", QStringLiteral("C&opy"), QStringLiteral("Copy the chart"));
+  btnCopy = button("btnCopy", QStringLiteral("Cop&y"), QStringLiteral("Copy the chart"));
   btnPrint = button("btnPrint", QStringLiteral("&Print..."),
                     QStringLiteral("Print the chart with the statistics"));
   btnPdf = button("btnPdf", QStringLiteral("P&DF..."),

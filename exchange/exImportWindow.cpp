@@ -328,7 +328,7 @@ TfmExport::TfmExport(QWidget* parent) : QWidget(parent) {
     item->setCheckState(Qt::Unchecked);
   }
   layout->addWidget(lbVehicles, 1);
-  rbRovanta = new QRadioButton(QStringLiteral("&Every record, in Rovanta's CSV"), this);
+  rbRovanta = new QRadioButton(QStringLiteral("Every record, in &Rovanta's CSV"), this);
   rbRovanta->setObjectName(QStringLiteral("rbRovanta"));
   rbLubeLogger = new QRadioButton(QStringLiteral("Fuel and service records of one vehicle, in &LubeLogger's layout"), this);
   rbLubeLogger->setObjectName(QStringLiteral("rbLubeLogger"));
