@@ -148,7 +148,7 @@ void ConfirmNewLabel(TLabelCombo* combo, TLabelKind kind) {
   if (typed.isEmpty())
     return;
   QPointer<TLabelCombo> guard(combo);
-  if (!Dialogs().Confirm(QStringLiteral("Add New ") + caption + QLatin1Char('"') + typed +
+  if (!Dialogs().Confirm(QStringLiteral("Add New ") + caption + QStringLiteral(" \"") + typed +
                          QLatin1Char('"')))
     return;
 

@@ -120,7 +120,7 @@ TEST_F(AccessoryDialog, ATypedNewAccessoryIsOfferedAsALabel) {
   Open(first);
   dialogs.QueueAnswer(TDlgResult::Yes);
   TypeIntoCombo(dialog->cbAccessory, "Bike Rack");
-  EXPECT_EQ(dialogs.Questions(), QStringList{"Add New Accessory\"Bike Rack\""});
+  EXPECT_EQ(dialogs.Questions(), QStringList{"Add New Accessory \"Bike Rack\""});
   const int32_t id = SelectedComboID(dialog->cbAccessory);
   ASSERT_NE(id, -1);
   EXPECT_EQ(LabelText(id), "Bike Rack");

@@ -408,7 +408,7 @@ TEST_F(FuelWindow, AfterTheNewStationQuestionTheTabGoesOnAndUndoAsksNothing) {
     EnterPurchase(w, "3/10/04", "", "");
     dialogs.QueueAnswer(answer);
     PickLabel(w->cbStation, name);
-    EXPECT_EQ(dialogs.Questions(), QStringList{"Add New Station\"" + name + "\""});
+    EXPECT_EQ(dialogs.Questions(), QStringList{"Add New Station \"" + name + "\""});
     EXPECT_TRUE(w->onumGallons->hasFocus()) << "where the Tab was going";
     QTest::keyClicks(QApplication::focusWidget(), "10.5");
     EXPECT_EQ(w->cbStation->Text(), name) << "nothing typed after the answer is added to it";
