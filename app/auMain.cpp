@@ -42,6 +42,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
@@ -136,7 +137,10 @@ TfmMain::TfmMain(const QString& folder, const QString& helpAt, QWidget* parent)
   MarkActiveCommand(nullptr);
   // Made once the vehicles are cached: they decide whether it shows.
   fmWelcome = new TfmWelcome(fmContainer);
-  fmWelcome->AddCommand(ActionList1.actInfoVehicle, QStringLiteral("&Add Your First Vehicle"));
+  QPushButton* addFirst =
+      fmWelcome->AddCommand(ActionList1.actInfoVehicle, QStringLiteral("&Add Your First Vehicle"));
+  // With no vehicle yet there is nothing to pick: the window opens on a new one.
+  ConnectGuarded(addFirst, &QPushButton::clicked, this, [this] { StartNewVehicle(); });
   fmWelcome->AddCommand(actImport, QStringLiteral("&Import Records from Another Program"));
 }
 
@@ -495,6 +499,12 @@ void TfmMain::ShowVehicleInfo() {
   ShowChildWindow(
       ActionList1.actInfoVehicle, [] { return new TfmVehicleInfo; },
       [](QWidget* child) { static_cast<TfmVehicleInfo*>(child)->ShowEntry(false); });
+}
+
+void TfmMain::StartNewVehicle() {
+  auto* window = qobject_cast<TfmVehicleInfo*>(CurrentChild());
+  if (window && !window->Editing() && window->btnNew->isEnabled())
+    window->btnNewClick();
 }
 
 void TfmMain::ShowFuel() {
