@@ -13,7 +13,6 @@
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -314,19 +313,17 @@ void TfmCharts::ShowStatistics() {
 
 void TfmCharts::btnSaveClick() {
   QPointer<TfmCharts> self(this);
-  QString path =
+  // The name comes with the extension of the type chosen when it has neither.
+  const QString path =
       Dialogs().SaveFileName(QStringLiteral("Save Chart"), QString(),
                              QStringLiteral("PNG Pictures (*.png);;SVG Drawings (*.svg)"));
   if (path.isEmpty() || !self)
     return;
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix != QLatin1String("svg") && suffix != QLatin1String("png"))
-    path += QStringLiteral(".png");
   std::unique_ptr<QChart> chart = MakeChart(Kind(), statistics);
   if (!chart)
     return;
   TBusyCursor busy;
-  if (QFileInfo(path).suffix().toLower() == QLatin1String("svg"))
+  if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
     SaveChartSvg(*chart, path);
   else
     SaveChartPng(*chart, path);
@@ -356,12 +353,10 @@ void TfmCharts::btnPrintClick() {
 
 void TfmCharts::btnPdfClick() {
   QPointer<TfmCharts> self(this);
-  QString path = Dialogs().SaveFileName(QStringLiteral("Save Chart as PDF"), QString(),
-                                        QStringLiteral("PDF Files (*.pdf)"));
+  const QString path = Dialogs().SaveFileName(QStringLiteral("Save Chart as PDF"), QString(),
+                                              QStringLiteral("PDF Files (*.pdf)"));
   if (path.isEmpty() || !self)
     return;
-  if (QFileInfo(path).suffix().isEmpty())
-    path += QStringLiteral(".pdf");
   TBusyCursor busy;
   WriteChartPdf(statistics, Kind(), VehicleText(), path);
 }

@@ -185,11 +185,22 @@ TEST_F(ImportWindowTest, ExportWritesTheVehiclesChecked) {
   TfmExport exporter;
   ASSERT_EQ(exporter.lbVehicles->count(), 2);
   exporter.lbVehicles->item(1)->setCheckState(Qt::Checked);
+  // A name without an extension is a CSV file, whichever file type is chosen.
   const QString file = QString::fromStdString((dir / "moto.csv").string());
-  dialogs.QueueFileName(file);
+  dialogs.QueueFileName(QString::fromStdString((dir / "moto").string()), "All files (*)");
   QTest::mouseClick(exporter.btnExport, Qt::LeftButton);
+  EXPECT_FALSE(std::filesystem::exists(dir / "moto"));
+  EXPECT_EQ(dialogs.Messages().last(), "The records were written to " + file + ".");
   const int32_t moto = exporter.lbVehicles->item(1)->data(Qt::UserRole).toInt();
   EXPECT_EQ(rovanta::test::ReadFileBytes(file.toStdString()), ExportRovantaCsv(*tables, {moto}).toStdString());
+  // LubeLogger's fuel file and its service file beside it.
+  exporter.rbLubeLogger->setChecked(true);
+  dialogs.QueueFileName(QString::fromStdString((dir / "moto-lube").string()));
+  QTest::mouseClick(exporter.btnExport, Qt::LeftButton);
+  EXPECT_EQ(rovanta::test::ReadFileBytes(dir / "moto-lube.csv"), ExportLubeLoggerFuel(*tables, {moto}).toStdString());
+  EXPECT_EQ(rovanta::test::ReadFileBytes(dir / "moto-lube-service.csv"),
+            ExportLubeLoggerService(*tables, {moto}).toStdString());
+  exporter.rbRovanta->setChecked(true);
 
   // LubeLogger's layout holds one vehicle: two are refused.
   exporter.lbVehicles->item(0)->setCheckState(Qt::Checked);
