@@ -81,7 +81,8 @@ TfmImport::TfmImport(QWidget* parent) : QWidget(parent) {
   tvVehicles->setHorizontalHeaderLabels({QStringLiteral("Vehicle in the File"),
                                          QStringLiteral("Units"), QStringLiteral("Goes To"),
                                          QStringLiteral("New Vehicle's Name")});
-  tvVehicles->horizontalHeader()->setStretchLastSection(true);
+  // The name to type into takes the room the others leave.
+  tvVehicles->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
   tvVehicles->verticalHeader()->hide();
   // Only the name of a vehicle to be made can be changed (see FillVehicles).
   tvVehicles->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
@@ -260,7 +261,8 @@ void TfmImport::FillVehicles() {
       Recount();
     });
   }
-  tvVehicles->resizeColumnsToContents();
+  for (int column : {0, 1, 2}) // the name keeps the room left
+    tvVehicles->resizeColumnToContents(column);
 }
 
 // The name a vehicle is made with, which the person may change; nothing for a vehicle whose
