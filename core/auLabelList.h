@@ -61,8 +61,9 @@ void FillLabelCombo(TLabelKind kind, QComboBox* combo);
 // ignored) is offered as a new label through ConfirmNewLabel; whatever the answer, the focus then
 // goes where the user was moving it (back to the combo when that is gone or unavailable).
 void CheckNewLabel(TLabelCombo* combo, TLabelKind kind);
-// Asks "Add New <caption> "<text>"" and, on Yes, stores the text as a new label of the kind, adds it
-// to the combo's list and selects it, and appends it to LabelList. On No the text stays as typed.
+// Asks "Add New <caption> "<text>"" and, on Yes, stores the text as a new label of the kind, adds
+// it to the combo's list and selects it, and appends it to LabelList. On No the text stays as
+// typed.
 void ConfirmNewLabel(TLabelCombo* combo, TLabelKind kind);
 
 // ---------- combo selection ----------

@@ -49,7 +49,8 @@ QString DescribeLayouts(const TImportSet& set) {
     return QStringLiteral("Layout: %1").arg(set.layout);
   QStringList parts;
   for (qsizetype i = 0; i < layouts.size(); ++i)
-    parts.append(QStringLiteral("%1 (%2)").arg(layouts[i], names[size_t(i)].join(QStringLiteral(", "))));
+    parts.append(
+        QStringLiteral("%1 (%2)").arg(layouts[i], names[size_t(i)].join(QStringLiteral(", "))));
   return QStringLiteral("Layouts: %1").arg(parts.join(QStringLiteral(", ")));
 }
 
@@ -199,7 +200,8 @@ bool ResolveImportDates(TImportSet& set, TDateOrder order, QStringList* undecide
   std::vector<size_t> groupOfFile;
   std::vector<TDateGroup> groups = DateGroups(set, groupOfFile);
   const auto groupOf = [&](int source) -> TDateGroup& {
-    return groups[source >= 0 && size_t(source) < groupOfFile.size() ? groupOfFile[size_t(source)] : 0];
+    return groups[source >= 0 && size_t(source) < groupOfFile.size() ? groupOfFile[size_t(source)]
+                                                                     : 0];
   };
   ForEachDate(set, [&](TImportDate& d, const QString&, int, int source) {
     TDateGroup& g = groupOf(source);

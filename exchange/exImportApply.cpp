@@ -481,10 +481,10 @@ private:
       return false;
     const auto [firstSource, firstLine] = at->second;
     // Read together, another file may hold the row first: that file is named.
-    const QString where = firstSource == source || firstSource < 0 ||
-                                  size_t(firstSource) >= set.files.size()
-                              ? QStringLiteral("line %1").arg(firstLine)
-                              : QStringLiteral("%1 line %2").arg(set.files[size_t(firstSource)].name).arg(firstLine);
+    const QString where =
+        firstSource == source || firstSource < 0 || size_t(firstSource) >= set.files.size()
+            ? QStringLiteral("line %1").arg(firstLine)
+            : QStringLiteral("%1 line %2").arg(set.files[size_t(firstSource)].name).arg(firstLine);
     counts.twice.push_back(
         {file, line, QStringLiteral("the same %1 as %2").arg(QString::fromLatin1(what), where)});
     return true;
@@ -529,7 +529,8 @@ private:
       }
       before = here;
       Step();
-      if (stored.Take(FuelKey(r)) || Twice(seen, FuelKey(r), p.row->source, p.row->file, p.row->line, "fill-up")) {
+      if (stored.Take(FuelKey(r)) ||
+          Twice(seen, FuelKey(r), p.row->source, p.row->file, p.row->line, "fill-up")) {
         ++counts.fuelDuplicates;
         continue;
       }

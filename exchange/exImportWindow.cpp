@@ -85,7 +85,8 @@ TfmImport::TfmImport(QWidget* parent) : QWidget(parent) {
   tvVehicles->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
   tvVehicles->verticalHeader()->hide();
   // Only the name of a vehicle to be made can be changed (see FillVehicles).
-  tvVehicles->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+  tvVehicles->setEditTriggers(QAbstractItemView::DoubleClicked |
+                              QAbstractItemView::SelectedClicked |
                               QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
   tvVehicles->resizeColumnsToContents(); // the headings whole before any file is chosen
   layout->addWidget(tvVehicles, 1);
@@ -347,14 +348,16 @@ void TfmImport::btnImportClick() {
   cancelled = false;
   if (IMainHost* host = MainHost())
     host->SetCommandsEnabled(false);
-  for (QWidget* w : std::initializer_list<QWidget*>{btnAdd, btnClear, btnImport, btnClose, cbDateOrder, cbSkipBad, tvVehicles})
+  for (QWidget* w : std::initializer_list<QWidget*>{btnAdd, btnClear, btnImport, btnClose,
+                                                    cbDateOrder, cbSkipBad, tvVehicles})
     w->setEnabled(false);
   btnCancel->setEnabled(true);
   TAtExit done([this] {
     running = false;
     if (IMainHost* host = MainHost())
       host->SetCommandsEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{btnAdd, btnClear, btnClose, cbDateOrder, cbSkipBad, tvVehicles})
+    for (QWidget* w : std::initializer_list<QWidget*>{btnAdd, btnClear, btnClose, cbDateOrder,
+                                                      cbSkipBad, tvVehicles})
       w->setEnabled(true);
     btnCancel->setEnabled(false);
   });

@@ -70,8 +70,9 @@ bool TfmBackup::MakeMissingFolder(const QString& text) {
   }
   // The folder offered by default is made the first time a backup goes into it, unasked.
   if (text != NormalizeFolder(DefaultBackupFolder()) &&
-      !Dialogs().Confirm(QStringLiteral("The folder \"%1\" does not exist. Do you want to create it?")
-                             .arg(QDir::toNativeSeparators(text))))
+      !Dialogs().Confirm(
+          QStringLiteral("The folder \"%1\" does not exist. Do you want to create it?")
+              .arg(QDir::toNativeSeparators(text))))
     return false;
   if (!QDir().mkpath(text) || !QDir(text).exists()) {
     Dialogs().Message(

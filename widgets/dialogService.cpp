@@ -47,14 +47,16 @@ QStringList TypeExtensions(const QString& entry) {
     return extensions;
   for (const QString& pattern :
        entry.mid(open + 1, close - open - 1).split(u' ', Qt::SkipEmptyParts)) {
-    if (pattern.startsWith(QLatin1String("*.")) && pattern.size() > 2 && pattern.indexOf(u'*', 2) < 0)
+    if (pattern.startsWith(QLatin1String("*.")) && pattern.size() > 2 &&
+        pattern.indexOf(u'*', 2) < 0)
       extensions << pattern.mid(2);
   }
   return extensions;
 }
 } // namespace
 
-QString WithFileTypeExtension(const QString& name, const QString& filter, const QString& chosenType) {
+QString WithFileTypeExtension(const QString& name, const QString& filter,
+                              const QString& chosenType) {
   if (name.isEmpty())
     return name;
   const QStringList entries = filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts);

@@ -67,7 +67,8 @@ protected:
 // The name with the extension of the file type chosen ("Drawings (*.svg)" and "chart" give
 // "chart.svg") unless it ends in the extension of one of the filter's types already; a type of no
 // extension of its own ("All files (*)"), or none chosen, stands for the filter's first type.
-QString WithFileTypeExtension(const QString& name, const QString& filter, const QString& chosenType);
+QString WithFileTypeExtension(const QString& name, const QString& filter,
+                              const QString& chosenType);
 
 // The service in use. Defaults to the Qt dialogs.
 IDialogService& Dialogs();

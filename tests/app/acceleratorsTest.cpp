@@ -237,8 +237,8 @@ TEST_F(AcceleratorsTest, EveryDialog) {
       for (QTabWidget* pages : tabs)
         for (int i = 0; i < pages->count(); ++i) {
           pages->setCurrentIndex(i);
-          ExpectNoClash(dialog.get(), QString::fromLatin1(name) + QStringLiteral(", page ") +
-                                          pages->tabText(i));
+          ExpectNoClash(dialog.get(),
+                        QString::fromLatin1(name) + QStringLiteral(", page ") + pages->tabText(i));
         }
     }
     if (auto* window = qobject_cast<QMainWindow*>(dialog.get()); window && window->menuWidget())

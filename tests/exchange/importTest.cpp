@@ -520,11 +520,13 @@ TEST(ImportFiles, FilesOfSeveralLayoutsTogetherStoreWhatEachStoresAlone) {
   TDataFolder apart;
   for (const QString& file : files) {
     TImportSet one = ReadImportFiles({file});
-    ASSERT_TRUE(ResolveImportDates(one, TDateOrder::Unknown) || ResolveImportDates(one, TDateOrder::MDY));
+    ASSERT_TRUE(ResolveImportDates(one, TDateOrder::Unknown) ||
+                ResolveImportDates(one, TDateOrder::MDY));
     PlanImportVehicles(*apart, one, -1);
     ApplyImport(*apart, one, TImportOptions());
   }
-  EXPECT_EQ(rovanta::test::DumpTablesWithoutIds(*together), rovanta::test::DumpTablesWithoutIds(*apart));
+  EXPECT_EQ(rovanta::test::DumpTablesWithoutIds(*together),
+            rovanta::test::DumpTablesWithoutIds(*apart));
 }
 
 // What is taken as a file holds it depends on the file each row comes from: our own keeps two
@@ -576,11 +578,12 @@ TEST(ImportFiles, LubeLoggerFilesOfOneVehicleMakeOneVehicle) {
     rovanta::test::TTempDir dir;
     std::vector<std::pair<const char*, QByteArray>> files;
     for (const char* name : c.files)
-      files.emplace_back(name, QString::fromLatin1(name).contains("fuel", Qt::CaseInsensitive) ||
-                                       QString::fromLatin1(name).contains("gas", Qt::CaseInsensitive) ||
-                                       QString::fromLatin1(name) == "Civic.csv"
-                                   ? fuel
-                                   : service);
+      files.emplace_back(name,
+                         QString::fromLatin1(name).contains("fuel", Qt::CaseInsensitive) ||
+                                 QString::fromLatin1(name).contains("gas", Qt::CaseInsensitive) ||
+                                 QString::fromLatin1(name) == "Civic.csv"
+                             ? fuel
+                             : service);
     const TImportSet set = ReadImportFiles(WriteFiles(dir, files));
     QStringList names;
     for (const TImportVehicle& v : set.vehicles)
@@ -597,8 +600,9 @@ TEST(ImportFiles, LubeLoggerFilesOfOneVehicleMakeOneVehicle) {
   const std::string name = stored.front().Name.str();
   rovanta::test::TTempDir dir;
   const std::string fuelFile = name + ".csv", serviceFile = name + "-service.csv";
-  TImportSet set = ReadImportFiles(WriteFiles(dir, {{fuelFile.c_str(), ExportLubeLoggerFuel(*from)},
-                                                    {serviceFile.c_str(), ExportLubeLoggerService(*from)}}));
+  TImportSet set =
+      ReadImportFiles(WriteFiles(dir, {{fuelFile.c_str(), ExportLubeLoggerFuel(*from)},
+                                       {serviceFile.c_str(), ExportLubeLoggerService(*from)}}));
   ASSERT_EQ(set.vehicles.size(), 1u);
   EXPECT_EQ(set.vehicles.front().record.Name.str(), name);
   ASSERT_TRUE(ResolveImportDates(set, TDateOrder::Unknown));

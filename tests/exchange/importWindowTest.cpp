@@ -223,7 +223,9 @@ TEST_F(ImportWindowTest, AVehicleToBeMadeCanBeRenamed) {
   EXPECT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join('\n').toStdString();
   ASSERT_EQ(VehicleList.size(), 2u);
   EXPECT_EQ(VehicleList.back().Name, "Blue bike");
-  EXPECT_EQ(tables->Rows(ixFuelVehicle, TKeyRange::Equal({IdKey(VehicleList.back().InternalID)})).size(), 3u);
+  EXPECT_EQ(
+      tables->Rows(ixFuelVehicle, TKeyRange::Equal({IdKey(VehicleList.back().InternalID)})).size(),
+      3u);
 }
 
 // Clearing goes back to the window as it opens; files added after are read afresh.
@@ -302,7 +304,8 @@ TEST_F(ImportWindowTest, ExportWritesTheVehiclesChecked) {
   exporter.rbLubeLogger->setChecked(true);
   dialogs.QueueFileName(QString::fromStdString((dir / "moto-lube").string()));
   QTest::mouseClick(exporter.btnExport, Qt::LeftButton);
-  EXPECT_EQ(rovanta::test::ReadFileBytes(dir / "moto-lube.csv"), ExportLubeLoggerFuel(*tables, {moto}).toStdString());
+  EXPECT_EQ(rovanta::test::ReadFileBytes(dir / "moto-lube.csv"),
+            ExportLubeLoggerFuel(*tables, {moto}).toStdString());
   EXPECT_EQ(rovanta::test::ReadFileBytes(dir / "moto-lube-service.csv"),
             ExportLubeLoggerService(*tables, {moto}).toStdString());
   exporter.rbRovanta->setChecked(true);

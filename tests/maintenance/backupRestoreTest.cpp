@@ -243,7 +243,8 @@ TEST_F(BackupRestoreTest, BackupToAMissingFolderOffersToMakeIt) {
   const TUnwritableFolder locked(readOnly);
   ASSERT_TRUE(locked.Holds());
   const auto question = [](const fs::path& p) {
-    return "The folder \"" + QString::fromStdString(p.string()) + "\" does not exist. Do you want to create it?";
+    return "The folder \"" + QString::fromStdString(p.string()) +
+           "\" does not exist. Do you want to create it?";
   };
   const struct {
     const char* what;
@@ -253,8 +254,11 @@ TEST_F(BackupRestoreTest, BackupToAMissingFolderOffersToMakeIt) {
     bool made;
   } cases[] = {
       {"No", folder / "refused", TDlgResult::No, {}, false},
-      {"Yes, where nothing can be made", readOnly / "sets", TDlgResult::Yes,
-       {"Unable to create the folder \"" + QString::fromStdString((readOnly / "sets").string()) + "\""},
+      {"Yes, where nothing can be made",
+       readOnly / "sets",
+       TDlgResult::Yes,
+       {"Unable to create the folder \"" + QString::fromStdString((readOnly / "sets").string()) +
+        "\""},
        false},
       {"Yes, two folders deep", folder / "new" / "sets", TDlgResult::Yes, {kDone}, true},
   };
