@@ -44,6 +44,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QResizeEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
@@ -140,7 +141,10 @@ TfmMain::TfmMain(const QString& folder, const QString& helpAt, QWidget* parent)
   MarkActiveCommand(nullptr);
   // Made once the vehicles are cached: they decide whether it shows.
   fmWelcome = new TfmWelcome(fmContainer);
-  fmWelcome->AddCommand(ActionList1.actInfoVehicle, QStringLiteral("&Add Your First Vehicle"));
+  QPushButton* addFirst =
+      fmWelcome->AddCommand(ActionList1.actInfoVehicle, QStringLiteral("&Add Your First Vehicle"));
+  // With no vehicle yet there is nothing to pick: the window opens on a new one.
+  ConnectGuarded(addFirst, &QPushButton::clicked, this, [this] { StartNewVehicle(); });
   fmWelcome->AddCommand(actImport, QStringLiteral("&Import Records from Another Program"));
 }
 
@@ -213,7 +217,7 @@ void TfmMain::CreateCommands() {
       {&TActionList::actCarrier, "actCarrier", "&Carrier"},
       {&TActionList::actDriver, "actDriver", "&Driver"},
       {&TActionList::actPFrom, "actPFrom", "&Purchased From"},
-      {&TActionList::actItems, "actItems", "&Service Items"},
+      {&TActionList::actItems, "actItems", "Service &Items"},
       {&TActionList::actStates, "actStates", "&States"},
       {&TActionList::actStation, "actStation", "S&tation"},
       {&TActionList::actTech, "actTech", "Tec&hnician"},
@@ -499,6 +503,12 @@ void TfmMain::ShowVehicleInfo() {
   ShowChildWindow(
       ActionList1.actInfoVehicle, [] { return new TfmVehicleInfo; },
       [](QWidget* child) { static_cast<TfmVehicleInfo*>(child)->ShowEntry(false); });
+}
+
+void TfmMain::StartNewVehicle() {
+  auto* window = qobject_cast<TfmVehicleInfo*>(CurrentChild());
+  if (window && !window->Editing() && window->btnNew->isEnabled())
+    window->btnNewClick();
 }
 
 void TfmMain::ShowFuel() {

@@ -150,6 +150,8 @@ private:
   void ShowFocusHelp();
 
   void ShowVehicleInfo();
+  // The vehicle window just shown goes on to a new vehicle, as New does.
+  void StartNewVehicle();
   void ShowFuel();
   void ShowService();
   void ShowInsurance();

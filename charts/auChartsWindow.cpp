@@ -14,7 +14,6 @@
 
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -111,13 +110,13 @@ TfmCharts::TfmCharts(QWidget* parent) : QWidget(parent) {
     l->setBuddy(buddy);
     return l;
   };
-  choices->addWidget(label(QStringLiteral("&Vehicle"), cbVehicle), 0, 0);
+  choices->addWidget(label(QStringLiteral("Veh&icle"), cbVehicle), 0, 0);
   choices->addWidget(cbVehicle, 1, 0);
-  choices->addWidget(label(QStringLiteral("C&hart"), cbChart), 0, 1);
+  choices->addWidget(label(QStringLiteral("Ch&art"), cbChart), 0, 1);
   choices->addWidget(cbChart, 1, 1);
-  choices->addWidget(label(QStringLiteral("&From"), oDateFrom), 0, 2);
+  choices->addWidget(label(QStringLiteral("Fro&m"), oDateFrom), 0, 2);
   choices->addWidget(oDateFrom, 1, 2);
-  choices->addWidget(label(QStringLiteral("&To"), oDateTo), 0, 3);
+  choices->addWidget(label(QStringLiteral("T&o"), oDateTo), 0, 3);
   choices->addWidget(oDateTo, 1, 3);
   choices->setColumnStretch(0, 2);
   choices->setColumnStretch(1, 2);
@@ -175,7 +174,7 @@ TfmCharts::TfmCharts(QWidget* parent) : QWidget(parent) {
   };
   btnSave = button("btnSave", QStringLiteral("&Save Picture..."),
                    QStringLiteral("Save the chart as a PNG picture or an SVG drawing"));
-  btnCopy = button("btnCopy", QStringLiteral("C&opy"), QStringLiteral("Copy the chart"));
+  btnCopy = button("btnCopy", QStringLiteral("Cop&y"), QStringLiteral("Copy the chart"));
   btnPrint = button("btnPrint", QStringLiteral("&Print..."),
                     QStringLiteral("Print the chart with the statistics"));
   btnPdf = button("btnPdf", QStringLiteral("P&DF..."),
@@ -316,19 +315,17 @@ void TfmCharts::ShowStatistics() {
 
 void TfmCharts::btnSaveClick() {
   QPointer<TfmCharts> self(this);
-  QString path =
+  // The name comes with the extension of the type chosen when it has neither.
+  const QString path =
       Dialogs().SaveFileName(QStringLiteral("Save Chart"), QString(),
                              QStringLiteral("PNG Pictures (*.png);;SVG Drawings (*.svg)"));
   if (path.isEmpty() || !self)
     return;
-  const QString suffix = QFileInfo(path).suffix().toLower();
-  if (suffix != QLatin1String("svg") && suffix != QLatin1String("png"))
-    path += QStringLiteral(".png");
   std::unique_ptr<QChart> chart = MakeChart(Kind(), statistics);
   if (!chart)
     return;
   TBusyCursor busy;
-  if (QFileInfo(path).suffix().toLower() == QLatin1String("svg"))
+  if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive))
     SaveChartSvg(*chart, path);
   else
     SaveChartPng(*chart, path);
@@ -358,12 +355,10 @@ void TfmCharts::btnPrintClick() {
 
 void TfmCharts::btnPdfClick() {
   QPointer<TfmCharts> self(this);
-  QString path = Dialogs().SaveFileName(QStringLiteral("Save Chart as PDF"), QString(),
-                                        QStringLiteral("PDF Files (*.pdf)"));
+  const QString path = Dialogs().SaveFileName(QStringLiteral("Save Chart as PDF"), QString(),
+                                              QStringLiteral("PDF Files (*.pdf)"));
   if (path.isEmpty() || !self)
     return;
-  if (QFileInfo(path).suffix().isEmpty())
-    path += QStringLiteral(".pdf");
   TBusyCursor busy;
   WriteChartPdf(statistics, Kind(), VehicleText(), path);
 }

@@ -153,7 +153,7 @@ int32_t ConfirmNewLabel(TLabelCombo* combo, TLabelKind kind) {
   if (typed.isEmpty())
     return -1;
   QPointer<TLabelCombo> guard(combo);
-  if (!Dialogs().Confirm(QStringLiteral("Add New ") + caption + QLatin1Char('"') + typed +
+  if (!Dialogs().Confirm(QStringLiteral("Add New ") + caption + QStringLiteral(" \"") + typed +
                          QLatin1Char('"')))
     return -1;
 

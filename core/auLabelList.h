@@ -63,7 +63,7 @@ void FillLabelCombo(TLabelKind kind, QComboBox* combo);
 // goes where the user was moving it (back to the combo when that is gone or unavailable), as a
 // Tab takes it. Answers the id of the label made, -1 when none was.
 int32_t CheckNewLabel(TLabelCombo* combo, TLabelKind kind);
-// Asks "Add New <caption>"<text>"" and, on Yes, stores the text as a new label of the kind, adds it
+// Asks "Add New <caption> "<text>"" and, on Yes, stores the text as a new label of the kind, adds it
 // to the combo's list and selects it, and appends it to LabelList. On No the text stays as typed.
 // Answers the id of the label made, -1 when none was.
 int32_t ConfirmNewLabel(TLabelCombo* combo, TLabelKind kind);

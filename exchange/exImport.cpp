@@ -10,15 +10,48 @@
 #include <set>
 #include <tuple>
 
-int TImportSet::VehicleIndex(const QString& key) {
+namespace {
+// Joins the layout to a key, so that the keys of two layouts never meet.
+QString ScopedKey(const QString& layout, const QString& key) {
+  return layout + QChar(0x1f) + key;
+}
+} // namespace
+
+int TImportSet::VehicleIndex(const QString& key, Qt::CaseSensitivity sensitivity) {
+  const QString scoped = ScopedKey(readingLayout, key);
   for (size_t i = 0; i < vehicles.size(); ++i)
-    if (vehicles[i].key == key)
+    if (vehicles[i].key.compare(scoped, sensitivity) == 0)
       return int(i);
   TImportVehicle v;
-  v.key = key;
+  v.key = scoped;
   v.record.Name = key.trimmed();
   vehicles.push_back(v);
   return int(vehicles.size() - 1);
+}
+
+QString TImportSet::LayoutOf(int source) const {
+  return source >= 0 && size_t(source) < files.size() ? files[size_t(source)].layout : layout;
+}
+
+QString DescribeLayouts(const TImportSet& set) {
+  QStringList layouts;
+  std::vector<QStringList> names;
+  for (const TImportFile& f : set.files) {
+    qsizetype at = layouts.indexOf(f.layout);
+    if (at < 0) {
+      layouts.append(f.layout);
+      names.emplace_back();
+      at = layouts.size() - 1;
+    }
+    names[size_t(at)].append(f.name);
+  }
+  if (layouts.size() <= 1)
+    return QStringLiteral("Layout: %1").arg(set.layout);
+  QStringList parts;
+  for (qsizetype i = 0; i < layouts.size(); ++i)
+    parts.append(
+        QStringLiteral("%1 (%2)").arg(layouts[i], names[size_t(i)].join(QStringLiteral(", "))));
+  return QStringLiteral("Layouts: %1").arg(parts.join(QStringLiteral(", ")));
 }
 
 QStringList ImportLayoutNames() {
@@ -57,12 +90,30 @@ void ReadOneFile(const TCsvFile& file, const QString& layoutName, TImportSet& se
     throw ERovanta(QStringLiteral("%1 is in no layout known here; the layouts recognised are %2.")
                        .arg(file.name, RecognisedList()));
   const QString name = QString::fromLatin1(layout->name);
-  if (!set.layout.isEmpty() && set.layout != name)
-    throw ERovanta(QStringLiteral("%1 is a %2 file, but the files before it are %3 files; import "
-                                  "the files of each program apart.")
-                       .arg(file.name, name, set.layout));
-  set.layout = name;
+  QStringList layouts = set.files.empty() ? QStringList() : set.layout.split(QStringLiteral(", "));
+  if (!layouts.contains(name))
+    layouts.append(name);
+  set.layout = layouts.join(QStringLiteral(", "));
+  // Each row learns the file it came from: its dates are read in that file's order, and our own
+  // file's rows are taken as that file holds them.
+  const int source = int(set.files.size());
+  set.files.push_back({file.name, name, TDateOrder::Unknown});
+  const size_t fuel = set.fuel.size(), service = set.service.size(),
+               insurance = set.insurance.size(), purchases = set.purchases.size(),
+               reminders = set.reminders.size();
+  set.dateOrder = TDateOrder::Unknown;
+  set.readingLayout = name;
   layout->read(file, set);
+  set.files.back().dateOrder = set.dateOrder;
+  const auto mark = [source](auto& rows, size_t from) {
+    for (size_t i = from; i < rows.size(); ++i)
+      rows[i].source = source;
+  };
+  mark(set.fuel, fuel);
+  mark(set.service, service);
+  mark(set.insurance, insurance);
+  mark(set.purchases, purchases);
+  mark(set.reminders, reminders);
 }
 
 } // namespace
@@ -93,15 +144,44 @@ namespace {
 
 template <typename F> void ForEachDate(TImportSet& set, F f) {
   for (TImportFuel& r : set.fuel)
-    f(r.date, r.file, r.line);
+    f(r.date, r.file, r.line, r.source);
   for (TImportService& r : set.service)
-    f(r.date, r.file, r.line);
+    f(r.date, r.file, r.line, r.source);
   for (TImportInsurance& r : set.insurance)
-    f(r.expires, r.file, r.line);
+    f(r.expires, r.file, r.line, r.source);
   for (TImportPurchase& r : set.purchases)
-    f(r.date, r.file, r.line);
+    f(r.date, r.file, r.line, r.source);
   for (TImportReminder& r : set.reminders)
-    f(r.date, r.file, r.line);
+    f(r.date, r.file, r.line, r.source);
+}
+
+// The files whose dates are read in one order: those of one layout, a file whose layout fixes an
+// order of its own apart.
+struct TDateGroup {
+  QString layout;
+  TDateOrder fixed = TDateOrder::Unknown;
+  QStringList files;
+  QStringList texts;
+  TDateOrder order = TDateOrder::Unknown;
+};
+
+// The group of each file of the set (a set made without files is one group, in its own order).
+std::vector<TDateGroup> DateGroups(const TImportSet& set, std::vector<size_t>& groupOfFile) {
+  std::vector<TDateGroup> groups;
+  groupOfFile.clear();
+  for (const TImportFile& f : set.files) {
+    size_t g = 0;
+    while (g < groups.size() && !(groups[g].layout == f.layout && groups[g].fixed == f.dateOrder))
+      ++g;
+    if (g == groups.size())
+      groups.push_back({f.layout, f.dateOrder, {}, {}, TDateOrder::Unknown});
+    if (!groups[g].files.contains(f.name))
+      groups[g].files.append(f.name);
+    groupOfFile.push_back(g);
+  }
+  if (groups.empty())
+    groups.push_back({set.layout, set.dateOrder, {}, {}, TDateOrder::Unknown});
+  return groups;
 }
 
 // Drops the rows whose date could not be read; they are problems already.
@@ -116,34 +196,46 @@ template <typename Row, typename F> void DropUndated(std::vector<Row>& rows, F d
 
 } // namespace
 
-bool ResolveImportDates(TImportSet& set, TDateOrder order) {
-  if (order == TDateOrder::Unknown)
-    order = set.dateOrder;
-  if (order == TDateOrder::Unknown) {
-    QStringList texts;
-    ForEachDate(set, [&](TImportDate& d, const QString&, int) {
-      if (!d.text.trimmed().isEmpty())
-        texts.append(d.text);
-    });
-    const TDateOrderFinding finding = DetectDateOrder(texts);
-    order = finding.order;
-    if (order == TDateOrder::Unknown && !texts.isEmpty() && !finding.contradictory) {
-      // Only dates written year first need no order; any other date needs the person's answer.
-      bool needed = false;
-      for (const QString& t : texts)
-        if (!ParseCsvDate(t, TDateOrder::YMD))
-          needed = true;
-      if (needed)
-        return false;
-    }
+bool ResolveImportDates(TImportSet& set, TDateOrder order, QStringList* undecided) {
+  std::vector<size_t> groupOfFile;
+  std::vector<TDateGroup> groups = DateGroups(set, groupOfFile);
+  const auto groupOf = [&](int source) -> TDateGroup& {
+    return groups[source >= 0 && size_t(source) < groupOfFile.size() ? groupOfFile[size_t(source)]
+                                                                     : 0];
+  };
+  ForEachDate(set, [&](TImportDate& d, const QString&, int, int source) {
+    TDateGroup& g = groupOf(source);
+    if (g.fixed == TDateOrder::Unknown && !d.text.trimmed().isEmpty())
+      g.texts.append(d.text);
+  });
+  QStringList waiting;
+  for (TDateGroup& g : groups) {
+    g.order = g.fixed;
+    if (g.order != TDateOrder::Unknown)
+      continue;
+    const TDateOrderFinding finding = DetectDateOrder(g.texts);
+    g.order = finding.order != TDateOrder::Unknown ? finding.order : order;
+    if (g.order != TDateOrder::Unknown || g.texts.isEmpty() || finding.contradictory)
+      continue;
+    // Only dates written year first need no order; any other date needs the person's answer.
+    for (const QString& t : g.texts)
+      if (!ParseCsvDate(t, TDateOrder::YMD)) {
+        waiting.append(g.files);
+        break;
+      }
   }
-  set.dateOrder = order;
-  ForEachDate(set, [&](TImportDate& d, const QString& file, int line) {
+  if (undecided)
+    *undecided = waiting;
+  if (!waiting.isEmpty())
+    return false;
+  if (groups.size() == 1)
+    set.dateOrder = groups.front().order;
+  ForEachDate(set, [&](TImportDate& d, const QString& file, int line, int source) {
     // A date the layout read at once keeps its text empty and its moment.
     if (d.text.trimmed().isEmpty())
       return;
     d.moment = TCsvMoment();
-    if (const auto m = ParseCsvDate(d.text, order))
+    if (const auto m = ParseCsvDate(d.text, groupOf(source).order))
       d.moment = *m;
     else
       set.problems.push_back({file, line, QStringLiteral("the date \"%1\" cannot be read").arg(d.text)});

@@ -47,6 +47,7 @@ struct TImportDate {
 struct TImportFuel {
   int vehicle = 0; // index into TImportSet::vehicles
   int line = 0;
+  int source = -1; // index into TImportSet::files
   QString file;
   TImportDate date;
   double odometer = 0;
@@ -64,6 +65,7 @@ struct TImportService {
   int vehicle = 0;
   QString file;
   int line = 0;
+  int source = -1;
   TImportDate date;
   double odometer = 0;
   double cost = 0;
@@ -78,6 +80,7 @@ struct TImportInsurance {
   int vehicle = 0;
   QString file;
   int line = 0;
+  int source = -1;
   TInsuranceRecord record;
   QString agent, carrier, state;
   TImportDate expires;
@@ -87,6 +90,7 @@ struct TImportPurchase {
   int vehicle = 0;
   QString file;
   int line = 0;
+  int source = -1;
   TPurchaseRecord record;
   QString from, state;
   TImportDate date;
@@ -102,6 +106,7 @@ struct TImportReminder {
   int vehicle = -1; // -1: the vehicle it was saved for is gone
   QString file;
   int line = 0;
+  int source = -1;
   TReminderRecord record;
   TImportDate date;
 };
@@ -111,8 +116,18 @@ struct TImportLabel {
   QString text;
 };
 
+// A file read into a set, and what its layout says of it.
+struct TImportFile {
+  QString name;
+  QString layout;
+  TDateOrder dateOrder = TDateOrder::Unknown; // where the layout fixes it for this file
+};
+
 struct TImportSet {
-  QString layout; // the layout found ("Fuelly", "Rovanta", ...)
+  // The layouts found, each once in the order of the files ("Fuelly", "Fuelly, aCar").
+  QString layout;
+  // The files read, in order; a dated row names its own by its source.
+  std::vector<TImportFile> files;
   std::vector<TImportVehicle> vehicles;
   std::vector<TImportFuel> fuel;
   std::vector<TImportService> service;
@@ -122,28 +137,42 @@ struct TImportSet {
   std::vector<TImportReminder> reminders;
   std::vector<TImportLabel> labels;
   std::vector<TImportProblem> problems;
-  // The order of the dates' parts where the layout fixes it; otherwise it is found from the dates.
+  // The order of the dates' parts where the layout fixes it, as the reader of a file sets it;
+  // otherwise it is found from the dates.
   TDateOrder dateOrder = TDateOrder::Unknown;
 
-  // The vehicle of that key, added (named after the key) when the set does not have it yet.
-  int VehicleIndex(const QString& key);
+  // The vehicle of that key among those of the file's layout, added (named after the key) when
+  // the set does not have it yet. Files of one layout name their vehicles alike; files of two
+  // layouts keep theirs apart, each with its own units.
+  int VehicleIndex(const QString& key, Qt::CaseSensitivity sensitivity = Qt::CaseSensitive);
+  // The layout of the file a row came from.
+  QString LayoutOf(int source) const;
+  // The layout of the file being read.
+  QString readingLayout;
 };
+
+// What the layouts of the files are, for a person: "Layout: Fuelly", or with several
+// "Layouts: Fuelly (fuelups.csv, services.csv), aCar (acar.csv)".
+QString DescribeLayouts(const TImportSet& set);
 
 // The layouts recognised, by name, as the --format option and the messages name them.
 QStringList ImportLayoutNames();
 
 // Reads the files into one set. Each file's layout is recognised from its content (or is the one
-// named, letter case ignored); a file of no known layout, or files of different layouts, raise
-// ERovanta naming the layouts recognised. Rows that cannot be read become problems.
+// named, letter case ignored), and files of several layouts may be read together; a file of no
+// known layout raises ERovanta naming the layouts recognised. Rows that cannot be read become
+// problems.
 TImportSet ReadImportFiles(const QStringList& files, const QString& layoutName = QString());
 // The same for a file's bytes, for tests and the fuzz target.
 TImportSet ReadImportBytes(const QByteArray& bytes, const QString& fileName,
                            const QString& layoutName = QString());
 
-// Reads every date of the set. With Unknown, the order is the layout's or the one the dates show;
-// false (and nothing read) when neither tells and some date needs it: the person must choose.
-// A date that cannot be read in the order used makes its row a problem.
-bool ResolveImportDates(TImportSet& set, TDateOrder order);
+// Reads every date of the set. The files of one layout are read in one order: the layout's where
+// it fixes one (a file of its own order apart), else the one their dates show, else the order
+// given. False, and nothing read, when some files' dates need an order that is not given: the
+// person must choose; undecided then names those files. A date that cannot be read in the order
+// used makes its row a problem.
+bool ResolveImportDates(TImportSet& set, TDateOrder order, QStringList* undecided = nullptr);
 
 struct TImportOptions {
   int32_t intoVehicle = -1;  // every row goes to this vehicle

@@ -237,9 +237,9 @@ private:
   }
 
   void BuildRows() {
-    const bool ours = set.layout == QStringLiteral("Rovanta");
     fuel.reserve(set.fuel.size());
     for (const TImportFuel& r : set.fuel) {
+      const bool ours = Ours(r.source);
       TPreparedFuel p{&r};
       p.date = r.date.moment.day;
       p.thisOdom = Distance(r.vehicle, r.odometer);
@@ -468,22 +468,31 @@ private:
   // A row of another program's file equal to one before it in the file (the same vehicle, day,
   // reading, quantity and cost) was entered twice there: it is skipped and named. Rovanta's own
   // file holds what the tables held, equal rows included, and keeps them all.
+  // A row of a file of Rovanta's own, which holds only what a person stored.
+  bool Ours(int source) const { return set.LayoutOf(source) == QLatin1String("Rovanta"); }
+
   template <class TKey>
-  bool Twice(std::map<TKey, int>& seen, const TKey& key, const QString& file, int line,
-             const char* what) {
-    if (set.layout == QStringLiteral("Rovanta"))
+  bool Twice(std::map<TKey, std::pair<int, int>>& seen, const TKey& key, int source,
+             const QString& file, int line, const char* what) {
+    if (Ours(source))
       return false;
-    const auto [at, fresh] = seen.emplace(key, line);
+    const auto [at, fresh] = seen.emplace(key, std::make_pair(source, line));
     if (fresh)
       return false;
+    const auto [firstSource, firstLine] = at->second;
+    // Read together, another file may hold the row first: that file is named.
+    const QString where =
+        firstSource == source || firstSource < 0 || size_t(firstSource) >= set.files.size()
+            ? QStringLiteral("line %1").arg(firstLine)
+            : QStringLiteral("%1 line %2").arg(set.files[size_t(firstSource)].name).arg(firstLine);
     counts.twice.push_back(
-        {file, line, QStringLiteral("the same %1 as line %2").arg(QString::fromLatin1(what)).arg(at->second)});
+        {file, line, QStringLiteral("the same %1 as %2").arg(QString::fromLatin1(what), where)});
     return true;
   }
 
   void WriteFuel() {
     TStoredKeys<TRowKey> stored;
-    std::map<TRowKey, int> seen;
+    std::map<TRowKey, std::pair<int, int>> seen; // the file and line of each row
     std::map<int32_t, std::vector<std::pair<int32_t, double>>> readings; // per vehicle, in order
     for (const auto& [id, list] : storedFuel)
       for (const TFuelRecord& r : list) {
@@ -520,7 +529,8 @@ private:
       }
       before = here;
       Step();
-      if (stored.Take(FuelKey(r)) || Twice(seen, FuelKey(r), p.row->file, p.row->line, "fill-up")) {
+      if (stored.Take(FuelKey(r)) ||
+          Twice(seen, FuelKey(r), p.row->source, p.row->file, p.row->line, "fill-up")) {
         ++counts.fuelDuplicates;
         continue;
       }
@@ -565,7 +575,7 @@ private:
 
   void WriteService() {
     TStoredKeys<TRowKey> stored;
-    std::map<TRowKey, int> seen;
+    std::map<TRowKey, std::pair<int, int>> seen; // the file and line of each row
     for (const TServiceRecord& r : ReadTable<TServiceRecord>(t))
       stored.Add(ServiceKey(r));
     std::vector<const TImportService*> rows;
@@ -586,7 +596,7 @@ private:
       r.ItemIntId = LabelId(lkServiceItem, row->item);
       Step();
       if (stored.Take(ServiceKey(r)) ||
-          Twice(seen, ServiceKey(r), row->file, row->line, "service record")) {
+          Twice(seen, ServiceKey(r), row->source, row->file, row->line, "service record")) {
         ++counts.serviceDuplicates;
         continue;
       }

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSaveFile>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -55,8 +56,12 @@ TfmImport::TfmImport(QWidget* parent) : QWidget(parent) {
   lblFiles = new QLabel(QStringLiteral("No file chosen"), this);
   lblFiles->setObjectName(QStringLiteral("lblFiles"));
   lblFiles->setWordWrap(true);
+  btnClear = Button(this, "btnClear", QStringLiteral("Clear File&s"));
+  btnClear->setToolTip(QStringLiteral("Start again with no file chosen"));
+  btnClear->setEnabled(false);
   fileRow->addWidget(btnAdd);
   fileRow->addWidget(lblFiles, 1);
+  fileRow->addWidget(btnClear);
   layout->addLayout(fileRow);
 
   lblLayout = new QLabel(this);
@@ -71,13 +76,18 @@ TfmImport::TfmImport(QWidget* parent) : QWidget(parent) {
   cbDateOrder->hide();
   layout->addWidget(cbDateOrder);
 
-  tvVehicles = new QTableWidget(0, 3, this);
+  tvVehicles = new QTableWidget(0, 4, this);
   tvVehicles->setObjectName(QStringLiteral("tvVehicles"));
-  tvVehicles->setHorizontalHeaderLabels(
-      {QStringLiteral("Vehicle in the File"), QStringLiteral("Units"), QStringLiteral("Goes To")});
-  tvVehicles->horizontalHeader()->setStretchLastSection(true);
+  tvVehicles->setHorizontalHeaderLabels({QStringLiteral("Vehicle in the File"),
+                                         QStringLiteral("Units"), QStringLiteral("Goes To"),
+                                         QStringLiteral("New Vehicle's Name")});
+  // The name to type into takes the room the others leave.
+  tvVehicles->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
   tvVehicles->verticalHeader()->hide();
-  tvVehicles->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  // Only the name of a vehicle to be made can be changed (see FillVehicles).
+  tvVehicles->setEditTriggers(QAbstractItemView::DoubleClicked |
+                              QAbstractItemView::SelectedClicked |
+                              QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed);
   tvVehicles->resizeColumnsToContents(); // the headings whole before any file is chosen
   layout->addWidget(tvVehicles, 1);
 
@@ -112,6 +122,9 @@ TfmImport::TfmImport(QWidget* parent) : QWidget(parent) {
   btnCancel->setEnabled(false);
 
   ConnectGuarded(btnAdd, &QPushButton::clicked, this, [this] { btnAddClick(); });
+  ConnectGuarded(btnClear, &QPushButton::clicked, this, [this] { btnClearClick(); });
+  ConnectGuarded(tvVehicles, &QTableWidget::itemChanged, this,
+                 [this](QTableWidgetItem* item) { NameChanged(item); });
   ConnectGuarded(btnImport, &QPushButton::clicked, this, [this] { btnImportClick(); });
   connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
   ConnectGuarded(btnClose, &QPushButton::clicked, this, [] { CloseCurrentWindow(); });
@@ -134,12 +147,20 @@ void TfmImport::btnAddClick() {
   SetFiles(all);
 }
 
+void TfmImport::btnClearClick() {
+  cbSkipBad->setChecked(false);
+  ProgressBar1->setValue(0);
+  SetFiles({});
+  btnAdd->setFocus();
+}
+
 void TfmImport::SetFiles(const QStringList& chosen) {
   files = chosen;
   QStringList names;
   for (const QString& f : files)
     names.append(QFileInfo(f).fileName());
   lblFiles->setText(names.isEmpty() ? QStringLiteral("No file chosen") : names.join(QStringLiteral(", ")));
+  btnClear->setEnabled(!files.isEmpty());
   cbDateOrder->blockSignals(true);
   cbDateOrder->setCurrentIndex(0);
   cbDateOrder->blockSignals(false);
@@ -162,6 +183,7 @@ void TfmImport::Analyse() {
   tvVehicles->setRowCount(0);
   lblCounts->clear();
   lblLayout->clear();
+  set = TImportSet();
   if (files.isEmpty())
     return;
   try {
@@ -170,12 +192,17 @@ void TfmImport::Analyse() {
     lblLayout->setText(QString::fromStdString(e.what()));
     return;
   }
-  lblLayout->setText(QStringLiteral("Layout: %1").arg(set.layout));
-  const auto order = TDateOrder(cbDateOrder->currentData().toInt());
-  if (!ResolveImportDates(set, order)) {
+  lblLayout->setText(DescribeLayouts(set));
+  QStringList undated;
+  if (!ResolveImportDates(set, ChosenDateOrder(), &undated)) {
     cbDateOrder->show();
-    lblCounts->setText(QStringLiteral("The dates do not show whether the day or the month comes "
-                                      "first: choose their order."));
+    // Where other files show their order, the ones that do not are named.
+    lblCounts->setText(undated.size() < qsizetype(set.files.size())
+                           ? QStringLiteral("The dates of %1 do not show whether the day or the "
+                                            "month comes first: choose their order.")
+                                 .arg(undated.join(QStringLiteral(", ")))
+                           : QStringLiteral("The dates do not show whether the day or the month "
+                                            "comes first: choose their order."));
     return;
   }
   PlanImportVehicles(*fmTables, set, -1);
@@ -198,14 +225,28 @@ void TfmImport::Recount() {
   btnImport->setEnabled(true);
 }
 
+TDateOrder TfmImport::ChosenDateOrder() const {
+  return TDateOrder(cbDateOrder->currentData().toInt());
+}
+
 void TfmImport::FillVehicles() {
   const std::vector<TVehicleRecord> stored = StoredVehicles(*fmTables);
+  const QSignalBlocker quiet(tvVehicles);
   tvVehicles->setRowCount(int(set.vehicles.size()));
+  namesInFiles.clear();
   for (int i = 0; i < int(set.vehicles.size()); ++i) {
     const TImportVehicle& v = set.vehicles[size_t(i)];
-    tvVehicles->setItem(i, 0, new QTableWidgetItem(v.record.Name.ToQString()));
+    namesInFiles.append(v.record.Name.ToQString());
+    for (int column : {0, 1}) {
+      auto* item = new QTableWidgetItem;
+      item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+      tvVehicles->setItem(i, column, item);
+    }
+    tvVehicles->item(i, 0)->setText(v.record.Name.ToQString());
     const TUnits units = v.unitsGiven ? UnitsOf(v.record) : DefaultUnitsForLocale(QLocale());
-    tvVehicles->setItem(i, 1, new QTableWidgetItem(UnitsText(units)));
+    tvVehicles->item(i, 1)->setText(UnitsText(units));
+    tvVehicles->setItem(i, 3, new QTableWidgetItem);
+    ShowNewName(i);
     auto* target = new QComboBox(tvVehicles);
     target->setObjectName(QStringLiteral("cbTarget%1").arg(i));
     if (v.target == kTargetUndecided)
@@ -217,10 +258,40 @@ void TfmImport::FillVehicles() {
     tvVehicles->setCellWidget(i, 2, target);
     ConnectGuarded(target, &QComboBox::currentIndexChanged, this, [this, i, target] {
       set.vehicles[size_t(i)].target = target->currentData().toInt();
+      ShowNewName(i);
       Recount();
     });
   }
-  tvVehicles->resizeColumnsToContents();
+  for (int column : {0, 1, 2}) // the name keeps the room left
+    tvVehicles->resizeColumnToContents(column);
+}
+
+// The name a vehicle is made with, which the person may change; nothing for a vehicle whose
+// rows go to one stored already.
+void TfmImport::ShowNewName(int row) {
+  QTableWidgetItem* item = tvVehicles->item(row, 3);
+  if (!item)
+    return;
+  const QSignalBlocker quiet(tvVehicles);
+  const TImportVehicle& v = set.vehicles[size_t(row)];
+  const bool made = v.target == -1;
+  item->setText(made ? v.record.Name.ToQString() : QString());
+  item->setToolTip(made ? QStringLiteral("Type another name to give the new vehicle") : QString());
+  item->setFlags(made ? item->flags() | Qt::ItemIsEditable | Qt::ItemIsEnabled
+                      : item->flags() & ~(Qt::ItemIsEditable | Qt::ItemIsEnabled));
+}
+
+void TfmImport::NameChanged(QTableWidgetItem* item) {
+  const int row = item ? item->row() : -1;
+  if (!item || item->column() != 3 || row < 0 || row >= int(set.vehicles.size()))
+    return;
+  TImportVehicle& v = set.vehicles[size_t(row)];
+  if (v.target != -1)
+    return;
+  // No name at all is the file's again; a name is kept to the length the vehicle window takes.
+  const QString typed = item->text().trimmed();
+  v.record.Name = typed.isEmpty() ? namesInFiles.value(row) : typed;
+  ShowNewName(row);
 }
 
 void TfmImport::ShowCounts(const TImportCounts& c, bool done) {
@@ -267,22 +338,26 @@ void TfmImport::btnImportClick() {
     Dialogs().Error(QString::fromStdString(e.what()));
     return;
   }
-  ResolveImportDates(work, set.dateOrder);
-  for (size_t i = 0; i < work.vehicles.size() && i < set.vehicles.size(); ++i)
+  ResolveImportDates(work, ChosenDateOrder());
+  for (size_t i = 0; i < work.vehicles.size() && i < set.vehicles.size(); ++i) {
     work.vehicles[i].target = set.vehicles[i].target;
+    work.vehicles[i].record.Name = set.vehicles[i].record.Name;
+  }
 
   running = true;
   cancelled = false;
   if (IMainHost* host = MainHost())
     host->SetCommandsEnabled(false);
-  for (QWidget* w : std::initializer_list<QWidget*>{btnAdd, btnImport, btnClose, cbDateOrder, cbSkipBad, tvVehicles})
+  for (QWidget* w : std::initializer_list<QWidget*>{btnAdd, btnClear, btnImport, btnClose,
+                                                    cbDateOrder, cbSkipBad, tvVehicles})
     w->setEnabled(false);
   btnCancel->setEnabled(true);
   TAtExit done([this] {
     running = false;
     if (IMainHost* host = MainHost())
       host->SetCommandsEnabled(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{btnAdd, btnClose, cbDateOrder, cbSkipBad, tvVehicles})
+    for (QWidget* w : std::initializer_list<QWidget*>{btnAdd, btnClear, btnClose, cbDateOrder,
+                                                      cbSkipBad, tvVehicles})
       w->setEnabled(true);
     btnCancel->setEnabled(false);
   });
@@ -328,7 +403,7 @@ TfmExport::TfmExport(QWidget* parent) : QWidget(parent) {
     item->setCheckState(Qt::Unchecked);
   }
   layout->addWidget(lbVehicles, 1);
-  rbRovanta = new QRadioButton(QStringLiteral("&Every record, in Rovanta's CSV"), this);
+  rbRovanta = new QRadioButton(QStringLiteral("Every record, in &Rovanta's CSV"), this);
   rbRovanta->setObjectName(QStringLiteral("rbRovanta"));
   rbLubeLogger = new QRadioButton(QStringLiteral("Fuel and service records of one vehicle, in &LubeLogger's layout"), this);
   rbLubeLogger->setObjectName(QStringLiteral("rbLubeLogger"));

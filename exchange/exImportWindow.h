@@ -19,6 +19,7 @@ class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class QTableWidget;
+class QTableWidgetItem;
 
 class TfmImport : public QWidget, public IChildWindow, public IImportProgress {
   Q_OBJECT
@@ -31,6 +32,8 @@ public:
 
   // Adds a file through the dialog service's file dialog; files can be added one after another.
   void btnAddClick();
+  // Back to no file chosen, as the window opens.
+  void btnClearClick();
   // The files to import, as if chosen one by one; the summary is worked out again.
   void SetFiles(const QStringList& files);
   // Runs the import; the rows go where the vehicle list says.
@@ -42,9 +45,11 @@ public:
 
   QPushButton* btnAdd = nullptr;
   QLabel* lblFiles = nullptr;
+  QPushButton* btnClear = nullptr;
   QLabel* lblLayout = nullptr;
   QComboBox* cbDateOrder = nullptr; // shown when the dates do not tell their order
-  QTableWidget* tvVehicles = nullptr; // vehicle in the file, units, where it goes
+  // Vehicle in the file, units, where it goes, and the name of a vehicle to be made.
+  QTableWidget* tvVehicles = nullptr;
   QLabel* lblCounts = nullptr;
   QListWidget* lbProblems = nullptr;
   QCheckBox* cbSkipBad = nullptr;
@@ -57,6 +62,9 @@ private:
   // Reads the files again and shows what an import would do, without storing anything.
   void Analyse();
   void FillVehicles();
+  void ShowNewName(int row);
+  void NameChanged(QTableWidgetItem* item);
+  TDateOrder ChosenDateOrder() const;
   // Counts the rows again in a dry run, or tells which vehicles wait for a choice.
   void Recount();
   void ShowCounts(const TImportCounts& counts, bool done);
@@ -64,6 +72,7 @@ private:
 
   QStringList files;
   TImportSet set;
+  QStringList namesInFiles; // each vehicle's name as its file gives it
   bool readable = false; // the files were read and their dates are known
   bool running = false;
   bool cancelled = false;

@@ -4,8 +4,32 @@
 #include "exchange/exLayouts.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
+
+// The vehicle a file is of. The file names none, so it is named after the file, less the words
+// at its ends that name the kind of record it holds: "Civic-fuel.csv" and "civic_service.csv" are
+// of one vehicle, and so are "Civic.csv" and "Civic-service.csv" as our own export names them.
+// Files named after their kind alone ("gasrecords.csv", "service.csv") are of one vehicle too.
+QString VehicleOfFile(const QString& fileName) {
+  const QString base = QFileInfo(fileName).completeBaseName();
+  static const QRegularExpression word(QStringLiteral("[^\\s._-]+"));
+  static const QRegularExpression kind(
+      QStringLiteral("^(?:fuel|gas|service|repair|upgrade|tax|record|sample|export)(?:e?s)?"
+                     "(?:records?)?(?:samples?|exports?)?$"),
+      QRegularExpression::CaseInsensitiveOption);
+  qsizetype from = -1, to = -1;
+  for (auto words = word.globalMatch(base); words.hasNext();) {
+    const QRegularExpressionMatch w = words.next();
+    if (kind.match(w.captured()).hasMatch())
+      continue;
+    if (from < 0)
+      from = w.capturedStart();
+    to = w.capturedEnd();
+  }
+  return from < 0 ? QStringLiteral("LubeLogger") : base.mid(from, to - from);
+}
 
 bool IsFuel(const TCsvColumns& c) {
   return c.Has({"date"}) && c.Has({"odometer"}) && c.Has({"fuelconsumed"}) && c.Has({"cost"});
@@ -32,7 +56,7 @@ void ReadLubeLogger(const TCsvFile& file, TImportSet& set) {
   if (!IsFuel(c) && !IsService(c))
     throw ERovanta(QStringLiteral("%1 has none of the columns of a LubeLogger file.").arg(file.name));
   // The file names no vehicle: it is named after the file unless the person chooses one.
-  const int vehicle = set.VehicleIndex(QFileInfo(file.name).completeBaseName());
+  const int vehicle = set.VehicleIndex(VehicleOfFile(file.name), Qt::CaseInsensitive);
   const int date = c.Find({"date"}), odometer = c.Find({"odometer"}),
             volume = c.Find({"fuelconsumed"}), cost = c.Find({"cost"}),
             full = c.Find({"isfilltofull"}), missed = c.Find({"missedfuelup"}),

@@ -59,6 +59,30 @@ void TfmBackup::osmpFolderExit() {
     osmpFolder->setText(normal);
 }
 
+bool TfmBackup::MakeMissingFolder(const QString& text) {
+  if (!text.isEmpty() && QDir(text).exists())
+    return true;
+  // A folder named from the root can be made where it is meant; one named from nowhere in
+  // particular (a drive letter, a bare name) would land wherever the program was started.
+  if (text.isEmpty() || !QDir::isAbsolutePath(text)) {
+    Dialogs().Message("Path does not exist");
+    return false;
+  }
+  // The folder offered by default is made the first time a backup goes into it, unasked.
+  if (text != NormalizeFolder(DefaultBackupFolder()) &&
+      !Dialogs().Confirm(
+          QStringLiteral("The folder \"%1\" does not exist. Do you want to create it?")
+              .arg(QDir::toNativeSeparators(text))))
+    return false;
+  if (!QDir().mkpath(text) || !QDir(text).exists()) {
+    Dialogs().Message(
+        QStringLiteral("Unable to create the folder \"%1\"").arg(QDir::toNativeSeparators(text)),
+        QString(), TDlgIcon::Warning);
+    return false;
+  }
+  return true;
+}
+
 bool TfmBackup::RunBackup(const QString& folder) {
   auto progress = std::make_unique<Tfmlha>();
   return progress->BackupTables(folder);
@@ -67,11 +91,7 @@ bool TfmBackup::RunBackup(const QString& folder) {
 void TfmBackup::btnBackupClick() {
   osmpFolderExit();
   const QString text = osmpFolder->text();
-  // The folder offered by default is made the first time a backup goes into it.
-  if (text == NormalizeFolder(DefaultBackupFolder()) && !QDir(text).exists())
-    QDir().mkpath(text);
-  if (text.isEmpty() || !QDir(text).exists()) {
-    Dialogs().Message("Path does not exist");
+  if (!MakeMissingFolder(text)) {
     osmpFolder->setFocus();
     return;
   }

@@ -17,6 +17,9 @@ public:
   // goes from a text longer than 3 characters (a root such as "/" or "A:/" keeps it).
   static QString NormalizeFolder(const QString& text);
   void osmpFolderExit();
+  // True when the folder of the text exists or was made; a folder named from the root that is
+  // not there yet is offered to be made. Tells the user why when it answers false.
+  bool MakeMissingFolder(const QString& text);
 
   QPushButton* btnBackup = nullptr;
 

@@ -181,7 +181,7 @@ QString UnitsText(const TUnits& u) {
 
 void PrintSummary(TfmTables& tables, const TImportSet& set, const TImportCounts& c, bool dryRun,
                   const TUnits& defaults) {
-  std::cout << "Layout: " << set.layout.toStdString() << "\n";
+  std::cout << DescribeLayouts(set).toStdString() << "\n";
   for (const TImportVehicle& v : set.vehicles) {
     const TUnits units = v.unitsGiven ? UnitsOf(v.record) : defaults;
     if (v.target >= 0) {
@@ -246,10 +246,11 @@ void CreateMissingDataFolder(const QString& data) {
 
 void RunImport(const TArgs& a) {
   TImportSet set = ReadImportFiles(a.files, a.format);
-  if (!ResolveImportDates(set, DateOrderFromName(a.dateOrder)))
+  QStringList undated;
+  if (!ResolveImportDates(set, DateOrderFromName(a.dateOrder), &undated))
     throw ERovanta(QStringLiteral("The dates of %1 do not show whether the day or the month comes "
                                   "first; give --date-order dmy or mdy.")
-                       .arg(a.files.join(QStringLiteral(", "))));
+                       .arg(undated.join(QStringLiteral(", "))));
   if (!a.dryRun)
     CreateMissingDataFolder(a.data);
   TfmTables tables(QFileInfo(a.data).absoluteFilePath().toStdString());

@@ -37,7 +37,50 @@ QMessageBox::Icon ToQtIcon(TDlgIcon icon) {
   }
   return QMessageBox::NoIcon;
 }
+// The extensions of a filter entry's patterns ("Web Page (*.html *.htm)": html, htm); "*" and
+// "*.*" have none.
+QStringList TypeExtensions(const QString& entry) {
+  QStringList extensions;
+  const qsizetype open = entry.lastIndexOf(u'(');
+  const qsizetype close = entry.lastIndexOf(u')');
+  if (open < 0 || close < open)
+    return extensions;
+  for (const QString& pattern :
+       entry.mid(open + 1, close - open - 1).split(u' ', Qt::SkipEmptyParts)) {
+    if (pattern.startsWith(QLatin1String("*.")) && pattern.size() > 2 &&
+        pattern.indexOf(u'*', 2) < 0)
+      extensions << pattern.mid(2);
+  }
+  return extensions;
+}
 } // namespace
+
+QString WithFileTypeExtension(const QString& name, const QString& filter,
+                              const QString& chosenType) {
+  if (name.isEmpty())
+    return name;
+  const QStringList entries = filter.split(QStringLiteral(";;"), Qt::SkipEmptyParts);
+  for (const QString& entry : entries)
+    for (const QString& extension : TypeExtensions(entry))
+      if (name.endsWith(u'.' + extension, Qt::CaseInsensitive))
+        return name;
+  QStringList wanted = TypeExtensions(chosenType);
+  if (wanted.isEmpty() && !entries.isEmpty())
+    wanted = TypeExtensions(entries.front());
+  if (wanted.isEmpty())
+    return name;
+  QString named = name;
+  while (named.endsWith(u'.'))
+    named.chop(1);
+  return named + u'.' + wanted.front();
+}
+
+QString IDialogService::SaveFileName(const QString& caption, const QString& dir,
+                                     const QString& filter) {
+  QString chosenType;
+  const QString name = AskSaveFileName(caption, dir, filter, chosenType);
+  return WithFileTypeExtension(name, filter, chosenType);
+}
 
 IDialogService& Dialogs() { return current ? *current : static_cast<IDialogService&>(qtDialogs); }
 
@@ -138,8 +181,9 @@ QStringList TQtDialogs::OpenFileNames(const QString& caption, const QString& dir
   return QFileDialog::getOpenFileNames(ParentWindow(), caption, dir, filter);
 }
 
-QString TQtDialogs::SaveFileName(const QString& caption, const QString& dir, const QString& filter) {
-  return QFileDialog::getSaveFileName(ParentWindow(), caption, dir, filter);
+QString TQtDialogs::AskSaveFileName(const QString& caption, const QString& dir,
+                                    const QString& filter, QString& chosenType) {
+  return QFileDialog::getSaveFileName(ParentWindow(), caption, dir, filter, &chosenType);
 }
 
 QString TQtDialogs::BrowseFolder(const QString& caption, const QString& startDir) {
@@ -232,15 +276,18 @@ bool TScriptedDialogs::InputBox(const QString& caption, const QString& prompt, Q
   return ok;
 }
 
-QString TScriptedDialogs::NextFileName(const QString& kind, const QString& caption) {
+QString TScriptedDialogs::NextFileName(const QString& kind, const QString& caption,
+                                       QString* chosenType) {
   Record(kind, QString(), caption);
   if (fileNames.empty()) {
     ++unanswered;
     return QString();
   }
-  QString n = fileNames.front();
+  const auto [name, type] = fileNames.front();
   fileNames.pop_front();
-  return n;
+  if (chosenType)
+    *chosenType = type;
+  return name;
 }
 
 QString TScriptedDialogs::OpenFileName(const QString& caption, const QString&, const QString&) {
@@ -256,8 +303,9 @@ QStringList TScriptedDialogs::OpenFileNames(const QString& caption, const QStrin
   return names.split(QLatin1Char('\n'));
 }
 
-QString TScriptedDialogs::SaveFileName(const QString& caption, const QString&, const QString&) {
-  return NextFileName("save", caption);
+QString TScriptedDialogs::AskSaveFileName(const QString& caption, const QString&, const QString&,
+                                          QString& chosenType) {
+  return NextFileName("save", caption, &chosenType);
 }
 
 QString TScriptedDialogs::BrowseFolder(const QString& caption, const QString&) {

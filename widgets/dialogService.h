@@ -40,7 +40,10 @@ public:
   // One or more existing files; empty when the person cancels.
   virtual QStringList OpenFileNames(const QString& caption, const QString& dir,
                                     const QString& filter) = 0;
-  virtual QString SaveFileName(const QString& caption, const QString& dir, const QString& filter) = 0;
+  // A file to write; an empty result means cancelled. A name typed without the extension of any
+  // file type of the filter gets the one of the type chosen in the dialog (see
+  // WithFileTypeExtension), so that the file is of the type picked and opens as one.
+  QString SaveFileName(const QString& caption, const QString& dir, const QString& filter);
   virtual QString BrowseFolder(const QString& caption, const QString& startDir) = 0;
   // The print dialog on the given printer, under its own title or a caption; false when cancelled.
   virtual bool PrintDialog(QPrinter* printer, const QString& caption = QString()) = 0;
@@ -53,7 +56,19 @@ public:
   bool ConfirmDefaultNo(const QString& text, const QString& caption = QString()) {
     return Ask(text, TDlgButtons::YesNoDefaultNo, caption) == TDlgResult::Yes;
   }
+
+protected:
+  // The save dialog itself: the name as the person gave it, and the entry of the filter chosen
+  // (left empty when not known).
+  virtual QString AskSaveFileName(const QString& caption, const QString& dir, const QString& filter,
+                                  QString& chosenType) = 0;
 };
+
+// The name with the extension of the file type chosen ("Drawings (*.svg)" and "chart" give
+// "chart.svg") unless it ends in the extension of one of the filter's types already; a type of no
+// extension of its own ("All files (*)"), or none chosen, stands for the filter's first type.
+QString WithFileTypeExtension(const QString& name, const QString& filter,
+                              const QString& chosenType);
 
 // The service in use. Defaults to the Qt dialogs.
 IDialogService& Dialogs();
@@ -73,9 +88,12 @@ public:
   QString OpenFileName(const QString& caption, const QString& dir, const QString& filter) override;
   QStringList OpenFileNames(const QString& caption, const QString& dir,
                             const QString& filter) override;
-  QString SaveFileName(const QString& caption, const QString& dir, const QString& filter) override;
   QString BrowseFolder(const QString& caption, const QString& startDir) override;
   bool PrintDialog(QPrinter* printer, const QString& caption = QString()) override;
+
+protected:
+  QString AskSaveFileName(const QString& caption, const QString& dir, const QString& filter,
+                          QString& chosenType) override;
 };
 
 // The test double. Answers come from queues filled by the test (a missing answer is a test failure
@@ -99,7 +117,11 @@ public:
   void QueueAnswer(TDlgResult r) { answers.push_back(r); }
   void QueueChoice(int index) { choices.push_back(index); } // -1: Cancel
   void QueueInput(const QString& value, bool ok = true) { inputs.push_back({value, ok}); }
-  void QueueFileName(const QString& name) { fileNames.push_back(name); }
+  // A file dialog's answer; a save dialog's with the entry of its filter chosen (empty: the
+  // first, which the dialog starts on).
+  void QueueFileName(const QString& name, const QString& chosenType = QString()) {
+    fileNames.push_back({name, chosenType});
+  }
   void QueuePrint(bool ok) { prints.push_back(ok); }
   // Optional hook run when anything is asked (for example to change state mid-dialog).
   std::function<void(const TAsked&)> onAsked;
@@ -123,18 +145,21 @@ public:
   QString OpenFileName(const QString& caption, const QString& dir, const QString& filter) override;
   QStringList OpenFileNames(const QString& caption, const QString& dir,
                             const QString& filter) override;
-  QString SaveFileName(const QString& caption, const QString& dir, const QString& filter) override;
   QString BrowseFolder(const QString& caption, const QString& startDir) override;
   bool PrintDialog(QPrinter* printer, const QString& caption = QString()) override;
+
+protected:
+  QString AskSaveFileName(const QString& caption, const QString& dir, const QString& filter,
+                          QString& chosenType) override;
 
 private:
   void Record(const QString& kind, const QString& text, const QString& caption,
               TDlgButtons buttons = TDlgButtons::Ok);
-  QString NextFileName(const QString& kind, const QString& caption);
+  QString NextFileName(const QString& kind, const QString& caption, QString* chosenType = nullptr);
   std::deque<TDlgResult> answers;
   std::deque<int> choices;
   std::deque<std::pair<QString, bool>> inputs;
-  std::deque<QString> fileNames;
+  std::deque<std::pair<QString, QString>> fileNames; // and the file type chosen
   std::deque<bool> prints;
   IDialogService* previous = nullptr;
 };

@@ -158,7 +158,7 @@ TEST_F(MainWindowTest, CommandsAndMenuEntriesAreListedInOrderWithTheirCaptions) 
       {"actCarrier", "&Carrier"},
       {"actDriver", "&Driver"},
       {"actPFrom", "&Purchased From"},
-      {"actItems", "&Service Items"},
+      {"actItems", "Service &Items"},
       {"actStates", "&States"},
       {"actStation", "S&tation"},
       {"actTech", "Tec&hnician"},
@@ -199,7 +199,7 @@ TEST_F(MainWindowTest, CommandsAndMenuEntriesAreListedInOrderWithTheirCaptions) 
         {"Carrier1", "&Carrier"},
         {"Driver1", "&Driver"},
         {"PurchasedFrom1", "&Purchased From"},
-        {"ServiceItems1", "&Service Items"},
+        {"ServiceItems1", "Service &Items"},
         {"States1", "&States"},
         {"Station1", "S&tation"},
         {"Technician1", "Tec&hnician"},
@@ -733,8 +733,9 @@ TEST_F(MainWindowTest, FirstStartGuideShowsInTheEmptyWindowOnlyWithoutAVehicle) 
   EXPECT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
 }
 
-// Its button is the vehicle command, pressed by the keys of a focused button and its accelerator;
-// the guide goes with the first vehicle saved and comes back when the last one is deleted.
+// Its button opens the vehicle window on a new vehicle, pressed by the keys of a focused button
+// and its accelerator, the name ready for typing; the guide goes with the first vehicle saved and
+// comes back when the last one is deleted.
 TEST_F(MainWindowTest, FirstStartGuideOpensTheVehicleWindowAndGoesOnceAVehicleExists) {
   AddLabel(lkMake, "Honda");
   AddLabel(lkModel, "Civic");
@@ -759,8 +760,17 @@ TEST_F(MainWindowTest, FirstStartGuideOpensTheVehicleWindowAndGoesOnceAVehicleEx
     QTest::keyClick(add, Qt::Key(key), modifiers);
     // An accelerator presses its button after a short flash.
     EXPECT_TRUE(QTest::qWaitFor([&] { return main->CurrentChild() != nullptr; }, 2000));
-    EXPECT_NE(qobject_cast<TfmVehicleInfo*>(main->CurrentChild()), nullptr);
+    auto* vehicles = qobject_cast<TfmVehicleInfo*>(main->CurrentChild());
+    ASSERT_NE(vehicles, nullptr);
     EXPECT_FALSE(guide->isVisible());
+    // New is pressed: editing a new vehicle, every command held until it is saved or undone.
+    EXPECT_TRUE(vehicles->IsNewRecord());
+    EXPECT_TRUE(vehicles->btnSave->isEnabled());
+    EXPECT_FALSE(vehicles->btnNew->isEnabled());
+    EXPECT_TRUE(vehicles->osmpName->isEnabled());
+    EXPECT_EQ(main->focusWidget(), vehicles->osmpName);
+    EXPECT_EQ(Enabled(), QStringList());
+    QTest::mouseClick(vehicles->btnUndo, Qt::LeftButton);
     EXPECT_EQ(Enabled(), AllBut({"actInfoVehicle"}));
     Run(main->ActionList1.actWindow);
   }
@@ -768,9 +778,9 @@ TEST_F(MainWindowTest, FirstStartGuideOpensTheVehicleWindowAndGoesOnceAVehicleEx
   add->click();
   auto* vehicles = qobject_cast<TfmVehicleInfo*>(main->CurrentChild());
   ASSERT_NE(vehicles, nullptr);
-  QTest::mouseClick(vehicles->btnNew, Qt::LeftButton);
-  vehicles->osmpName->setFocus();
-  QTest::keyClicks(vehicles->osmpName, "Blue car");
+  // What is typed goes into the name at once.
+  QTest::keyClicks(main->focusWidget(), "Blue car");
+  EXPECT_EQ(vehicles->osmpName->text(), "Blue car");
   for (const auto& [combo, text] :
        {std::pair{vehicles->cbMake, "Honda"}, std::pair{vehicles->cbModel, "Civic"},
         std::pair{vehicles->cbYear, "2003"}}) {

@@ -355,6 +355,7 @@ TEST_F(ChartsTest, WindowShowsChartsStatisticsAndSavesThem) {
   QTest::qWait(50);
   EXPECT_EQ(QToolTip::text(), "Distance: 500.00 mi\n02/2024");
 
+  // A name without an extension is of the type chosen in the dialog; a typed extension wins.
   const fs::path png = dir / "distance.png", svg = dir / "distance.svg", pdf = dir / "chart.pdf";
   dialogs.QueueFileName(Q(dir / "distance"));
   window->btnSave->click();
@@ -363,7 +364,14 @@ TEST_F(ChartsTest, WindowShowsChartsStatisticsAndSavesThem) {
   dialogs.QueueFileName(Q(svg));
   window->btnSave->click();
   EXPECT_THAT(ReadFileBytes(svg), HasSubstr("<svg"));
-  dialogs.QueueFileName(Q(pdf));
+  dialogs.QueueFileName(Q(dir / "drawing"), "SVG Drawings (*.svg)");
+  window->btnSave->click();
+  EXPECT_FALSE(fs::exists(dir / "drawing"));
+  EXPECT_THAT(ReadFileBytes(dir / "drawing.svg"), HasSubstr("<svg"));
+  dialogs.QueueFileName(Q(dir / "picture.png"), "SVG Drawings (*.svg)");
+  window->btnSave->click();
+  EXPECT_EQ(QImage(Q(dir / "picture.png")).size(), kChartPictureSize);
+  dialogs.QueueFileName(Q(dir / "chart"));
   window->btnPdf->click();
   const std::string text = PdfText(pdf);
   EXPECT_THAT(text, HasSubstr("Distance per Month"));

@@ -145,7 +145,7 @@ TEST_F(PickLists, NewTextAnsweredYesBecomesALabelOfTheKind) {
   dialogs.QueueAnswer(TDlgResult::Yes);
 
   form.TypeAndLeave("Honda");
-  ASSERT_EQ(dialogs.Questions(), QStringList{"Add New Make\"Honda\""});
+  ASSERT_EQ(dialogs.Questions(), QStringList{"Add New Make \"Honda\""});
   EXPECT_TRUE(form.next->hasFocus()); // where the user was going, after the question
 
   const int32_t id = SelectedComboID(form.combo);
@@ -169,7 +169,7 @@ TEST_F(PickLists, NewTextAnsweredNoStaysTypedWithoutALabel) {
   dialogs.QueueAnswer(TDlgResult::No);
 
   form.TypeAndLeave("Honda");
-  EXPECT_EQ(dialogs.Questions(), QStringList{"Add New Make\"Honda\""});
+  EXPECT_EQ(dialogs.Questions(), QStringList{"Add New Make \"Honda\""});
   EXPECT_TRUE(form.next->hasFocus());
   EXPECT_EQ(form.combo->Text(), "Honda");
   EXPECT_EQ(SelectedComboID(form.combo), -1);
@@ -187,11 +187,11 @@ TEST_F(PickLists, NewLabelTextsAreCutToTheColumnAndKeepEveryCharacter) {
   };
   const QString longText = QString(200, QLatin1Char('x'));
   const TCase cases[] = {
-      {lkServiceItem, longText, "Add New Service Item\"" + longText + "\"", QString(50, 'x')},
-      {lkMake, QString::fromUtf8("Citroën"), QString::fromUtf8("Add New Make\"Citroën\""),
+      {lkServiceItem, longText, "Add New Service Item \"" + longText + "\"", QString(50, 'x')},
+      {lkMake, QString::fromUtf8("Citroën"), QString::fromUtf8("Add New Make \"Citroën\""),
        QString::fromUtf8("Citroën")},
       {lkPurchasedFrom, QString::fromUtf8("Škoda Brno"),
-       QString::fromUtf8("Add New Purchased From\"Škoda Brno\""), QString::fromUtf8("Škoda Brno")},
+       QString::fromUtf8("Add New Purchased From \"Škoda Brno\""), QString::fromUtf8("Škoda Brno")},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.typed.left(20).toStdString());

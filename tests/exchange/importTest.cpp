@@ -1,6 +1,7 @@
 // The import: Rovanta's own CSV back and forth, and each other program's layout from a small file
 // of our own showing its traps; duplicates, bad rows, cancel and a failure half-way.
 #include "common/faultVfs.h"
+#include "common/tablesDump.h"
 #include "common/testSupport.h"
 #include "exchange/importFolder.h"
 #include "core/auFuelHistory.h"
@@ -387,13 +388,13 @@ TEST(ImportLayouts, EachLayoutsTrapsAreReadIntoTheExpectedRows) {
        {"1,2024-02-01,20000,20000,Bath,45,67.5,0,0,", "1,2024-03-01,20000,20400,Bath,40.5,60.75,1,0,\"two\nlines\""},
        {"1,2024-02-10,,20100,,,Service,89.5,oil and filter"},
        {"1,Roadster,MOT,2024-07-19,0,0,0,0,0"}},
-      {"LubeLogger fuel: decimal commas, True/False, the vehicle named after the file, dates in "
-       "the order the person gives",
+      {"LubeLogger fuel: decimal commas, True/False, the vehicle named after the file less the "
+       "kind of its records, dates in the order the person gives",
        {"lubelogger-fuel.csv"},
        "LubeLogger",
        TDateOrder::DMY,
        0,
-       {"1,lubelogger-fuel,,,,,,,0,,mi,gal,mpg,,"},
+       {"1,lubelogger,,,,,,,0,,mi,gal,mpg,,"},
        {"1,2020-08-05,204836,204836,,8.331,16.24,0,0,", "1,2020-09-06,204836,205056,,11.913,25.72,1,1,after a trip"},
        {},
        {}},
@@ -402,7 +403,7 @@ TEST(ImportLayouts, EachLayoutsTrapsAreReadIntoTheExpectedRows) {
        "LubeLogger",
        TDateOrder::MDY,
        0,
-       {"1,lubelogger-service,,,,,,,0,,mi,gal,mpg,,"},
+       {"1,lubelogger,,,,,,,0,,mi,gal,mpg,,"},
        {},
        {"1,2020-05-08,,204900,,,Brakes,1234.56,front and rear", "1,2020-06-09,,205000,,,Wipers,12,"},
        {}},
@@ -473,6 +474,144 @@ TEST(ImportLayouts, EachLayoutsTrapsAreReadIntoTheExpectedRows) {
     EXPECT_EQ(text(Section(csv, "Service")), text(c.service));
     EXPECT_EQ(text(Section(csv, "Reminders")), text(c.reminders));
   }
+}
+
+// ---------- files of several layouts, and LubeLogger's files of one vehicle ----------
+
+// Files written for the test, each with its own name.
+QStringList WriteFiles(const rovanta::test::TTempDir& dir,
+                       const std::vector<std::pair<const char*, QByteArray>>& files) {
+  QStringList paths;
+  for (const auto& [name, bytes] : files) {
+    rovanta::test::WriteFileBytes(dir / name, bytes.toStdString());
+    paths << QString::fromStdString((dir / name).string());
+  }
+  return paths;
+}
+
+// Read together, each file's dates are read in its own layout's order, where that is fixed or the
+// dates show it, and only the files that leave it open wait for the person: three layouts in one
+// import store what each stores alone.
+TEST(ImportFiles, FilesOfSeveralLayoutsTogetherStoreWhatEachStoresAlone) {
+  const QStringList files = {Fixture("spritmonitor.csv"), Fixture("fuelly-resaved.csv"),
+                             Fixture("lubelogger-fuel.csv")};
+  TImportSet set = ReadImportFiles(files);
+  EXPECT_EQ(set.layout, "Spritmonitor, Fuelly, LubeLogger");
+  EXPECT_EQ(DescribeLayouts(set).toStdString(),
+            "Layouts: Spritmonitor (spritmonitor.csv), Fuelly (fuelly-resaved.csv), LubeLogger "
+            "(lubelogger-fuel.csv)");
+  QStringList undecided;
+  EXPECT_FALSE(ResolveImportDates(set, TDateOrder::Unknown, &undecided));
+  EXPECT_EQ(undecided, QStringList{"lubelogger-fuel.csv"});
+  // Month first, as the person answers for the LubeLogger file; the Spritmonitor file keeps its
+  // day first.
+  ASSERT_TRUE(ResolveImportDates(set, TDateOrder::MDY));
+  EXPECT_TRUE(set.problems.empty()) << DescribeProblems(set.problems).toStdString();
+  TDataFolder together;
+  PlanImportVehicles(*together, set, -1);
+  const TImportCounts counts = ApplyImport(*together, set, TImportOptions());
+  EXPECT_EQ(counts.vehicles, 3);
+  EXPECT_EQ(counts.fuel, 7);
+  const QStringList fuel = Section(ExportRovantaCsv(*together), "Fuel");
+  for (const char* day : {"2021-02-03", "2021-03-05", "2014-03-07", "2020-05-08", "2020-06-09"})
+    EXPECT_EQ(fuel.filter(QString::fromLatin1(day)).size(), 1) << day << "\n"
+                                                               << fuel.join('\n').toStdString();
+
+  TDataFolder apart;
+  for (const QString& file : files) {
+    TImportSet one = ReadImportFiles({file});
+    ASSERT_TRUE(ResolveImportDates(one, TDateOrder::Unknown) ||
+                ResolveImportDates(one, TDateOrder::MDY));
+    PlanImportVehicles(*apart, one, -1);
+    ApplyImport(*apart, one, TImportOptions());
+  }
+  EXPECT_EQ(rovanta::test::DumpTablesWithoutIds(*together),
+            rovanta::test::DumpTablesWithoutIds(*apart));
+}
+
+// What is taken as a file holds it depends on the file each row comes from: our own keeps two
+// equal fill-ups, another program's names its second as the same row; a row that a file read
+// before holds already is named with that file.
+TEST(ImportFiles, EachRowIsTakenAsItsOwnFileHoldsIt) {
+  rovanta::test::TTempDir dir;
+  const QByteArray ours = "#Rovanta CSV,1\n#Vehicles\n"
+                          "Vehicle,Name,Distance Unit,Volume Unit,Economy Unit,Currency\n"
+                          "1,Van,km,l,l/100km,EUR\n"
+                          "#Fuel\nVehicle,Date,Odometer,Quantity,Cost\n"
+                          "1,2024-01-05,1000,10,30\n"
+                          "1,2024-01-05,1000,10,30\n";
+  const QByteArray header = "Date,Odometer,FuelConsumed,Cost,IsFillToFull,MissedFuelUp,Notes\n";
+  const QByteArray row = "2024-02-05,5000,10,30,True,False,\n";
+  TImportSet set = ReadImportFiles(WriteFiles(
+      dir, {{"van.csv", ours}, {"car-fuel.csv", header + row + row}, {"car.csv", header + row}}));
+  ASSERT_TRUE(ResolveImportDates(set, TDateOrder::Unknown));
+  TDataFolder folder;
+  PlanImportVehicles(*folder, set, -1);
+  const TImportCounts counts = ApplyImport(*folder, set, TImportOptions());
+  EXPECT_EQ(counts.vehicles, 2);
+  EXPECT_EQ(counts.fuel, 3);
+  EXPECT_EQ(counts.fuelDuplicates, 2);
+  EXPECT_EQ(DescribeProblems(counts.twice).toStdString(),
+            "car-fuel.csv line 3: the same fill-up as line 2\n"
+            "car.csv line 2: the same fill-up as car-fuel.csv line 2");
+}
+
+// LubeLogger's files name no vehicle: each is of the vehicle its name gives without the kind of
+// record it holds, so that the fuel and the service file of one car make one vehicle.
+TEST(ImportFiles, LubeLoggerFilesOfOneVehicleMakeOneVehicle) {
+  const QByteArray fuel = "Date,Odometer,FuelConsumed,Cost,IsFillToFull,MissedFuelUp,Notes\n"
+                          "2024-01-05,1000,10,30,True,False,\n";
+  const QByteArray service = "Date,Description,Cost,Notes,Odometer\n2024-01-06,Oil,50,,1010\n";
+  const struct {
+    std::vector<const char*> files;
+    QStringList vehicles;
+  } cases[] = {
+      {{"lubelogger-fuel.csv", "lubelogger-service.csv"}, {"lubelogger"}},
+      {{"Civic.csv", "civic_service.csv"}, {"Civic"}},
+      {{"Civic Gas Records.csv", "CIVIC-repairs.csv", "Civic.upgrades.csv"}, {"Civic"}},
+      {{"Civic-fuel.csv", "Accord-service.csv"}, {"Civic", "Accord"}},
+      {{"my-fuel-car.csv"}, {"my-fuel-car"}},
+      {{"gasrecords.csv", "servicerecordsample.csv"}, {"LubeLogger"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.files.front());
+    rovanta::test::TTempDir dir;
+    std::vector<std::pair<const char*, QByteArray>> files;
+    for (const char* name : c.files)
+      files.emplace_back(name,
+                         QString::fromLatin1(name).contains("fuel", Qt::CaseInsensitive) ||
+                                 QString::fromLatin1(name).contains("gas", Qt::CaseInsensitive) ||
+                                 QString::fromLatin1(name) == "Civic.csv"
+                             ? fuel
+                             : service);
+    const TImportSet set = ReadImportFiles(WriteFiles(dir, files));
+    QStringList names;
+    for (const TImportVehicle& v : set.vehicles)
+      names << v.record.Name.ToQString();
+    EXPECT_EQ(names, c.vehicles);
+  }
+
+  // Our own export of one vehicle in LubeLogger's layout comes back as that one vehicle.
+  TSampleOptions sample = SmallSample();
+  sample.vehicles = 1;
+  TDataFolder from(sample);
+  const std::vector<TVehicleRecord> stored = StoredVehicles(*from);
+  ASSERT_EQ(stored.size(), 1u);
+  const std::string name = stored.front().Name.str();
+  rovanta::test::TTempDir dir;
+  const std::string fuelFile = name + ".csv", serviceFile = name + "-service.csv";
+  TImportSet set =
+      ReadImportFiles(WriteFiles(dir, {{fuelFile.c_str(), ExportLubeLoggerFuel(*from)},
+                                       {serviceFile.c_str(), ExportLubeLoggerService(*from)}}));
+  ASSERT_EQ(set.vehicles.size(), 1u);
+  EXPECT_EQ(set.vehicles.front().record.Name.str(), name);
+  ASSERT_TRUE(ResolveImportDates(set, TDateOrder::Unknown));
+  TDataFolder into;
+  PlanImportVehicles(*into, set, -1);
+  const TImportCounts counts = ApplyImport(*into, set, TImportOptions());
+  EXPECT_EQ(counts.vehicles, 1);
+  EXPECT_EQ(counts.fuel, from->Count(rkFuel));
+  EXPECT_EQ(counts.service, from->Count(rkService));
 }
 
 TEST(ImportFile, AFileOfNoKnownLayoutIsRefusedNamingTheLayouts) {

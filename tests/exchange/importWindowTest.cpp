@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -142,6 +143,118 @@ TEST_F(ImportWindowTest, AsksTheDateOrderWhereTheFileDoesNotShowIt) {
   EXPECT_EQ(DayNumberToQDate(tables->FuelRec.Date), QDate(2020, 8, 5));
 }
 
+// Files of several programs go in one import: the layouts are named with their files, and the
+// date order is asked for the files that leave it open.
+TEST_F(ImportWindowTest, TakesFilesOfSeveralLayoutsTogether) {
+  AddFiles({"fuelly-resaved.csv", "lubelogger-fuel.csv", "lubelogger-service.csv"});
+  EXPECT_EQ(window->lblLayout->text(), "Layouts: Fuelly (fuelly-resaved.csv), LubeLogger "
+                                       "(lubelogger-fuel.csv, lubelogger-service.csv)");
+  EXPECT_TRUE(window->cbDateOrder->isVisible());
+  EXPECT_EQ(window->lblCounts->text(),
+            "The dates of lubelogger-fuel.csv, lubelogger-service.csv do not show whether the day "
+            "or the month comes first: choose their order.");
+  EXPECT_FALSE(window->btnImport->isEnabled());
+  window->cbDateOrder->setCurrentIndex(window->cbDateOrder->findData(int(TDateOrder::MDY)));
+  // The fuel and the service file of the LubeLogger vehicle are one vehicle.
+  ASSERT_EQ(window->tvVehicles->rowCount(), 2);
+  EXPECT_EQ(window->tvVehicles->item(0, 0)->text(), "City Car");
+  EXPECT_EQ(window->tvVehicles->item(1, 0)->text(), "lubelogger");
+  EXPECT_EQ(window->lblCounts->text(), "Fuel purchases: 4 to add, 0 duplicates. Service records: "
+                                       "2 to add, 0 duplicates. Rows that cannot be read: 0.");
+  QTest::mouseClick(window->btnImport, Qt::LeftButton);
+  EXPECT_EQ(dialogs.Messages(), QStringList({"Fuel purchases added: 4. Service records added: 2. "
+                                             "New vehicles: 2. Duplicates left out: 0."}));
+  EXPECT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join('\n').toStdString();
+  ASSERT_EQ(VehicleList.size(), 2u);
+  // Each file's dates in their own order: the Fuelly file's show month first themselves.
+  TTablesInternals::Table(*tables, rkFuel).SetIndexName("InternalID");
+  TTablesInternals::Table(*tables, rkFuel).First();
+  tables->LoadFuel();
+  EXPECT_EQ(DayNumberToQDate(tables->FuelRec.Date), QDate(2014, 3, 7));
+}
+
+// A vehicle to be made takes the name the person gives it; the file's name comes back when the
+// name is emptied, and a vehicle whose rows go to a stored one has no name to give.
+TEST_F(ImportWindowTest, AVehicleToBeMadeCanBeRenamed) {
+  AddFiles({"fuelly-fuelups.csv"});
+  ASSERT_EQ(window->tvVehicles->rowCount(), 1);
+  QTableWidgetItem* name = window->tvVehicles->item(0, 3);
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->text(), "Moto 650");
+  EXPECT_TRUE(name->flags() & Qt::ItemIsEditable);
+  EXPECT_FALSE(window->tvVehicles->item(0, 0)->flags() & Qt::ItemIsEditable);
+
+  // Typed as a person does: the cell picked, a name typed over it and Enter.
+  QApplication::setActiveWindow(window.get());
+  window->tvVehicles->setFocus();
+  window->tvVehicles->setCurrentCell(0, 3);
+  QTest::keyClick(window->tvVehicles, Qt::Key_F2);
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_NE(editor, nullptr);
+  ASSERT_NE(editor, window->tvVehicles);
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(editor, "  Blue bike  ");
+  QTest::keyClick(editor, Qt::Key_Return);
+  QCoreApplication::processEvents(); // the editor hands its text on after the key
+  EXPECT_EQ(name->text(), "Blue bike");
+  name->setText("   ");
+  EXPECT_EQ(name->text(), "Moto 650");
+  name->setText(QString(40, 'x'));
+  EXPECT_EQ(name->text(), QString(30, 'x')); // what the vehicle window keeps
+  name->setText("Blue bike");
+
+  // Going to a stored vehicle instead, and back.
+  TVehicleRecord other;
+  other.InternalID = -1;
+  other.Name = "Red car";
+  tables->Write(other);
+  window->SetFiles({Fixture("fuelly-fuelups.csv")});
+  name = window->tvVehicles->item(0, 3);
+  name->setText("Blue bike");
+  auto* target = qobject_cast<QComboBox*>(window->tvVehicles->cellWidget(0, 2));
+  ASSERT_NE(target, nullptr);
+  target->setCurrentIndex(target->findText("Red car"));
+  EXPECT_EQ(name->text(), "");
+  EXPECT_FALSE(name->flags() & Qt::ItemIsEditable);
+  target->setCurrentIndex(target->findText("A new vehicle"));
+  EXPECT_EQ(name->text(), "Blue bike");
+
+  QTest::mouseClick(window->btnImport, Qt::LeftButton);
+  EXPECT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join('\n').toStdString();
+  ASSERT_EQ(VehicleList.size(), 2u);
+  EXPECT_EQ(VehicleList.back().Name, "Blue bike");
+  EXPECT_EQ(
+      tables->Rows(ixFuelVehicle, TKeyRange::Equal({IdKey(VehicleList.back().InternalID)})).size(),
+      3u);
+}
+
+// Clearing goes back to the window as it opens; files added after are read afresh.
+TEST_F(ImportWindowTest, ClearingStartsAgainWithNoFile) {
+  QApplication::setActiveWindow(window.get());
+  EXPECT_FALSE(window->btnClear->isEnabled());
+  AddFiles({"lubelogger-fuel.csv"});
+  window->cbSkipBad->setChecked(true);
+  ASSERT_TRUE(window->cbDateOrder->isVisible());
+  ASSERT_TRUE(window->btnClear->isEnabled());
+  QTest::mouseClick(window->btnClear, Qt::LeftButton);
+  EXPECT_EQ(window->lblFiles->text(), "No file chosen");
+  EXPECT_EQ(window->lblLayout->text(), "");
+  EXPECT_EQ(window->lblCounts->text(), "");
+  EXPECT_FALSE(window->cbDateOrder->isVisible());
+  EXPECT_FALSE(window->cbSkipBad->isChecked());
+  EXPECT_EQ(window->tvVehicles->rowCount(), 0);
+  EXPECT_EQ(window->lbProblems->count(), 0);
+  EXPECT_FALSE(window->btnImport->isEnabled());
+  EXPECT_FALSE(window->btnClear->isEnabled());
+  EXPECT_TRUE(window->btnAdd->hasFocus());
+
+  AddFiles({"fuelly-fuelups.csv"});
+  EXPECT_EQ(window->lblFiles->text(), "fuelly-fuelups.csv");
+  EXPECT_EQ(window->lblLayout->text(), "Layout: Fuelly");
+  EXPECT_TRUE(window->btnImport->isEnabled());
+  EXPECT_TRUE(dialogs.Errors().isEmpty());
+}
+
 TEST_F(ImportWindowTest, BadRowsAreListedAndSkippedOnlyWhenAccepted) {
   AddFiles({"fuelio.csv"});
   ASSERT_EQ(window->lbProblems->count(), 1);
@@ -170,26 +283,32 @@ TEST_F(ImportWindowTest, CancelStoresNothing) {
 }
 
 TEST_F(ImportWindowTest, ExportWritesTheVehiclesChecked) {
-  AddFiles({"fuelly-fuelups.csv", "acar.csv"});
-  ASSERT_EQ(dialogs.Errors().size(), 0);
-  EXPECT_EQ(window->lblLayout->text(), "acar.csv is a aCar file, but the files before it are Fuelly "
-                                       "files; import the files of each program apart.");
-  EXPECT_FALSE(window->btnImport->isEnabled());
-  window->SetFiles({Fixture("acar.csv")});
-  QTest::mouseClick(window->btnImport, Qt::LeftButton);
-  window->SetFiles({Fixture("fuelly-fuelups.csv")});
+  window->SetFiles({Fixture("acar.csv"), Fixture("fuelly-fuelups.csv")});
   QTest::mouseClick(window->btnImport, Qt::LeftButton);
   LoadVehicleList();
-  ASSERT_EQ(VehicleList.size(), 2u);
+  ASSERT_EQ(VehicleList.size(), 2u) << dialogs.Errors().join('\n').toStdString();
 
   TfmExport exporter;
   ASSERT_EQ(exporter.lbVehicles->count(), 2);
+  ASSERT_EQ(exporter.lbVehicles->item(1)->text(), "Moto 650");
   exporter.lbVehicles->item(1)->setCheckState(Qt::Checked);
+  // A name without an extension is a CSV file, whichever file type is chosen.
   const QString file = QString::fromStdString((dir / "moto.csv").string());
-  dialogs.QueueFileName(file);
+  dialogs.QueueFileName(QString::fromStdString((dir / "moto").string()), "All files (*)");
   QTest::mouseClick(exporter.btnExport, Qt::LeftButton);
+  EXPECT_FALSE(std::filesystem::exists(dir / "moto"));
+  EXPECT_EQ(dialogs.Messages().last(), "The records were written to " + file + ".");
   const int32_t moto = exporter.lbVehicles->item(1)->data(Qt::UserRole).toInt();
   EXPECT_EQ(rovanta::test::ReadFileBytes(file.toStdString()), ExportRovantaCsv(*tables, {moto}).toStdString());
+  // LubeLogger's fuel file and its service file beside it.
+  exporter.rbLubeLogger->setChecked(true);
+  dialogs.QueueFileName(QString::fromStdString((dir / "moto-lube").string()));
+  QTest::mouseClick(exporter.btnExport, Qt::LeftButton);
+  EXPECT_EQ(rovanta::test::ReadFileBytes(dir / "moto-lube.csv"),
+            ExportLubeLoggerFuel(*tables, {moto}).toStdString());
+  EXPECT_EQ(rovanta::test::ReadFileBytes(dir / "moto-lube-service.csv"),
+            ExportLubeLoggerService(*tables, {moto}).toStdString());
+  exporter.rbRovanta->setChecked(true);
 
   // LubeLogger's layout holds one vehicle: two are refused.
   exporter.lbVehicles->item(0)->setCheckState(Qt::Checked);

@@ -235,9 +235,55 @@ TEST_F(BackupRestoreTest, FolderIsNormalisedOnLeavingTheField) {
   EXPECT_EQ(OpenRestore()->lblDate->text(), FormatRowDate(TodayDayNumber()));
 }
 
-TEST_F(BackupRestoreTest, BackupToAMissingFolderIsRefused) {
-  EXPECT_EQ(Backup(folder / "nowhere"), QStringList{"Path does not exist"});
-  EXPECT_FALSE(fs::exists(Settings()));
+// A folder that is not there yet is offered to be made, folders above it included; No, or a
+// folder that cannot be made, leaves everything as it was and the focus in the field.
+TEST_F(BackupRestoreTest, BackupToAMissingFolderOffersToMakeIt) {
+  const fs::path readOnly = folder / "locked";
+  fs::create_directories(readOnly);
+  const TUnwritableFolder locked(readOnly);
+  ASSERT_TRUE(locked.Holds());
+  const auto question = [](const fs::path& p) {
+    return "The folder \"" + QString::fromStdString(p.string()) +
+           "\" does not exist. Do you want to create it?";
+  };
+  const struct {
+    const char* what;
+    fs::path into;
+    TDlgResult answer;
+    QStringList messages;
+    bool made;
+  } cases[] = {
+      {"No", folder / "refused", TDlgResult::No, {}, false},
+      {"Yes, where nothing can be made",
+       readOnly / "sets",
+       TDlgResult::Yes,
+       {"Unable to create the folder \"" + QString::fromStdString((readOnly / "sets").string()) +
+        "\""},
+       false},
+      {"Yes, two folders deep", folder / "new" / "sets", TDlgResult::Yes, {kDone}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    dialogs.QueueAnswer(c.answer);
+    EXPECT_EQ(Backup(c.into), c.messages);
+    EXPECT_EQ(dialogs.Questions(), QStringList{question(c.into)});
+    EXPECT_EQ(fs::exists(c.into / "aubackup.001"), c.made);
+    EXPECT_EQ(fs::exists(c.into), c.made);
+    EXPECT_EQ(fs::exists(Settings()), c.made);
+    auto* window = qobject_cast<TfmBackup*>(main->CurrentChild());
+    ASSERT_NE(window, nullptr);
+    if (!c.made) {
+      EXPECT_TRUE(window->osmpFolder->hasFocus());
+    }
+    EXPECT_TRUE(window->btnBackup->isEnabled());
+    EXPECT_TRUE(TablesOpen());
+  }
+  EXPECT_EQ(dialogs.unanswered, 0);
+
+  // A name not from the root would be made wherever the program was started: it is refused.
+  EXPECT_EQ(Backup("relative/sets"), QStringList{"Path does not exist"});
+  EXPECT_TRUE(dialogs.Questions().isEmpty());
+  EXPECT_FALSE(fs::exists(fs::current_path() / "relative"));
 }
 
 TEST_F(BackupRestoreTest, RoundTripGivesTheTableFilesBackByteForByte) {

@@ -150,7 +150,7 @@ TEST_F(AccessoryDialog, ATypedNewAccessoryIsOfferedAsALabel) {
   dialogs.QueueAnswer(TDlgResult::Yes);
   TypeIntoCombo(dialog->cbAccessory, "Bike Rack");
   GiveActivationBack(dialog.get());
-  EXPECT_EQ(dialogs.Questions(), QStringList{"Add New Accessory\"Bike Rack\""});
+  EXPECT_EQ(dialogs.Questions(), QStringList{"Add New Accessory \"Bike Rack\""});
   // The price typed after the answer replaces the cost's "$0.00".
   EXPECT_EQ(dialog->focusWidget(), dialog->onumCost);
   QTest::keyClicks(dialog->onumCost, "45");

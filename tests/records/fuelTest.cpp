@@ -469,7 +469,7 @@ TEST_F(FuelWindow, AfterTheNewStationQuestionTheTabGoesOnAndUndoAsksNothing) {
     TypeInto(w->cbStation, name);
     QTest::keyClick(w->cbStation->lineEdit(), leaveBy);
     GiveActivationBack(main.get());
-    EXPECT_EQ(dialogs.Questions(), QStringList{"Add New Station\"" + name + "\""});
+    EXPECT_EQ(dialogs.Questions(), QStringList{"Add New Station \"" + name + "\""});
     EXPECT_TRUE(w->onumGallons->hasFocus()) << "where the Tab was going";
     EXPECT_FALSE(w->onumGallons->text().isEmpty());
     EXPECT_EQ(w->onumGallons->selectedText(), w->onumGallons->text())

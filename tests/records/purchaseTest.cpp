@@ -257,7 +257,7 @@ TEST_F(PurchaseWindow, LabelsMadeForAPurchaseThatIsGivenUpGoAgain) {
 
   // Cancelled in the dialog: gone, and not offered by the next showing.
   InDialog(w, addNew("Bike Rack"), false);
-  EXPECT_EQ(dialogs.Questions(), QStringList{"Add New Accessory\"Bike Rack\""});
+  EXPECT_EQ(dialogs.Questions(), QStringList{"Add New Accessory \"Bike Rack\""});
   EXPECT_EQ(labelOf("Bike Rack"), -1);
   EXPECT_FALSE(listed(dialog->cbAccessory, "Bike Rack"));
   EXPECT_FALSE(w->Editing());

@@ -91,7 +91,7 @@ TEST_F(ServiceWindow, EditingAndDeletingWorkOnTheStoredRecord) {
   TypeInto(w->osmpInvoice, QString(21, QLatin1Char('7')));
   TypeInto(w->onumCost, "89.9");
   PickLabel(w->cbTech, "Sam");
-  EXPECT_EQ(dialogs.Questions(), QStringList{"Add New Technician\"Sam\""});
+  EXPECT_EQ(dialogs.Questions(), QStringList{"Add New Technician \"Sam\""});
   Click(w->btnSave);
   const auto* row = static_cast<TServiceRecord*>(
       w->rvService->RowAt(RowOf(w->rvService, TfmService::rvDate, "12/01/2003")));

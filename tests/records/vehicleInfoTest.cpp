@@ -224,7 +224,7 @@ TEST_F(VehicleWindow, SaveChecksMakeModelAndYearInThatOrder) {
   Click(w->btnNew);
   dialogs.QueueAnswer(TDlgResult::No);
   PickLabel(w->cbMake, "Toyota");
-  EXPECT_EQ(dialogs.Questions(), QStringList{"Add New Make\"Toyota\""});
+  EXPECT_EQ(dialogs.Questions(), QStringList{"Add New Make \"Toyota\""});
   PickLabel(w->cbModel, "Civic");
   PickLabel(w->cbYear, "2003");
   Click(w->btnSave);

@@ -495,6 +495,11 @@ TEST_F(PreviewTest, SaveAsWritesEveryPageAsWebPagesOrPdf) {
   dialogs.QueueFileName(Q(dir / "report.pdf"));
   fm->actnFile_SaveExecute();
   EXPECT_EQ(PdfPages(Q(dir / "report.pdf")), 3);
+  // No extension, the PDF type chosen: a PDF.
+  dialogs.QueueFileName(Q(dir / "paged"), "PDF Document (*.pdf)");
+  fm->actnFile_SaveExecute();
+  EXPECT_FALSE(std::filesystem::exists(dir / "paged.html"));
+  EXPECT_EQ(PdfPages(Q(dir / "paged.pdf")), 3);
   EXPECT_TRUE(dialogs.Errors().isEmpty());
 }
 

@@ -70,7 +70,7 @@ TEST_F(CsvToolTest, ImportsWithItsSummaryAndAddsNothingTheSecondTime) {
   run = RunCsvTool(import + QStringList{"--date-order", "mdy", "--dry-run"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(run.out, "Layout: LubeLogger\n"
-                     "Vehicle \"lubelogger-service\" (miles, US gallons): a new vehicle\n"
+                     "Vehicle \"lubelogger\" (miles, US gallons): a new vehicle\n"
                      "Fuel purchases: 0 would be added, 0 duplicates skipped\n"
                      "Service records: 2 would be added, 0 duplicates skipped\n"
                      "Vehicles: 1 would be added; labels: 2 would be added\n"
@@ -84,9 +84,9 @@ TEST_F(CsvToolTest, ImportsWithItsSummaryAndAddsNothingTheSecondTime) {
   EXPECT_NE(once, empty);
 
   // Again, into the vehicle named: every row a duplicate.
-  run = RunCsvTool(import + QStringList{"--date-order", "mdy", "--vehicle", "LUBELOGGER-service"});
+  run = RunCsvTool(import + QStringList{"--date-order", "mdy", "--vehicle", "LUBELOGGER"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_THAT(run.out, HasSubstr("into vehicle 1 \"lubelogger-service\"\n"));
+  EXPECT_THAT(run.out, HasSubstr("into vehicle 1 \"lubelogger\"\n"));
   EXPECT_THAT(run.out, HasSubstr("Service records: 0 added, 2 duplicates skipped\n"));
   EXPECT_EQ(Stored(), once);
 }
