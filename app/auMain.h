@@ -20,6 +20,7 @@ class QMenu;
 class QMenuBar;
 class QToolBar;
 class TSlideContainer;
+class TfmHome;
 class TfmTables;
 class TfmWelcome;
 
@@ -61,6 +62,8 @@ public:
   TSlideContainer* fmContainer = nullptr;
   // The first-start guide in the empty container (see app/auWelcome.h).
   TfmWelcome* fmWelcome = nullptr;
+  // The home view in the empty container once a vehicle exists (see app/auHome.h).
+  TfmHome* fmHome = nullptr;
   QToolBar* ToolBar1 = nullptr;
   QMenuBar* MainMenu1 = nullptr;
 
@@ -121,7 +124,8 @@ private:
   bool FormCloseQuery();
   void FormClose();
   void FormDestroy();
-  void RunDueReminders();
+  // Answers whether the due reminders were shown (where they may have been marked done).
+  bool RunDueReminders();
 
   // The one path by which every command shows its window: the current child's close step runs
   // first, so that what it saves or reloads is there before the new window is made; then the
