@@ -231,7 +231,9 @@ void TVehicleCard::SetVehicle(const TVehicleRecord& v) {
   vehicle = v;
   const QString name = v.Name.ToQString().trimmed();
   const QString description = VehicleComboText(v).simplified();
-  lblName->setText(name.isEmpty() ? description : name);
+  lblName->setText(!name.isEmpty()          ? name
+                   : !description.isEmpty() ? description
+                                            : QStringLiteral("Unnamed vehicle"));
   lblDescription->setText(description);
   lblDescription->setVisible(!name.isEmpty() && !description.isEmpty());
   filled = false;
