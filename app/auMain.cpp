@@ -1,6 +1,7 @@
 #include "app/auMain.h"
 
 #include "app/auAbout.h"
+#include "app/auHome.h"
 #include "app/auPreferences.h"
 #include "app/auWelcome.h"
 #include "charts/auChartsWindow.h"
@@ -146,6 +147,8 @@ TfmMain::TfmMain(const QString& folder, const QString& helpAt, QWidget* parent)
   // With no vehicle yet there is nothing to pick: the window opens on a new one.
   ConnectGuarded(addFirst, &QPushButton::clicked, this, [this] { StartNewVehicle(); });
   fmWelcome->AddCommand(actImport, QStringLiteral("&Import Records from Another Program"));
+  fmHome = new TfmHome(fmContainer, {ActionList1.actFuel, ActionList1.actService,
+                                     ActionList1.actCharts});
 }
 
 TfmMain::~TfmMain() {
@@ -611,6 +614,8 @@ void TfmMain::showEvent(QShowEvent* event) {
   if (shown || event->spontaneous())
     return;
   shown = true;
+  // Read as it is first seen, not while the window is only made.
+  fmHome->Refresh();
   // After the window is on the screen, so that the reminders appear over it.
   QMetaObject::invokeMethod(this, &TfmMain::FormShow, Qt::QueuedConnection);
 }
@@ -673,13 +678,16 @@ void TfmMain::FormShow() {
   TAtExit markCommands([this] { MarkActiveCommand(nullptr); });
   // The frame is known now that the window is on the screen.
   FitToChild();
-  RunDueReminders();
+  if (RunDueReminders())
+    fmHome->Refresh();
 }
 
-void TfmMain::RunDueReminders() {
+bool TfmMain::RunDueReminders() {
   std::unique_ptr<IDueReminders> due = dueReminders(this);
-  if (due && due->CollectDue() > 0)
-    due->ShowModal();
+  if (!due || due->CollectDue() == 0)
+    return false;
+  due->ShowModal();
+  return true;
 }
 
 bool TfmMain::FormCloseQuery() {

@@ -20,6 +20,7 @@ class QMenu;
 class QMenuBar;
 class QToolBar;
 class TSlideContainer;
+class TfmHome;
 class TfmTables;
 class TfmWelcome;
 
@@ -64,6 +65,8 @@ public:
   TSlideContainer* fmContainer = nullptr;
   // The first-start guide in the empty container (see app/auWelcome.h).
   TfmWelcome* fmWelcome = nullptr;
+  // The home view in the empty container once a vehicle exists (see app/auHome.h).
+  TfmHome* fmHome = nullptr;
   QToolBar* ToolBar1 = nullptr;
   QMenuBar* MainMenu1 = nullptr;
 
@@ -125,7 +128,8 @@ private:
   bool FormCloseQuery();
   void FormClose();
   void FormDestroy();
-  void RunDueReminders();
+  // Answers whether the due reminders were shown (where they may have been marked done).
+  bool RunDueReminders();
 
   // The room the window's client area can have on its screen: the available area less the frame.
   QSize RoomOnScreen() const;

@@ -11,6 +11,12 @@ std::optional<double> Quotient(double numerator, double divisor) {
   return r;
 }
 
+bool ChainStartsAfresh(const TFuelRecord& fuel, const TFuelRecord* before) {
+  // Every way through Add for a full fill-up ends with nothing pending and the chain unbroken,
+  // but a top-up's, which carries its fuel on to the next one.
+  return fuel.Partial == 0 && (!before || fuel.ThisOdom != before->ThisOdom);
+}
+
 TFillEconomy TEconomyChain::Add(const TFuelRecord& fuel) {
   TFillEconomy f;
   f.distance = fuel.ThisOdom - fuel.LastOdom;

@@ -28,6 +28,12 @@
 // numerator / divisor; none when the divisor is zero or the result is not a finite number.
 std::optional<double> Quotient(double numerator, double divisor);
 
+// Whether the chain after this fill-up is the same whatever came before the one given as before
+// it (nullptr: none): a full fill-up leaves nothing waiting, unless it only topped up at the
+// reading of the fill-up before. A chain may then start at it, and every fill-up after it gets
+// the figures the whole history gives it.
+bool ChainStartsAfresh(const TFuelRecord& fuel, const TFuelRecord* before);
+
 // The figures of one fill-up in the chain.
 struct TFillEconomy {
   double distance = 0; // this row's own: its reading less its last fill reading (may be negative)

@@ -6,7 +6,9 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <iterator>
 #include <limits>
+#include <optional>
 #include <tuple>
 
 bool HappenedBefore(const TFuelRecord& a, const TFuelRecord& b) {
@@ -38,6 +40,46 @@ TFuelHistory::TFuelHistory(std::vector<TFuelRecord> fuel, const TUnits& u) : uni
 TFuelHistory TFuelHistory::Read(TfmTables& tables, int32_t vehicleId) {
   return TFuelHistory(tables.Rows(ixFuelVehicle, TKeyRange::Equal({IdKey(vehicleId)})),
                       UnitsOfVehicle(tables, vehicleId));
+}
+
+TFuelHistory TFuelHistory::ReadFrom(TfmTables& tables, int32_t vehicleId, int32_t from) {
+  if (IsNoDate(from) || from <= FirstDayNumber)
+    return Read(tables, vehicleId);
+  const ff2::TKeyValue vehicle = IdKey(vehicleId);
+  std::vector<TFuelRecord> fuel =
+      tables.Rows(ixFuelVehicleDate,
+                  TKeyRange::Between({vehicle, DayKey(from)}, {vehicle, DayKey(LastDayNumber)}));
+  // The fill-ups before, walked back a whole date at a time: the index orders a date's fill-ups
+  // by id, the history by reading, so a date is put in order once all of it is read. The fresh
+  // start is one of them (its own figures are not those of the whole history), and the fill-up
+  // before it must be read too, which for the first of a date is the last of the date before.
+  std::vector<TFuelRecord> date;
+  std::optional<TFuelRecord> later; // the first of the date read before this one, in order
+  std::vector<std::vector<TFuelRecord>> dates;
+  const auto endDate = [&]() {
+    std::sort(date.begin(), date.end(), HappenedBefore);
+    bool fresh = later && ChainStartsAfresh(*later, &date.back());
+    for (size_t i = 1; i < date.size() && !fresh; ++i)
+      fresh = ChainStartsAfresh(date[i], &date[i - 1]);
+    later = date.front();
+    dates.push_back(std::move(date));
+    date.clear();
+    return fresh;
+  };
+  tables.Walk(ixFuelVehicleDate,
+              TKeyRange::Between({vehicle, DayKey(FirstDayNumber)}, {vehicle, DayKey(from - 1)}),
+              false, [&](const TFuelRecord& r) {
+                if (!date.empty() && r.Date != date.front().Date && endDate())
+                  return false;
+                date.push_back(r);
+                return true;
+              });
+  if (!date.empty())
+    dates.push_back(std::move(date));
+  for (std::vector<TFuelRecord>& rows : dates)
+    fuel.insert(fuel.end(), std::make_move_iterator(rows.begin()),
+                std::make_move_iterator(rows.end()));
+  return TFuelHistory(std::move(fuel), UnitsOfVehicle(tables, vehicleId));
 }
 
 const TFillUp* TFuelHistory::Find(int32_t fuelId) const {

@@ -52,6 +52,12 @@ public:
   TFuelHistory(std::vector<TFuelRecord> fuel, const TUnits& units);
   // A vehicle's fill-ups, read once through the typed reads, in its units.
   static TFuelHistory Read(TfmTables& tables, int32_t vehicleId);
+  // The same for the fill-ups dated from `from` on, with as few of those before as the chain
+  // needs: it starts at the latest fill-up before `from` after which nothing waits
+  // (ChainStartsAfresh), so that every fill-up from `from` on, and the sums of any range from
+  // there, have the figures of the whole history. Those before `from` may not. With a vehicle of
+  // many years, what one year's figures need is read, not every fill-up. NoDate reads them all.
+  static TFuelHistory ReadFrom(TfmTables& tables, int32_t vehicleId, int32_t from);
 
   const TUnits& Units() const { return units; }
   const std::vector<TFillUp>& FillUps() const { return fillUps; }

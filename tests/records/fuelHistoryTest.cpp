@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <random>
 #include <sstream>
 
 using namespace rovanta::test;
@@ -445,3 +446,71 @@ TEST_F(FuelHistoryTest, TheRealSampleFilesGiveTheirFullToFullAverageInTheStatist
 }
 
 } // namespace
+
+// What a reader of recent fill-ups reads must give every fill-up from its first date on, and the
+// sums of any range from there, the figures of the whole history, however partial, missed and
+// topped-up fill-ups and several fill-ups of one date (entered out of reading order) lie around
+// that date.
+TEST_F(FuelHistoryTest, ReadingFromADateGivesTheFiguresOfTheWholeHistoryFromThatDateOn) {
+  StartProgram();
+  std::mt19937 pick(34);
+  const auto chance = [&pick](int percent) { return int(pick() % 100) < percent; };
+  for (int round = 0; round < 12; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    TVehicleRecord& vehicle = fmTables->VehicleRec;
+    vehicle.Clear();
+    vehicle.Name = "Car";
+    if (round % 2)
+      StoreUnits(vehicle, Metric());
+    int32_t car = -1;
+    fmTables->SaveRecord(rkVehicle, car);
+    // One fill-up on half the days, on the others none or up to three; a quarter of them at the
+    // reading of the one before.
+    std::vector<TFill> fills;
+    double reading = 1000;
+    for (int day = 0; day < 60; ++day) {
+      const int count = chance(50) ? 1 : int(pick() % 4);
+      for (int i = 0; i < count; ++i) {
+        const double last = reading;
+        if (!chance(25))
+          reading += 50 + pick() % 300;
+        fills.push_back({day, last, reading, 5.0 + pick() % 10, chance(30), chance(8)});
+      }
+    }
+    std::shuffle(fills.begin(), fills.end(), pick);
+    for (const TFill& f : fills)
+      Store(car, f);
+
+    const TFuelHistory whole = TFuelHistory::Read(*fmTables, car);
+    ASSERT_EQ(whole.FillUps().size(), fills.size());
+    for (int from = 0; from <= 61; from += 1 + int(pick() % 4)) {
+      SCOPED_TRACE("from day " + std::to_string(from));
+      const TFuelHistory recent = TFuelHistory::ReadFrom(*fmTables, car, Day(from));
+      EXPECT_LE(recent.FillUps().size(), whole.FillUps().size());
+      const auto wholeRows = whole.InRange(Day(from));
+      const auto recentRows = recent.InRange(Day(from));
+      ASSERT_EQ(recentRows.size(), wholeRows.size());
+      for (size_t i = 0; i < wholeRows.size(); ++i) {
+        const TFillEconomy& a = wholeRows[i]->figures;
+        const TFillEconomy& b = recentRows[i]->figures;
+        EXPECT_EQ(recentRows[i]->fuel.InternalID, wholeRows[i]->fuel.InternalID);
+        EXPECT_EQ(Figure(b.economy), Figure(a.economy)) << "fill-up " << i;
+        EXPECT_EQ(b.closesStretch, a.closesStretch) << "fill-up " << i;
+        EXPECT_DOUBLE_EQ(b.stretchVolume, a.stretchVolume) << "fill-up " << i;
+      }
+      for (const int to : {from, from + 7, 61}) {
+        const TFuelSums a = whole.Sums(Day(from), Day(to));
+        const TFuelSums b = recent.Sums(Day(from), Day(to));
+        EXPECT_EQ(b.fillUps, a.fillUps) << "to day " << to;
+        EXPECT_DOUBLE_EQ(b.cost, a.cost) << "to day " << to;
+        EXPECT_DOUBLE_EQ(b.distance, a.distance) << "to day " << to;
+        EXPECT_EQ(Figure(b.AverageEconomy(recent.Units())), Figure(a.AverageEconomy(whole.Units())))
+            << "to day " << to;
+      }
+    }
+    // From the first day on it is the whole history; long after the last, nothing is read but
+    // what leads up to it.
+    EXPECT_EQ(TFuelHistory::ReadFrom(*fmTables, car, Day(0)).FillUps().size(), fills.size());
+    EXPECT_LT(TFuelHistory::ReadFrom(*fmTables, car, Day(400)).FillUps().size(), fills.size());
+  }
+}

@@ -61,26 +61,6 @@ protected:
       TypeInto(w->onumAmount, amount);
   }
   int64_t StoredFuel() { return fmTables->Count(rkFuel); }
-  void SetUnits(int32_t vehicle, const TUnits& units) {
-    TVehicleRecord v;
-    ASSERT_TRUE(fmTables->ReadVehicle(vehicle, v));
-    StoreUnits(v, units);
-    fmTables->WriteVehicle(v);
-    LoadVehicleList();
-  }
-  int32_t StoreFill(int32_t vehicle, int32_t date, double last, double now, double volume,
-                    double amount, bool partial = false, bool missed = false) {
-    TFuelRecord f;
-    f.VehicleIntID = vehicle;
-    f.Date = date;
-    f.LastOdom = last;
-    f.ThisOdom = now;
-    f.Gallons = volume;
-    f.Amount = amount;
-    f.Partial = partial;
-    f.Missed = missed;
-    return Store(rkFuel, fmTables->FuelRec, f);
-  }
   static QString Header(TReportListView* list, int field) {
     for (int c = 0; c < list->model()->columnCount(); ++c)
       if (list->ColumnField(c) == field)

@@ -9,6 +9,7 @@
 #include "core/auSchema.h"
 #include "core/auTables.h"
 #include "core/auTablesInternals.h"
+#include "core/auUnits.h"
 #include "records/auRecordWindow.h"
 #include "widgets/TLabelCombo.h"
 #include "widgets/TReportListView.h"
@@ -81,6 +82,28 @@ protected:
     int32_t id = -1;
     fmTables->SaveRecord(kind, id);
     return id;
+  }
+  // A fill-up stored directly.
+  int32_t StoreFill(int32_t vehicle, int32_t date, double last, double now, double volume,
+                    double amount, bool partial = false, bool missed = false) {
+    TFuelRecord f;
+    f.VehicleIntID = vehicle;
+    f.Date = date;
+    f.LastOdom = last;
+    f.ThisOdom = now;
+    f.Gallons = volume;
+    f.Amount = amount;
+    f.Partial = partial;
+    f.Missed = missed;
+    return Store(rkFuel, fmTables->FuelRec, f);
+  }
+  // The vehicle's units stored directly; the cached vehicle list is reloaded.
+  void SetUnits(int32_t vehicle, const TUnits& units) {
+    TVehicleRecord v;
+    ASSERT_TRUE(fmTables->ReadVehicle(vehicle, v));
+    StoreUnits(v, units);
+    fmTables->WriteVehicle(v);
+    LoadVehicleList();
   }
   int64_t RowsOfVehicle(TRecordKind kind, int32_t vehicleId) {
     ff2::TTable& t = TTablesInternals::Table(*fmTables, kind);
