@@ -248,10 +248,14 @@ TfmFuel::TfmFuel(QWidget* parent)
 void TfmFuel::FollowThisFill() {
   if (!lastFollowsThis)
     return;
-  if (onumThis->IsBlank())
+  if (onumThis->IsBlank()) {
     onumLast->SetBlank();
-  else
-    onumLast->SetValue(onumThis->Value());
+    return;
+  }
+  // Half typed ("1.50" on the way to "1.500,5") the reading is not a number yet: the last one
+  // shown stays until it is.
+  if (const std::optional<double> reading = onumThis->Read(onumThis->text()))
+    onumLast->SetValue(*reading);
 }
 
 void TfmFuel::ShowLastFillHint() {

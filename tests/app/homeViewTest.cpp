@@ -215,7 +215,11 @@ TEST_F(HomeViewTest, AnEmptyFolderShowsTheFirstStartGuideUntilAVehicleExists) {
   ASSERT_NE(add, nullptr);
   ASSERT_NE(import, nullptr);
   Click(add);
-  EXPECT_NE(qobject_cast<TfmVehicleInfo*>(main->CurrentChild()), nullptr);
+  auto* info = qobject_cast<TfmVehicleInfo*>(main->CurrentChild());
+  ASSERT_NE(info, nullptr);
+  // It opens on a new vehicle; given up, the window closes back to the guide.
+  EXPECT_TRUE(info->Editing());
+  Click(info->btnUndo);
   RunGuarded([this] { main->actWindow(); });
   EXPECT_TRUE(Guide()->isVisible());
   EXPECT_FALSE(Home()->isVisible());
