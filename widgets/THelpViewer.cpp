@@ -27,18 +27,19 @@ QString BodyToHtml(const QString& title, const QStringList& lines) {
   const QString body = lines.join(QLatin1Char('\n')).trimmed();
   if (body.startsWith(QLatin1Char('<')))
     return html + body;
-  // Plain text: blank lines part paragraphs, other line breaks are kept.
+  // Plain text: blank lines part paragraphs; the lines of a paragraph flow together, so that it
+  // wraps at the width of the viewer and not where the file's lines end.
   QStringList paragraph;
   auto flush = [&] {
     if (!paragraph.isEmpty())
-      html += QStringLiteral("<p>%1</p>\n").arg(paragraph.join(QStringLiteral("<br>")));
+      html += QStringLiteral("<p>%1</p>\n").arg(paragraph.join(QLatin1Char(' ')));
     paragraph.clear();
   };
   for (const QString& line : body.split(QLatin1Char('\n'))) {
     if (line.trimmed().isEmpty())
       flush();
     else
-      paragraph << line.toHtmlEscaped();
+      paragraph << line.trimmed().toHtmlEscaped();
   }
   flush();
   return html;

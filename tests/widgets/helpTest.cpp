@@ -96,6 +96,12 @@ TEST_F(HelpTest, PlainTopicsShowTheirTextAsWritten) {
   help.ShowContents();
   EXPECT_EQ(help.CurrentContext(), -1);
   EXPECT_TRUE(help.CurrentText().contains("Only topic"));
+  // A paragraph written over several lines flows as one, to wrap at the viewer's width.
+  ASSERT_TRUE(help.LoadText("@context 6 Wrapped\nfirst half\n  second half\n\nnext\n"));
+  ASSERT_TRUE(help.ShowContext(6));
+  EXPECT_TRUE(help.CurrentText().contains("first half second half"))
+      << help.CurrentText().toStdString();
+  EXPECT_FALSE(help.CurrentText().contains("second half next"));
   EXPECT_FALSE(help.LoadText("@context x Bad number\n@contextual 3 not a directive\n"));
 }
 
