@@ -2,6 +2,7 @@
 
 #include "core/auEconomy.h"
 #include "core/auFormats.h"
+#include "core/auTypes.h"
 
 #include <QBuffer>
 #include <QCoreApplication>
@@ -495,14 +496,18 @@ void SaveChartSvg(QChart& chart, const QString& fileName, QSize size) {
 // ---------- the printout ----------
 
 TChartReport::TChartReport(const TStatistics& s, TChartKind k, const QString& v)
-    : statistics(s), kind(k), vehicleText(v) {}
+    : statistics(s), kind(k), vehicleText(v), printedOn(TodayDayNumber()) {}
 
 QString TChartReport::Title() const {
   return ChartKindCaption(kind);
 }
 
-QString TChartReport::VehicleLine() const {
+QString TChartReport::Subtitle() const {
   return QStringLiteral("For: ") + vehicleText;
+}
+
+QString TChartReport::PrintedOnText() const {
+  return FormatShortDate(printedOn);
 }
 
 void TChartReport::Print(TBaseReport& r) {

@@ -4,12 +4,13 @@
 #pragma once
 
 #include "charts/auStatistics.h"
-#include "reports/auReport.h"
-#include "reports/engine/rptFilers.h"
+#include "printing/rptFilers.h"
+#include "printing/rptFrame.h"
 
 #include <QRectF>
 #include <QSize>
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 class QChart;
@@ -51,7 +52,7 @@ void SaveChartSvg(QChart& chart, const QString& fileName, QSize size = kChartPic
 
 // The printout: the frame of the reports, the chart in a box at the top of the first page, then
 // the statistics lines and the table per year.
-class TChartReport : public TFramedReport {
+class TChartReport : public TPageFrameReport {
 public:
   TChartReport(const TStatistics& statistics, TChartKind kind, const QString& vehicleText);
 
@@ -66,7 +67,8 @@ public:
 
 protected:
   QString Title() const override;
-  QString VehicleLine() const override;
+  QString Subtitle() const override;
+  QString PrintedOnText() const override;
 
 private:
   const TStatistics& statistics;
@@ -74,6 +76,7 @@ private:
   QString vehicleText;
   QRectF chartBox;
   QSizeF paperSize;
+  int32_t printedOn; // the day the printout was made, as every report prints it
 };
 
 // The printout as a PDF file, or on a printer; the chart made from the statistics.

@@ -123,7 +123,7 @@ QString TFuelReport::Title() const {
   return QStringLiteral("Vehicle Fuel Report");
 }
 
-QString TFuelReport::VehicleLine() const {
+QString TFuelReport::Subtitle() const {
   return QStringLiteral("For: ") + choice.vehicleText;
 }
 

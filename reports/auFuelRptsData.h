@@ -79,7 +79,7 @@ public:
 
 protected:
   QString Title() const override;
-  QString VehicleLine() const override;
+  QString Subtitle() const override;
   void PrintHeadings(TBaseReport& report) override;
 
 private:

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "core/IMainHost.h"
-#include "reports/engine/rptFilers.h"
+#include "printing/rptFilers.h"
 
 #include <QString>
 #include <QWidget>

@@ -2,7 +2,7 @@
 // printed one per stop.
 #pragma once
 
-#include "reports/engine/rptEngine.h"
+#include "printing/rptEngine.h"
 
 #include <QString>
 #include <QStringList>

@@ -111,7 +111,7 @@ QString TServiceReport::Title() const {
   return QStringLiteral("Vehicle Service Report");
 }
 
-QString TServiceReport::VehicleLine() const {
+QString TServiceReport::Subtitle() const {
   return QStringLiteral("Vehicle: ") + choice.vehicleText;
 }
 

@@ -2,7 +2,7 @@
 // line, four lines a record, boxed and shaded headings on every page), through each step a report
 // goes: written to the report file, loaded again (what the preview does first), one page painted
 // on a screen-sized image, written as a text file and as a PDF. Target: each step under 1 s.
-#include "reports/engine/rptFilers.h"
+#include "printing/rptFilers.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,7 +1,9 @@
 // The charts drawn offscreen from a small log (series and their points), the chart window with its
 // pictures and printout, and rovanta-report's chart and stats commands with their errors.
 #include "charts/auChartsWindow.h"
+#include "core/auFormats.h"
 #include "core/auLabelList.h"
+#include "core/auTypes.h"
 #include "reports/reportDataFixture.h"
 #include "widgets/TDateField.h"
 
@@ -376,6 +378,8 @@ TEST_F(ChartsTest, WindowShowsChartsStatisticsAndSavesThem) {
   const std::string text = PdfText(pdf);
   EXPECT_THAT(text, HasSubstr("Distance per Month"));
   EXPECT_THAT(text, HasSubstr("For: 2004 Ford Focus"));
+  // The frame of the reports, with the day of the printout as every report prints it.
+  EXPECT_THAT(text, HasSubstr("Printed On: " + FormatShortDate(TodayDayNumber()).toStdString()));
   EXPECT_THAT(text, HasSubstr("Average Economy:"));
   EXPECT_THAT(text, HasSubstr("Cost/Mile"));
   EXPECT_EQ(dialogs.unanswered, 0);

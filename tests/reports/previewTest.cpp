@@ -1,13 +1,14 @@
 // The report preview window driven by keys and commands as a person uses it: paging and its
 // enabled commands, zoom and the edit fields' key rules, the keys that close it, bad report files,
 // and the web pages, PDF and printed pages it writes.
-#include "reports/TRenderHTML.h"
-#include "reports/TRenderPreview.h"
+#include "printing/TRenderHTML.h"
+#include "printing/TRenderPreview.h"
+#include "printing/rptDocument.h"
 #include "reports/auPreview.h"
-#include "reports/engine/rptDocument.h"
 
 #include "common/testSupport.h"
 #include "core/auTypes.h"
+#include "printing/rptError.h"
 #include "widgets/dialogService.h"
 
 #include <QAction>
@@ -451,7 +452,7 @@ TEST_F(PreviewTest, BadReportFilesGiveAClearErrorAndNoCrash) {
     try {
       ShowReportPreview(Q(path));
       ADD_FAILURE() << what << ": no error";
-    } catch (const ERovanta& error) {
+    } catch (const ERptError& error) {
       EXPECT_NE(std::string(error.what()).find(path.filename().string()), std::string::npos)
           << what << ": " << error.what();
     }

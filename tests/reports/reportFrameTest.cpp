@@ -2,11 +2,11 @@
 // header and footer of the shared frame, and an error in the body shown after the pages so far are
 // written. Driven through the window's own buttons with scripted dialogs.
 #include "common/testSupport.h"
-#include "reportFixture.h"
 #include "core/auFormats.h"
 #include "core/auLabelList.h"
 #include "core/auTables.h"
 #include "core/auTypes.h"
+#include "printing/reportFixture.h"
 #include "reports/auReport.h"
 #include "reports/auReportFrame.h"
 #include "widgets/TTitleStrip.h"
@@ -59,7 +59,7 @@ protected:
     return vehicleStyle ? QStringLiteral("Vehicle Information")
                         : QStringLiteral("Vehicle Fuel Report");
   }
-  QString VehicleLine() const override { return vehicleStyle ? QString() : "For: " + vehicle; }
+  QString Subtitle() const override { return vehicleStyle ? QString() : "For: " + vehicle; }
   double HeaderFontSize() const override { return vehicleStyle ? 12 : 10; }
   bool FooterSelectsFont() const override { return vehicleStyle; }
   void PrintHeadings(TBaseReport& r) override {

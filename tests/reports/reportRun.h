@@ -3,7 +3,7 @@
 
 #include "common/testSupport.h"
 #include "core/auTypes.h"
-#include "reports/engine/rptFilers.h"
+#include "printing/rptFilers.h"
 
 #include <QString>
 #include <string>

@@ -3,7 +3,7 @@
 #include "reports/auFuelRpts.h"
 #include "reports/auServiceRpts.h"
 #include "reports/auVehicleRpts.h"
-#include "reports/engine/rptFilers.h"
+#include "printing/rptFilers.h"
 #include "common/toolRun.h"
 #include "reports/reportDataFixture.h"
 #include "widgets/TDateField.h"

@@ -11,7 +11,7 @@ class TRenderHTML {
 public:
   // The HTML text of the whole report.
   static QByteArray Html(const TReportDocument& document);
-  // Writes it to a file, whole or not at all: an ERovanta when the file cannot be written, and an
+  // Writes it to a file, whole or not at all: an ERptError when the file cannot be written, and an
   // existing file of that name is then left as it was.
   static void Write(const TReportDocument& document, const QString& fileName);
 };

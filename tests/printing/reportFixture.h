@@ -3,12 +3,18 @@
 // justified), an overwritten notes line, page breaks by RemainingLines and a numbered footer.
 #pragma once
 
-#include "core/auTypes.h"
-#include "reports/engine/rptFilers.h"
+#include "printing/rptFilers.h"
 
 #include <QString>
 #include <QStringList>
 #include <filesystem>
+#include <stdexcept>
+
+// An error of the report's own (a table that cannot be read): the engine passes it on as it is.
+class EReportBodyError : public std::runtime_error {
+public:
+  using std::runtime_error::runtime_error;
+};
 
 class TSampleReport : public TReportEvents {
 public:
@@ -59,7 +65,7 @@ public:
         r.NextLine();
       }
       if (i == failAtRow)
-        throw ERovanta("The fuel table cannot be read.");
+        throw EReportBodyError("The fuel table cannot be read.");
       if (r.RemainingLines() < 11)
         r.NextPage();
     }

@@ -4,7 +4,8 @@
 #include "reportFixture.h"
 
 #include "common/testSupport.h"
-#include "reports/engine/rptFilers.h"
+#include "printing/rptError.h"
+#include "printing/rptFilers.h"
 
 #include <QFontInfo>
 #include <QPrinter>
@@ -237,8 +238,8 @@ TEST(ReportEngine, SavedTabListsAreCopiesAndSavingAnEmptyListDoesNothing) {
     positions(r);
     r.RestoreTabStops(5); // never saved
     positions(r);
-    EXPECT_THROW(r.SaveTabStops(0), ERovanta);
-    EXPECT_THROW(r.RestoreTabStops(11), ERovanta);
+    EXPECT_THROW(r.SaveTabStops(0), ERptError);
+    EXPECT_THROW(r.RestoreTabStops(11), ERptError);
   });
   EXPECT_THAT(seen, ElementsAre(std::vector<double>{0.5, 1.5}, std::vector<double>{0.5, 1.5},
                                 std::vector<double>{4}, std::vector<double>{}));
@@ -290,7 +291,7 @@ TEST(ReportEngine, AfterAnErrorTheFooterIsDrawnThePagesWrittenAndAfterPrintRuns)
   try {
     WriteSampleReport(sample, dir / "fuel.rpt");
     FAIL() << "the error was swallowed";
-  } catch (const ERovanta& e) {
+  } catch (const EReportBodyError& e) {
     EXPECT_STREQ(e.what(), "The fuel table cannot be read.");
   }
   EXPECT_THAT(sample.log,
@@ -304,12 +305,12 @@ TEST(ReportEngine, AfterAnErrorTheFooterIsDrawnThePagesWrittenAndAfterPrintRuns)
   struct TFailsEarly : TSampleReport {
     void BeforePrint(TBaseReport& r) override {
       TSampleReport::BeforePrint(r);
-      throw ERovanta("no table");
+      throw EReportBodyError("no table");
     }
   } early;
   TTextFiler text;
   text.FileName = Q(dir / "early.txt");
-  EXPECT_THROW(text.Execute(early), ERovanta);
+  EXPECT_THROW(text.Execute(early), EReportBodyError);
   EXPECT_THAT(early.log, ElementsAre("before", "after"));
   EXPECT_FALSE(std::filesystem::exists(dir / "early.txt"));
 }
@@ -398,10 +399,10 @@ TEST(ReportEngine, UnwritableTextOrPdfPathIsAnErrorAndLeavesNoFile) {
     TSampleReport textRun, pdfRun;
     TTextFiler text;
     text.FileName = Q(target) + ".txt";
-    EXPECT_THROW(text.Execute(textRun), ERovanta);
+    EXPECT_THROW(text.Execute(textRun), ERptError);
     TPdfFiler pdf;
     pdf.FileName = Q(target) + ".pdf";
-    EXPECT_THROW(pdf.Execute(pdfRun), ERovanta);
+    EXPECT_THROW(pdf.Execute(pdfRun), ERptError);
     // Refused before the report ran: nothing selected, nothing drawn.
     EXPECT_TRUE(textRun.log.isEmpty());
     EXPECT_TRUE(pdfRun.log.isEmpty());
@@ -415,7 +416,7 @@ TEST(ReportEngine, UnwritableTextOrPdfPathIsAnErrorAndLeavesNoFile) {
     TTextFiler text;
     text.FileName = Q(dir / "missing" / "out.txt");
     text.Execute(run);
-  } catch (const ERovanta& e) {
+  } catch (const ERptError& e) {
     EXPECT_THAT(e.what(), HasSubstr("Cannot write the text file"));
     EXPECT_THAT(e.what(), HasSubstr("out.txt"));
   }
@@ -456,7 +457,7 @@ TEST(ReportEngine, FilePrinterPrintsTheReportFileWithPageRangeAndCopies) {
 
   // A report file that is not there any more: the error, and nothing printed.
   printer1.FileName = Q(dir / "gone.rpt");
-  EXPECT_THROW(printTo("gone.pdf", [](QPrinter&) {}), ERovanta);
+  EXPECT_THROW(printTo("gone.pdf", [](QPrinter&) {}), ERptError);
   EXPECT_FALSE(std::filesystem::exists(dir / "gone.pdf"));
 }
 

@@ -3,7 +3,7 @@
 // never write them.
 #include "reportFixture.h"
 
-#include "reports/engine/rptFilers.h"
+#include "printing/rptFilers.h"
 
 #include <QDir>
 #include <QGuiApplication>

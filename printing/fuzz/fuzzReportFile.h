@@ -1,12 +1,12 @@
 // Shared body of the report-file fuzz target and of the test that replays its corpus: arbitrary
 // bytes are read as a report file, once as they are and once with a correct checksum, so that the
-// checks behind the checksum are reached. Reading must end with the document or an ERovanta, never
+// checks behind the checksum are reached. Reading must end with the document or an ERptError, never
 // a crash, a hang or another exception; a document read must be written back to the same bytes'
 // meaning, and its pages must paint.
 #pragma once
 
-#include "core/auTypes.h"
-#include "reports/engine/rptDocument.h"
+#include "printing/rptDocument.h"
+#include "printing/rptError.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -18,7 +18,7 @@ inline bool CheckReportBytes(const QByteArray& bytes, bool paint) {
   TReportDocument doc;
   try {
     doc = TReportDocument::FromBytes(bytes);
-  } catch (const ERovanta&) {
+  } catch (const ERptError&) {
     return false;
   }
   if (!(TReportDocument::FromBytes(doc.ToBytes()) == doc))

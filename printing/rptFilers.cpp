@@ -1,8 +1,9 @@
-#include "reports/engine/rptFilers.h"
+#include "printing/rptFilers.h"
 
-#include "core/auTypes.h"
+#include "printing/rptError.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -21,7 +22,7 @@ class TOutputFile {
 public:
   TOutputFile(const QString& path, const QString& what) : file(path), what(what) {
     if (path.isEmpty())
-      throw ERovanta(QStringLiteral("No name was given for the %1.").arg(what));
+      throw ERptError(QStringLiteral("No name was given for the %1.").arg(what));
     if (!file.open(QIODevice::WriteOnly))
       Fail();
   }
@@ -39,8 +40,8 @@ private:
   [[noreturn]] void Fail() {
     const QString reason = file.errorString();
     file.cancelWriting();
-    throw ERovanta(QStringLiteral("Cannot write the %1 \"%2\": %3")
-                       .arg(what, QDir::toNativeSeparators(file.fileName()), reason));
+    throw ERptError(QStringLiteral("Cannot write the %1 \"%2\": %3")
+                        .arg(what, QDir::toNativeSeparators(file.fileName()), reason));
   }
   QSaveFile file;
   QString what;
@@ -140,7 +141,7 @@ void TTextFiler::Execute(TReportEvents& events) {
 static void WritePdf(const TReportDocument& document, TOutputFile& out,
                      const TPageOverlay& overlay = {}) {
   if (document.PageCount() == 0)
-    throw ERovanta("The report has no pages to write.");
+    throw ERptError("The report has no pages to write.");
   QPdfWriter writer(&out.Device());
   writer.setResolution(kReportUnitsPerInch);
   writer.setTitle(document.Title());
@@ -149,7 +150,7 @@ static void WritePdf(const TReportDocument& document, TOutputFile& out,
   writer.setPageSize(QPageSize(PageInches(document.Pages()[0]), QPageSize::Inch));
   QPainter painter;
   if (!painter.begin(&writer))
-    throw ERovanta("The PDF file cannot be started.");
+    throw ERptError("The PDF file cannot be started.");
   for (int p = 0; p < document.PageCount(); ++p) {
     const TReportPage& page = document.Pages()[static_cast<std::size_t>(p)];
     if (p > 0) {
@@ -201,12 +202,12 @@ void TFilePrinter::Print(const TReportDocument& document, QPrinter& printer,
   printer.setDocName(document.Title());
   QPainter painter;
   if (!painter.begin(&printer))
-    throw ERovanta("The printer cannot be started.");
+    throw ERptError("The printer cannot be started.");
   bool firstSheet = true;
   for (int round = 0; round < rounds; ++round) {
     for (int p = first; p <= last; ++p) {
       if (!firstSheet && !printer.newPage())
-        throw ERovanta("The printer does not take another page.");
+        throw ERptError("The printer does not take another page.");
       firstSheet = false;
       // The page keeps its proportions and sits in the top left corner of the sheet.
       const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
@@ -220,5 +221,35 @@ void TFilePrinter::Print(const TReportDocument& document, QPrinter& printer,
     }
   }
   if (!painter.end())
-    throw ERovanta("The printer did not finish the report.");
+    throw ERptError("The printer did not finish the report.");
+}
+
+// ----- a report into a file of a format -----
+
+TReportFormat ReportFormatOf(const QString& path) {
+  const QString suffix = QFileInfo(path).suffix().toLower();
+  if (suffix == QLatin1String("txt"))
+    return TReportFormat::Text;
+  if (suffix == QLatin1String("pdf"))
+    return TReportFormat::Pdf;
+  return TReportFormat::ReportFile;
+}
+
+template <typename TFiler>
+static void RunFiler(TReportEvents& report, const QString& path, QSizeF paper) {
+  TFiler filer;
+  filer.FileName = path;
+  filer.Setup.paper = paper;
+  filer.Execute(report);
+}
+
+void WriteReport(TReportEvents& report, TReportFormat format, const QString& path, QSizeF paper) {
+  switch (format) {
+  case TReportFormat::ReportFile:
+    return RunFiler<TReportFiler>(report, path, paper);
+  case TReportFormat::Text:
+    return RunFiler<TTextFiler>(report, path, paper);
+  case TReportFormat::Pdf:
+    return RunFiler<TPdfFiler>(report, path, paper);
+  }
 }

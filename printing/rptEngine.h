@@ -4,7 +4,7 @@
 // report file, a text file, a PDF file or printed paper.
 #pragma once
 
-#include "reports/engine/rptDocument.h"
+#include "printing/rptDocument.h"
 
 #include <QSizeF>
 #include <QString>

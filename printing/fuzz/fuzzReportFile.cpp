@@ -1,5 +1,5 @@
 // Fuzz target for the report-file reader (what the preview opens). See fuzzReportFile.h.
-#include "reports/engine/fuzz/fuzzReportFile.h"
+#include "printing/fuzz/fuzzReportFile.h"
 
 #include <QGuiApplication>
 #include <cstddef>

@@ -22,7 +22,7 @@ public:
   TRenderPreview(QScrollArea* scrollBox, double zoom, int shadowDepth);
   ~TRenderPreview() override;
 
-  // Reads a report file and shows its first page. On an error (ERovanta) the report shown before
+  // Reads a report file and shows its first page. On an error (ERptError) the report shown before
   // stays as it was.
   void Load(const QString& fileName);
   const TReportDocument* Document() const { return document.get(); }

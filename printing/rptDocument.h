@@ -47,10 +47,10 @@ struct TReportPage {
 
 // The pages of a finished report, as a report file holds them.
 // Page arguments count from 0 (page 0 is the first page); a page outside 0..PageCount()-1 is an
-// ERovanta.
+// ERptError.
 class TReportDocument {
 public:
-  // ERovanta with a clear message on a damaged, truncated or foreign file.
+  // ERptError with a clear message on a damaged, truncated or foreign file.
   static TReportDocument Load(const QString& path);
   // Writes atomically (no partial file on failure).
   void Save(const QString& path) const;

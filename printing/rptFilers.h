@@ -5,7 +5,7 @@
 // leaves the file as it was.
 #pragma once
 
-#include "reports/engine/rptEngine.h"
+#include "printing/rptEngine.h"
 
 #include <QByteArray>
 #include <QRectF>
@@ -65,3 +65,13 @@ public:
   static void Print(const TReportDocument& document, QPrinter& printer,
                     const TPageOverlay& overlay = {});
 };
+
+enum class TReportFormat { ReportFile, Text, Pdf };
+
+// The format a file name asks for: ".txt" text, ".pdf" PDF, anything else a report file.
+TReportFormat ReportFormatOf(const QString& path);
+
+// Runs the report into a file of the format, on paper of the given size. The file is written whole
+// or not at all (after an error in the body: the pages drawn so far); errors go on to the caller.
+void WriteReport(TReportEvents& report, TReportFormat format, const QString& path,
+                 QSizeF paper = DefaultPaperSize());

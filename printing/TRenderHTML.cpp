@@ -1,7 +1,7 @@
-#include "reports/TRenderHTML.h"
+#include "printing/TRenderHTML.h"
 
-#include "core/auTypes.h"
-#include "reports/engine/rptDocument.h"
+#include "printing/rptDocument.h"
+#include "printing/rptError.h"
 
 #include <QDir>
 #include <QHash>
@@ -135,6 +135,6 @@ void TRenderHTML::Write(const TReportDocument& document, const QString& fileName
   const QByteArray html = Html(document);
   QSaveFile file(fileName);
   if (!file.open(QIODevice::WriteOnly) || file.write(html) != html.size() || !file.commit())
-    throw ERovanta(QStringLiteral("Cannot write the web page \"%1\": %2")
-                       .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    throw ERptError(QStringLiteral("Cannot write the web page \"%1\": %2")
+                        .arg(QDir::toNativeSeparators(fileName), file.errorString()));
 }

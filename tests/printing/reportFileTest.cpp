@@ -1,10 +1,10 @@
 // Report files: what is saved reads back as the same pages, and every damaged, truncated or foreign
 // file is refused with a clear message instead of being shown half.
-#include "reports/engine/rptDocument.h"
+#include "printing/rptDocument.h"
 
 #include "common/testSupport.h"
-#include "core/auTypes.h"
-#include "reports/engine/fuzz/fuzzReportFile.h"
+#include "printing/fuzz/fuzzReportFile.h"
+#include "printing/rptError.h"
 
 #include <QDir>
 #include <QFile>
@@ -64,7 +64,7 @@ QString Q(const std::filesystem::path& p) {
 std::string LoadError(const std::filesystem::path& p) {
   try {
     TReportDocument::Load(Q(p));
-  } catch (const ERovanta& e) {
+  } catch (const ERptError& e) {
     return e.what();
   }
   return "(loaded)";
@@ -177,7 +177,7 @@ TEST(ReportFile, FailedSaveLeavesNoPartialFile) {
   // A folder that does not exist, a "folder" that is a file, and a name held by a folder.
   for (const auto& target :
        {dir / "missing" / "vehicle.rpt", dir / "plain" / "vehicle.rpt", dir / "taken.rpt"}) {
-    EXPECT_THROW(SampleDocument().Save(Q(target)), ERovanta) << target;
+    EXPECT_THROW(SampleDocument().Save(Q(target)), ERptError) << target;
   }
   std::vector<std::string> left;
   for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
@@ -204,7 +204,7 @@ TEST(ReportFile, PaintedPageShowsShadeLineAndText) {
     for (int y = 100; y < 113; ++y)
       dark += image.pixelColor(x, y).lightness() < 128;
   EXPECT_GT(dark, 20);
-  EXPECT_THROW(doc.PaintPage(*std::make_unique<QPainter>(&image), 3, QRectF()), ERovanta);
+  EXPECT_THROW(doc.PaintPage(*std::make_unique<QPainter>(&image), 3, QRectF()), ERptError);
 }
 
 // The inputs the report-file fuzz target found interesting, replayed in every test run (and under

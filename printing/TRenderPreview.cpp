@@ -1,6 +1,6 @@
-#include "reports/TRenderPreview.h"
+#include "printing/TRenderPreview.h"
 
-#include "reports/engine/rptDocument.h"
+#include "printing/rptDocument.h"
 
 #include <QPainter>
 #include <QPaintEvent>

@@ -2,9 +2,9 @@
 // the README ("Report files"). Every count and length is checked against the bytes that are left
 // before anything is allocated or read, and a CRC-32 over the whole file catches damage that would
 // still parse.
-#include "reports/engine/rptDocument.h"
+#include "printing/rptDocument.h"
 
-#include "core/auTypes.h"
+#include "printing/rptError.h"
 
 #include <QFile>
 #include <QDir>
@@ -220,18 +220,18 @@ QByteArray TReportDocument::ToBytes() const {
 static TReportDocument Parse(const QByteArray& bytes, const QString& path) {
   const std::size_t size = static_cast<std::size_t>(bytes.size());
   if (size < sizeof kMagic + 2 || std::memcmp(bytes.constData(), kMagic, sizeof kMagic) != 0)
-    throw ERovanta(QStringLiteral("\"%1\" is not a report file.").arg(NameOf(path)));
+    throw ERptError(QStringLiteral("\"%1\" is not a report file.").arg(NameOf(path)));
   const uint16_t version = qFromLittleEndian<uint16_t>(bytes.constData() + sizeof kMagic);
   if (version != kVersion)
-    throw ERovanta(QStringLiteral("\"%1\" is a report file of a version this program cannot read "
-                                  "(version %2).")
-                       .arg(NameOf(path))
-                       .arg(version));
+    throw ERptError(QStringLiteral("\"%1\" is a report file of a version this program cannot read "
+                                   "(version %2).")
+                        .arg(NameOf(path))
+                        .arg(version));
   const QString damaged =
       QStringLiteral("The report file \"%1\" is damaged or incomplete.").arg(NameOf(path));
   if (size < sizeof kMagic + 2 + 4 || Crc32(bytes.constData(), size - 4) !=
                                           qFromLittleEndian<uint32_t>(bytes.constData() + size - 4))
-    throw ERovanta(damaged);
+    throw ERptError(damaged);
 
   TReportDocument doc;
   try {
@@ -269,9 +269,9 @@ static TReportDocument Parse(const QByteArray& bytes, const QString& path) {
     if (in.Left() != 0)
       throw EDamaged{};
   } catch (const EDamaged&) {
-    throw ERovanta(damaged);
+    throw ERptError(damaged);
   } catch (const ETooManyItems&) {
-    throw ERovanta(TooLarge(path));
+    throw ERptError(TooLarge(path));
   }
   return doc;
 }
@@ -284,17 +284,17 @@ TReportDocument TReportDocument::Load(const QString& path) {
   const QFileInfo info(path);
   QFile file(path);
   if (!info.exists() || !info.isFile() || !file.open(QIODevice::ReadOnly))
-    throw ERovanta(QStringLiteral("Cannot open the report file \"%1\": %2")
-                       .arg(QDir::toNativeSeparators(path),
-                            !info.exists()   ? QStringLiteral("the file does not exist.")
-                            : !info.isFile() ? QStringLiteral("it is not a file.")
-                                             : file.errorString()));
+    throw ERptError(QStringLiteral("Cannot open the report file \"%1\": %2")
+                        .arg(QDir::toNativeSeparators(path),
+                             !info.exists()   ? QStringLiteral("the file does not exist.")
+                             : !info.isFile() ? QStringLiteral("it is not a file.")
+                                              : file.errorString()));
   if (file.size() > kLargestFile)
-    throw ERovanta(TooLarge(path));
+    throw ERptError(TooLarge(path));
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError)
-    throw ERovanta(QStringLiteral("Cannot read the report file \"%1\": %2")
-                       .arg(NameOf(path), file.errorString()));
+    throw ERptError(QStringLiteral("Cannot read the report file \"%1\": %2")
+                        .arg(NameOf(path), file.errorString()));
   return Parse(bytes, path);
 }
 
@@ -302,6 +302,6 @@ void TReportDocument::Save(const QString& path) const {
   const QByteArray bytes = ToBytes();
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    throw ERovanta(QStringLiteral("Cannot write the report file \"%1\": %2")
-                       .arg(QDir::toNativeSeparators(path), file.errorString()));
+    throw ERptError(QStringLiteral("Cannot write the report file \"%1\": %2")
+                        .arg(QDir::toNativeSeparators(path), file.errorString()));
 }

@@ -1,7 +1,7 @@
 // The report document in memory and how its pages are painted on any Qt paint device.
-#include "reports/engine/rptDocument.h"
+#include "printing/rptDocument.h"
 
-#include "core/auTypes.h"
+#include "printing/rptError.h"
 
 #include <QColor>
 #include <QFont>
@@ -35,7 +35,7 @@ uint16_t TReportDocument::FontIndex(const QString& name) {
   if (at >= 0)
     return static_cast<uint16_t>(at);
   if (fonts.size() >= 0xFFFF)
-    throw ERovanta("The report uses too many fonts.");
+    throw ERptError("The report uses too many fonts.");
   fonts.append(name);
   return static_cast<uint16_t>(fonts.size() - 1);
 }
@@ -46,7 +46,7 @@ int TReportDocument::PageCount() const {
 
 const TReportPage& TReportDocument::Page(int page) const {
   if (page < 0 || page >= PageCount())
-    throw ERovanta(QStringLiteral("The report has no page %1.").arg(page + 1));
+    throw ERptError(QStringLiteral("The report has no page %1.").arg(page + 1));
   return pages[static_cast<std::size_t>(page)];
 }
 

@@ -1,0 +1,27 @@
+#include "printing/rptFrame.h"
+
+void TPageFrameReport::PrintHeader(TBaseReport& r) {
+  r.MarginTop(0.5);
+  r.SelectFont(QStringLiteral("Arial"), HeaderFontSize());
+  r.GoToFirstLine();
+  const double middle = r.PaperWidth() / 2;
+  r.PrintCentred(Title(), middle);
+  r.NextLine();
+  const QString subtitle = Subtitle();
+  if (!subtitle.isEmpty()) {
+    r.PrintCentred(subtitle, middle);
+    r.NextLine();
+  }
+  r.PrintCentred(QStringLiteral("Printed On: ") + PrintedOnText(), middle);
+  r.NextLine();
+  r.NextLine();
+  PrintHeadings(r);
+}
+
+void TPageFrameReport::PrintFooter(TBaseReport& r) {
+  if (FooterSelectsFont())
+    r.SelectFont(QStringLiteral("Arial"), 10);
+  r.MarginBottom(0.5);
+  r.PrintFooterText(QStringLiteral("Page ") + QString::number(r.PageNumber()));
+  r.MarginBottom(1);
+}
