@@ -5,6 +5,7 @@
 #include "printing/TRenderPreview.h"
 #include "printing/rptDocument.h"
 #include "printing/rptFilers.h"
+#include "reports/auPreviewIcons.h"
 #include "widgets/busyCursor.h"
 #include "widgets/dialogService.h"
 #include "widgets/guardedConnect.h"
@@ -20,8 +21,6 @@
 #include <QLocale>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPointer>
 #include <QPrinter>
 #include <QRegularExpression>
@@ -41,132 +40,6 @@ const QString kSaveFilter =
 
 // The characters that the window acts on or passes on to the edit fields; others are swallowed.
 const QString kAccepted = QStringLiteral("eEbBwWfFnNpP+-01234567890.\r\b");
-
-// Tool bar pictures, drawn as vectors so they stay sharp on any screen.
-enum class TPicture {
-  Open,
-  Save,
-  Print,
-  First,
-  Previous,
-  Next,
-  Last,
-  ZoomIn,
-  ZoomOut,
-  PageWidth,
-  Page,
-  Exit
-};
-
-QIcon Picture(TPicture kind) {
-  constexpr int side = 24, ratio = 3;
-  QPixmap pixmap(side * ratio, side * ratio);
-  pixmap.setDevicePixelRatio(ratio);
-  pixmap.fill(Qt::transparent);
-  QPainter p(&pixmap);
-  p.setRenderHint(QPainter::Antialiasing);
-  const QColor ink(52, 58, 64), accent(32, 110, 200), paper(250, 250, 250);
-  QPen pen(ink, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-  p.setPen(pen);
-  const auto sheet = [&](const QRectF& r) {
-    p.setBrush(paper);
-    p.drawRect(r);
-  };
-  const auto triangle = [&](double tip, bool right) {
-    QPainterPath path;
-    const double back = right ? tip - 7 : tip + 7;
-    path.moveTo(tip, 12);
-    path.lineTo(back, 6);
-    path.lineTo(back, 18);
-    path.closeSubpath();
-    p.setBrush(accent);
-    p.setPen(QPen(accent, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawPath(path);
-  };
-  const auto bar = [&](double x) {
-    p.setPen(QPen(accent, 2.4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(x, 6), QPointF(x, 18));
-  };
-  const auto magnifier = [&](bool plus) {
-    p.setBrush(paper);
-    p.drawEllipse(QPointF(10, 10), 6.5, 6.5);
-    p.setPen(QPen(ink, 3, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(15, 15), QPointF(20.5, 20.5));
-    p.setPen(QPen(accent, 1.8, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(7, 10), QPointF(13, 10));
-    if (plus)
-      p.drawLine(QPointF(10, 7), QPointF(10, 13));
-  };
-  switch (kind) {
-  case TPicture::Open: {
-    QPainterPath folder;
-    folder.moveTo(3, 19);
-    folder.lineTo(3, 6);
-    folder.lineTo(9, 6);
-    folder.lineTo(11, 8);
-    folder.lineTo(20, 8);
-    folder.lineTo(20, 19);
-    folder.closeSubpath();
-    p.setBrush(QColor(240, 200, 90));
-    p.drawPath(folder);
-    break;
-  }
-  case TPicture::Save:
-    p.setBrush(accent);
-    p.drawRoundedRect(QRectF(4, 4, 16, 16), 2, 2);
-    p.setBrush(paper);
-    p.drawRect(QRectF(7, 4, 10, 6));
-    p.drawRect(QRectF(7, 13, 10, 7));
-    break;
-  case TPicture::Print:
-    sheet(QRectF(7, 3, 10, 6));
-    p.setBrush(QColor(170, 176, 184));
-    p.drawRoundedRect(QRectF(3, 9, 18, 8), 2, 2);
-    sheet(QRectF(7, 14, 10, 7));
-    break;
-  case TPicture::First:
-    bar(6);
-    triangle(8, false);
-    triangle(14, false);
-    break;
-  case TPicture::Previous:
-    triangle(8, false);
-    break;
-  case TPicture::Next:
-    triangle(16, true);
-    break;
-  case TPicture::Last:
-    triangle(10, true);
-    triangle(16, true);
-    bar(18);
-    break;
-  case TPicture::ZoomIn:
-    magnifier(true);
-    break;
-  case TPicture::ZoomOut:
-    magnifier(false);
-    break;
-  case TPicture::PageWidth:
-    sheet(QRectF(5, 3, 14, 18));
-    p.setPen(QPen(accent, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawLine(QPointF(7, 12), QPointF(17, 12));
-    p.drawPolyline(QPolygonF({QPointF(9.5, 9.5), QPointF(7, 12), QPointF(9.5, 14.5)}));
-    p.drawPolyline(QPolygonF({QPointF(14.5, 9.5), QPointF(17, 12), QPointF(14.5, 14.5)}));
-    break;
-  case TPicture::Page:
-    sheet(QRectF(6, 3, 12, 18));
-    p.setPen(QPen(accent, 1.4));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(8.5, 5.5, 7, 13));
-    break;
-  case TPicture::Exit:
-    p.setPen(QPen(QColor(190, 50, 50), 2.4, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(6, 6), QPointF(18, 18));
-    p.drawLine(QPointF(18, 6), QPointF(6, 18));
-    break;
-  }
-  return QIcon(pixmap);
-}
 
 // The zoom as the locale writes a number ("100,0" in Germany).
 QString OneDecimal(double value) {
@@ -237,39 +110,39 @@ void TfmPreview::CreateActions() {
     const char* caption;
     const char* hint;
     QKeySequence shortcut;
-    TPicture picture;
+    TPreviewPicture picture;
     void (TfmPreview::*execute)();
   };
   const TCommand commands[] = {
       {actnFile_Open, "actnFile_Open", "&Open", "Open another report", QKeySequence("Ctrl+O"),
-       TPicture::Open, &TfmPreview::actnFile_OpenExecute},
+       TPreviewPicture::Open, &TfmPreview::actnFile_OpenExecute},
       {actnFile_Save, "actnFile_Save", "&Save As", "Save report", QKeySequence("Ctrl+S"),
-       TPicture::Save, &TfmPreview::actnFile_SaveExecute},
+       TPreviewPicture::Save, &TfmPreview::actnFile_SaveExecute},
       {actnFile_Print, "actnFile_Print", "&Print", "Print report", QKeySequence("Ctrl+P"),
-       TPicture::Print, &TfmPreview::actnFile_PrintExecute},
-      {actnFile_Exit, "actnFile_Exit", "E&xit", "Exit viewer", QKeySequence(), TPicture::Exit,
-       &TfmPreview::actnFile_ExitExecute},
+       TPreviewPicture::Print, &TfmPreview::actnFile_PrintExecute},
+      {actnFile_Exit, "actnFile_Exit", "E&xit", "Exit viewer", QKeySequence(),
+       TPreviewPicture::Exit, &TfmPreview::actnFile_ExitExecute},
       {actnPage_First, "actnPage_First", "&First", "Move to first page", QKeySequence("Ctrl+Home"),
-       TPicture::First, &TfmPreview::actnPage_FirstExecute},
+       TPreviewPicture::First, &TfmPreview::actnPage_FirstExecute},
       {actnPage_Previous, "actnPage_Previous", "&Previous", "Move to previous page",
-       QKeySequence("Ctrl+PgUp"), TPicture::Previous, &TfmPreview::actnPage_PreviousExecute},
+       QKeySequence("Ctrl+PgUp"), TPreviewPicture::Previous, &TfmPreview::actnPage_PreviousExecute},
       {actnPage_Next, "actnPage_Next", "&Next", "Move to next page", QKeySequence("Ctrl+PgDown"),
-       TPicture::Next, &TfmPreview::actnPage_NextExecute},
+       TPreviewPicture::Next, &TfmPreview::actnPage_NextExecute},
       {actnPage_Last, "actnPage_Last", "&Last", "Move to last page", QKeySequence("Ctrl+End"),
-       TPicture::Last, &TfmPreview::actnPage_LastExecute},
+       TPreviewPicture::Last, &TfmPreview::actnPage_LastExecute},
       {actnPage_GotoPage, "actnPage_GotoPage", "&Go to Page #", "Go to specified page",
-       QKeySequence("Ctrl+G"), TPicture::Page, &TfmPreview::actnPage_GotoPageExecute},
-      {actnZoom_In, "actnZoom_In", "Zoom &In", "Zoom In (+)", QKeySequence(), TPicture::ZoomIn,
-       &TfmPreview::actnZoom_InExecute},
-      {actnZoom_Out, "actnZoom_Out", "Zoom &Out", "Zoom Out (-)", QKeySequence(), TPicture::ZoomOut,
-       &TfmPreview::actnZoom_OutExecute},
+       QKeySequence("Ctrl+G"), TPreviewPicture::Page, &TfmPreview::actnPage_GotoPageExecute},
+      {actnZoom_In, "actnZoom_In", "Zoom &In", "Zoom In (+)", QKeySequence(),
+       TPreviewPicture::ZoomIn, &TfmPreview::actnZoom_InExecute},
+      {actnZoom_Out, "actnZoom_Out", "Zoom &Out", "Zoom Out (-)", QKeySequence(),
+       TPreviewPicture::ZoomOut, &TfmPreview::actnZoom_OutExecute},
       {actnZoom_Page, "actnZoom_Page", "Fit to &Page", "Zoom to fit page", QKeySequence("Ctrl+F"),
-       TPicture::Page, &TfmPreview::actnZoom_PageExecute},
+       TPreviewPicture::Page, &TfmPreview::actnZoom_PageExecute},
       {actnZoom_PageWidth, "actnZoom_PageWidth", "Fit to Page &Width", "Zoom to fit page width",
-       QKeySequence("Ctrl+W"), TPicture::PageWidth, &TfmPreview::actnZoom_PageWidthExecute},
+       QKeySequence("Ctrl+W"), TPreviewPicture::PageWidth, &TfmPreview::actnZoom_PageWidthExecute},
   };
   for (const TCommand& c : commands) {
-    c.action = new QAction(Picture(c.picture), QString::fromUtf8(c.caption), this);
+    c.action = new QAction(PreviewPicture(c.picture), QString::fromUtf8(c.caption), this);
     c.action->setObjectName(QString::fromUtf8(c.name));
     c.action->setToolTip(QString::fromUtf8(c.hint));
     c.action->setShortcut(c.shortcut);
