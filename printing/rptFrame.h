@@ -17,8 +17,8 @@ public:
   void PrintFooter(TBaseReport& report) override;
 
 protected:
-  virtual QString Title() const = 0;              // "Vehicle Fuel Report"
-  virtual QString Subtitle() const { return {}; } // "For: 2004 Ford Focus"; no line when empty
+  virtual QString Title() const = 0;              // the name of the report
+  virtual QString Subtitle() const { return {}; } // what it is about; no line when empty
   // The day of the printout as the reader is shown dates.
   virtual QString PrintedOnText() const = 0;
   virtual double HeaderFontSize() const { return 10; }
