@@ -2,7 +2,7 @@
 // rows. Vehicles are numbered in the file and the other sections name them by that number; labels
 // are written as their texts. The README describes the layout.
 #include "core/auUnits.h"
-#include "exchange/exLayouts.h"
+#include "exchange/exLayoutSupport.h"
 
 #include <algorithm>
 #include <cmath>
