@@ -6,7 +6,6 @@
 #include "reminders/auMarkDone.h"
 #include "reminders/auReminderDue.h"
 #include "reminders/auReminderLook.h"
-#include "reminders/auShowReminder.h"
 #include "reminders/audlgedreminder.h"
 #include "widgets/TTabListBox.h"
 #include "widgets/TTitleStrip.h"
