@@ -1,26 +1,22 @@
-// Export: Rovanta's own CSV (its layout is the one exRovantaCsv.cpp reads) and LubeLogger's
-// import layouts.
+// Export: Rovanta's own CSV (exRovantaCsv.h has its layout, exLayoutRovanta.cpp reads it) and
+// LubeLogger's import layouts.
 #include "core/auFormats.h"
 #include "core/auFuelHistory.h"
 #include "core/auTables.h"
 #include "core/auUnits.h"
 #include "exchange/exExport.h"
+#include "exchange/exRovantaCsv.h"
 
 #include <QDate>
 #include <QStringList>
 #include <algorithm>
 #include <charconv>
 #include <map>
+#include <span>
 
 namespace {
 
-const char* const kMarker = "#Rovanta CSV";
-const char* const kVersion = "1";
-
-const QStringList kDistanceCodes = {QStringLiteral("mi"), QStringLiteral("km")};
-const QStringList kVolumeCodes = {QStringLiteral("gal"), QStringLiteral("impgal"), QStringLiteral("l")};
-const QStringList kEconomyCodes = {QStringLiteral("mpg"), QStringLiteral("mpgimp"),
-                                   QStringLiteral("l/100km"), QStringLiteral("km/l")};
+namespace csv = rovanta::csv;
 
 // ---------- writing ----------
 
@@ -63,6 +59,9 @@ public:
     Field(IsNoDate(day) ? QString() : DayNumberToQDate(day).toString(Qt::ISODate));
   }
   void Row(std::initializer_list<const char*> fields) {
+    Row(std::span(fields.begin(), fields.end()));
+  }
+  void Row(std::span<const char* const> fields) {
     for (const char* f : fields)
       Field(f);
     End();
@@ -97,8 +96,8 @@ public:
   }
 
   QByteArray Run() {
-    w.Plain(QString::fromLatin1(kMarker));
-    w.Plain(QString::fromLatin1(kVersion));
+    w.Plain(QString::fromLatin1(csv::kMarker));
+    w.Plain(QString::fromLatin1(csv::kVersion));
     w.End();
     WriteLabels();
     WriteVehicles();
@@ -119,15 +118,16 @@ private:
   bool Exported(int32_t vehicleId) const { return numbers.count(vehicleId) > 0; }
   int Number(int32_t vehicleId) const { return numbers.at(vehicleId); }
 
-  void Section(const char* title) {
+  // The section's title line after a blank one, and its header.
+  void Section(csv::TSection section) {
     w.End();
-    w.Plain(QStringLiteral("#") + QString::fromLatin1(title));
+    w.Plain(QStringLiteral("#") + QString::fromLatin1(csv::kSections[section].title));
     w.End();
+    w.Row(csv::kSections[section].columns);
   }
 
   void WriteLabels() {
-    Section("Labels");
-    w.Row({"Kind", "Label"});
+    Section(csv::sLabels);
     std::vector<const TLabelRecord*> sorted;
     for (const auto& [id, l] : labels)
       if (l.Kind < lkNone && !l.Label.empty())
@@ -143,10 +143,7 @@ private:
   }
 
   void WriteVehicles() {
-    Section("Vehicles");
-    w.Row({"Vehicle", "Name", "Make", "Model", "Year", "VIN", "License", "Registration Date",
-           "Registration Fee", "Driver", "Distance Unit", "Volume Unit", "Economy Unit", "Currency",
-           "Comments"});
+    Section(csv::sVehicles);
     for (const TVehicleRecord& v : vehicles) {
       const TUnits u = UnitsOf(v);
       w.Whole(Number(v.InternalID));
@@ -159,9 +156,9 @@ private:
       w.Date(v.RegDate);
       w.Number(v.RegFee);
       w.Field(Label(v.Driver));
-      w.Field(kDistanceCodes[u.distance]);
-      w.Field(kVolumeCodes[u.volume]);
-      w.Field(kEconomyCodes[u.economy]);
+      w.Field(csv::kDistanceCodes[u.distance]);
+      w.Field(csv::kVolumeCodes[u.volume]);
+      w.Field(csv::kEconomyCodes[u.economy]);
       w.Field(u.currency);
       w.Field(v.Comments);
       w.End();
@@ -169,9 +166,7 @@ private:
   }
 
   void WriteFuel() {
-    Section("Fuel");
-    w.Row({"Vehicle", "Date", "Odometer Last Fill", "Odometer", "Station", "Quantity", "Cost",
-           "Partial", "Missed", "Comments"});
+    Section(csv::sFuel);
     std::vector<TFuelRecord> rows;
     for (TFuelRecord& r : AllRows<TFuelRecord>(t))
       if (Exported(r.VehicleIntID))
@@ -198,9 +193,7 @@ private:
   }
 
   void WriteService() {
-    Section("Service");
-    w.Row({"Vehicle", "Date", "Invoice", "Odometer", "Station", "Technician", "Item", "Cost",
-           "Comments"});
+    Section(csv::sService);
     std::vector<TServiceRecord> rows;
     for (TServiceRecord& r : AllRows<TServiceRecord>(t))
       if (Exported(r.VehicleIntID))
@@ -224,9 +217,7 @@ private:
   }
 
   void WriteInsurance() {
-    Section("Insurance");
-    w.Row({"Vehicle", "Agent", "Carrier", "Address", "City", "State", "Zip", "Telephone", "Fax",
-           "Expires", "Email", "Web", "Comments"});
+    Section(csv::sInsurance);
     std::vector<TInsuranceRecord> rows;
     for (TInsuranceRecord& r : AllRows<TInsuranceRecord>(t))
       if (Exported(r.VehicleIntID))
@@ -253,9 +244,7 @@ private:
   }
 
   void WritePurchases() {
-    Section("Purchase");
-    w.Row({"Vehicle", "Purchased From", "Address", "City", "State", "Zip", "Telephone", "Date",
-           "Person", "Email", "Web", "Price", "Tax", "Comments"});
+    Section(csv::sPurchase);
     std::vector<TPurchaseRecord> rows;
     for (TPurchaseRecord& r : AllRows<TPurchaseRecord>(t))
       if (Exported(r.VehicleIntID))
@@ -283,8 +272,7 @@ private:
   }
 
   void WriteAccessories() {
-    Section("Accessories");
-    w.Row({"Vehicle", "Accessory", "Price"});
+    Section(csv::sAccessories);
     std::vector<TAccessoryRecord> rows;
     for (TAccessoryRecord& r : AllRows<TAccessoryRecord>(t))
       if (Exported(r.VehicleIntID))
@@ -301,9 +289,7 @@ private:
   }
 
   void WriteReminders() {
-    Section("Reminders");
-    w.Row({"Vehicle", "Vehicle Name", "Text", "Date", "Odometer", "Repeat Months",
-           "Repeat Distance", "Lead Days", "Lead Distance"});
+    Section(csv::sReminders);
     for (const TReminderRecord& r : AllRows<TReminderRecord>(t)) {
       // A reminder of a vehicle since deleted stays with its vehicle name; it goes with a whole
       // export, not with one of chosen vehicles.

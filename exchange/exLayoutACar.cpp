@@ -1,7 +1,7 @@
 // aCar: bare section titles ("Metadata", "Vehicles", "Fill-Up Records", "Event Records", in older
 // files "Service Records" and "Expense Records"); the date format is stated in the metadata,
 // numbers are written as the locale writes them ("106,421", "$3.969"), units per vehicle and row.
-#include "exchange/exLayouts.h"
+#include "exchange/exLayoutSupport.h"
 
 namespace {
 

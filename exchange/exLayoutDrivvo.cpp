@@ -2,7 +2,7 @@
 // headers in the language of the app. A refuelling row holds up to three fuels; the first is
 // imported. The odometer's header carries the distance unit; full tank is a yes/no in the
 // language; a visit's items are rows sharing a time stamp. The file names no vehicle.
-#include "exchange/exLayouts.h"
+#include "exchange/exLayoutSupport.h"
 
 #include <QFileInfo>
 

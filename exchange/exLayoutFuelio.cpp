@@ -1,7 +1,7 @@
 // Fuelio: the backup CSV, in sections ("## Vehicle", "## Log", "## CostCategories", "## Costs",
 // and others not imported). The vehicle row states its units by number; the log's "Price" is the
 // total; costs name their category by id, and reminders are kept among the costs.
-#include "exchange/exLayouts.h"
+#include "exchange/exLayoutSupport.h"
 
 #include <algorithm>
 #include <limits>

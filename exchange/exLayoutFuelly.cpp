@@ -4,7 +4,7 @@
 // The web export writes its units only in the header ("mpg, miles, gallons" or "km/l, km,
 // litres") and the price per unit, not the total. The phone app writes "Gas" and "Service" rows,
 // a time beside the date, "Full" or "Partial", and money with its sign.
-#include "exchange/exLayouts.h"
+#include "exchange/exLayoutSupport.h"
 
 #include <cmath>
 

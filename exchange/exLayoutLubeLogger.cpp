@@ -1,7 +1,7 @@
 // LubeLogger: its fuel export and import sample (one vehicle a file, no vehicle named in it), its
 // service, repair and upgrade exports, and its older service and tax samples. Dates and numbers
 // follow the server's locale; flags are "True" and "False".
-#include "exchange/exLayouts.h"
+#include "exchange/exLayoutSupport.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -1,8 +1,9 @@
 // Rovanta's own CSV: one UTF-8 file of sections, each a title line ("#Fuel"), a header and its
 // rows. Vehicles are numbered in the file and the other sections name them by that number; labels
-// are written as their texts. The README describes the layout.
+// are written as their texts. The README describes the layout; exRovantaCsv.h has its names.
 #include "core/auUnits.h"
-#include "exchange/exLayouts.h"
+#include "exchange/exLayoutSupport.h"
+#include "exchange/exRovantaCsv.h"
 
 #include <algorithm>
 #include <cmath>
@@ -12,11 +13,8 @@
 
 namespace {
 
-
-const QStringList kDistanceCodes = {QStringLiteral("mi"), QStringLiteral("km")};
-const QStringList kVolumeCodes = {QStringLiteral("gal"), QStringLiteral("impgal"), QStringLiteral("l")};
-const QStringList kEconomyCodes = {QStringLiteral("mpg"), QStringLiteral("mpgimp"),
-                                   QStringLiteral("l/100km"), QStringLiteral("km/l")};
+namespace csv = rovanta::csv;
+namespace col = rovanta::csv::col;
 
 // ---------- reading ----------
 
@@ -29,13 +27,21 @@ public:
     const auto found = positions.find(name);
     if (found != positions.end())
       return found->second;
-    return positions[name] = columns.Find({name});
+    return positions[name] = int(columns.Keys().indexOf(HeaderKey(QString::fromUtf8(name))));
   }
 
 private:
   TCsvColumns columns;
-  std::unordered_map<const char*, int> positions; // by the reader's own name texts
+  std::unordered_map<const char*, int> positions; // by the layout's own name texts
 };
+
+// The section of a title (a HeaderKey); sSectionCount for one the layout does not have.
+csv::TSection SectionOf(const QString& title) {
+  for (int s = 0; s < csv::sSectionCount; ++s)
+    if (title == QString::fromLatin1(csv::kSections[s].title).toLower())
+      return csv::TSection(s);
+  return csv::sSectionCount;
+}
 
 class TRovantaReader {
 public:
@@ -47,17 +53,17 @@ public:
   void Run() {
     set.dateOrder = TDateOrder::YMD;
     const int lines = int(std::max(file.bytes.count('\n'), file.bytes.count('\r')));
-    QString section;
+    csv::TSection section = csv::sSectionCount;
     bool inSection = false, headerRead = false;
     TSectionColumns c;
     file.ForEachRow([&](const TCsvRowView& row) {
       if (IsTitle(row)) {
-        section = SectionTitle(row.ToRow());
+        section = SectionOf(SectionTitle(row.ToRow()));
         inSection = true;
         headerRead = false;
         // The fill-ups are most of a file: room for the rows left is made at once, not grown
         // by doubling while they are read.
-        if (section == u"fuel" && set.fuel.capacity() == 0)
+        if (section == csv::sFuel && set.fuel.capacity() == 0)
           set.fuel.reserve(size_t(std::max(0, lines - row.line)));
         return true;
       }
@@ -98,7 +104,8 @@ private:
     }
     const auto value = ParseExactNumber(text);
     if (!value) {
-      Problem(row, QStringLiteral("\"%1\" is no number (%2)").arg(text.toString(), QString::fromUtf8(name)));
+      Problem(row, QStringLiteral("\"%1\" is no number (%2)")
+                       .arg(text.toString(), HeaderKey(QString::fromUtf8(name))));
       return false;
     }
     out = *value;
@@ -137,7 +144,7 @@ private:
 
   // The set's vehicle of a file number; -1 (a problem) for a number no vehicle row gave.
   bool Vehicle(const TCsvRowView& row, TSectionColumns& c, int& out, bool mayBeEmpty = false) {
-    const QStringView key = row.Field(c.Find("vehicle")).trimmed();
+    const QStringView key = row.Field(c.Find(col::kVehicle)).trimmed();
     if (key.isEmpty() && mayBeEmpty) {
       out = -1;
       return true;
@@ -157,37 +164,41 @@ private:
     return true;
   }
 
-  void ReadRow(const QString& section, TSectionColumns& c, const TCsvRowView& row) {
-    if (section == u"labels")
-      ReadLabel(c, row);
-    else if (section == u"vehicles")
-      ReadVehicle(c, row);
-    else if (section == u"fuel")
-      ReadFuel(c, row);
-    else if (section == u"service")
-      ReadService(c, row);
-    else if (section == u"insurance")
-      ReadInsurance(c, row);
-    else if (section == u"purchase")
-      ReadPurchase(c, row);
-    else if (section == u"accessories")
-      ReadAccessory(c, row);
-    else if (section == u"reminders")
-      ReadReminder(c, row);
+  void ReadRow(csv::TSection section, TSectionColumns& c, const TCsvRowView& row) {
+    switch (section) {
+    case csv::sLabels:
+      return ReadLabel(c, row);
+    case csv::sVehicles:
+      return ReadVehicle(c, row);
+    case csv::sFuel:
+      return ReadFuel(c, row);
+    case csv::sService:
+      return ReadService(c, row);
+    case csv::sInsurance:
+      return ReadInsurance(c, row);
+    case csv::sPurchase:
+      return ReadPurchase(c, row);
+    case csv::sAccessories:
+      return ReadAccessory(c, row);
+    case csv::sReminders:
+      return ReadReminder(c, row);
+    case csv::sSectionCount:
+      return; // a section of a later version: nothing of it is read
+    }
   }
 
   void ReadLabel(TSectionColumns& c, const TCsvRowView& row) {
-    const QString kind = Text(row, c, "kind").trimmed();
+    const QString kind = Text(row, c, col::kKind).trimmed();
     for (int k = 0; k < lkNone; ++k)
       if (kind.compare(QString::fromLatin1(LabelKindCaption(TLabelKind(k))), Qt::CaseInsensitive) == 0) {
-        set.labels.push_back({TLabelKind(k), Text(row, c, "label")});
+        set.labels.push_back({TLabelKind(k), Text(row, c, col::kLabel)});
         return;
       }
     Problem(row, QStringLiteral("\"%1\" is no kind of label").arg(kind));
   }
 
   void ReadVehicle(TSectionColumns& c, const TCsvRowView& row) {
-    const QString key = Text(row, c, "vehicle").trimmed();
+    const QString key = Text(row, c, col::kVehicle).trimmed();
     if (key.isEmpty() || vehicles.count(key)) {
       Problem(row, QStringLiteral("the vehicle number \"%1\" is missing or given twice").arg(key));
       return;
@@ -195,21 +206,21 @@ private:
     TImportVehicle v;
     v.key = key;
     TVehicleRecord& r = v.record;
-    r.Name = Text(row, c, "name");
-    v.make = Text(row, c, "make");
-    v.model = Text(row, c, "model");
-    v.year = Text(row, c, "year");
-    v.driver = Text(row, c, "driver");
-    r.IDNr = Text(row, c, "vin");
-    r.LicenseNr = Text(row, c, "license");
-    r.Comments = Text(row, c, "comments").toStdString();
-    if (!Figure(row, c, "registration fee", r.RegFee))
+    r.Name = Text(row, c, col::kName);
+    v.make = Text(row, c, col::kMake);
+    v.model = Text(row, c, col::kModel);
+    v.year = Text(row, c, col::kYear);
+    v.driver = Text(row, c, col::kDriver);
+    r.IDNr = Text(row, c, col::kVin);
+    r.LicenseNr = Text(row, c, col::kLicense);
+    r.Comments = Text(row, c, col::kComments).toStdString();
+    if (!Figure(row, c, col::kRegistrationFee, r.RegFee))
       return;
     if (r.RegFee < 0) {
       Problem(row, QStringLiteral("The Registration Fee can not be negative"));
       return;
     }
-    const QString registered = Text(row, c, "registration date").trimmed();
+    const QString registered = Text(row, c, col::kRegistrationDate).trimmed();
     if (!registered.isEmpty()) {
       const auto day = ParseCsvDate(registered, TDateOrder::YMD);
       if (!day) {
@@ -219,9 +230,12 @@ private:
       r.RegDate = day->day;
     }
     TUnits u;
-    const auto distance = kDistanceCodes.indexOf(Text(row, c, "distance unit").trimmed().toLower());
-    const auto volume = kVolumeCodes.indexOf(Text(row, c, "volume unit").trimmed().toLower());
-    const auto economy = kEconomyCodes.indexOf(Text(row, c, "economy unit").trimmed().toLower());
+    const auto distance =
+        csv::kDistanceCodes.indexOf(Text(row, c, col::kDistanceUnit).trimmed().toLower());
+    const auto volume =
+        csv::kVolumeCodes.indexOf(Text(row, c, col::kVolumeUnit).trimmed().toLower());
+    const auto economy =
+        csv::kEconomyCodes.indexOf(Text(row, c, col::kEconomyUnit).trimmed().toLower());
     if (distance < 0 || volume < 0 || economy < 0) {
       Problem(row, QStringLiteral("the units are not given as the layout writes them"));
       return;
@@ -229,7 +243,7 @@ private:
     u.distance = TDistanceUnit(distance);
     u.volume = TVolumeUnit(volume);
     u.economy = TEconomyUnit(economy);
-    u.currency = Text(row, c, "currency").trimmed().toUpper();
+    u.currency = Text(row, c, col::kCurrency).trimmed().toUpper();
     SetUnits(r, u);
     v.unitsGiven = true;
     vehicles[key] = int(set.vehicles.size());
@@ -241,18 +255,18 @@ private:
     f.file = file.name;
     f.line = row.line;
     double last = 0;
-    if (!Vehicle(row, c, f.vehicle) || !Figure(row, c, "odometer last fill", last) ||
-        !Figure(row, c, "odometer", f.odometer) || !Figure(row, c, "quantity", f.volume) ||
-        !Figure(row, c, "cost", f.cost))
+    if (!Vehicle(row, c, f.vehicle) || !Figure(row, c, col::kOdometerLastFill, last) ||
+        !Figure(row, c, col::kOdometer, f.odometer) || !Figure(row, c, col::kQuantity, f.volume) ||
+        !Figure(row, c, col::kCost, f.cost))
       return;
     // Without the reading before, the import chains the fill-ups itself.
-    if (!Text(row, c, "odometer last fill").trimmed().isEmpty())
+    if (!Text(row, c, col::kOdometerLastFill).trimmed().isEmpty())
       f.lastOdometer = last;
-    Date(row, c, "date", f.date);
-    f.station = Shared(row, c, "station");
-    f.partial = ParseYesNo(Text(row, c, "partial")).value_or(false);
-    f.missed = ParseYesNo(Text(row, c, "missed")).value_or(false);
-    f.notes = Text(row, c, "comments");
+    Date(row, c, col::kDate, f.date);
+    f.station = Shared(row, c, col::kStation);
+    f.partial = ParseYesNo(Text(row, c, col::kPartial)).value_or(false);
+    f.missed = ParseYesNo(Text(row, c, col::kMissed)).value_or(false);
+    f.notes = Text(row, c, col::kComments);
     set.fuel.push_back(f);
   }
 
@@ -260,15 +274,15 @@ private:
     TImportService s;
     s.file = file.name;
     s.line = row.line;
-    if (!Vehicle(row, c, s.vehicle) || !Figure(row, c, "odometer", s.odometer) ||
-        !Figure(row, c, "cost", s.cost))
+    if (!Vehicle(row, c, s.vehicle) || !Figure(row, c, col::kOdometer, s.odometer) ||
+        !Figure(row, c, col::kCost, s.cost))
       return;
-    Date(row, c, "date", s.date);
-    s.invoice = Text(row, c, "invoice");
-    s.station = Shared(row, c, "station");
-    s.technician = Shared(row, c, "technician");
-    s.item = Shared(row, c, "item");
-    s.notes = Text(row, c, "comments");
+    Date(row, c, col::kDate, s.date);
+    s.invoice = Text(row, c, col::kInvoice);
+    s.station = Shared(row, c, col::kStation);
+    s.technician = Shared(row, c, col::kTechnician);
+    s.item = Shared(row, c, col::kItem);
+    s.notes = Text(row, c, col::kComments);
     set.service.push_back(s);
   }
 
@@ -279,18 +293,18 @@ private:
     if (!Vehicle(row, c, i.vehicle))
       return;
     TInsuranceRecord& r = i.record;
-    i.agent = Text(row, c, "agent");
-    i.carrier = Text(row, c, "carrier");
-    i.state = Text(row, c, "state");
-    r.Address = Text(row, c, "address");
-    r.City = Text(row, c, "city");
-    r.Zip = Text(row, c, "zip");
-    r.Telephone = Text(row, c, "telephone");
-    r.Fax = Text(row, c, "fax");
-    r.Email = Text(row, c, "email");
-    r.URL = Text(row, c, "web");
-    r.Comments = Text(row, c, "comments").toStdString();
-    Date(row, c, "expires", i.expires);
+    i.agent = Text(row, c, col::kAgent);
+    i.carrier = Text(row, c, col::kCarrier);
+    i.state = Text(row, c, col::kState);
+    r.Address = Text(row, c, col::kAddress);
+    r.City = Text(row, c, col::kCity);
+    r.Zip = Text(row, c, col::kZip);
+    r.Telephone = Text(row, c, col::kTelephone);
+    r.Fax = Text(row, c, col::kFax);
+    r.Email = Text(row, c, col::kEmail);
+    r.URL = Text(row, c, col::kWeb);
+    r.Comments = Text(row, c, col::kComments).toStdString();
+    Date(row, c, col::kExpires, i.expires);
     set.insurance.push_back(i);
   }
 
@@ -299,28 +313,28 @@ private:
     p.file = file.name;
     p.line = row.line;
     TPurchaseRecord& r = p.record;
-    if (!Vehicle(row, c, p.vehicle) || !Figure(row, c, "price", r.Price) ||
-        !Figure(row, c, "tax", r.Tax))
+    if (!Vehicle(row, c, p.vehicle) || !Figure(row, c, col::kPrice, r.Price) ||
+        !Figure(row, c, col::kTax, r.Tax))
       return;
-    p.from = Text(row, c, "purchased from");
-    p.state = Text(row, c, "state");
-    r.Address = Text(row, c, "address");
-    r.City = Text(row, c, "city");
-    r.Zip = Text(row, c, "zip");
-    r.Telephone = Text(row, c, "telephone");
-    r.Person = Text(row, c, "person");
-    r.Email = Text(row, c, "email");
-    r.URL = Text(row, c, "web");
-    r.Comments = Text(row, c, "comments").toStdString();
-    Date(row, c, "date", p.date);
+    p.from = Text(row, c, col::kPurchasedFrom);
+    p.state = Text(row, c, col::kState);
+    r.Address = Text(row, c, col::kAddress);
+    r.City = Text(row, c, col::kCity);
+    r.Zip = Text(row, c, col::kZip);
+    r.Telephone = Text(row, c, col::kTelephone);
+    r.Person = Text(row, c, col::kPerson);
+    r.Email = Text(row, c, col::kEmail);
+    r.URL = Text(row, c, col::kWeb);
+    r.Comments = Text(row, c, col::kComments).toStdString();
+    Date(row, c, col::kDate, p.date);
     set.purchases.push_back(p);
   }
 
   void ReadAccessory(TSectionColumns& c, const TCsvRowView& row) {
     TImportAccessory a;
-    if (!Vehicle(row, c, a.vehicle) || !Figure(row, c, "price", a.price))
+    if (!Vehicle(row, c, a.vehicle) || !Figure(row, c, col::kPrice, a.price))
       return;
-    a.item = Text(row, c, "accessory");
+    a.item = Text(row, c, col::kAccessory);
     set.accessories.push_back(a);
   }
 
@@ -330,23 +344,24 @@ private:
     m.line = row.line;
     TReminderRecord& r = m.record;
     double mileage = 0, months = 0, distance = 0, days = 0, lead = 0;
-    if (!Vehicle(row, c, m.vehicle, true) || !Figure(row, c, "odometer", mileage) ||
-        !Figure(row, c, "repeat months", months) || !Figure(row, c, "repeat distance", distance) ||
-        !Figure(row, c, "lead days", days) || !Figure(row, c, "lead distance", lead))
+    if (!Vehicle(row, c, m.vehicle, true) || !Figure(row, c, col::kOdometer, mileage) ||
+        !Figure(row, c, col::kRepeatMonths, months) ||
+        !Figure(row, c, col::kRepeatDistance, distance) || !Figure(row, c, col::kLeadDays, days) ||
+        !Figure(row, c, col::kLeadDistance, lead))
       return;
     for (double v : {mileage, months, distance, days, lead})
       if (v < 0 || v > double(std::numeric_limits<int32_t>::max()) || v != std::floor(v)) {
         Problem(row, QStringLiteral("a reminder's figures are whole numbers from 0 to 2,147,483,647"));
         return;
       }
-    r.VehicleName = Text(row, c, "vehicle name");
-    r.RemindText = Text(row, c, "text").toStdString();
+    r.VehicleName = Text(row, c, col::kVehicleName);
+    r.RemindText = Text(row, c, col::kText).toStdString();
     r.Mileage = int32_t(mileage);
     r.IntervalMonths = int32_t(months);
     r.IntervalDist = int32_t(distance);
     r.LeadDays = int32_t(days);
     r.LeadDist = int32_t(lead);
-    Date(row, c, "date", m.date);
+    Date(row, c, col::kDate, m.date);
     set.reminders.push_back(m);
   }
 
@@ -362,7 +377,7 @@ private:
 
 bool RecognisesRovanta(const TCsvFile& file) {
   const TCsvRow* first = file.Head();
-  return first && HeaderKey(first->At(0)) == u"#rovanta csv";
+  return first && HeaderKey(first->At(0)) == HeaderKey(QString::fromLatin1(csv::kMarker));
 }
 
 void ReadRovanta(const TCsvFile& file, TImportSet& set) {

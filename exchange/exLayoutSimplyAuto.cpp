@@ -1,7 +1,7 @@
 // Simply Auto: one Fuel_Log.csv for every kind of record (Record Type 0 fuel, 1 service,
 // 2 expense, 4 an odometer reading alone), its date in three columns, and the vehicles in
 // Vehicles.csv beside it when that file is there.
-#include "exchange/exLayouts.h"
+#include "exchange/exLayoutSupport.h"
 
 #include <QDir>
 #include <QFile>

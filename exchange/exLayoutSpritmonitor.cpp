@@ -2,7 +2,7 @@
 // commas, sometimes Windows-1252; headers in English or German. The fill-up's type is 1 full,
 // 2 partial, 3 the first one, 0 a fill-up whose consumption is not valid. The files name no
 // vehicle.
-#include "exchange/exLayouts.h"
+#include "exchange/exLayoutSupport.h"
 
 #include <QFileInfo>
 

@@ -9,7 +9,7 @@
 
 #include "core/IMainHost.h"
 #include "core/auTypes.h"
-#include "reminders/auShowReminder.h"
+#include "reminders/auReminderLook.h"
 
 #include <QWidget>
 #include <unordered_map>

@@ -19,6 +19,7 @@
 #include <QStringList>
 #include "rovantaVersion.h"
 #include "tools/toolSupport.h"
+#include "tools/toolVehicles.h"
 
 #include <exception>
 #include <iostream>
@@ -147,30 +148,6 @@ TArgs ParseArgs(const QStringList& args) {
   return a;
 }
 
-// The vehicle an argument names: its id, else its name (letter case ignored).
-int32_t FindVehicle(const QString& argument) {
-  const QString wanted = argument.trimmed();
-  bool isNumber = false;
-  const int id = wanted.toInt(&isNumber);
-  QStringList listing;
-  std::vector<int32_t> named;
-  for (const TVehicleRecord& v : VehicleList) {
-    if (isNumber && v.InternalID == id)
-      return id;
-    if (v.Name.ToQString().trimmed().compare(wanted, Qt::CaseInsensitive) == 0)
-      named.push_back(v.InternalID);
-    listing << QStringLiteral("  %1  %2").arg(v.InternalID).arg(v.Name.ToQString());
-  }
-  if (named.size() == 1)
-    return named.front();
-  const QString vehicles = listing.isEmpty() ? QStringLiteral("the data folder has no vehicles")
-                                             : QStringLiteral("the vehicles are:\n") + listing.join(u'\n');
-  if (named.size() > 1)
-    throw ERovanta(QStringLiteral("more than one vehicle is called \"%1\"; give its id, %2")
-                       .arg(argument, vehicles));
-  throw ERovanta(QStringLiteral("no vehicle \"%1\"; %2").arg(argument, vehicles));
-}
-
 QString UnitsText(const TUnits& u) {
   static const char* const distance[] = {"miles", "kilometres"};
   static const char* const volume[] = {"US gallons", "imperial gallons", "litres"};
@@ -260,7 +237,7 @@ void RunImport(const TArgs& a) {
   options.dryRun = a.dryRun;
   options.defaultUnits = DefaultUnitsForLocale(QLocale());
   if (!a.vehicles.isEmpty())
-    options.intoVehicle = FindVehicle(a.vehicles.front());
+    options.intoVehicle = rovanta::tools::FindVehicle(a.vehicles.front()).InternalID;
   PlanImportVehicles(tables, set, options.intoVehicle);
   const TImportCounts counts = ApplyImport(tables, set, options);
   PrintSummary(tables, set, counts, a.dryRun, options.defaultUnits);
@@ -280,7 +257,7 @@ void RunExport(const TArgs& a) {
     throw ERovanta(QStringLiteral("%1 is in the data folder; write the export elsewhere").arg(a.out));
   std::vector<int32_t> ids;
   for (const QString& v : a.vehicles)
-    ids.push_back(FindVehicle(v));
+    ids.push_back(rovanta::tools::FindVehicle(v).InternalID);
   if (a.format.compare(QStringLiteral("lubelogger"), Qt::CaseInsensitive) == 0) {
     // LubeLogger keeps a file per vehicle: rows of several vehicles would be mixed up there.
     if (ids.empty() && VehicleList.size() == 1)

@@ -13,6 +13,7 @@
 #include "reports/auVehicleRptsData.h"
 #include "rovantaVersion.h"
 #include "tools/toolSupport.h"
+#include "tools/toolVehicles.h"
 
 #include <QApplication>
 #include <QDate>
@@ -285,47 +286,11 @@ TArgs ParseArgs(const QStringList& argv) {
   return a;
 }
 
-// A failure of the run: unknown vehicle or item, unreadable data, unwritable output.
+// A failure of the run: unknown service item, unreadable data, unwritable output.
 class EFailure : public std::runtime_error {
 public:
   explicit EFailure(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
-
-QString VehicleListing() {
-  QStringList lines;
-  for (const TVehicleRecord& v : VehicleList)
-    lines << QStringLiteral("  %1  %2 (%3)")
-                 .arg(v.InternalID)
-                 .arg(v.Name.ToQString(), VehicleComboText(v).trimmed());
-  return lines.isEmpty() ? QStringLiteral("the data folder has no vehicles")
-                         : QStringLiteral("the vehicles are:\n") + lines.join('\n');
-}
-
-// The vehicle an argument names: its id, else its name, else its year, make and model as the
-// report windows list it; letter case and surrounding blanks do not count.
-const TVehicleRecord& FindVehicleNamed(const QString& argument, const QString& dataFolder) {
-  const QString wanted = argument.trimmed();
-  bool isNumber = false;
-  const int id = wanted.toInt(&isNumber);
-  if (isNumber)
-    for (const TVehicleRecord& v : VehicleList)
-      if (v.InternalID == id)
-        return v;
-  for (auto text : {+[](const TVehicleRecord& v) { return v.Name.ToQString().trimmed(); },
-                    +[](const TVehicleRecord& v) { return VehicleComboText(v).trimmed(); }}) {
-    std::vector<const TVehicleRecord*> found;
-    for (const TVehicleRecord& v : VehicleList)
-      if (text(v).compare(wanted, Qt::CaseInsensitive) == 0)
-        found.push_back(&v);
-    if (found.size() == 1)
-      return *found.front();
-    if (found.size() > 1)
-      throw EFailure(QStringLiteral("more than one vehicle is called \"%1\"; give its id, %2")
-                         .arg(argument, VehicleListing()));
-  }
-  throw EFailure(QStringLiteral("no vehicle \"%1\" in %2; %3")
-                     .arg(argument, dataFolder, VehicleListing()));
-}
 
 int32_t FindServiceItem(const QString& argument) {
   QStringList items;
@@ -356,7 +321,7 @@ void CheckOutputIsNoTable(const QString& output, const QString& dataFolder) {
 }
 
 std::unique_ptr<TFramedReport> MakeReport(TfmTables& tables, const TArgs& a) {
-  const TVehicleRecord& vehicle = FindVehicleNamed(a.vehicle, a.data);
+  const TVehicleRecord& vehicle = rovanta::tools::FindVehicle(a.vehicle, {true, a.data});
   const QString vehicleText = VehicleComboText(vehicle);
   switch (a.report) {
   case TReportKind::Fuel: {
@@ -398,7 +363,7 @@ void RunFigures(TfmTables& tables, const TArgs& a) {
   TStatisticsChoice choice;
   QString vehicleText = QStringLiteral("All Vehicles");
   if (!a.all) {
-    const TVehicleRecord& vehicle = FindVehicleNamed(a.vehicle, a.data);
+    const TVehicleRecord& vehicle = rovanta::tools::FindVehicle(a.vehicle, {true, a.data});
     choice.vehicle = vehicle.InternalID;
     vehicleText = VehicleComboText(vehicle).trimmed();
   }
