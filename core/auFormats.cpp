@@ -2,7 +2,7 @@
 
 #include "core/auTypes.h"
 #include "core/auUnits.h"
-#include "widgets/TDateField.h"
+#include "widgets/localeDates.h"
 
 #include <QLocale>
 #include <QHash>
@@ -49,14 +49,14 @@ QString FormatInteger(long long value) {
 }
 
 QChar DateSeparator() {
-  return TDateField::LocaleSeparator();
+  return LocaleDateSeparator();
 }
 
 QString FormatRowDate(int32_t day) {
   if (IsNoDate(day))
     return QString();
   // The lists show a date as the date fields do, so that what is read is what is typed.
-  return TDateField::FormatDate(DayNumberToQDate(day));
+  return FormatLocaleDate(DayNumberToQDate(day));
 }
 
 QString FormatShortDate(int32_t day) {

@@ -5,6 +5,7 @@
 #include "records/auRecordChecks.h"
 #include "common/localeScope.h"
 #include "records/recordTestSupport.h"
+#include "views/auLabelCombos.h"
 #include "widgets/TDateField.h"
 #include "widgets/TMemo.h"
 #include "widgets/TNumericField.h"

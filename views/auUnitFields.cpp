@@ -1,4 +1,4 @@
-#include "records/auUnitFields.h"
+#include "views/auUnitFields.h"
 
 #include "core/auFormats.h"
 #include "core/auSettings.h"
