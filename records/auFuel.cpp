@@ -1,9 +1,9 @@
 #include "records/auFuel.h"
 
 #include "core/auFormats.h"
+#include "core/auRecordChecks.h"
 #include "core/auTools.h"
 #include "core/auUnits.h"
-#include "records/auRecordChecks.h"
 #include "views/auLabelCombos.h"
 #include "views/auListViews.h"
 #include "views/auUnitFields.h"

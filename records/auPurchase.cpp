@@ -1,6 +1,7 @@
 #include "records/auPurchase.h"
 
 #include "core/auLabelList.h"
+#include "core/auRecordChecks.h"
 #include "core/auTables.h"
 #include "core/auTools.h"
 #include "records/auAccessory.h"
@@ -48,17 +49,7 @@ TfmRecordWindow::TOptions PurchaseOptions() {
   return o;
 }
 
-void RequireNotNegative(double value, const char* message) {
-  if (!std::isfinite(value) || value < 0)
-    throw ERovanta(message);
-}
-
 } // namespace
-
-void CheckPurchaseRecord(const TPurchaseRecord& purchase) {
-  RequireNotNegative(purchase.Price, "The Price can not be negative");
-  RequireNotNegative(purchase.Tax, "The Tax can not be negative");
-}
 
 TfmPurchase::TfmPurchase(QWidget* parent) : TfmRecordWindow(PurchaseOptions(), parent) {
   RequireTables().ClearBuffers();

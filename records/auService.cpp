@@ -1,7 +1,7 @@
 #include "records/auService.h"
 
 #include "core/auFormats.h"
-#include "records/auRecordChecks.h"
+#include "core/auRecordChecks.h"
 #include "views/auLabelCombos.h"
 #include "views/auListViews.h"
 #include "views/auUnitFields.h"

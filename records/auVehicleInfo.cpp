@@ -2,10 +2,10 @@
 
 #include "core/auFormats.h"
 #include "core/auLabelList.h"
+#include "core/auRecordChecks.h"
 #include "core/auSettings.h"
 #include "core/auTables.h"
 #include "core/auTools.h"
-#include "records/auRecordChecks.h"
 #include "views/auLabelCombos.h"
 #include "views/auUnitFields.h"
 #include "widgets/TDateField.h"

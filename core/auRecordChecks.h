@@ -19,9 +19,11 @@ void CheckFuelRecord(const TFuelRecord& fuel, const TUnits& units);
 void CheckFuelFigures(const TFuelRecord& fuel, const TUnits& units);
 // A date is required; odometer and cost are not negative, and the reading fits its field.
 void CheckServiceRecord(const TServiceRecord& service);
+// Price and tax are no negative amounts. Every field may be empty.
+void CheckPurchaseRecord(const TPurchaseRecord& purchase);
 // The figures of a reminder, each within what its field in the reminder window takes.
 void CheckReminderFigures(const TReminderRecord& reminder);
 
 // The largest figures the windows' fields take.
-constexpr double kMaxReading = 9999999999.9;  // an odometer reading
-constexpr double kMaxVolume = 9999999.99;     // the quantity of a fill-up
+constexpr double kMaxReading = 9999999999.9; // an odometer reading
+constexpr double kMaxVolume = 9999999.99;    // the quantity of a fill-up
