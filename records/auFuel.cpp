@@ -69,13 +69,8 @@ int Compare(const std::optional<double>& a, const std::optional<double>& b) {
   return a ? Compare(*a, *b) : 0;
 }
 
-// "Mile", but "km": a column and the figures beside the fields have little room.
-QString PerDistance(const TUnits& u) {
-  return u.distance == duMiles ? DistanceUnitSingular(u) : DistanceUnitShort(u);
-}
-
 QString CostPerDistanceCaption(const TUnits& u) {
-  return QStringLiteral("Cost/") + PerDistance(u);
+  return QStringLiteral("Cost/") + PerDistanceUnit(u);
 }
 
 QString EconomyText(const std::optional<double>& economy) {
@@ -332,7 +327,7 @@ void TfmFuel::ShowFigures(int32_t fuelId) {
   lblEconomy->setText(f.economy ? FormatFixed(*f.economy) + QLatin1Char(' ') + EconomyUnit(units)
                                 : QString());
   lblCostPerDistance->setText(f.costPerDistance ? CostPerDistanceText(f.costPerDistance, units) +
-                                                      QLatin1Char('/') + PerDistance(units)
+                                                      QLatin1Char('/') + PerDistanceUnit(units)
                                                 : QString());
 }
 
