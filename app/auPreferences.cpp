@@ -1,7 +1,7 @@
 #include "app/auPreferences.h"
 
 #include "core/auSettings.h"
-#include "records/auUnitFields.h"
+#include "views/auUnitFields.h"
 #include "widgets/dialogService.h"
 
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "core/auFormats.h"
 #include "core/auLabelList.h"
 #include "core/auTools.h"
-#include "reports/auReportFrame.h"
+#include "views/auVehicleCombos.h"
 #include "widgets/TDateField.h"
 #include "widgets/TEnterNavigator.h"
 #include "widgets/TSlideContainer.h"

@@ -2,7 +2,7 @@
 
 #include "core/auTypes.h"
 #include "core/auUnits.h"
-#include "widgets/TDateField.h"
+#include "widgets/localeDates.h"
 
 #include <QLocale>
 #include <QHash>
@@ -49,14 +49,14 @@ QString FormatInteger(long long value) {
 }
 
 QChar DateSeparator() {
-  return TDateField::LocaleSeparator();
+  return LocaleDateSeparator();
 }
 
 QString FormatRowDate(int32_t day) {
   if (IsNoDate(day))
     return QString();
   // The lists show a date as the date fields do, so that what is read is what is typed.
-  return TDateField::FormatDate(DayNumberToQDate(day));
+  return FormatLocaleDate(DayNumberToQDate(day));
 }
 
 QString FormatShortDate(int32_t day) {
@@ -104,31 +104,43 @@ QString DistanceUnitShort(const TUnits& u) {
 
 namespace {
 
-// The names of each volume unit, in the order of the stored numbers: plural, singular, short.
+// The names of each volume unit, in the order of the stored numbers: plural, singular, short,
+// chosen by, in a sentence.
 struct TVolumeNames {
   const char* plural;
   const char* singular;
   const char* shortName;
+  const char* choice;
+  const char* inWords;
 };
-constexpr TVolumeNames kVolumeNames[] = {{"Gallons", "Gallon", "Gals."},
-                                         {"Imperial Gallons", "Imperial Gallon", "Imp. Gals."},
-                                         {"Litres", "Litre", "L"}};
+constexpr TVolumeNames kVolumeNames[] = {
+    {"Gallons", "Gallon", "Gals.", "US Gallons", "US gallons"},
+    {"Imperial Gallons", "Imperial Gallon", "Imp. Gals.", "Imperial Gallons", "imperial gallons"},
+    {"Litres", "Litre", "L", "Litres", "litres"}};
+const TVolumeNames& VolumeNames(TVolumeUnit unit) {
+  return kVolumeNames[unit == vuImperialGallons || unit == vuLitres ? unit : 0];
+}
 const TVolumeNames& VolumeNames(const TUnits& u) {
-  return kVolumeNames[u.volume == vuImperialGallons || u.volume == vuLitres ? u.volume : 0];
+  return VolumeNames(u.volume);
 }
 
-// The names of each economy display, in the order of the stored numbers: short, heading.
+// The names of each economy display, in the order of the stored numbers: short, heading, chosen
+// by.
 struct TEconomyNames {
   const char* shortName;
   const char* caption;
+  const char* choice;
 };
-constexpr TEconomyNames kEconomyNames[] = {{"MPG", "Miles Per Gallon"},
-                                           {"MPG (Imp.)", "Miles Per Imperial Gallon"},
-                                           {"L/100 km", "L/100 km"},
-                                           {"km/L", "km/L"}};
+constexpr TEconomyNames kEconomyNames[] = {
+    {"MPG", "Miles Per Gallon", "Miles per US Gallon"},
+    {"MPG (Imp.)", "Miles Per Imperial Gallon", "Miles per Imperial Gallon"},
+    {"L/100 km", "L/100 km", "L/100 km"},
+    {"km/L", "km/L", "km/L"}};
+const TEconomyNames& EconomyNames(TEconomyUnit unit) {
+  return kEconomyNames[unit >= euMilesPerUSGallon && unit <= euKmPerLitre ? unit : 0];
+}
 const TEconomyNames& EconomyNames(const TUnits& u) {
-  return kEconomyNames[u.economy >= euMilesPerUSGallon && u.economy <= euKmPerLitre ? u.economy
-                                                                                     : 0];
+  return EconomyNames(u.economy);
 }
 
 } // namespace
@@ -147,6 +159,28 @@ QString EconomyUnit(const TUnits& u) {
 }
 QString EconomyCaption(const TUnits& u) {
   return QString::fromLatin1(EconomyNames(u).caption);
+}
+
+QString PerDistanceUnit(const TUnits& u) {
+  return u.distance == duKilometres ? DistanceUnitShort(u) : DistanceUnitSingular(u);
+}
+
+QString DistanceUnitChoice(TDistanceUnit unit) {
+  TUnits u;
+  u.distance = unit;
+  return DistanceUnit(u);
+}
+QString VolumeUnitChoice(TVolumeUnit unit) {
+  return QString::fromLatin1(VolumeNames(unit).choice);
+}
+QString EconomyUnitChoice(TEconomyUnit unit) {
+  return QString::fromLatin1(EconomyNames(unit).choice);
+}
+
+QString UnitsInWords(const TUnits& u) {
+  return QStringLiteral("%1, %2%3")
+      .arg(DistanceUnit(u).toLower(), QString::fromLatin1(VolumeNames(u).inWords),
+           u.currency.isEmpty() ? QString() : QStringLiteral(", ") + u.currency);
 }
 
 namespace {

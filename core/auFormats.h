@@ -48,6 +48,9 @@ QString VolumeUnitShort();      // "Gals."
 // The same names and money in a vehicle's own units (core/auUnits.h). For US units (TUnits())
 // every one answers exactly what the function without units answers.
 struct TUnits;
+enum TDistanceUnit : int32_t;
+enum TVolumeUnit : int32_t;
+enum TEconomyUnit : int32_t;
 QString DistanceUnit(const TUnits& units);         // "Miles", "Kilometres"
 QString DistanceUnitSingular(const TUnits& units); // "Mile", "Kilometre"
 QString DistanceUnitShort(const TUnits& units);    // "mi", "km"
@@ -57,6 +60,17 @@ QString VolumeUnitShort(const TUnits& units);      // "Gals.", "Imp. Gals.", "L"
 QString EconomyUnit(const TUnits& units);          // "MPG", "MPG (Imp.)", "L/100 km", "km/L"
 // The economy as a heading: "Miles Per Gallon", "Miles Per Imperial Gallon", "L/100 km", "km/L".
 QString EconomyCaption(const TUnits& units);
+// What a cost is per where there is little room (a column, the figures beside the fields):
+// "Mile", but "km".
+QString PerDistanceUnit(const TUnits& units);
+// The names a unit is chosen by (the vehicle's and the preferences' unit fields).
+QString DistanceUnitChoice(TDistanceUnit unit); // "Miles", "Kilometres"
+QString VolumeUnitChoice(TVolumeUnit unit);     // "US Gallons", "Imperial Gallons", "Litres"
+// "Miles per US Gallon", "Miles per Imperial Gallon", "L/100 km", "km/L"
+QString EconomyUnitChoice(TEconomyUnit unit);
+// The measures in a sentence, with the currency code when the units name one:
+// "miles, US gallons", "kilometres, litres, EUR".
+QString UnitsInWords(const TUnits& units);
 // The currency's ISO 4217 code: the vehicle's, or the system's when it has none ("USD").
 QString CurrencyCode(const TUnits& units);
 // The currency's sign as the system writes it ("$", "€", "£"); where the system writes the

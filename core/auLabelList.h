@@ -1,16 +1,13 @@
-// The cached lists and the pick-list routines.
+// The cached lists.
 //
-// The windows never show raw ids. Every label-valued field is a TLabelCombo whose entries are label
-// texts with the label's InternalID attached, and the vehicle, fuel and service lists are drawn
-// from in-memory copies of their tables. The lists below own their records; a list view row points
-// at the cached record itself, so std::list is used for the addresses that stay put while the list
-// grows. A cached list is only as fresh as its last load: saving or deleting rows leaves it as
-// it was.
+// The windows never show raw ids. The pick lists and list views (views/) are drawn from in-memory
+// copies of the label, vehicle, fuel and service tables. The lists below own their records; a list
+// view row points at the cached record itself, so std::list is used for the addresses that stay
+// put while the list grows. A cached list is only as fresh as its last load: saving or deleting
+// rows leaves it as it was.
 //
-// A view filled by FillVehicleView, FillFuelView or FillServiceView is emptied by the next load or
-// free of that list, in the same step, before the records go: a view is never left pointing at a
-// record that no longer exists. Rows a window adds itself (AddRow of a record it appended to the
-// list) belong to the same view and go with it.
+// Every load or free of a list tells the release hook first, before the records go, so that
+// whatever shows rows of the list lets go of them in the same step.
 //
 // Everything works on fmTables and runs on the user-interface thread.
 #pragma once
@@ -22,10 +19,6 @@
 #include <cstdint>
 #include <list>
 #include <vector>
-
-class QComboBox;
-class TLabelCombo;
-class TReportListView;
 
 // ---------- the cached lists ----------
 
@@ -51,22 +44,9 @@ void AddToLabelList(const TLabelRecord& label);
 // record whose label was deleted shows a blank.
 QString LabelText(int32_t id);
 void FreeLabelList();
-
-// ---------- label combos ----------
-
-// Empties the combo and adds every cached label of the kind, in LabelList order. A plain combo (a
-// drop-down list without typing) gets each label's id as the item's user data.
-void FillLabelCombo(TLabelKind kind, TLabelCombo* combo);
-void FillLabelCombo(TLabelKind kind, QComboBox* combo);
-// For the moment the user leaves a label combo: a typed text that matches no entry (letter case
-// ignored) is offered as a new label through ConfirmNewLabel; whatever the answer, the focus then
-// goes where the user was moving it (back to the combo when that is gone or unavailable), as a
-// Tab takes it. Answers the id of the label made, -1 when none was.
-int32_t CheckNewLabel(TLabelCombo* combo, TLabelKind kind);
-// Asks "Add New <caption> "<text>"" and, on Yes, stores the text as a new label of the kind, adds it
-// to the combo's list and selects it, and appends it to LabelList. On No the text stays as typed.
-// Answers the id of the label made, -1 when none was.
-int32_t ConfirmNewLabel(TLabelCombo* combo, TLabelKind kind);
+// Stores the text as a new label of the kind and appends it to LabelList. Answers the label as
+// stored: its id, and its text cut to what the column keeps.
+TLabelRecord StoreNewLabel(TLabelKind kind, const QString& text);
 
 // The labels a window made through "Add New" for the record it edits. They belong to that record:
 // saved, it keeps them; undone or cancelled, they go again, each one that nothing stored uses by
@@ -86,17 +66,6 @@ private:
   std::vector<int32_t> ids;
 };
 
-// ---------- combo selection ----------
-// Both work on a TLabelCombo and on a plain combo whose items carry the id as their user data;
-// a TLabelCombo passed as a plain combo is still treated as a TLabelCombo.
-
-// -1 removes the selection and empties the text; an id that no entry carries leaves no selection.
-void SelectComboID(TLabelCombo* combo, int32_t id);
-void SelectComboID(QComboBox* combo, int32_t id);
-// The id of the selected entry; -1 when none is selected or the text is empty.
-int32_t SelectedComboID(TLabelCombo* combo);
-int32_t SelectedComboID(QComboBox* combo);
-
 // ---------- vehicles ----------
 
 // Rebuilds VehicleList from the vehicles table, walked from its first row.
@@ -104,12 +73,6 @@ void LoadVehicleList();
 // The text a vehicle is listed under in a vehicle combo: its year, make and model label texts
 // joined by single blanks (an unknown label leaves its place empty, blanks included).
 QString VehicleComboText(const TVehicleRecord& vehicle);
-// Empties the combo and adds every cached vehicle, in list order, with its InternalID attached.
-void FillVehicleCombo(TLabelCombo* combo);
-void FillVehicleCombo(QComboBox* combo);
-// Empties the view and adds one row per cached vehicle; each row points at the cached record. The
-// view is emptied again when VehicleList is loaded or freed.
-void FillVehicleView(TReportListView* view);
 void FreeVehicleList();
 
 // ---------- fuel and service rows ----------
@@ -118,16 +81,12 @@ void FreeVehicleList();
 // every exit. Views filled from the previous list are emptied first; their windows refill them.
 void LoadFuelList();
 void LoadServiceList();
-// Empty the view and add, in list order, a row for each cached record of the vehicle.
-void FillFuelView(TReportListView* view, int32_t vehicleId);
-void FillServiceView(TReportListView* view, int32_t vehicleId);
 void FreeFuelList();
 void FreeServiceList();
 
-// ---------- all lists ----------
+// ---------- release hook ----------
 
-// After the table files were replaced or rebuilt (a restore, finished or failed, or a pack): the
-// label and vehicle lists are read again from the tables, the fuel and service lists too while a
-// view lists them (otherwise they are let go, and the next window to list them reads them), and
-// every view filled from a list is filled again from the new rows.
-void ReloadCachedLists();
+// Called with the address of a cached list (&VehicleList, &FuelList, &ServiceList) just before a
+// load or a free lets go of its records. One hook: the list views' registry sets it.
+using TListReleaseHook = void (*)(const void* list);
+void SetListReleaseHook(TListReleaseHook hook);

@@ -1,10 +1,9 @@
 // Storing an import: every table in one transaction.
 #include "core/auFormats.h"
 #include "core/auFuelHistory.h"
+#include "core/auRecordChecks.h"
 #include "core/auTables.h"
 #include "exchange/exImport.h"
-#include "records/auPurchase.h"
-#include "records/auRecordChecks.h"
 
 #include <QHash>
 

@@ -6,6 +6,7 @@
 #include "core/auTools.h"
 #include "core/auUnits.h"
 #include "exchange/exExport.h"
+#include "views/auListViews.h"
 #include "widgets/TTitleStrip.h"
 #include "widgets/dialogService.h"
 #include "widgets/guardedConnect.h"

@@ -2,6 +2,7 @@
 
 #include "core/auLabelList.h"
 #include "core/auTables.h"
+#include "views/auListViews.h"
 #include "widgets/TEnterNavigator.h"
 #include "widgets/TTabListBox.h"
 #include "widgets/TTitleStrip.h"

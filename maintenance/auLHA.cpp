@@ -8,6 +8,7 @@
 #include "core/auTypes.h"
 #include "engine/ffEngine.h"
 #include "maintenance/auRestoreFiles.h"
+#include "views/auListViews.h"
 #include "widgets/TMeter.h"
 #include "widgets/TRovantaApplication.h"
 #include "widgets/busyCursor.h"

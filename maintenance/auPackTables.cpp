@@ -8,6 +8,7 @@
 #include "maintenance/auArchiveWindow.h"
 #include "maintenance/auLHA.h"
 #include "maintenance/auProgress.h"
+#include "views/auListViews.h"
 #include "widgets/TRovantaApplication.h"
 #include "widgets/TTitleStrip.h"
 #include "widgets/dialogService.h"

@@ -1,10 +1,12 @@
 #include "records/auFuel.h"
 
 #include "core/auFormats.h"
+#include "core/auRecordChecks.h"
 #include "core/auTools.h"
 #include "core/auUnits.h"
-#include "records/auRecordChecks.h"
-#include "records/auUnitFields.h"
+#include "views/auLabelCombos.h"
+#include "views/auListViews.h"
+#include "views/auUnitFields.h"
 #include "widgets/TDateField.h"
 #include "widgets/TLabelCombo.h"
 #include "widgets/TMemo.h"
@@ -67,13 +69,8 @@ int Compare(const std::optional<double>& a, const std::optional<double>& b) {
   return a ? Compare(*a, *b) : 0;
 }
 
-// "Mile", but "km": a column and the figures beside the fields have little room.
-QString PerDistance(const TUnits& u) {
-  return u.distance == duMiles ? DistanceUnitSingular(u) : DistanceUnitShort(u);
-}
-
 QString CostPerDistanceCaption(const TUnits& u) {
-  return QStringLiteral("Cost/") + PerDistance(u);
+  return QStringLiteral("Cost/") + PerDistanceUnit(u);
 }
 
 QString EconomyText(const std::optional<double>& economy) {
@@ -330,7 +327,7 @@ void TfmFuel::ShowFigures(int32_t fuelId) {
   lblEconomy->setText(f.economy ? FormatFixed(*f.economy) + QLatin1Char(' ') + EconomyUnit(units)
                                 : QString());
   lblCostPerDistance->setText(f.costPerDistance ? CostPerDistanceText(f.costPerDistance, units) +
-                                                      QLatin1Char('/') + PerDistance(units)
+                                                      QLatin1Char('/') + PerDistanceUnit(units)
                                                 : QString());
 }
 

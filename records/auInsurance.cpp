@@ -4,6 +4,7 @@
 #include "core/auTables.h"
 #include "core/auTools.h"
 #include "records/auOwnedRecord.h"
+#include "views/auLabelCombos.h"
 #include "widgets/TCodeField.h"
 #include "widgets/TDateField.h"
 #include "widgets/TLabelCombo.h"

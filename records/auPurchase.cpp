@@ -1,11 +1,13 @@
 #include "records/auPurchase.h"
 
 #include "core/auLabelList.h"
+#include "core/auRecordChecks.h"
 #include "core/auTables.h"
 #include "core/auTools.h"
 #include "records/auAccessory.h"
 #include "records/auOwnedRecord.h"
-#include "records/auUnitFields.h"
+#include "views/auLabelCombos.h"
+#include "views/auUnitFields.h"
 #include "widgets/TCodeField.h"
 #include "widgets/TDateField.h"
 #include "widgets/TLabelCombo.h"
@@ -47,17 +49,7 @@ TfmRecordWindow::TOptions PurchaseOptions() {
   return o;
 }
 
-void RequireNotNegative(double value, const char* message) {
-  if (!std::isfinite(value) || value < 0)
-    throw ERovanta(message);
-}
-
 } // namespace
-
-void CheckPurchaseRecord(const TPurchaseRecord& purchase) {
-  RequireNotNegative(purchase.Price, "The Price can not be negative");
-  RequireNotNegative(purchase.Tax, "The Tax can not be negative");
-}
 
 TfmPurchase::TfmPurchase(QWidget* parent) : TfmRecordWindow(PurchaseOptions(), parent) {
   RequireTables().ClearBuffers();

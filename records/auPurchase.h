@@ -17,10 +17,6 @@ class TMemo;
 class TNumericField;
 class TfmAccessories;
 
-// The checks of a purchase record, in the order the user is told about them: price and tax are
-// no negative amounts. Every field may be empty.
-void CheckPurchaseRecord(const TPurchaseRecord& purchase);
-
 class TfmPurchase : public TfmRecordWindow {
   Q_OBJECT
 

@@ -2,6 +2,8 @@
 
 #include "core/auLabelList.h"
 #include "core/auTools.h"
+#include "views/auLabelCombos.h"
+#include "views/auListViews.h"
 #include "widgets/TDateField.h"
 #include "widgets/TEnterNavigator.h"
 #include "widgets/TLabelCombo.h"

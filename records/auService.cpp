@@ -1,8 +1,10 @@
 #include "records/auService.h"
 
 #include "core/auFormats.h"
-#include "records/auRecordChecks.h"
-#include "records/auUnitFields.h"
+#include "core/auRecordChecks.h"
+#include "views/auLabelCombos.h"
+#include "views/auListViews.h"
+#include "views/auUnitFields.h"
 #include "widgets/TDateField.h"
 #include "widgets/TLabelCombo.h"
 #include "widgets/TMemo.h"

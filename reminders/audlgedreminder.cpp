@@ -7,6 +7,8 @@
 #include "core/auTools.h"
 #include "reminders/auReminderDue.h"
 #include "reminders/auReminderLook.h"
+#include "views/auLabelCombos.h"
+#include "views/auVehicleCombos.h"
 #include "widgets/TDateField.h"
 #include "widgets/TEnterNavigator.h"
 #include "widgets/TMemo.h"

@@ -34,8 +34,7 @@ struct TFuelColumns {
 // fit the columns as "Gallons" and "Mile" do.
 TFuelColumns FuelColumns(const TUnits& u) {
   const QString perVolume = u.volume == vuUSGallons ? VolumeUnit(u) : VolumeUnitShort(u);
-  const QString perDistance =
-      u.distance == duMiles ? DistanceUnitSingular(u) : DistanceUnitShort(u);
+  const QString perDistance = PerDistanceUnit(u);
   return TFuelColumns{
       {QString(), QString(), QString(), QString(), QStringLiteral("Total"),
        QStringLiteral("Cost/"), QStringLiteral("Cost/"), QString()},

@@ -4,6 +4,8 @@
 #include "core/auTables.h"
 #include "core/auTypes.h"
 #include "reports/auPreview.h"
+#include "views/auLabelCombos.h"
+#include "views/auVehicleCombos.h"
 #include "widgets/TEnterNavigator.h"
 #include "widgets/TReportListView.h"
 #include "widgets/TTitleStrip.h"
@@ -24,27 +26,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <vector>
-
-void FillReportVehicles(QComboBox* combo) {
-  std::vector<const TVehicleRecord*> vehicles;
-  for (const TVehicleRecord& vehicle : VehicleList)
-    vehicles.push_back(&vehicle);
-  const auto name = [](const TVehicleRecord* v) { return v->Name.ToQString().trimmed(); };
-  std::stable_sort(vehicles.begin(), vehicles.end(), [&](const auto* a, const auto* b) {
-    if (const int byName = CompareTextAsciiNoCase(name(a), name(b)))
-      return byName < 0;
-    return CompareTextAsciiNoCase(VehicleComboText(*a), VehicleComboText(*b)) < 0;
-  });
-  combo->clear();
-  for (const TVehicleRecord* vehicle : vehicles) {
-    const QString model = VehicleComboText(*vehicle).trimmed();
-    const QString text = name(vehicle).isEmpty() ? model
-                         : model.isEmpty()
-                             ? name(vehicle)
-                             : name(vehicle) + QStringLiteral(" (") + model + QLatin1Char(')');
-    combo->addItem(text, vehicle->InternalID);
-  }
-}
 
 TfmReportFrame::TDestination TfmReportFrame::LastDestination = TDestination::Preview;
 

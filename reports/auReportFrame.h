@@ -20,10 +20,6 @@ class QRadioButton;
 class QVBoxLayout;
 class TTitleStrip;
 
-// Fills a combo with the cached vehicles by name, each named with its year, make and model beside
-// it, so that two of the same model can be told apart; with the InternalID attached.
-void FillReportVehicles(QComboBox* combo);
-
 class TfmReportFrame : public QWidget, public IChildWindow {
   Q_OBJECT
 

@@ -3,6 +3,7 @@
 #include "core/auLabelList.h"
 #include "core/auTables.h"
 #include "core/auTools.h"
+#include "views/auLabelCombos.h"
 #include "widgets/TEnterNavigator.h"
 
 #include <QComboBox>

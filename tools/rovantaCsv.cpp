@@ -3,6 +3,7 @@
 //
 // An import is one transaction: it stores everything or, on any failure, nothing. While the
 // program has the tables open they are refused to this tool.
+#include "core/auFormats.h"
 #include "core/auLabelList.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
@@ -148,14 +149,6 @@ TArgs ParseArgs(const QStringList& args) {
   return a;
 }
 
-QString UnitsText(const TUnits& u) {
-  static const char* const distance[] = {"miles", "kilometres"};
-  static const char* const volume[] = {"US gallons", "imperial gallons", "litres"};
-  return QStringLiteral("%1, %2%3")
-      .arg(QString::fromLatin1(distance[u.distance]), QString::fromLatin1(volume[u.volume]),
-           u.currency.isEmpty() ? QString() : QStringLiteral(", ") + u.currency);
-}
-
 void PrintSummary(TfmTables& tables, const TImportSet& set, const TImportCounts& c, bool dryRun,
                   const TUnits& defaults) {
   std::cout << DescribeLayouts(set).toStdString() << "\n";
@@ -164,14 +157,16 @@ void PrintSummary(TfmTables& tables, const TImportSet& set, const TImportCounts&
     if (v.target >= 0) {
       TVehicleRecord into;
       tables.ReadVehicle(v.target, into);
-      std::cout << "Vehicle \"" << v.record.Name.str() << "\" (" << UnitsText(units).toStdString()
-                << "): into vehicle " << v.target << " \"" << into.Name.str() << "\"";
+      std::cout << "Vehicle \"" << v.record.Name.str() << "\" ("
+                << UnitsInWords(units).toStdString() << "): into vehicle " << v.target << " \""
+                << into.Name.str() << "\"";
       if (!UnitsOfVehicle(tables, v.target).SameMeasures(units))
-        std::cout << ", converted to its " << UnitsText(UnitsOfVehicle(tables, v.target)).toStdString();
+        std::cout << ", converted to its "
+                  << UnitsInWords(UnitsOfVehicle(tables, v.target)).toStdString();
       std::cout << "\n";
     } else {
-      std::cout << "Vehicle \"" << v.record.Name.str() << "\" (" << UnitsText(units).toStdString()
-                << "): a new vehicle\n";
+      std::cout << "Vehicle \"" << v.record.Name.str() << "\" ("
+                << UnitsInWords(units).toStdString() << "): a new vehicle\n";
     }
   }
   const char* added = dryRun ? "would be added" : "added";

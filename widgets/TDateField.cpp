@@ -1,7 +1,6 @@
 #include "widgets/TDateField.h"
 
 #include <QAction>
-#include <QLocale>
 #include <QCalendarWidget>
 #include <QFrame>
 #include <QKeyEvent>
@@ -16,30 +15,6 @@
 namespace {
 const QDate dateTimeBase(1899, 12, 30);
 const char* const invalidDateText = "Invalid date";
-
-bool IsUnsetLocale(const QLocale& locale) {
-  return locale.language() == QLocale::C;
-}
-
-// The date format of the field: the locale's order and separator, every part at full width.
-QString DisplayFormat() {
-  const QString sep = QString(TDateField::LocaleSeparator());
-  switch (TDateField::LocaleOrder()) {
-  case TDateField::TOrder::DayMonthYear:
-    return QStringLiteral("dd") + sep + QStringLiteral("MM") + sep + QStringLiteral("yyyy");
-  case TDateField::TOrder::YearMonthDay:
-    return QStringLiteral("yyyy") + sep + QStringLiteral("MM") + sep + QStringLiteral("dd");
-  default:
-    return QStringLiteral("MM") + sep + QStringLiteral("dd") + sep + QStringLiteral("yyyy");
-  }
-}
-
-int YearInWindow(int twoDigits, int epoch) {
-  int year = epoch - epoch % 100 + twoDigits;
-  if (year < epoch)
-    year += 100;
-  return year;
-}
 } // namespace
 
 TDateField::TDateField(QWidget* parent) : QLineEdit(parent) {
@@ -70,82 +45,12 @@ double TDateField::DateTimeFromDate(const QDate& date) {
   return date.isValid() ? static_cast<double>(dateTimeBase.daysTo(date)) : 0.0;
 }
 
-TDateField::TOrder TDateField::LocaleOrder() {
-  const QLocale locale;
-  if (IsUnsetLocale(locale))
-    return TOrder::MonthDayYear;
-  const QString format = locale.dateFormat(QLocale::ShortFormat);
-  const qsizetype day = format.indexOf(QLatin1Char('d')), month = format.indexOf(QLatin1Char('M')),
-                  year = format.indexOf(QLatin1Char('y'));
-  if (day < 0 || month < 0 || year < 0)
-    return TOrder::MonthDayYear;
-  if (year < month && month < day)
-    return TOrder::YearMonthDay;
-  return day < month ? TOrder::DayMonthYear : TOrder::MonthDayYear;
-}
-
-QChar TDateField::LocaleSeparator() {
-  const QLocale locale;
-  if (IsUnsetLocale(locale))
-    return QLatin1Char('/');
-  // The first character of the short date format that is not part of a field.
-  for (QChar c : locale.dateFormat(QLocale::ShortFormat))
-    if (!c.isLetter() && !c.isSpace() && c != QLatin1Char('\''))
-      return c;
-  return QLatin1Char('/');
-}
-
 QString TDateField::FormatDate(const QDate& date) {
-  return date.isValid() ? date.toString(DisplayFormat()) : QString();
+  return FormatLocaleDate(date);
 }
 
 QDate TDateField::ParseText(const QString& text, int epoch, bool* ok) {
-  *ok = true;
-  const QString t = text.trimmed();
-  if (t.isEmpty())
-    return QDate();
-  if (t == QLatin1String("/") || t == QString(LocaleSeparator()))
-    return QDate::currentDate();
-  *ok = false;
-  // The parts between separators; one left at the end ("15.01.") is written in some locales.
-  static const QRegularExpression separators(QStringLiteral("\\s*[/.\\-]\\s*"));
-  QStringList parts = t.split(separators);
-  if (parts.size() > 1 && parts.back().isEmpty())
-    parts.removeLast();
-  if (parts.size() < 2 || parts.size() > 3)
-    return QDate();
-  static const QRegularExpression oneOrTwoDigits(QStringLiteral("^[0-9]{1,2}$"));
-  static const QRegularExpression yearDigits(QStringLiteral("^[0-9]{0,4}$"));
-  // The year's place in the locale's order; a date of two parts is a day and a month of this year.
-  QString yearText, monthText, dayText;
-  const TOrder order = LocaleOrder();
-  if (order == TOrder::YearMonthDay) {
-    if (parts.size() == 3)
-      yearText = parts.takeFirst();
-    monthText = parts[0];
-    dayText = parts[1];
-  } else {
-    monthText = parts[order == TOrder::MonthDayYear ? 0 : 1];
-    dayText = parts[order == TOrder::MonthDayYear ? 1 : 0];
-    if (parts.size() == 3)
-      yearText = parts[2];
-  }
-  if (!oneOrTwoDigits.match(monthText).hasMatch() || !oneOrTwoDigits.match(dayText).hasMatch())
-    return QDate();
-  if (!yearDigits.match(yearText).hasMatch())
-    return QDate();
-  int year;
-  if (yearText.isEmpty())
-    year = QDate::currentDate().year();
-  else if (yearText.size() <= 2)
-    year = YearInWindow(yearText.toInt(), epoch);
-  else
-    year = yearText.toInt();
-  const QDate date(year, monthText.toInt(), dayText.toInt());
-  if (!date.isValid())
-    return QDate();
-  *ok = true;
-  return date;
+  return ParseLocaleDate(text, epoch, ok);
 }
 
 QDate TDateField::Date() const {

@@ -13,6 +13,8 @@
 // the default error handler shows, and the action that wanted the date (a Save) stops.
 #pragma once
 
+#include "widgets/localeDates.h"
+
 #include <QDate>
 #include <QLineEdit>
 
@@ -51,11 +53,11 @@ public:
   static QDate ParseText(const QString& text, int epoch, bool* ok);
   // A date the field's way in the user's locale: "01/15/2004", "15.01.2004"; empty for none.
   static QString FormatDate(const QDate& date);
-  // The order of a date's parts in the user's locale, and the separator it writes between them.
-  // A system without locale settings (the "C" locale) gets the United States' "mm/dd/yyyy".
-  enum class TOrder { MonthDayYear, DayMonthYear, YearMonthDay };
-  static TOrder LocaleOrder();
-  static QChar LocaleSeparator();
+  // The order of a date's parts in the user's locale, and the separator it writes between them
+  // (widgets/localeDates.h).
+  using TOrder = TLocaleDateOrder;
+  static TOrder LocaleOrder() { return LocaleDateOrder(); }
+  static QChar LocaleSeparator() { return LocaleDateSeparator(); }
 
 signals:
   // Every change of the text, typed or set.

@@ -2,17 +2,17 @@
 // on every exit, errors included.
 #pragma once
 
-#include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 
 class TBusyCursor {
 public:
-  TBusyCursor() { QApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+  TBusyCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
   ~TBusyCursor() { Release(); }
   // Restores the cursor early (for example before a modal question); later calls do nothing.
   void Release() {
     if (active) {
-      QApplication::restoreOverrideCursor();
+      QGuiApplication::restoreOverrideCursor();
       active = false;
     }
   }
@@ -26,8 +26,8 @@ private:
 // The opposite: shows the normal cursor for a scope (around a prompt inside a busy operation).
 class TNormalCursor {
 public:
-  TNormalCursor() { QApplication::setOverrideCursor(QCursor(Qt::ArrowCursor)); }
-  ~TNormalCursor() { QApplication::restoreOverrideCursor(); }
+  TNormalCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor)); }
+  ~TNormalCursor() { QGuiApplication::restoreOverrideCursor(); }
   TNormalCursor(const TNormalCursor&) = delete;
   TNormalCursor& operator=(const TNormalCursor&) = delete;
 };

@@ -12,6 +12,7 @@
 #include "records/auService.h"
 #include "records/auVehicleInfo.h"
 #include "records/recordTestSupport.h"
+#include "views/auListViews.h"
 #include "widgets/TDateField.h"
 #include "widgets/TNumericField.h"
 #include "widgets/TTitleStrip.h"

@@ -11,6 +11,7 @@
 #include "records/auFuel.h"
 #include "records/auRecordWindow.h"
 #include "records/auVehicleInfo.h"
+#include "views/auListViews.h"
 #include "widgets/TLabelCombo.h"
 #include "widgets/TReportListView.h"
 #include "widgets/TTabListBox.h"

@@ -221,6 +221,40 @@ TEST(Units, NamesAndMoneyOfAUSVehicleAreTheFirstVersionsAndOthersNameTheirUnits)
   EXPECT_EQ(FormatMoney(2, usd), FormatMoney(2));
 }
 
+// The unit fields, the fuel window's columns, the fuel report and the CSV tool's summary all take
+// these names; a stored number outside the known ones reads as the first unit, never past the
+// names.
+TEST(Units, ChoicesPerDistanceAndWordsNameEachUnit) {
+  struct TCase {
+    TUnits units;
+    const char* currency;
+    const char* distance;
+    const char* volume;
+    const char* economy;
+    const char* perDistance;
+    const char* words;
+  } const cases[] = {
+      {TUnits(), "", "Miles", "US Gallons", "Miles per US Gallon", "Mile", "miles, US gallons"},
+      {Units(duMiles, vuImperialGallons, euMilesPerImperialGallon), "", "Miles", "Imperial Gallons",
+       "Miles per Imperial Gallon", "Mile", "miles, imperial gallons"},
+      {Units(duKilometres, vuLitres, euLitresPer100Km), "EUR", "Kilometres", "Litres", "L/100 km",
+       "km", "kilometres, litres, EUR"},
+      {Units(duKilometres, vuLitres, euKmPerLitre), "INR", "Kilometres", "Litres", "km/L", "km",
+       "kilometres, litres, INR"},
+      {Units(TDistanceUnit(7), TVolumeUnit(-1), TEconomyUnit(9)), "", "Miles", "US Gallons",
+       "Miles per US Gallon", "Mile", "miles, US gallons"},
+  };
+  for (const TCase& c : cases) {
+    TUnits units = c.units;
+    units.currency = QString::fromLatin1(c.currency);
+    EXPECT_EQ(DistanceUnitChoice(units.distance), c.distance);
+    EXPECT_EQ(VolumeUnitChoice(units.volume), c.volume);
+    EXPECT_EQ(EconomyUnitChoice(units.economy), c.economy);
+    EXPECT_EQ(PerDistanceUnit(units), c.perDistance);
+    EXPECT_EQ(UnitsInWords(units), c.words);
+  }
+}
+
 namespace {
 
 class ConvertTest : public ::testing::Test {

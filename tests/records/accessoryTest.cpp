@@ -3,6 +3,7 @@
 #include "records/ownedRecordsSupport.h"
 #include "core/auTablesInternals.h"
 
+#include "views/auLabelCombos.h"
 #include "widgets/TNumericField.h"
 
 #include <QPushButton>

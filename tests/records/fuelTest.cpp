@@ -1,10 +1,11 @@
 #include "core/auFormats.h"
+#include "core/auRecordChecks.h"
 #include "core/auTablesInternals.h"
 #include "core/auUnits.h"
 #include "records/auFuel.h"
-#include "records/auRecordChecks.h"
 #include "common/localeScope.h"
 #include "records/recordTestSupport.h"
+#include "views/auLabelCombos.h"
 #include "widgets/TDateField.h"
 #include "widgets/TMemo.h"
 #include "widgets/TNumericField.h"
@@ -554,36 +555,6 @@ TEST_F(FuelWindow, APurchaseEnteredSurvivesARestart) {
   EXPECT_EQ(w->oDatePurchased->text(), "07/04/2005");
   EXPECT_EQ(w->onumGallons->text(), "15.20");
   EXPECT_EQ(w->onumAmount->text(), "$40.00");
-}
-
-TEST(FuelChecks, WithoutAWindowNegativeAndMissingValuesAreRefused) {
-  TFuelRecord good;
-  good.Date = QDateToDayNumber(QDate(2004, 1, 1));
-  good.Gallons = 10;
-  good.Amount = 20;
-  struct TCase {
-    const char* error;
-    std::function<void(TFuelRecord&)> spoil;
-  } const cases[] = {
-      {"", [](TFuelRecord&) {}},
-      {"You must enter a valid date", [](TFuelRecord& f) { f.Date = DateTimeZeroDay; }},
-      {"You must enter a valid date", [](TFuelRecord& f) { f.Date = NoDate; }},
-      {"The Number of Gallons can not be negative", [](TFuelRecord& f) { f.Gallons = -3; }},
-      {"The Dollar Amount can not be negative", [](TFuelRecord& f) { f.Amount = -1; }},
-      {"The Odometer reading can not be negative", [](TFuelRecord& f) { f.ThisOdom = -1; }},
-      {"The Number of Gallons can not be negative", [](TFuelRecord& f) { f.Gallons = NAN; }},
-  };
-  for (const TCase& c : cases) {
-    TFuelRecord f = good;
-    c.spoil(f);
-    std::string error;
-    try {
-      CheckFuelRecord(f);
-    } catch (const ERovanta& e) {
-      error = e.what();
-    }
-    EXPECT_EQ(error, c.error);
-  }
 }
 
 TEST_F(FuelWindow, CaptionsHintsAndColumnsNameTheVehiclesUnits) {

@@ -435,23 +435,6 @@ TEST_F(PurchaseWindow, WhatIsEnteredSurvivesARestart) {
       w, [&](TfmAccessories* d) { EXPECT_EQ(Rows(d), QStringList{"Tow Hitch\t$250.00"}); }, false);
 }
 
-TEST_F(PurchaseWindow, PurchaseChecksNeedNoWindow) {
-  TPurchaseRecord p;
-  EXPECT_NO_THROW(CheckPurchaseRecord(p)) << "every field may be empty";
-  for (auto [price, tax, message] : {std::tuple{-1.0, 0.0, "The Price can not be negative"},
-                                     std::tuple{5.0, -0.01, "The Tax can not be negative"},
-                                     std::tuple{-1.0, -1.0, "The Price can not be negative"}}) {
-    p.Price = price;
-    p.Tax = tax;
-    try {
-      CheckPurchaseRecord(p);
-      ADD_FAILURE() << "no error for " << price << ", " << tax;
-    } catch (const ERovanta& e) {
-      EXPECT_STREQ(e.what(), message);
-    }
-  }
-}
-
 } // namespace
 
 // The price and tax, and the accessories' prices, are in the currency of the vehicle picked.

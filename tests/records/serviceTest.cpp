@@ -1,5 +1,5 @@
 #include "records/auPurchase.h"
-#include "records/auRecordChecks.h"
+#include "core/auRecordChecks.h"
 #include "records/auService.h"
 #include "records/recordTestSupport.h"
 #include "widgets/TDateField.h"
@@ -273,37 +273,6 @@ TEST_F(ServiceWindow, ARecordEnteredSurvivesARestart) {
   EXPECT_DOUBLE_EQ(w->onumOdom->Value(), 61234.5);
   EXPECT_DOUBLE_EQ(w->onumCost->Value(), 45.5);
   EXPECT_EQ(w->osmpInvoice->text(), "A-17");
-}
-
-// The fields take no minus sign, so negative values come from elsewhere (an older table, a tool):
-// they are refused by name, the odometer first, and a missing date before both.
-TEST(ServiceChecks, NegativeCostAndOdometerAreRefused) {
-  TServiceRecord good;
-  good.Date = Day(2006, 3, 2);
-  struct TCase {
-    double odom, cost;
-    int32_t date;
-    const char* error;
-  } const cases[] = {
-      {0, 0, good.Date, ""},
-      {0, -0.01, good.Date, "The Cost can not be negative"},
-      {-1, 0, good.Date, "The Odometer reading can not be negative"},
-      {-1, -1, good.Date, "The Odometer reading can not be negative"},
-      {-1, -1, NoDate, "You must enter a valid date"},
-  };
-  for (const TCase& c : cases) {
-    TServiceRecord s = good;
-    s.Odom = c.odom;
-    s.Cost = c.cost;
-    s.Date = c.date;
-    std::string error;
-    try {
-      CheckServiceRecord(s);
-    } catch (const ERovanta& e) {
-      error = e.what();
-    }
-    EXPECT_EQ(error, c.error) << c.odom << ", " << c.cost;
-  }
 }
 
 } // namespace

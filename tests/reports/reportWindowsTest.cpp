@@ -7,6 +7,7 @@
 #include "records/auFuel.h"
 #include "records/recordTestSupport.h"
 #include "reports/reportDataFixture.h"
+#include "views/auLabelCombos.h"
 #include "widgets/TDateField.h"
 #include "widgets/TSlideContainer.h"
 #include "widgets/TTitleStrip.h"

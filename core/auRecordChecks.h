@@ -19,6 +19,8 @@ void CheckFuelRecord(const TFuelRecord& fuel, const TUnits& units);
 void CheckFuelFigures(const TFuelRecord& fuel, const TUnits& units);
 // A date is required; odometer and cost are not negative, and the reading fits its field.
 void CheckServiceRecord(const TServiceRecord& service);
+// Price and tax are no negative amounts. Every field may be empty.
+void CheckPurchaseRecord(const TPurchaseRecord& purchase);
 // The figures of a reminder, each within what its field in the reminder window takes.
 void CheckReminderFigures(const TReminderRecord& reminder);
 

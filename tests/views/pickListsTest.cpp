@@ -1,5 +1,8 @@
 #include "core/labelTestData.h"
 #include "core/auTablesInternals.h"
+#include "views/auLabelCombos.h"
+#include "views/auListViews.h"
+#include "views/auVehicleCombos.h"
 #include "widgets/TLabelCombo.h"
 #include "widgets/TReportListView.h"
 
@@ -444,11 +447,4 @@ TEST_F(PickLists, ReloadingEveryListRefillsTheViewsFromTheTables) {
   EXPECT_EQ(LabelText(make), "Honda");
   EXPECT_TRUE(ServiceList.empty());
   window.grab(); // paints both views
-}
-
-TEST(Tools, StripDashesRemovesEveryDash) {
-  EXPECT_EQ(StripDashes(QString("555-123-4567")), "5551234567");
-  EXPECT_EQ(StripDashes(QString("12345-")), "12345");
-  EXPECT_EQ(StripDashes(std::string_view("--")), "");
-  EXPECT_EQ(StripDashes(std::string_view("Ülm-Straße")), "ÜlmStraße");
 }

@@ -1,4 +1,4 @@
-#include "records/auUnitFields.h"
+#include "views/auUnitFields.h"
 
 #include "core/auFormats.h"
 #include "core/auSettings.h"
@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QStringList>
 
 namespace {
 
@@ -17,11 +18,11 @@ const char* const listedCurrencies[] = {"AUD", "BRL", "CAD", "CHF", "CNY", "CZK"
                                         "NZD", "PLN", "SEK", "SGD", "USD", "ZAR"};
 
 // A fixed list whose entries carry the stored numbers of the units, in their order.
-QComboBox* UnitList(std::initializer_list<const char*> names) {
+QComboBox* UnitList(const QStringList& names) {
   auto* combo = new QComboBox;
   int number = 0;
-  for (const char* name : names)
-    combo->addItem(QString::fromLatin1(name), number++);
+  for (const QString& name : names)
+    combo->addItem(name, number++);
   return combo;
 }
 
@@ -35,9 +36,12 @@ void SelectNumber(QComboBox* combo, int number) {
 TUnitFields TUnitFields::Create() {
   TUnitFields f;
   // The names of the stored numbers (core/auUnits.h), in their order.
-  f.distance = UnitList({"Miles", "Kilometres"});
-  f.volume = UnitList({"US Gallons", "Imperial Gallons", "Litres"});
-  f.economy = UnitList({"Miles per US Gallon", "Miles per Imperial Gallon", "L/100 km", "km/L"});
+  f.distance = UnitList({DistanceUnitChoice(duMiles), DistanceUnitChoice(duKilometres)});
+  f.volume = UnitList({VolumeUnitChoice(vuUSGallons), VolumeUnitChoice(vuImperialGallons),
+                       VolumeUnitChoice(vuLitres)});
+  f.economy =
+      UnitList({EconomyUnitChoice(euMilesPerUSGallon), EconomyUnitChoice(euMilesPerImperialGallon),
+                EconomyUnitChoice(euLitresPer100Km), EconomyUnitChoice(euKmPerLitre)});
   f.currency = new QComboBox;
   f.currency->setEditable(true);
   f.currency->setInsertPolicy(QComboBox::NoInsert);

@@ -1,4 +1,4 @@
-#include "records/auRecordChecks.h"
+#include "core/auRecordChecks.h"
 
 #include "core/auFormats.h"
 #include "core/auUnits.h"
@@ -85,6 +85,11 @@ void CheckServiceRecord(const TServiceRecord& service) {
   RequireNotNegative(service.Odom, "The Odometer reading can not be negative");
   RequireNotNegative(service.Cost, "The Cost can not be negative");
   RequireAtMost(service.Odom, kMaxReading, QStringLiteral("The Odometer reading"), "9,999,999,999.9");
+}
+
+void CheckPurchaseRecord(const TPurchaseRecord& purchase) {
+  RequireNotNegative(purchase.Price, "The Price can not be negative");
+  RequireNotNegative(purchase.Tax, "The Tax can not be negative");
 }
 
 void CheckReminderFigures(const TReminderRecord& reminder) {
