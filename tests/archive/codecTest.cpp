@@ -1,6 +1,7 @@
 // The codec's run: check values, the run-length method, the cipher, progress and cancel, and the
 // checks of an expanded entry.
 #include "archive/lhaCodec.h"
+#include "archive/lhaCrc.h"
 #include "codecTestSupport.h"
 
 #include <gtest/gtest.h>
