@@ -3,6 +3,7 @@
 #include "archive/complha.h"
 #include "archive/containerTestSupport.h"
 #include "archive/lhaCrc.h"
+#include "archive/lhaNames.h"
 #include "archive/lhaPacker.h"
 
 #include <gtest/gtest.h>
