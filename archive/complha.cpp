@@ -57,6 +57,7 @@ template <typename Stream> void CloseWritten(Stream& out, const std::string& pat
   CheckWritten(out, path);
 }
 
+// An entry as Scan lists it.
 TCompLHAFileInfo FileInfo(const TLhaHeader& h) {
   TCompLHAFileInfo info;
   info.Method = h.method;
