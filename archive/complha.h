@@ -45,10 +45,9 @@ using TCompLHAShowProgressEvent = std::function<void(int& percentageDone)>;
 using TCompLHAConfirmEvent =
     std::function<TConfirmAnswer(const std::string& caption, const std::string& text)>;
 
-// Does a file or entry name match a name pattern ("*" and "?" as in the rules of the archive)?
-bool LhaNameMatches(const std::string& name, const std::string& pattern);
-
 class TLhaPacker;
+struct TLhaHeader;
+class TLhaArchiveReader;
 
 class TCompLHA {
 public:
@@ -106,16 +105,10 @@ public:
   virtual void Verify();
 
 protected:
-  struct THeader;
-  class TArchiveReader;
-
   std::string targetPath;
   std::string tempArchivePath;
   int fileInformationIndex = -1;
   TLhaCodec codec;
-
-  // The bytes of a header of level 0 or 1 (with its extended headers) for the given values.
-  static std::string BuildHeader(const THeader& h);
 
   // The copy pass: copies every entry of oldArchive whose name matches none of names into out,
   // then writes the end byte. In delete mode matching entries are offered for removal instead.
@@ -136,6 +129,6 @@ private:
                         const std::string& storedName, const std::string& sourcePath,
                         uint32_t original);
   void ExpandEntries();
-  void ExpandOneEntry(TArchiveReader& reader, const THeader& header, const std::string& target,
-                      bool useTempFile, bool& cancelled);
+  void ExpandOneEntry(TLhaArchiveReader& reader, const TLhaHeader& header,
+                      const std::string& target, bool useTempFile, bool& cancelled);
 };

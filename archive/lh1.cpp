@@ -3,6 +3,7 @@
 #include "archive/lhaBits.h"
 #include "archive/lhaCodecState.h"
 #include "archive/lhaMatch.h"
+#include "archive/lhaMethods.h"
 #include "archive/lhaWindow.h"
 
 #include <array>

@@ -5,10 +5,9 @@
 #pragma once
 
 #include "archive/lhaErrors.h"
+#include "archive/lhaProgress.h"
 
-#include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -21,14 +20,6 @@ enum TCompLHAMethod { colh0 = 0, colh1 = 1, colh5 = 2, coTCR = 3 };
 const char* LhaMethodId(int method);
 // The method number of a 5-byte header identifier, or -1 when it is none of the four.
 int LhaMethodFromId(const char* id5);
-
-// CRC-16/ARC (reflected 0xA001, initial 0, no final XOR).
-uint16_t LhaCrc16(uint16_t crc, const void* data, std::size_t n);
-// The CRC of A followed by B from the CRC of A, the CRC of B (each from 0) and B's length.
-uint16_t LhaCrc16Combine(uint16_t crcA, uint16_t crcB, uint64_t lengthB);
-
-// Progress handler: called with the percentage done; setting it to -1 cancels the run.
-using TLhaProgress = std::function<void(int& percentageDone)>;
 
 class TCompLHAThreadSafety; // the work areas of one run
 

@@ -1,7 +1,9 @@
 #include "archive/lhaPacker.h"
 
 #include "archive/lhaCodecState.h"
+#include "archive/lhaCrc.h"
 #include "archive/lhaErrors.h"
+#include "archive/lhaMethods.h"
 
 #include <algorithm>
 #include <array>

@@ -10,7 +10,7 @@
 // worker at its next check (after each 8,192 bytes read); the destructor waits for them.
 #pragma once
 
-#include "archive/lhaCodec.h"
+#include "archive/lhaProgress.h"
 
 #include <atomic>
 #include <condition_variable>

@@ -1,5 +1,6 @@
 // -rle-: the run-length method of the foreign multi-file archives (expanding only).
 #include "archive/lhaCodecState.h"
+#include "archive/lhaMethods.h"
 
 namespace {
 constexpr uint8_t Escape = 0x94;

@@ -1,6 +1,7 @@
 // The codec's run: check values, the run-length method, the cipher, progress and cancel, and the
 // checks of an expanded entry.
 #include "archive/lhaCodec.h"
+#include "archive/lhaCrc.h"
 #include "codecTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,19 @@ TEST(CodecCheck, Crc16ArcOfTheStandardVector) {
   uint16_t split = LhaCrc16(0, text.data(), 3);
   split = LhaCrc16(split, text.data() + 3, text.size() - 3);
   EXPECT_EQ(split, LhaCrc16(0, text.data(), text.size()));
+}
+
+// The packer puts an entry's CRC together from the CRCs of its pieces; any split must give the
+// CRC of the whole, including empty parts and parts longer than 64 KiB.
+TEST(CodecCheck, Crc16OfPiecesCombinesToTheWhole) {
+  const std::string text = SampleText(200000, 11);
+  const std::size_t splits[] = {0, 1, 7, 8, 9, 4096, 65536, 65537, 199999, 200000};
+  for (std::size_t at : splits) {
+    const uint16_t a = LhaCrc16(0, text.data(), at);
+    const uint16_t b = LhaCrc16(0, text.data() + at, text.size() - at);
+    EXPECT_EQ(LhaCrc16Combine(a, b, text.size() - at), LhaCrc16(0, text.data(), text.size()))
+        << "split at " << at;
+  }
 }
 
 TEST(CodecCheck, MethodIdsBothWays) {

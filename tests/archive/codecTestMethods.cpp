@@ -1,5 +1,6 @@
 // Round trips and damaged data for the LZ methods and the copy method.
 #include "archive/lhaCodec.h"
+#include "archive/lhaCrc.h"
 #include "codecTestSupport.h"
 #include "common/testSupport.h"
 

@@ -2,6 +2,8 @@
 // verify, cancel, passwords and names that would leave the target folder.
 #include "archive/complha.h"
 #include "archive/containerTestSupport.h"
+#include "archive/lhaCrc.h"
+#include "archive/lhaNames.h"
 #include "archive/lhaPacker.h"
 
 #include <gtest/gtest.h>

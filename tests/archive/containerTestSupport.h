@@ -2,6 +2,7 @@
 #pragma once
 
 #include "archive/lhaCodec.h"
+#include "archive/lhaCrc.h"
 #include "common/testSupport.h"
 
 #include <cstdint>
