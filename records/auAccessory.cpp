@@ -6,6 +6,7 @@
 #include "core/auTables.h"
 #include "core/auTools.h"
 #include "records/auUnitFields.h"
+#include "widgets/TChildFrame.h"
 #include "widgets/TEnterNavigator.h"
 #include "widgets/TLabelCombo.h"
 #include "widgets/TNumericField.h"
@@ -17,7 +18,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -70,10 +70,7 @@ TfmAccessories::~TfmAccessories() {
 }
 
 void TfmAccessories::BuildControls() {
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(240, 202, 166));
-  setPalette(pal);
+  TChildFrame::PaintFace(this);
 
   cbAccessory = new TLabelCombo(this);
   cbAccessory->setObjectName(QStringLiteral("cbAccessory"));

@@ -1,15 +1,13 @@
 #include "reminders/auReminderLook.h"
 
+#include "widgets/TChildFrame.h"
+
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 #include <QWidget>
 
 void PaintWindowFace(QWidget* window) {
-  window->setAutoFillBackground(true);
-  QPalette pal = window->palette();
-  pal.setColor(QPalette::Window, QColor(240, 202, 166));
-  window->setPalette(pal);
+  TChildFrame::PaintFace(window);
 }
 
 QLabel* MakeCaption(QWidget* parent, const char* name, const QString& text, QWidget* buddy) {
