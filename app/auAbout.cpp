@@ -2,7 +2,7 @@
 
 #include "core/IMainHost.h"
 #include "core/auTables.h"
-#include "widgets/TTitleStrip.h"
+#include "widgets/TChildFrame.h"
 #include "widgets/guardedConnect.h"
 
 #include <QDir>
@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPalette>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -46,13 +45,8 @@ QLabel* MakeLink(QWidget* parent, const char* name, const QString& target, const
 TfmAbout::TfmAbout(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("fmAbout"));
   setWindowTitle(QStringLiteral("About Rovanta"));
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(240, 202, 166));
-  setPalette(pal);
-
-  pnlCaption = new TTitleStrip(QStringLiteral("About Rovanta"), this);
-  pnlCaption->setObjectName(QStringLiteral("pnlCaption"));
+  TChildFrame frame(this, {.caption = QStringLiteral("About Rovanta")});
+  pnlCaption = frame.Strip();
 
   imgLogo = new QLabel(this);
   imgLogo->setObjectName(QStringLiteral("imgLogo"));
@@ -132,12 +126,7 @@ TfmAbout::TfmAbout(QWidget* parent) : QWidget(parent) {
   body->addWidget(lblLegal);
   body->addStretch(1);
   body->addLayout(foot);
-
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->setSpacing(0);
-  outer->addWidget(pnlCaption);
-  outer->addLayout(body, 1);
+  frame.SetBody(body);
 }
 
 void TfmAbout::btnCloseClick() {

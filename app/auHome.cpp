@@ -5,6 +5,7 @@
 #include "core/auLabelList.h"
 #include "core/auTables.h"
 #include "records/auRecordWindow.h"
+#include "widgets/TChildFrame.h"
 #include "widgets/TSlideContainer.h"
 #include "widgets/TTitleStrip.h"
 
@@ -304,13 +305,8 @@ void TVehicleCard::ShowProblem(const QString& message) {
 TfmHome::TfmHome(TSlideContainer* container, const TCommands& commands)
     : QWidget(container), container(container), commands(commands) {
   setObjectName(QStringLiteral("fmHome"));
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, recordLook::WindowColour());
-  setPalette(pal);
-
-  pnlCaption = new TTitleStrip(QString::fromLatin1(captionText), this);
-  pnlCaption->setObjectName(QStringLiteral("pnlCaption"));
+  TChildFrame frame(this, {.caption = QString::fromLatin1(captionText)});
+  pnlCaption = frame.Strip();
 
   // The cards scroll rather than make the window larger than a few of them need.
   sbCards = new QScrollArea(this);
@@ -321,7 +317,7 @@ TfmHome::TfmHome(TSlideContainer* container, const TCommands& commands)
   pnlCards = new QWidget;
   pnlCards->setObjectName(QStringLiteral("pnlCards"));
   pnlCards->setAutoFillBackground(true);
-  pnlCards->setPalette(pal);
+  pnlCards->setPalette(palette());
   cardGrid = new QGridLayout;
   cardGrid->setSpacing(kSpacing);
   auto* centred = new QHBoxLayout;
@@ -333,12 +329,7 @@ TfmHome::TfmHome(TSlideContainer* container, const TCommands& commands)
   content->addLayout(centred);
   content->addStretch(1);
   sbCards->setWidget(pnlCards);
-
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->setSpacing(0);
-  outer->addWidget(pnlCaption);
-  outer->addWidget(sbCards, 1);
+  frame.SetBody(sbCards);
 
   container->installEventFilter(this);
   setGeometry(container->rect());

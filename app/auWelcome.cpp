@@ -2,6 +2,7 @@
 
 #include "app/auAbout.h"
 #include "core/auLabelList.h"
+#include "widgets/TChildFrame.h"
 #include "widgets/TSlideContainer.h"
 #include "widgets/TTitleStrip.h"
 
@@ -10,7 +11,6 @@
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -34,10 +34,7 @@ TfmWelcome::TfmWelcome(TSlideContainer* container) : QWidget(container), contain
   panel = new QFrame(this);
   panel->setObjectName(QStringLiteral("pnlWelcome"));
   panel->setFrameShape(QFrame::Box);
-  panel->setAutoFillBackground(true);
-  QPalette pal = panel->palette();
-  pal.setColor(QPalette::Window, QColor(240, 202, 166));
-  panel->setPalette(pal);
+  TChildFrame::PaintFace(panel);
   FitPanel();
 
   pnlCaption = new TTitleStrip(QString::fromLatin1(headingText), panel);

@@ -4,10 +4,10 @@
 #include "core/auLabelList.h"
 #include "core/auTools.h"
 #include "views/auVehicleCombos.h"
+#include "widgets/TChildFrame.h"
 #include "widgets/TDateField.h"
 #include "widgets/TEnterNavigator.h"
 #include "widgets/TSlideContainer.h"
-#include "widgets/TTitleStrip.h"
 #include "widgets/busyCursor.h"
 #include "widgets/dialogService.h"
 #include "widgets/guardedConnect.h"
@@ -64,18 +64,17 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment align) {
 
 TfmCharts::TfmCharts(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("fmCharts"));
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->setSpacing(0);
-  TitleBand = new TTitleStrip(QStringLiteral("Charts and Statistics"), this);
-  TitleBand->setObjectName(QStringLiteral("TitleBand"));
-  outer->addWidget(TitleBand);
+  TChildFrame frame(this, {.caption = QStringLiteral("Charts and Statistics"),
+                           .stripName = QStringLiteral("TitleBand"),
+                           .face = TChildFrame::TFace::Style,
+                           .bottomBand = true});
+  TitleBand = frame.Strip();
 
   auto* middle = new QWidget(this);
   auto* column = new QVBoxLayout(middle);
   column->setContentsMargins(12, 12, 12, 12);
   column->setSpacing(8);
-  outer->addWidget(middle, 1);
+  frame.SetBody(middle);
 
   // The choices in one row.
   auto* choices = new QGridLayout;
@@ -187,10 +186,6 @@ TfmCharts::TfmCharts(QWidget* parent) : QWidget(parent) {
   // Room for a chart that can be read beside its figures: the main window grows to it where the
   // screen has the room, and the window makes do with what its parts need where it has not.
   setProperty(TSlideContainer::kWantedSizeProperty, QSize(880, 600));
-
-  auto* bottomBand = new TTitleStrip(QString(), this);
-  bottomBand->setObjectName(QStringLiteral("BottomBand"));
-  outer->addWidget(bottomBand);
 
   setTabOrder(cbVehicle, cbChart);
   setTabOrder(cbChart, oDateFrom);

@@ -3,18 +3,16 @@
 #include "core/auLabelList.h"
 #include "core/auTables.h"
 #include "views/auListViews.h"
+#include "widgets/TChildFrame.h"
 #include "widgets/TEnterNavigator.h"
 #include "widgets/TTabListBox.h"
-#include "widgets/TTitleStrip.h"
 #include "widgets/dialogService.h"
 #include "widgets/guardedConnect.h"
 
 #include <QFont>
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -83,14 +81,6 @@ void SortLabels(std::vector<TLabelRecord>& labels) {
   });
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption,
-                        QStyle::StandardPixmap picture) {
-  auto* button = new QPushButton(parent->style()->standardIcon(picture), caption, parent);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setFixedSize(75, 25);
-  return button;
-}
-
 } // namespace
 
 TfmEditLabels::TfmEditLabels(QWidget* parent) : QWidget(parent) {
@@ -104,13 +94,8 @@ TfmEditLabels::~TfmEditLabels() {
 }
 
 void TfmEditLabels::BuildControls() {
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(240, 202, 166));
-  setPalette(pal);
-
-  pnlCaption = new TTitleStrip(QStringLiteral("Edit Labels"), this);
-  pnlCaption->setObjectName(QStringLiteral("pnlCaption"));
+  TChildFrame frame(this, {.caption = QStringLiteral("Edit Labels")});
+  pnlCaption = frame.Strip();
 
   lblLabel = new QLabel(QStringLiteral("Label"), this);
   lblLabel->setObjectName(QStringLiteral("lblLabel"));
@@ -134,27 +119,17 @@ void TfmEditLabels::BuildControls() {
     return row >= 0 && row < int(labels.size()) ? labels[row].Label.ToQString() : QString();
   });
 
-  auto* buttonPanel = new QFrame(this);
-  buttonPanel->setObjectName(QStringLiteral("pnlButtons"));
-  buttonPanel->setFixedWidth(86);
-  btnSave =
-      MakeButton(buttonPanel, "btnSave", QStringLiteral("&Save"), QStyle::SP_DialogSaveButton);
+  auto* buttonPanel = new TButtonColumn(this, TButtonColumn::TFit::Fixed);
+  btnSave = buttonPanel->AddButton("btnSave", QStringLiteral("&Save"), QStyle::SP_DialogSaveButton);
   btnSave->setProperty("helpContext", 123);
-  btnUndo = MakeButton(buttonPanel, "btnUndo", QStringLiteral("&Undo"), QStyle::SP_ArrowBack);
+  btnUndo = buttonPanel->AddButton("btnUndo", QStringLiteral("&Undo"), QStyle::SP_ArrowBack);
   btnUndo->setProperty("helpContext", 124);
-  btnDelete = MakeButton(buttonPanel, "btnDelete", QStringLiteral("&Delete"), QStyle::SP_TrashIcon);
+  btnDelete = buttonPanel->AddButton("btnDelete", QStringLiteral("&Delete"), QStyle::SP_TrashIcon);
   btnDelete->setProperty("helpContext", 125);
-  btnHelp =
-      MakeButton(buttonPanel, "btnHelp", QStringLiteral("&Help"), QStyle::SP_DialogHelpButton);
+  btnHelp = buttonPanel->AddButton("btnHelp", QStringLiteral("&Help"), QStyle::SP_DialogHelpButton);
   btnClose =
-      MakeButton(buttonPanel, "btnClose", QStringLiteral("&Close"), QStyle::SP_DialogCloseButton);
-
-  auto* buttons = new QVBoxLayout(buttonPanel);
-  buttons->setContentsMargins(5, 8, 6, 8);
-  buttons->setSpacing(6);
-  for (QPushButton* b : {btnSave, btnUndo, btnDelete, btnHelp, btnClose})
-    buttons->addWidget(b);
-  buttons->addStretch(1);
+      buttonPanel->AddButton("btnClose", QStringLiteral("&Close"), QStyle::SP_DialogCloseButton);
+  buttonPanel->Done();
 
   auto* entry = new QVBoxLayout;
   entry->setSpacing(3);
@@ -171,12 +146,7 @@ void TfmEditLabels::BuildControls() {
   body->addLayout(entry, 1);
   body->addWidget(lbLabelList, 1);
   body->addWidget(buttonPanel);
-
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->setSpacing(0);
-  outer->addWidget(pnlCaption);
-  outer->addLayout(body, 1);
+  frame.SetBody(body);
 
   setTabOrder(osmpEdit, lbLabelList);
   setTabOrder(lbLabelList, btnSave);

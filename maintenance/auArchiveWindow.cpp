@@ -3,8 +3,8 @@
 #include "core/auFormats.h"
 #include "core/auTables.h"
 #include "core/auTools.h"
+#include "widgets/TChildFrame.h"
 #include "widgets/TEnterNavigator.h"
-#include "widgets/TTitleStrip.h"
 #include "widgets/dialogService.h"
 #include "widgets/guardedConnect.h"
 
@@ -62,13 +62,9 @@ TfmArchiveWindow::TfmArchiveWindow(const TArchiveWindowTexts& texts, QWidget* pa
     : QWidget(parent), helpContext(texts.helpContext) {
   setObjectName(QString::fromLatin1(texts.objectName));
   setWindowTitle(QString::fromLatin1(texts.title));
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(240, 202, 166));
-  setPalette(pal);
-
-  lblTitle = new TTitleStrip(QString::fromLatin1(texts.title), this);
-  lblTitle->setObjectName("lblTitle");
+  TChildFrame frame(
+      this, {.caption = QString::fromLatin1(texts.title), .stripName = QStringLiteral("lblTitle")});
+  lblTitle = frame.Strip();
 
   QFont bold = font();
   bold.setBold(true);
@@ -127,12 +123,7 @@ TfmArchiveWindow::TfmArchiveWindow(const TArchiveWindowTexts& texts, QWidget* pa
   body->addLayout(grid);
   body->addLayout(buttons);
   body->addStretch(1);
-
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->setSpacing(0);
-  outer->addWidget(lblTitle);
-  outer->addLayout(body, 1);
+  frame.SetBody(body);
 
   setTabOrder(osmpFolder, SpeedButton1);
   setTabOrder(SpeedButton1, actionButton);

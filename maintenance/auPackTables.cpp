@@ -9,8 +9,8 @@
 #include "maintenance/auLHA.h"
 #include "maintenance/auProgress.h"
 #include "views/auListViews.h"
+#include "widgets/TChildFrame.h"
 #include "widgets/TRovantaApplication.h"
-#include "widgets/TTitleStrip.h"
 #include "widgets/dialogService.h"
 #include "widgets/guardedConnect.h"
 
@@ -18,7 +18,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -37,13 +36,9 @@ const char* const kProblemBackingUp = "Problem Backing Up Tables";
 TfmPackTables::TfmPackTables(QWidget* parent) : QWidget(parent) {
   setObjectName("fmPackTables");
   setWindowTitle("Pack Tables Utility");
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(240, 202, 166));
-  setPalette(pal);
-
-  lblTitle = new TTitleStrip("Pack Tables", this);
-  lblTitle->setObjectName("lblTitle");
+  TChildFrame frame(
+      this, {.caption = QStringLiteral("Pack Tables"), .stripName = QStringLiteral("lblTitle")});
+  lblTitle = frame.Strip();
   cboxBackup = new QCheckBox("Backup Tables Prior to Packing", this);
   cboxBackup->setObjectName("cboxBackup");
   cboxBackup->setChecked(true);
@@ -73,11 +68,7 @@ TfmPackTables::TfmPackTables(QWidget* parent) : QWidget(parent) {
   body->addLayout(check);
   body->addLayout(buttons);
   body->addStretch(1);
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->setSpacing(0);
-  outer->addWidget(lblTitle);
-  outer->addLayout(body, 1);
+  frame.SetBody(body);
 
   ConnectGuarded(btnPack, &QPushButton::clicked, this, &TfmPackTables::btnPackClick);
   ConnectGuarded(btnHelp, &QPushButton::clicked, this, &TfmPackTables::btnHelpClick);

@@ -7,6 +7,7 @@
 #include "core/auTools.h"
 #include "views/auLabelCombos.h"
 #include "views/auUnitFields.h"
+#include "widgets/TChildFrame.h"
 #include "widgets/TEnterNavigator.h"
 #include "widgets/TLabelCombo.h"
 #include "widgets/TNumericField.h"
@@ -18,7 +19,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPalette>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -71,10 +71,7 @@ TfmAccessories::~TfmAccessories() {
 }
 
 void TfmAccessories::BuildControls() {
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(240, 202, 166));
-  setPalette(pal);
+  TChildFrame::PaintFace(this);
 
   cbAccessory = new TLabelCombo(this);
   cbAccessory->setObjectName(QStringLiteral("cbAccessory"));

@@ -4,6 +4,7 @@
 #include "core/auTools.h"
 #include "views/auLabelCombos.h"
 #include "views/auListViews.h"
+#include "widgets/TChildFrame.h"
 #include "widgets/TDateField.h"
 #include "widgets/TEnterNavigator.h"
 #include "widgets/TLabelCombo.h"
@@ -29,9 +30,6 @@
 
 namespace {
 
-constexpr int kButtonWidth = 75;
-constexpr int kButtonHeight = 25;
-constexpr int kButtonColumnWidth = 86;
 constexpr int kCaptionPixels = 13;
 constexpr int kVehicleListHelp = 26;
 constexpr int kVehicleSelectorHelp = 24;
@@ -98,9 +96,6 @@ QWidget* MakeListGroup(QWidget* parent, const QString& caption, TReportListView*
 } // namespace
 
 namespace recordLook {
-QColor WindowColour() {
-  return QColor(240, 202, 166);
-}
 QFont CaptionFont(const QFont& base) {
   QFont font = base;
   font.setBold(true);
@@ -124,26 +119,9 @@ TfmRecordWindow::~TfmRecordWindow() {
   EndChildSignals(this);
 }
 
-QPushButton* TfmRecordWindow::MakeButton(const char* name, const QString& caption, int picture) {
-  auto* button =
-      new QPushButton(style()->standardIcon(QStyle::StandardPixmap(picture)), caption, pnlButtons);
-  button->setObjectName(QString::fromLatin1(name));
-  // At least the classic size; a larger system font widens it rather than cutting the caption.
-  button->setMinimumSize(kButtonWidth, kButtonHeight);
-  button->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-  button->setAutoDefault(false);
-  buttonColumn->addWidget(button);
-  return button;
-}
-
 void TfmRecordWindow::BuildFrame() {
-  setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, recordLook::WindowColour());
-  setPalette(pal);
-
-  pnlCaption = new TTitleStrip(options.caption, this);
-  pnlCaption->setObjectName(QStringLiteral("pnlCaption"));
+  TChildFrame frame(this, {.caption = options.caption});
+  pnlCaption = frame.Strip();
 
   pnlEntry = new QWidget(this);
   pnlEntry->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
@@ -164,22 +142,19 @@ void TfmRecordWindow::BuildFrame() {
   lists->setContentsMargins(0, 0, 0, 0);
   lists->setSpacing(10);
 
-  pnlButtons = new QFrame(this);
-  pnlButtons->setObjectName(QStringLiteral("pnlButtons"));
-  pnlButtons->setMinimumWidth(kButtonColumnWidth);
-  pnlButtons->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-  buttonColumn = new QVBoxLayout(pnlButtons);
-  buttonColumn->setContentsMargins(5, 8, 6, 8);
-  buttonColumn->setSpacing(6);
+  // At least the classic button size; a larger system font widens the column rather than cutting
+  // a caption.
+  pnlButtons = new TButtonColumn(this, TButtonColumn::TFit::Grow);
   if (options.newAndDelete)
-    btnNew = MakeButton("btnNew", QStringLiteral("&New"), QStyle::SP_FileIcon);
-  btnSave = MakeButton("btnSave", QStringLiteral("&Save"), QStyle::SP_DialogSaveButton);
-  btnUndo = MakeButton("btnUndo", QStringLiteral("&Undo"), QStyle::SP_ArrowBack);
+    btnNew = pnlButtons->AddButton("btnNew", QStringLiteral("&New"), QStyle::SP_FileIcon);
+  btnSave = pnlButtons->AddButton("btnSave", QStringLiteral("&Save"), QStyle::SP_DialogSaveButton);
+  btnUndo = pnlButtons->AddButton("btnUndo", QStringLiteral("&Undo"), QStyle::SP_ArrowBack);
   if (options.newAndDelete)
-    btnDelete = MakeButton("btnDelete", QStringLiteral("&Delete"), QStyle::SP_TrashIcon);
-  btnHelp = MakeButton("btnHelp", QStringLiteral("&Help"), QStyle::SP_DialogHelpButton);
-  btnClose = MakeButton("btnClose", QStringLiteral("&Close"), QStyle::SP_DialogCloseButton);
-  buttonColumn->addStretch(1);
+    btnDelete = pnlButtons->AddButton("btnDelete", QStringLiteral("&Delete"), QStyle::SP_TrashIcon);
+  btnHelp = pnlButtons->AddButton("btnHelp", QStringLiteral("&Help"), QStyle::SP_DialogHelpButton);
+  btnClose =
+      pnlButtons->AddButton("btnClose", QStringLiteral("&Close"), QStyle::SP_DialogCloseButton);
+  pnlButtons->Done();
 
   auto* left = new QVBoxLayout;
   left->setContentsMargins(10, 8, 0, 10);
@@ -193,12 +168,7 @@ void TfmRecordWindow::BuildFrame() {
   body->setSpacing(4);
   body->addLayout(left, 1);
   body->addWidget(pnlButtons);
-
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->setSpacing(0);
-  outer->addWidget(pnlCaption);
-  outer->addLayout(body, 1);
+  frame.SetBody(body);
 
   if (btnNew)
     ConnectGuarded(btnNew, &QPushButton::clicked, this, [this] { btnNewClick(); });

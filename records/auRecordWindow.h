@@ -15,7 +15,6 @@
 #include "core/auLabelList.h"
 #include "core/auTypes.h"
 
-#include <QColor>
 #include <QFont>
 #include <QString>
 #include <QWidget>
@@ -26,6 +25,7 @@ class QGridLayout;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
+class TButtonColumn;
 class TLabelCombo;
 class TReportListView;
 class TTitleStrip;
@@ -173,7 +173,6 @@ protected:
 private:
   void BuildFrame();
   void BuildVehicleList();
-  QPushButton* MakeButton(const char* name, const QString& caption, int picture);
   void EntryChanged();
   void FollowCurrentRows();
   std::vector<QWidget*> SwitchedControls() const;
@@ -181,8 +180,7 @@ private:
   TOptions options;
   QWidget* pnlEntry = nullptr;
   QGridLayout* entryGrid = nullptr;
-  QFrame* pnlButtons = nullptr;
-  QVBoxLayout* buttonColumn = nullptr;
+  TButtonColumn* pnlButtons = nullptr;
   QWidget* pnlLists = nullptr;
   std::vector<QWidget*> entryControls;
   std::vector<TLabelCombo*> labelCombos;
@@ -194,8 +192,6 @@ private:
 
 // The look shared by the record windows.
 namespace recordLook {
-// Window colour.
-QColor WindowColour();
 // Bold 13-pixel caption font of the entry controls.
 QFont CaptionFont(const QFont& base);
 } // namespace recordLook

@@ -3,20 +3,17 @@
 #include "core/auFormats.h"
 #include "core/auFuelHistory.h"
 #include "core/auTables.h"
+#include "widgets/TChildFrame.h"
 #include "widgets/TTabListBox.h"
 
 #include <QFontMetrics>
 #include <QLabel>
-#include <QPalette>
 #include <QPushButton>
 #include <QWidget>
 #include <cmath>
 
 void PaintWindowFace(QWidget* window) {
-  window->setAutoFillBackground(true);
-  QPalette pal = window->palette();
-  pal.setColor(QPalette::Window, QColor(240, 202, 166));
-  window->setPalette(pal);
+  TChildFrame::PaintFace(window);
 }
 
 QLabel* MakeCaption(QWidget* parent, const char* name, const QString& text, QWidget* buddy) {

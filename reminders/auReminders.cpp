@@ -7,16 +7,14 @@
 #include "reminders/auReminderDue.h"
 #include "reminders/auReminderLook.h"
 #include "reminders/audlgedreminder.h"
+#include "widgets/TChildFrame.h"
 #include "widgets/TTabListBox.h"
-#include "widgets/TTitleStrip.h"
 #include "widgets/dialogService.h"
 #include "widgets/guardedConnect.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <memory>
 
 namespace {
@@ -60,10 +58,8 @@ TfmReminders::~TfmReminders() {
 }
 
 void TfmReminders::BuildControls() {
-  PaintWindowFace(this);
-
-  pnlCaption = new TTitleStrip(QStringLiteral("Reminders"), this);
-  pnlCaption->setObjectName(QStringLiteral("pnlCaption"));
+  TChildFrame frame(this, {.caption = QStringLiteral("Reminders")});
+  pnlCaption = frame.Strip();
 
   lbList = new TTabListBox(this);
   lbList->setObjectName(QStringLiteral("lbList"));
@@ -73,42 +69,27 @@ void TfmReminders::BuildControls() {
   lbList->SetItemText(
       [this](int row) { return ReminderListRowText(reminders, rows, readingsWithUnit, row); });
 
-  auto* buttonPanel = new QFrame(this);
-  buttonPanel->setObjectName(QStringLiteral("pnlButtons"));
-  buttonPanel->setFixedWidth(86);
-  btnNew = MakePictureButton(buttonPanel, "btnNew", QStringLiteral("&New"), QStyle::SP_FileIcon);
-  btnEdit = MakePictureButton(buttonPanel, "btnEdit", QStringLiteral("&Edit"),
-                              QStyle::SP_FileDialogDetailedView);
+  auto* buttonPanel = new TButtonColumn(this, TButtonColumn::TFit::Fixed);
+  btnNew = buttonPanel->AddButton("btnNew", QStringLiteral("&New"), QStyle::SP_FileIcon);
+  btnEdit =
+      buttonPanel->AddButton("btnEdit", QStringLiteral("&Edit"), QStyle::SP_FileDialogDetailedView);
   btnEdit->setToolTip(QStringLiteral("Edit Reminder"));
-  btnDelete =
-      MakePictureButton(buttonPanel, "btnDelete", QStringLiteral("&Delete"), QStyle::SP_TrashIcon);
+  btnDelete = buttonPanel->AddButton("btnDelete", QStringLiteral("&Delete"), QStyle::SP_TrashIcon);
   btnDelete->setToolTip(QStringLiteral("Delete Reminder"));
-  btnDone = MakePictureButton(buttonPanel, "btnDone", QStringLiteral("D&one"),
-                              QStyle::SP_DialogApplyButton);
+  btnDone =
+      buttonPanel->AddButton("btnDone", QStringLiteral("D&one"), QStyle::SP_DialogApplyButton);
   btnDone->setToolTip(QStringLiteral("Mark Reminder Done"));
-  BitBtn1 = MakePictureButton(buttonPanel, "BitBtn1", QStringLiteral("&Help"),
-                              QStyle::SP_DialogHelpButton);
-  btnClose = MakePictureButton(buttonPanel, "btnClose", QStringLiteral("&Close"),
-                               QStyle::SP_DialogCloseButton);
-
-  auto* buttons = new QVBoxLayout(buttonPanel);
-  buttons->setContentsMargins(5, 8, 6, 8);
-  buttons->setSpacing(6);
-  for (QPushButton* b : {btnNew, btnEdit, btnDelete, btnDone, BitBtn1, btnClose})
-    buttons->addWidget(b);
-  buttons->addStretch(1);
+  BitBtn1 = buttonPanel->AddButton("BitBtn1", QStringLiteral("&Help"), QStyle::SP_DialogHelpButton);
+  btnClose =
+      buttonPanel->AddButton("btnClose", QStringLiteral("&Close"), QStyle::SP_DialogCloseButton);
+  buttonPanel->Done();
 
   auto* body = new QHBoxLayout;
   body->setContentsMargins(12, 12, 0, 12);
   body->setSpacing(10);
   body->addWidget(lbList, 1);
   body->addWidget(buttonPanel);
-
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->setSpacing(0);
-  outer->addWidget(pnlCaption);
-  outer->addLayout(body, 1);
+  frame.SetBody(body);
 
   setTabOrder(lbList, btnNew);
   setTabOrder(btnNew, btnEdit);

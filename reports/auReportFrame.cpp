@@ -6,9 +6,9 @@
 #include "reports/auPreview.h"
 #include "views/auLabelCombos.h"
 #include "views/auVehicleCombos.h"
+#include "widgets/TChildFrame.h"
 #include "widgets/TEnterNavigator.h"
 #include "widgets/TReportListView.h"
-#include "widgets/TTitleStrip.h"
 #include "widgets/busyCursor.h"
 #include "widgets/dialogService.h"
 #include "widgets/guardedConnect.h"
@@ -32,18 +32,17 @@ TfmReportFrame::TDestination TfmReportFrame::LastDestination = TDestination::Pre
 TfmReportFrame::TfmReportFrame(const QString& caption, const QString& reportFile, int helpContext,
                                QWidget* parent)
     : QWidget(parent), previewer(ShowReportPreview), helpContext(helpContext) {
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  outer->setSpacing(0);
-  titleBand = new TTitleStrip(caption, this);
-  titleBand->setObjectName(QStringLiteral("TitleBand"));
-  outer->addWidget(titleBand);
+  TChildFrame frame(this, {.caption = caption,
+                           .stripName = QStringLiteral("TitleBand"),
+                           .face = TChildFrame::TFace::Style,
+                           .bottomBand = true});
+  titleBand = frame.Strip();
 
   auto* middle = new QWidget(this);
   auto* columns = new QHBoxLayout(middle);
   columns->setContentsMargins(16, 16, 16, 16);
   columns->setSpacing(16);
-  outer->addWidget(middle, 1);
+  frame.SetBody(middle);
 
   auto* left = new QVBoxLayout;
   left->setSpacing(12);
@@ -115,10 +114,6 @@ TfmReportFrame::TfmReportFrame(const QString& caption, const QString& reportFile
   btnClose = button("btnClose", QStringLiteral("&Close"), QString());
   right->addStretch(1);
   columns->addLayout(right);
-
-  auto* bottomBand = new TTitleStrip(QString(), this);
-  bottomBand->setObjectName(QStringLiteral("BottomBand"));
-  outer->addWidget(bottomBand);
 
   // The scratch report file lies in the folder of the open tables (the program's own folder, or
   // the user's data folder when the program cannot write there); the text file's name is chosen
