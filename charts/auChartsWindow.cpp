@@ -2,7 +2,7 @@
 
 #include "core/auFormats.h"
 #include "core/auLabelList.h"
-#include "core/auTools.h"
+#include "core/auTables.h"
 #include "reports/auReportFrame.h"
 #include "widgets/TDateField.h"
 #include "widgets/TEnterNavigator.h"

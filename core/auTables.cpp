@@ -13,6 +13,12 @@
 
 TfmTables* fmTables = nullptr;
 
+TfmTables& RequireTables() {
+  if (!fmTables)
+    throw ERovanta("The data tables are not open");
+  return *fmTables;
+}
+
 namespace {
 
 constexpr const char* KeyIndex = ixVehicleId.name;

@@ -307,6 +307,8 @@ template <class R> int TfmTables::RemoveRows(TIndex<R> index, const TKeyRange& r
 
 // The data module while it exists; nullptr otherwise.
 extern TfmTables* fmTables;
+// The data module; an ERovanta when it does not exist (nothing can be read or written then).
+TfmTables& RequireTables();
 
 // Changes to several tables that stand or fall together (a vehicle and the rows that belong to
 // it, an import, a unit conversion). Commit writes every change to every table file at once,

@@ -1,7 +1,7 @@
 #include "records/auFuel.h"
 
 #include "core/auFormats.h"
-#include "core/auTools.h"
+#include "core/auTables.h"
 #include "core/auUnits.h"
 #include "records/auRecordChecks.h"
 #include "records/auUnitFields.h"
