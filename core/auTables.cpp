@@ -256,6 +256,23 @@ bool IsFoundByVehicle(TRecordKind kind) {
   return kind == rkPurchase || kind == rkInsurance;
 }
 
+// Puts the cursor on the row that the id means for the kind and runs `there` on it, while the
+// table of a purchase or an insurance still stands on its vehicle index; false when there is no
+// such row.
+template <class F> bool AtRow(ff2::TTable& t, TRecordKind kind, int32_t id, F&& there) {
+  if (IsFoundByVehicle(kind)) {
+    TIndexScope scope(t, VehicleIndex);
+    if (!Locate(t, id))
+      return false;
+    there();
+    return true;
+  }
+  if (!LocateById(t, id))
+    return false;
+  there();
+  return true;
+}
+
 } // namespace
 
 // ---------- life ----------
@@ -365,23 +382,14 @@ void TfmTables::SaveRecord(TRecordKind kind, int32_t& newId) {
 
 bool TfmTables::FindRecord(TRecordKind kind, int32_t id) {
   ff2::TTable& t = Table(kind);
-  if (IsFoundByVehicle(kind)) {
-    TIndexScope scope(t, VehicleIndex);
-    if (!Locate(t, id))
-      return false;
-    LoadRecord(kind);
-    return true;
-  }
-  if (kind == rkLabel) {
-    t.SetIndexName(KeyIndex);
-    if (t.RecordCount() == 0)
-      return false;
-    // Every label-valued column holds the id of an existing label, so a miss means damaged data.
-    if (!t.FindKey(static_cast<int64_t>(id)))
-      throw ERovanta("Unable to find Label Record. Contact Support");
-  } else if (!LocateById(t, id)) {
+  if (kind != rkLabel)
+    return AtRow(t, kind, id, [&] { LoadRecord(kind); });
+  t.SetIndexName(KeyIndex);
+  if (t.RecordCount() == 0)
     return false;
-  }
+  // Every label-valued column holds the id of an existing label, so a miss means damaged data.
+  if (!t.FindKey(static_cast<int64_t>(id)))
+    throw ERovanta("Unable to find Label Record. Contact Support");
   LoadRecord(kind);
   return true;
 }
@@ -411,15 +419,7 @@ void TfmTables::WriteVehicle(TVehicleRecord& record) {
 
 bool TfmTables::DeleteRecord(TRecordKind kind, int32_t id) {
   ff2::TTable& t = Table(kind);
-  if (IsFoundByVehicle(kind)) {
-    TIndexScope scope(t, VehicleIndex);
-    if (!Locate(t, id))
-      return false;
-  } else if (!LocateById(t, id)) {
-    return false;
-  }
-  t.Delete();
-  return true;
+  return AtRow(t, kind, id, [&t] { t.Delete(); });
 }
 
 void TfmTables::DeleteRecordsOfVehicle(TRecordKind kind, int32_t vehicleId) {

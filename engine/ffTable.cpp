@@ -275,11 +275,7 @@ int32_t TTable::AsInteger(const std::string& column) {
   Opened();
   const int c = impl->ColumnIndex(column);
   const TValue& v = impl->Current()[static_cast<size_t>(c)];
-  try {
-    return IntegerOf(v, column);
-  } catch (const EEngineError& e) {
-    impl->Fail(e.what());
-  }
+  return impl->Coerced([&] { return IntegerOf(v, column); });
 }
 
 std::string TTable::AsString(const std::string& column) {
@@ -292,22 +288,14 @@ double TTable::AsFloat(const std::string& column) {
   Opened();
   const int c = impl->ColumnIndex(column);
   const TValue& v = impl->Current()[static_cast<size_t>(c)];
-  try {
-    return FloatOf(v, column);
-  } catch (const EEngineError& e) {
-    impl->Fail(e.what());
-  }
+  return impl->Coerced([&] { return FloatOf(v, column); });
 }
 
 double TTable::AsDateTime(const std::string& column) {
   Opened();
   const int c = impl->ColumnIndex(column);
   const TValue& v = impl->Current()[static_cast<size_t>(c)];
-  try {
-    return DateTimeOf(v, column);
-  } catch (const EEngineError& e) {
-    impl->Fail(e.what());
-  }
+  return impl->Coerced([&] { return DateTimeOf(v, column); });
 }
 
 bool TTable::IsNull(const std::string& column) {

@@ -98,8 +98,8 @@ struct TTable::TImpl {
   // windows and the row count may hold rows that went with it.
   void ForgetRows() const { database->ForgetAllRows(); }
   [[noreturn]] void FailSql(const std::string& doing, const detail::ESqlError& e) const;
-  // The value a coercion of ffValue.h gives, its failure told in the table's name.
-  template <class F> TValue Coerced(F&& coerce) const {
+  // What a conversion of ffValue.h gives, its failure told in the table's name.
+  template <class F> auto Coerced(F&& coerce) const -> decltype(coerce()) {
     try {
       return coerce();
     } catch (const EEngineError& e) {
