@@ -96,11 +96,11 @@ public:
 
   // ---- finding: true and the buffer loaded, or false and the buffer untouched ----
   // For rkPurchase and rkInsurance the id is the vehicle's (FindPurchaseOfVehicle,
-  // FindInsuranceOfVehicle); for every other kind it is the row's own InternalID.
-  // For rkLabel, an id missing from a labels table that has rows raises "Unable to find Label
-  // Record. Contact Support"; an empty labels table answers false. For rkPurchase and rkInsurance
-  // the first row of the vehicle is found; the index is InternalID again afterwards, found or not,
-  // and the found row stays current so that a following save edits it.
+  // FindInsuranceOfVehicle) and the first row of the vehicle is found; the index is InternalID
+  // again afterwards, found or not, and the found row stays current so that a following save edits
+  // it. For every other kind the id is the row's own InternalID. For rkLabel, an id missing from a
+  // labels table that has rows raises "Unable to find Label Record. Contact Support"; an empty
+  // labels table answers false.
   bool FindRecord(TRecordKind kind, int32_t id);
   bool FindVehicle(int32_t id) { return FindRecord(rkVehicle, id); }
   bool FindLabel(int32_t id) { return FindRecord(rkLabel, id); }
@@ -119,7 +119,7 @@ public:
 
   // ---- deleting; buffers and cached lists are not touched, nothing cascades ----
   // The row FindRecord would find for the id (with no error for a missing label); false when there
-  // is none. The row after it becomes current.
+  // is none.
   bool DeleteRecord(TRecordKind kind, int32_t id);
   // Every row of the vehicle in a table of its records (fuel, service, accessories, ...).
   void DeleteRecordsOfVehicle(TRecordKind kind, int32_t vehicleId);
