@@ -2,7 +2,7 @@
 
 #include "core/auFormats.h"
 #include "core/auLabelList.h"
-#include "core/auTools.h"
+#include "core/auTables.h"
 #include "views/auVehicleCombos.h"
 #include "widgets/TChildFrame.h"
 #include "widgets/TDateField.h"

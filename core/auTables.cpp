@@ -5,13 +5,17 @@
 
 #include <QCoreApplication>
 #include <limits>
-#include <chrono>
-#include <filesystem>
 #include <memory>
 #include <string_view>
-#include <thread>
+#include <type_traits>
 
 TfmTables* fmTables = nullptr;
+
+TfmTables& RequireTables() {
+  if (!fmTables)
+    throw ERovanta("The data tables are not open");
+  return *fmTables;
+}
 
 namespace {
 
@@ -37,11 +41,6 @@ public:
 private:
   ff2::TTable& table;
 };
-
-void ProcessPendingEvents() {
-  if (QCoreApplication::instance())
-    QCoreApplication::processEvents();
-}
 
 // Copies the current row, column by column, into a record: texts cut to their fields, dates to
 // day numbers (an empty date reads as 30 December 1899). A column the file of an earlier version
@@ -252,42 +251,26 @@ bool LocateById(ff2::TTable& t, int32_t id) {
   return Locate(t, id);
 }
 
-bool DeleteById(ff2::TTable& t, int32_t id) {
+// A purchase or an insurance is looked up by the id of its vehicle, not by its own.
+bool IsFoundByVehicle(TRecordKind kind) {
+  return kind == rkPurchase || kind == rkInsurance;
+}
+
+// Puts the cursor on the row that the id means for the kind and runs `there` on it, while the
+// table of a purchase or an insurance still stands on its vehicle index; false when there is no
+// such row.
+template <class F> bool AtRow(ff2::TTable& t, TRecordKind kind, int32_t id, F&& there) {
+  if (IsFoundByVehicle(kind)) {
+    TIndexScope scope(t, VehicleIndex);
+    if (!Locate(t, id))
+      return false;
+    there();
+    return true;
+  }
   if (!LocateById(t, id))
     return false;
-  t.Delete();
+  there();
   return true;
-}
-
-bool DeleteFirstOfVehicle(ff2::TTable& t, int32_t vehicleId) {
-  TIndexScope scope(t, VehicleIndex);
-  if (!Locate(t, vehicleId))
-    return false;
-  t.Delete();
-  return true;
-}
-
-void DeleteAllOfVehicle(ff2::TTable& t, int32_t vehicleId) {
-  TIndexScope scope(t, VehicleIndex);
-  while (Locate(t, vehicleId))
-    t.Delete();
-}
-
-bool First(ff2::TTable& t) {
-  t.First();
-  return t.HasCurrentRow();
-}
-bool Last(ff2::TTable& t) {
-  t.Last();
-  return t.HasCurrentRow();
-}
-bool Next(ff2::TTable& t) {
-  t.Next();
-  return !t.Eof() && t.HasCurrentRow();
-}
-bool Prior(ff2::TTable& t) {
-  t.Prior();
-  return !t.Bof() && t.HasCurrentRow();
 }
 
 } // namespace
@@ -365,146 +348,49 @@ void TfmTables::ClearBuffers() {
   ReminderRec.Clear();
 }
 
-// ---------- loading ----------
+// ---------- the buffers ----------
+
+template <class F> void TfmTables::WithBuffer(TRecordKind kind, F&& visit) {
+  switch (kind) {
+  case rkVehicle:
+    return visit(VehicleRec);
+  case rkLabel:
+    return visit(LabelRec);
+  case rkPurchase:
+    return visit(PurchaseRec);
+  case rkAccessory:
+    return visit(AccessoryRec);
+  case rkInsurance:
+    return visit(InsuranceRec);
+  case rkFuel:
+    return visit(FuelRec);
+  case rkService:
+    return visit(ServiceRec);
+  case rkReminder:
+    return visit(ReminderRec);
+  }
+  throw ERovanta("Unknown record kind " + std::to_string(static_cast<int>(kind)));
+}
 
 void TfmTables::LoadRecord(TRecordKind kind) {
-  switch (kind) {
-  case rkVehicle:
-    return LoadVehicle();
-  case rkLabel:
-    return LoadLabel();
-  case rkPurchase:
-    return LoadPurchase();
-  case rkAccessory:
-    return LoadAccessory();
-  case rkInsurance:
-    return LoadInsurance();
-  case rkFuel:
-    return LoadFuel();
-  case rkService:
-    return LoadService();
-  case rkReminder:
-    return LoadReminder();
-  }
-  throw ERovanta("Unknown record kind " + std::to_string(static_cast<int>(kind)));
+  WithBuffer(kind, [&](auto& buffer) { LoadRow(Table(kind), buffer); });
 }
-
-void TfmTables::LoadVehicle() {
-  LoadRow(tblVehicles_, VehicleRec);
-}
-
-void TfmTables::LoadLabel() {
-  LoadRow(tblLabels_, LabelRec);
-}
-
-void TfmTables::LoadPurchase() {
-  LoadRow(tblPurchase_, PurchaseRec);
-}
-
-void TfmTables::LoadAccessory() {
-  LoadRow(tblAcc_, AccessoryRec);
-}
-
-void TfmTables::LoadInsurance() {
-  LoadRow(tblInsurance_, InsuranceRec);
-}
-
-void TfmTables::LoadFuel() {
-  LoadRow(tblFuel_, FuelRec);
-}
-
-void TfmTables::LoadService() {
-  LoadRow(tblService_, ServiceRec);
-}
-
-void TfmTables::LoadReminder() {
-  LoadRow(tblReminder_, ReminderRec);
-}
-
-// ---------- saving ----------
 
 void TfmTables::SaveRecord(TRecordKind kind, int32_t& newId) {
-  switch (kind) {
-  case rkVehicle:
-    return SaveVehicle(newId);
-  case rkLabel:
-    return SaveLabel(newId);
-  case rkPurchase:
-    return SavePurchase(newId);
-  case rkAccessory:
-    return SaveAccessory(newId);
-  case rkInsurance:
-    return SaveInsurance(newId);
-  case rkFuel:
-    return SaveFuel(newId);
-  case rkService:
-    return SaveService(newId);
-  case rkReminder:
-    return SaveReminder(newId);
-  }
-  throw ERovanta("Unknown record kind " + std::to_string(static_cast<int>(kind)));
+  WithBuffer(kind, [&](auto& buffer) { SaveRow(Table(kind), buffer, newId); });
 }
-
-void TfmTables::SaveVehicle(int32_t& newId) {
-  SaveRow(tblVehicles_, VehicleRec, newId);
-}
-
-void TfmTables::SaveLabel(int32_t& newId) {
-  SaveRow(tblLabels_, LabelRec, newId);
-}
-
-void TfmTables::SavePurchase(int32_t& newId) {
-  SaveRow(tblPurchase_, PurchaseRec, newId);
-}
-
-void TfmTables::SaveAccessory(int32_t& newId) {
-  SaveRow(tblAcc_, AccessoryRec, newId);
-}
-
-void TfmTables::SaveInsurance(int32_t& newId) {
-  SaveRow(tblInsurance_, InsuranceRec, newId);
-}
-
-void TfmTables::SaveFuel(int32_t& newId) {
-  SaveRow(tblFuel_, FuelRec, newId);
-}
-
-void TfmTables::SaveService(int32_t& newId) {
-  SaveRow(tblService_, ServiceRec, newId);
-}
-
-void TfmTables::SaveReminder(int32_t& newId) {
-  SaveRow(tblReminder_, ReminderRec, newId);
-}
-
-// ---------- finding ----------
 
 bool TfmTables::FindRecord(TRecordKind kind, int32_t id) {
-  switch (kind) {
-  case rkVehicle:
-    return FindVehicle(id);
-  case rkLabel:
-    return FindLabel(id);
-  case rkPurchase:
-    return FindPurchaseOfVehicle(id);
-  case rkAccessory:
-    return FindAccessory(id);
-  case rkInsurance:
-    return FindInsuranceOfVehicle(id);
-  case rkFuel:
-    return FindFuel(id);
-  case rkService:
-    return FindService(id);
-  case rkReminder:
-    return FindReminder(id);
-  }
-  throw ERovanta("Unknown record kind " + std::to_string(static_cast<int>(kind)));
-}
-
-bool TfmTables::FindVehicle(int32_t id) {
-  if (!LocateById(tblVehicles_, id))
+  ff2::TTable& t = Table(kind);
+  if (kind != rkLabel)
+    return AtRow(t, kind, id, [&] { LoadRecord(kind); });
+  t.SetIndexName(KeyIndex);
+  if (t.RecordCount() == 0)
     return false;
-  LoadVehicle();
+  // Every label-valued column holds the id of an existing label, so a miss means damaged data.
+  if (!t.FindKey(static_cast<int64_t>(id)))
+    throw ERovanta("Unable to find Label Record. Contact Support");
+  LoadRecord(kind);
   return true;
 }
 
@@ -529,91 +415,18 @@ void TfmTables::WriteVehicle(TVehicleRecord& record) {
   SaveRow(tblVehicles_, record, id);
 }
 
-bool TfmTables::FindLabel(int32_t id) {
-  tblLabels_.SetIndexName(KeyIndex);
-  if (tblLabels_.RecordCount() == 0)
-    return false;
-  // Every label-valued column holds the id of an existing label, so a miss means damaged data.
-  if (!tblLabels_.FindKey(static_cast<int64_t>(id)))
-    throw ERovanta("Unable to find Label Record. Contact Support");
-  LoadLabel();
-  return true;
-}
-
-bool TfmTables::FindAccessory(int32_t id) {
-  if (!LocateById(tblAcc_, id))
-    return false;
-  LoadAccessory();
-  return true;
-}
-
-bool TfmTables::FindFuel(int32_t id) {
-  if (!LocateById(tblFuel_, id))
-    return false;
-  LoadFuel();
-  return true;
-}
-
-bool TfmTables::FindService(int32_t id) {
-  if (!LocateById(tblService_, id))
-    return false;
-  LoadService();
-  return true;
-}
-
-bool TfmTables::FindReminder(int32_t id) {
-  if (!LocateById(tblReminder_, id))
-    return false;
-  LoadReminder();
-  return true;
-}
-
-bool TfmTables::FindPurchaseOfVehicle(int32_t vehicleId) {
-  TIndexScope scope(tblPurchase_, VehicleIndex);
-  if (!Locate(tblPurchase_, vehicleId))
-    return false;
-  LoadPurchase();
-  return true;
-}
-
-bool TfmTables::FindInsuranceOfVehicle(int32_t vehicleId) {
-  TIndexScope scope(tblInsurance_, VehicleIndex);
-  if (!Locate(tblInsurance_, vehicleId))
-    return false;
-  LoadInsurance();
-  return true;
-}
-
 // ---------- deleting ----------
 
-bool TfmTables::DeleteVehicle(int32_t id) {
-  return DeleteById(tblVehicles_, id);
-}
-bool TfmTables::DeleteFuel(int32_t id) {
-  return DeleteById(tblFuel_, id);
-}
-bool TfmTables::DeleteService(int32_t id) {
-  return DeleteById(tblService_, id);
-}
-bool TfmTables::DeleteReminder(int32_t id) {
-  return DeleteById(tblReminder_, id);
+bool TfmTables::DeleteRecord(TRecordKind kind, int32_t id) {
+  ff2::TTable& t = Table(kind);
+  return AtRow(t, kind, id, [&t] { t.Delete(); });
 }
 
-bool TfmTables::DeletePurchaseOfVehicle(int32_t vehicleId) {
-  return DeleteFirstOfVehicle(tblPurchase_, vehicleId);
-}
-bool TfmTables::DeleteInsuranceOfVehicle(int32_t vehicleId) {
-  return DeleteFirstOfVehicle(tblInsurance_, vehicleId);
-}
-
-void TfmTables::DeleteFuelOfVehicle(int32_t vehicleId) {
-  DeleteAllOfVehicle(tblFuel_, vehicleId);
-}
-void TfmTables::DeleteServiceOfVehicle(int32_t vehicleId) {
-  DeleteAllOfVehicle(tblService_, vehicleId);
-}
-void TfmTables::DeleteAccessoriesOfVehicle(int32_t vehicleId) {
-  DeleteAllOfVehicle(tblAcc_, vehicleId);
+void TfmTables::DeleteRecordsOfVehicle(TRecordKind kind, int32_t vehicleId) {
+  ff2::TTable& t = Table(kind);
+  TIndexScope scope(t, VehicleIndex);
+  while (Locate(t, vehicleId))
+    t.Delete();
 }
 
 void TfmTables::DeleteVehicleAndRecords(int32_t vehicleId) {
@@ -629,161 +442,28 @@ void TfmTables::DeleteVehicleAndRecords(int32_t vehicleId) {
 
 // ---------- walking ----------
 
-bool TfmTables::FirstVehicle() {
-  return First(tblVehicles_);
-}
-bool TfmTables::NextVehicle() {
-  return Next(tblVehicles_);
-}
-bool TfmTables::FirstLabel() {
-  return First(tblLabels_);
-}
-bool TfmTables::NextLabel() {
-  return Next(tblLabels_);
-}
-bool TfmTables::FirstAccessory() {
-  return First(tblAcc_);
-}
-bool TfmTables::NextAccessory() {
-  return Next(tblAcc_);
-}
-bool TfmTables::FirstFuel() {
-  return First(tblFuel_);
-}
-bool TfmTables::NextFuel() {
-  return Next(tblFuel_);
-}
-bool TfmTables::FirstService() {
-  return First(tblService_);
-}
-bool TfmTables::NextService() {
-  return Next(tblService_);
-}
-bool TfmTables::LastService() {
-  return Last(tblService_);
-}
-bool TfmTables::PriorService() {
-  return Prior(tblService_);
-}
-bool TfmTables::FirstReminder() {
-  return First(tblReminder_);
-}
-bool TfmTables::NextReminder() {
-  return Next(tblReminder_);
-}
-bool TfmTables::LastReminder() {
-  return Last(tblReminder_);
-}
-bool TfmTables::PriorReminder() {
-  return Prior(tblReminder_);
+bool TfmTables::MoveFirst(TRecordKind kind) {
+  ff2::TTable& t = Table(kind);
+  t.First();
+  return t.HasCurrentRow();
 }
 
-// ---------- database ----------
-
-bool TfmTables::OpenDatabase() {
-  engine.SetSingleUser(programFolder);
-  // A failing alias shows up, with the engine's own message, when the tables are opened.
-  try {
-    engine.AddAlias("Rovanta", DataFolder());
-  } catch (const ff2::EEngineError&) {
-  }
-  kxdbnDataBase.SetAliasName("Rovanta");
-  return true;
+bool TfmTables::MoveLast(TRecordKind kind) {
+  ff2::TTable& t = Table(kind);
+  t.Last();
+  return t.HasCurrentRow();
 }
 
-void TfmTables::SetTablesActive(bool open) {
-  ProcessPendingEvents();
-  if (open) {
-    if (!kxdbnDataBase.Active())
-      kxdbnDataBase.Open();
-    // Tables written by an earlier version gain the columns added since, all in one transaction,
-    // before any is read. A commit that a crash cut short is rolled back on the way, as each
-    // table file is first attached.
-    bool allClosed = true;
-    for (ff2::TTable* t : TableList())
-      allClosed = allClosed && !t->Active();
-    if (allClosed && !kxdbnDataBase.ReadOnly())
-      kxdbnDataBase.AddMissingColumns(TableDefs());
-    for (ff2::TTable* t : TableList())
-      if (!t->Active())
-        t->Open();
-  } else {
-    for (ff2::TTable* t : TableList())
-      if (t->Active())
-        t->Close();
-    if (kxdbnDataBase.Active())
-      kxdbnDataBase.Close();
-  }
+bool TfmTables::MoveNext(TRecordKind kind) {
+  ff2::TTable& t = Table(kind);
+  t.Next();
+  return !t.Eof() && t.HasCurrentRow();
 }
 
-bool TfmTables::TablesActive() {
-  for (ff2::TTable* t : TableList())
-    if (!t->Active())
-      return false;
-  return true;
-}
-
-void TfmTables::OpenTables(const std::string& dataFolder, bool readOnly) {
-  std::error_code ec;
-  if (!std::filesystem::is_directory(dataFolder, ec))
-    throw ERovanta("The data folder " + dataFolder + " does not exist");
-  engine.AddAlias("Rovanta", dataFolder);
-  kxdbnDataBase.SetAliasName("Rovanta");
-  kxdbnDataBase.SetReadOnly(readOnly);
-  SetTablesActive(true);
-}
-
-void TfmTables::OpenTablesForReading(const std::string& dataFolder) {
-  OpenTables(dataFolder, true);
-}
-
-void TfmTables::OpenTablesForChanging(const std::string& dataFolder) {
-  OpenTables(dataFolder, false);
-}
-
-void TfmTables::SetTablesExclusive(bool exclusive) {
-  for (ff2::TTable* t : TableList())
-    t->SetExclusive(exclusive);
-}
-
-void TfmTables::PackAllTables(ITableProgress* progress) {
-  using namespace std::chrono_literals;
-  // Released in reverse order on every exit: the database is closed, then the progress is told
-  // that the work has ended.
-  TAtExit finish([progress] {
-    if (progress)
-      progress->Finished();
-  });
-  auto report = [progress](int percent) {
-    if (progress)
-      progress->Progress(percent);
-  };
-  TAtExit closeDatabase([this] { kxdbnDataBase.Close(); });
-
-  if (progress)
-    progress->Started("Packing Tables");
-  if (!kxdbnDataBase.Active())
-    kxdbnDataBase.Open();
-
-  for (ff2::TTable* t : TableList()) {
-    report(0);
-    const int task = kxdbnDataBase.PackTable(t->TableName());
-    int polls = 0;
-    for (;;) {
-      const ff2::TTaskStatus status = engine.TaskStatus(task);
-      if (!status.error.empty())
-        throw ff2::EEngineError(status.error);
-      if (status.completed)
-        break;
-      // The worker needs the processor more than this loop does.
-      std::this_thread::sleep_for(1ms);
-      if (++polls > 100) {
-        report(status.percentDone);
-        polls = 0;
-      }
-    }
-  }
-  report(100);
+bool TfmTables::MovePrior(TRecordKind kind) {
+  ff2::TTable& t = Table(kind);
+  t.Prior();
+  return !t.Bof() && t.HasCurrentRow();
 }
 
 // ---------- typed reads and writes ----------
@@ -875,28 +555,10 @@ void TfmTables::MergeLabel(int32_t from, int32_t into) {
     throw ERovanta("Unable to find Label Record. Contact Support");
   TTablesTransaction transaction(*this);
   for (const TLabelPlace& place : LabelPlaces(static_cast<TLabelKind>(gone->Kind))) {
-    switch (place.table) {
-    case rkVehicle:
-      RepointLabel<TVehicleRecord>(*this, place, from, into);
-      break;
-    case rkPurchase:
-      RepointLabel<TPurchaseRecord>(*this, place, from, into);
-      break;
-    case rkAccessory:
-      RepointLabel<TAccessoryRecord>(*this, place, from, into);
-      break;
-    case rkInsurance:
-      RepointLabel<TInsuranceRecord>(*this, place, from, into);
-      break;
-    case rkFuel:
-      RepointLabel<TFuelRecord>(*this, place, from, into);
-      break;
-    case rkService:
-      RepointLabel<TServiceRecord>(*this, place, from, into);
-      break;
-    default:
-      break;
-    }
+    // The buffer is not touched: it only names the record type of the place's table.
+    WithBuffer(place.table, [&](auto& buffer) {
+      RepointLabel<std::decay_t<decltype(buffer)>>(*this, place, from, into);
+    });
   }
   Remove<TLabelRecord>(from);
   transaction.Commit();

@@ -70,14 +70,14 @@ public:
 
   // ---- loading: the table's current row into its buffer ----
   void LoadRecord(TRecordKind kind);
-  void LoadVehicle();
-  void LoadLabel();
-  void LoadPurchase();
-  void LoadAccessory();
-  void LoadInsurance();
-  void LoadFuel();
-  void LoadService();
-  void LoadReminder();
+  void LoadVehicle() { LoadRecord(rkVehicle); }
+  void LoadLabel() { LoadRecord(rkLabel); }
+  void LoadPurchase() { LoadRecord(rkPurchase); }
+  void LoadAccessory() { LoadRecord(rkAccessory); }
+  void LoadInsurance() { LoadRecord(rkInsurance); }
+  void LoadFuel() { LoadRecord(rkFuel); }
+  void LoadService() { LoadRecord(rkService); }
+  void LoadReminder() { LoadRecord(rkReminder); }
 
   // ---- saving: the buffer as a row ----
   // A buffer whose InternalID is -1 is appended as a new row; otherwise the row with that
@@ -85,31 +85,31 @@ public:
   // the table is given up when the cursor had moved off it). A row that is no longer there raises
   // ERovanta and nothing is stored. The row's InternalID is put into the buffer and into newId.
   void SaveRecord(TRecordKind kind, int32_t& newId);
-  void SaveVehicle(int32_t& newId);
-  void SaveLabel(int32_t& newId);
-  void SavePurchase(int32_t& newId);
-  void SaveAccessory(int32_t& newId);
-  void SaveInsurance(int32_t& newId);
-  void SaveFuel(int32_t& newId);
-  void SaveService(int32_t& newId);
-  void SaveReminder(int32_t& newId);
+  void SaveVehicle(int32_t& newId) { SaveRecord(rkVehicle, newId); }
+  void SaveLabel(int32_t& newId) { SaveRecord(rkLabel, newId); }
+  void SavePurchase(int32_t& newId) { SaveRecord(rkPurchase, newId); }
+  void SaveAccessory(int32_t& newId) { SaveRecord(rkAccessory, newId); }
+  void SaveInsurance(int32_t& newId) { SaveRecord(rkInsurance, newId); }
+  void SaveFuel(int32_t& newId) { SaveRecord(rkFuel, newId); }
+  void SaveService(int32_t& newId) { SaveRecord(rkService, newId); }
+  void SaveReminder(int32_t& newId) { SaveRecord(rkReminder, newId); }
 
   // ---- finding: true and the buffer loaded, or false and the buffer untouched ----
   // For rkPurchase and rkInsurance the id is the vehicle's (FindPurchaseOfVehicle,
-  // FindInsuranceOfVehicle); for every other kind it is the row's own InternalID.
+  // FindInsuranceOfVehicle) and the first row of the vehicle is found; the index is InternalID
+  // again afterwards, found or not, and the found row stays current so that a following save edits
+  // it. For every other kind the id is the row's own InternalID. For rkLabel, an id missing from a
+  // labels table that has rows raises "Unable to find Label Record. Contact Support"; an empty
+  // labels table answers false.
   bool FindRecord(TRecordKind kind, int32_t id);
-  bool FindVehicle(int32_t id);
-  // Raises "Unable to find Label Record. Contact Support" for an id missing from a labels table
-  // that has rows; an empty labels table answers false.
-  bool FindLabel(int32_t id);
-  bool FindAccessory(int32_t id);
-  bool FindFuel(int32_t id);
-  bool FindService(int32_t id);
-  bool FindReminder(int32_t id);
-  // The first row of the vehicle; the index is InternalID again afterwards, found or not, and the
-  // found row stays current so that a following save edits it.
-  bool FindPurchaseOfVehicle(int32_t vehicleId);
-  bool FindInsuranceOfVehicle(int32_t vehicleId);
+  bool FindVehicle(int32_t id) { return FindRecord(rkVehicle, id); }
+  bool FindLabel(int32_t id) { return FindRecord(rkLabel, id); }
+  bool FindAccessory(int32_t id) { return FindRecord(rkAccessory, id); }
+  bool FindFuel(int32_t id) { return FindRecord(rkFuel, id); }
+  bool FindService(int32_t id) { return FindRecord(rkService, id); }
+  bool FindReminder(int32_t id) { return FindRecord(rkReminder, id); }
+  bool FindPurchaseOfVehicle(int32_t vehicleId) { return FindRecord(rkPurchase, vehicleId); }
+  bool FindInsuranceOfVehicle(int32_t vehicleId) { return FindRecord(rkInsurance, vehicleId); }
 
   // A vehicle read into `out`, or written from `record` (its row by InternalID, or a new one),
   // without touching VehicleRec; the vehicle table keeps its index and, where it can be found
@@ -118,37 +118,48 @@ public:
   void WriteVehicle(TVehicleRecord& record);
 
   // ---- deleting; buffers and cached lists are not touched, nothing cascades ----
-  bool DeleteVehicle(int32_t id);
-  bool DeleteFuel(int32_t id);
-  bool DeleteService(int32_t id);
-  bool DeleteReminder(int32_t id);
-  bool DeletePurchaseOfVehicle(int32_t vehicleId);
-  bool DeleteInsuranceOfVehicle(int32_t vehicleId);
-  void DeleteFuelOfVehicle(int32_t vehicleId);
-  void DeleteServiceOfVehicle(int32_t vehicleId);
-  void DeleteAccessoriesOfVehicle(int32_t vehicleId);
+  // The row FindRecord would find for the id (with no error for a missing label); false when there
+  // is none.
+  bool DeleteRecord(TRecordKind kind, int32_t id);
+  // Every row of the vehicle in a table of its records (fuel, service, accessories, ...).
+  void DeleteRecordsOfVehicle(TRecordKind kind, int32_t vehicleId);
+  bool DeleteVehicle(int32_t id) { return DeleteRecord(rkVehicle, id); }
+  bool DeleteFuel(int32_t id) { return DeleteRecord(rkFuel, id); }
+  bool DeleteService(int32_t id) { return DeleteRecord(rkService, id); }
+  bool DeleteReminder(int32_t id) { return DeleteRecord(rkReminder, id); }
+  bool DeletePurchaseOfVehicle(int32_t vehicleId) { return DeleteRecord(rkPurchase, vehicleId); }
+  bool DeleteInsuranceOfVehicle(int32_t vehicleId) { return DeleteRecord(rkInsurance, vehicleId); }
+  void DeleteFuelOfVehicle(int32_t vehicleId) { DeleteRecordsOfVehicle(rkFuel, vehicleId); }
+  void DeleteServiceOfVehicle(int32_t vehicleId) { DeleteRecordsOfVehicle(rkService, vehicleId); }
+  void DeleteAccessoriesOfVehicle(int32_t vehicleId) {
+    DeleteRecordsOfVehicle(rkAccessory, vehicleId);
+  }
   // The vehicle window's delete: the vehicle with its fuel, service, accessory, insurance and
   // purchase rows, in one transaction (its reminders stay, as they always have).
   void DeleteVehicleAndRecords(int32_t vehicleId);
 
   // ---- walking in the current index and range; the buffer is not loaded ----
   // First/Last: whether there is a current row. Next/Prior: false once past the end.
-  bool FirstVehicle();
-  bool NextVehicle();
-  bool FirstLabel();
-  bool NextLabel();
-  bool FirstAccessory();
-  bool NextAccessory();
-  bool FirstFuel();
-  bool NextFuel();
-  bool FirstService();
-  bool NextService();
-  bool LastService();
-  bool PriorService();
-  bool FirstReminder();
-  bool NextReminder();
-  bool LastReminder();
-  bool PriorReminder();
+  bool MoveFirst(TRecordKind kind);
+  bool MoveLast(TRecordKind kind);
+  bool MoveNext(TRecordKind kind);
+  bool MovePrior(TRecordKind kind);
+  bool FirstVehicle() { return MoveFirst(rkVehicle); }
+  bool NextVehicle() { return MoveNext(rkVehicle); }
+  bool FirstLabel() { return MoveFirst(rkLabel); }
+  bool NextLabel() { return MoveNext(rkLabel); }
+  bool FirstAccessory() { return MoveFirst(rkAccessory); }
+  bool NextAccessory() { return MoveNext(rkAccessory); }
+  bool FirstFuel() { return MoveFirst(rkFuel); }
+  bool NextFuel() { return MoveNext(rkFuel); }
+  bool FirstService() { return MoveFirst(rkService); }
+  bool NextService() { return MoveNext(rkService); }
+  bool LastService() { return MoveLast(rkService); }
+  bool PriorService() { return MovePrior(rkService); }
+  bool FirstReminder() { return MoveFirst(rkReminder); }
+  bool NextReminder() { return MoveNext(rkReminder); }
+  bool LastReminder() { return MoveLast(rkReminder); }
+  bool PriorReminder() { return MovePrior(rkReminder); }
 
   // ---- typed reads: no cursor moves, no buffer changes ----
   // The rows of an index in its order (key columns, then InternalID) within range, each given to
@@ -230,6 +241,8 @@ private:
   };
   std::array<TWriteShape, 8> writeShapes;
   std::array<ff2::TTable*, 8> TableList();
+  // Calls visit with the buffer of the kind, whose type is the kind's record type.
+  template <class F> void WithBuffer(TRecordKind kind, F&& visit);
   void OpenTables(const std::string& dataFolder, bool readOnly);
   // The first or the last row of the index within range.
   template <class R> std::optional<R> EndRow(TIndex<R> index, const TKeyRange& range, bool first);
@@ -307,6 +320,8 @@ template <class R> int TfmTables::RemoveRows(TIndex<R> index, const TKeyRange& r
 
 // The data module while it exists; nullptr otherwise.
 extern TfmTables* fmTables;
+// The data module; an ERovanta when it does not exist (nothing can be read or written then).
+TfmTables& RequireTables();
 
 // Changes to several tables that stand or fall together (a vehicle and the rows that belong to
 // it, an import, a unit conversion). Commit writes every change to every table file at once,

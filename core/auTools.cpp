@@ -1,7 +1,5 @@
 #include "core/auTools.h"
 
-#include "core/auTables.h"
-
 #include <algorithm>
 
 QString StripDashes(const QString& text) {
@@ -23,12 +21,6 @@ QString SingleLine(const QString& text) {
   line.replace(QLatin1Char('\r'), QLatin1Char(' '));
   line.replace(QLatin1Char('\n'), QLatin1Char(' '));
   return line;
-}
-
-TfmTables& RequireTables() {
-  if (!fmTables)
-    throw ERovanta("The data tables are not open");
-  return *fmTables;
 }
 
 TAtExit::~TAtExit() {

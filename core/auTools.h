@@ -6,8 +6,6 @@
 #include <string>
 #include <string_view>
 
-class TfmTables;
-
 // The text with every "-" removed. Zip codes and telephone numbers are stored with the dashes of
 // their picture fields; the fields put their own literals back, so the stored ones must go first.
 QString StripDashes(const QString& text);
@@ -16,9 +14,6 @@ std::string StripDashes(std::string_view text);
 // The text on one line: each line break (CR, LF or CR LF) becomes a space. For texts that a report
 // prints on a single line, such as notes.
 QString SingleLine(const QString& text);
-
-// The data module; an ERovanta when it does not exist (nothing can be read or written then).
-TfmTables& RequireTables();
 
 // Runs a step on every exit of a scope, errors included. What the step itself throws is dropped:
 // it runs while an error may already be on its way to the user.

@@ -2,7 +2,7 @@
 
 #include "core/auFormats.h"
 #include "core/auRecordChecks.h"
-#include "core/auTools.h"
+#include "core/auTables.h"
 #include "core/auUnits.h"
 #include "views/auLabelCombos.h"
 #include "views/auListViews.h"

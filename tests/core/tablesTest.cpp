@@ -482,6 +482,25 @@ TEST_F(TablesTest, DeleteFuelOfVehicleTakesEveryRowOfThatVehicleOnly) {
   EXPECT_EQ(tables->Count(rkFuel), 2);
 }
 
+// A delete by kind takes the row that a find by the same kind and id finds: by the vehicle for a
+// purchase or an insurance, by the row's own id otherwise; a missing one is no error, even a label.
+TEST_F(TablesTest, DeleteRecordTakesTheRowFindRecordFinds) {
+  tables->PurchaseRec.VehicleIntID = 7;
+  tables->InsuranceRec.VehicleIntID = 7;
+  for (TRecordKind kind : TableListOrder) {
+    SCOPED_TRACE(TableName(kind));
+    int32_t id = 0;
+    tables->SaveRecord(kind, id);
+    const int32_t key = kind == rkPurchase || kind == rkInsurance ? 7 : id;
+    EXPECT_FALSE(tables->DeleteRecord(kind, key + 1));
+    ASSERT_TRUE(tables->FindRecord(kind, key));
+    EXPECT_TRUE(tables->DeleteRecord(kind, key));
+    EXPECT_EQ(tables->Count(kind), 0);
+    EXPECT_FALSE(tables->FindRecord(kind, key));
+    EXPECT_EQ(TTablesInternals::Table(*tables, kind).IndexName(), "InternalID");
+  }
+}
+
 // ---------- walking ----------
 
 TEST_F(TablesTest, WalkingBothWaysWithinARange) {
