@@ -1,4 +1,5 @@
 // The first-run schema and the table access layer on real table files in a temporary folder.
+#include "common/dataFolder.h"
 #include "common/testSupport.h"
 #include "common/upgradeFixture.h"
 #include "core/auSchema.h"
@@ -16,6 +17,7 @@
 #include <sqlite3.h>
 
 namespace fs = std::filesystem;
+using rovanta::test::TDataFolder;
 using rovanta::test::TTempDir;
 
 namespace {
@@ -23,13 +25,6 @@ namespace {
 // A new installation with its tables open.
 class TablesTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    ASSERT_TRUE(CreateDataOnNewInstallation(dir.path()));
-    tables = std::make_unique<TfmTables>(dir.str());
-    ASSERT_TRUE(tables->OpenDatabase());
-    tables->SetTablesActive(true);
-  }
-
   int32_t AddVehicle(const char* name) {
     tables->VehicleRec.Clear();
     tables->VehicleRec.Name = name;
@@ -55,8 +50,8 @@ protected:
     return id;
   }
 
-  TTempDir dir;
-  std::unique_ptr<TfmTables> tables;
+  TDataFolder dir;
+  TfmTables* const tables = &*dir;
 };
 
 // ---------- first run ----------

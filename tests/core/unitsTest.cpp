@@ -1,6 +1,6 @@
 // Units per vehicle: the economy of full, partial and missed fill-ups in each display, converting a
 // vehicle's stored figures between units, and the names and money written for them.
-#include "common/testSupport.h"
+#include "common/dataFolder.h"
 #include "core/auEconomy.h"
 #include "core/auFormats.h"
 #include "core/auSchema.h"
@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-using rovanta::test::TTempDir;
+using rovanta::test::TDataFolder;
 
 namespace {
 
@@ -226,10 +226,6 @@ namespace {
 class ConvertTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(CreateDataOnNewInstallation(dir.path()));
-    tables = std::make_unique<TfmTables>(dir.str());
-    ASSERT_TRUE(tables->OpenDatabase());
-    tables->SetTablesActive(true);
     vehicle = AddVehicle("Estate");
     other = AddVehicle("Other");
     for (int32_t v : {vehicle, other}) {
@@ -290,8 +286,8 @@ protected:
     return f;
   }
 
-  TTempDir dir;
-  std::unique_ptr<TfmTables> tables;
+  TDataFolder dir;
+  TfmTables* const tables = &*dir;
   int32_t vehicle = -1, other = -1;
 };
 

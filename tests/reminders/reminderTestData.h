@@ -2,12 +2,12 @@
 // vehicles with their year, make and model labels, fuel purchases and reminders.
 #pragma once
 
-#include "common/testSupport.h"
+#include "common/dataFolder.h"
 #include "core/auLabelList.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
 #include "core/auTablesInternals.h"
-#include "widgets/dialogService.h"
+#include "common/scriptedDialogs.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -18,12 +18,6 @@ namespace rovanta::test {
 
 class TReminderDataTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    ASSERT_TRUE(CreateDataOnNewInstallation(dir.path()));
-    tables = std::make_unique<TfmTables>(dir.str());
-    ASSERT_TRUE(tables->OpenDatabase());
-    tables->SetTablesActive(true);
-  }
   void TearDown() override {
     FreeLabelList();
     FreeVehicleList();
@@ -88,8 +82,8 @@ protected:
     return QString::fromStdString(t.IndexName()).compare("InternalID", Qt::CaseInsensitive) == 0;
   }
 
-  TTempDir dir;
-  std::unique_ptr<TfmTables> tables;
+  TDataFolder dir;
+  TfmTables* const tables = &*dir;
   TScriptedDialogs dialogs;
 };
 

@@ -8,7 +8,7 @@
 
 #include "common/testSupport.h"
 #include "core/auTypes.h"
-#include "widgets/dialogService.h"
+#include "common/scriptedDialogs.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The save dialog of the dialog service: a name typed without an extension gets the one of the
 // file type chosen, through the program's own file dialog and through the scripted one alike.
-#include "widgets/dialogService.h"
+#include "common/scriptedDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
