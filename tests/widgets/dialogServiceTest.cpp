@@ -85,4 +85,20 @@ TEST(SaveFileName, TheFileDialogPassesTheTypeChosen) {
   EXPECT_EQ(name, dir.filePath("chart.svg"));
 }
 
+// A scripted service installed over another one hands the questions back to it when it goes, and
+// once the last is gone the program's own dialogs answer again.
+TEST(ScriptedDialogs, PutBackTheServiceBeforeThem) {
+  {
+    TScriptedDialogs outer;
+    {
+      TScriptedDialogs inner;
+      Dialogs().Message("inner");
+      EXPECT_EQ(&Dialogs(), &inner);
+    }
+    Dialogs().Message("outer");
+    EXPECT_EQ(outer.Messages(), QStringList{"outer"});
+  }
+  EXPECT_NE(dynamic_cast<TQtDialogs*>(&Dialogs()), nullptr);
+}
+
 } // namespace
