@@ -44,4 +44,34 @@ TfmTables& TDataFolder::operator*() const {
   return *tables;
 }
 
+int32_t TDataFolder::AddLabel(TLabelKind kind, const std::string& text) {
+  TfmTables& t = **this;
+  t.LabelRec.Clear();
+  t.LabelRec.Kind = kind;
+  t.LabelRec.Label = text;
+  int32_t id = -1;
+  t.SaveRecord(rkLabel, id);
+  return id;
+}
+
+int32_t TDataFolder::AddVehicle(const std::string& name) {
+  TfmTables& t = **this;
+  t.VehicleRec.Clear();
+  t.VehicleRec.Name = name;
+  int32_t id = -1;
+  t.SaveRecord(rkVehicle, id);
+  return id;
+}
+
+int32_t TDataFolder::AddFuel(int32_t vehicle, int32_t date, double thisOdom) {
+  TfmTables& t = **this;
+  t.FuelRec.Clear();
+  t.FuelRec.VehicleIntID = vehicle;
+  t.FuelRec.Date = date;
+  t.FuelRec.ThisOdom = thisOdom;
+  int32_t id = -1;
+  t.SaveRecord(rkFuel, id);
+  return id;
+}
+
 } // namespace rovanta::test

@@ -10,6 +10,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace rovanta::test {
 
@@ -34,6 +35,12 @@ public:
   // The open tables; throws when they are closed.
   TfmTables& operator*() const;
   TfmTables* operator->() const { return &**this; }
+
+  // Rows stored straight through the data module into the open tables, each with nothing else
+  // set; each answers the new row's id.
+  int32_t AddLabel(TLabelKind kind, const std::string& text);
+  int32_t AddVehicle(const std::string& name);
+  int32_t AddFuel(int32_t vehicle, int32_t date, double thisOdom);
 
 private:
   // Gone before the folder, which the base removes.

@@ -25,14 +25,7 @@ protected:
     FreeServiceList();
   }
 
-  int32_t AddLabel(TLabelKind kind, const std::string& text) {
-    tables->LabelRec.Clear();
-    tables->LabelRec.Kind = kind;
-    tables->LabelRec.Label = text;
-    int32_t id = -1;
-    tables->SaveRecord(rkLabel, id);
-    return id;
-  }
+  int32_t AddLabel(TLabelKind kind, const std::string& text) { return dir.AddLabel(kind, text); }
   // The stored row of a label, read back from the table.
   TLabelRecord StoredLabel(int32_t id) {
     EXPECT_TRUE(tables->FindLabel(id));

@@ -25,30 +25,11 @@ namespace {
 // A new installation with its tables open.
 class TablesTest : public ::testing::Test {
 protected:
-  int32_t AddVehicle(const char* name) {
-    tables->VehicleRec.Clear();
-    tables->VehicleRec.Name = name;
-    int32_t id = 0;
-    tables->SaveRecord(rkVehicle, id);
-    return id;
-  }
+  int32_t AddVehicle(const char* name) { return dir.AddVehicle(name); }
   int32_t AddFuel(int32_t vehicle, int32_t date, double thisOdom) {
-    tables->FuelRec.Clear();
-    tables->FuelRec.VehicleIntID = vehicle;
-    tables->FuelRec.Date = date;
-    tables->FuelRec.ThisOdom = thisOdom;
-    int32_t id = 0;
-    tables->SaveRecord(rkFuel, id);
-    return id;
+    return dir.AddFuel(vehicle, date, thisOdom);
   }
-  int32_t AddLabel(const char* text, TLabelKind kind) {
-    tables->LabelRec.Clear();
-    tables->LabelRec.Label = text;
-    tables->LabelRec.Kind = kind;
-    int32_t id = 0;
-    tables->SaveRecord(rkLabel, id);
-    return id;
-  }
+  int32_t AddLabel(const char* text, TLabelKind kind) { return dir.AddLabel(kind, text); }
 
   TDataFolder dir;
   TfmTables* const tables = &*dir;

@@ -250,13 +250,7 @@ protected:
       tables->SaveRecord(rkReminder, id);
     }
   }
-  int32_t AddVehicle(const char* name) {
-    tables->VehicleRec.Clear();
-    tables->VehicleRec.Name = name;
-    int32_t id = 0;
-    tables->SaveRecord(rkVehicle, id);
-    return id;
-  }
+  int32_t AddVehicle(const char* name) { return dir.AddVehicle(name); }
   struct TFigures {
     double last, odom, volume, amount, serviceOdom, cost;
     int32_t mileage, interval;

@@ -21,20 +21,9 @@ namespace {
 
 class PackProgressTest : public ::testing::Test {
 protected:
-  int32_t AddVehicle(const char* name) {
-    tables->VehicleRec.Clear();
-    tables->VehicleRec.Name = name;
-    int32_t id = 0;
-    tables->SaveRecord(rkVehicle, id);
-    return id;
-  }
+  int32_t AddVehicle(const char* name) { return dir.AddVehicle(name); }
   void AddFuel(int32_t vehicle, int32_t date, double thisOdom) {
-    tables->FuelRec.Clear();
-    tables->FuelRec.VehicleIntID = vehicle;
-    tables->FuelRec.Date = date;
-    tables->FuelRec.ThisOdom = thisOdom;
-    int32_t id = 0;
-    tables->SaveRecord(rkFuel, id);
+    dir.AddFuel(vehicle, date, thisOdom);
   }
 
   TDataFolder dir;

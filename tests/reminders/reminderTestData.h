@@ -23,14 +23,7 @@ protected:
     FreeVehicleList();
   }
 
-  int32_t AddLabel(TLabelKind kind, const std::string& text) {
-    tables->LabelRec.Clear();
-    tables->LabelRec.Kind = kind;
-    tables->LabelRec.Label = text;
-    int32_t id = -1;
-    tables->SaveRecord(rkLabel, id);
-    return id;
-  }
+  int32_t AddLabel(TLabelKind kind, const std::string& text) { return dir.AddLabel(kind, text); }
   // A vehicle with labels of its own; the cached lists are loaded afresh.
   int32_t AddVehicle(const std::string& year, const std::string& make, const std::string& model) {
     const int32_t yearId = AddLabel(lkYear, year);
@@ -48,13 +41,7 @@ protected:
     return id;
   }
   int32_t AddFuel(int32_t vehicle, int32_t day, double thisOdom) {
-    tables->FuelRec.Clear();
-    tables->FuelRec.VehicleIntID = vehicle;
-    tables->FuelRec.Date = day;
-    tables->FuelRec.ThisOdom = thisOdom;
-    int32_t id = -1;
-    tables->SaveRecord(rkFuel, id);
-    return id;
+    return dir.AddFuel(vehicle, day, thisOdom);
   }
   int32_t AddReminder(int32_t vehicle, const std::string& name, int32_t showDate, int32_t mileage,
                       const std::string& text) {
