@@ -4,7 +4,7 @@
 # Qt platform, so that money reads "$1,234.50" and dates "01/15/2004" on every machine and no test
 # needs a display. GUI tests link the shared main that creates a QApplication and the test support
 # (tests/common: the scripted dialogs, a data folder of its own); the others use GoogleTest's own
-# main. Each test makes its own temporary data folder (tests/common/testSupport.h).
+# main. Each test makes its own temporary data folder (tests/common/testSupport.h, dataFolder.h).
 include_guard(GLOBAL)
 
 function(rovanta_add_test name)
