@@ -2,8 +2,9 @@
 #
 # One executable per test group, run by CTest with a fixed locale, time zone and the offscreen
 # Qt platform, so that money reads "$1,234.50" and dates "01/15/2004" on every machine and no test
-# needs a display. GUI tests link the shared main that creates a QApplication; the others use
-# GoogleTest's own main. Each test makes its own temporary data folder (tests/common/testSupport.h).
+# needs a display. GUI tests link the shared main that creates a QApplication and the test support
+# (tests/common: the scripted dialogs, a data folder of its own); the others use GoogleTest's own
+# main. Each test makes its own temporary data folder (tests/common/testSupport.h, dataFolder.h).
 include_guard(GLOBAL)
 
 function(rovanta_add_test name)
@@ -16,7 +17,8 @@ function(rovanta_add_test name)
   if(T_GUI)
     find_package(Qt6 REQUIRED COMPONENTS Test)
     target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common/guiTestMain.cpp)
-    target_link_libraries(${name} PRIVATE ${T_LIBS} Qt6::Widgets Qt6::Test GTest::gtest GTest::gmock)
+    target_link_libraries(${name} PRIVATE ${T_LIBS} rovanta_test_support Qt6::Widgets Qt6::Test
+                                          GTest::gtest GTest::gmock)
   else()
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
   endif()

@@ -3,9 +3,9 @@
 // that vehicle, drawn once. Targets: under 0.3 s and under 0.2 s. The data folder (10,000 fill-ups
 // of the first vehicle among 20,000 in all) is made once per run with the sample data.
 #include "charts/auChartsWindow.h"
+#include "common/dataFolder.h"
 #include "core/auLabelList.h"
 #include "core/auTables.h"
-#include "tools/sampleData.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -23,21 +23,17 @@ namespace {
 
 class TBenchData {
 public:
-  TBenchData() {
-    char pattern[] = "/tmp/rovanta-bench-charts-XXXXXX";
-    if (!mkdtemp(pattern))
-      throw std::runtime_error("cannot make a temporary folder");
-    folder = pattern;
+  static TSampleOptions Sample() {
     TSampleOptions options;
-    options.dataFolder = (folder / "data").string();
     options.vehicles = 10;
     options.fuel = 20000;
     options.fuelFirst = 10000;
     options.service = 500;
     options.today = 160000;
-    WriteSampleData(options);
-    tables = std::make_unique<TfmTables>(folder.string());
-    tables->OpenTablesForReading(options.dataFolder);
+    return options;
+  }
+
+  TBenchData() {
     LoadLabelList();
     LoadVehicleList();
     vehicle = VehicleList.front().InternalID;
@@ -45,13 +41,10 @@ public:
   ~TBenchData() {
     FreeLabelList();
     FreeVehicleList();
-    tables.reset();
-    std::error_code ec;
-    fs::remove_all(folder, ec);
   }
 
-  fs::path folder;
-  std::unique_ptr<TfmTables> tables;
+  rovanta::test::TDataFolder folder{Sample(), rovanta::test::TDataFolder::TOpen::Reading};
+  TfmTables* const tables = &*folder;
   int32_t vehicle = -1;
 };
 

@@ -11,17 +11,16 @@
 // into an empty data folder, and the sqlite3 shell's .import of the same file (its fill-up rows)
 // into a typed table with the fuel table's indexes. Each run is a process of its own, timed from
 // start to exit, with its peak resident memory. Targets: within 2x of sqlite3, under 64 MB.
+#include "common/dataFolder.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
 #include "exchange/exExport.h"
 #include "exchange/exImport.h"
-#include "tools/sampleData.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QByteArray>
-#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -46,19 +45,18 @@ namespace {
 
 class TBenchData {
 public:
-  TBenchData() {
-    if (!folder.isValid())
-      throw std::runtime_error("cannot create a temporary folder");
+  static TSampleOptions Sample() {
     TSampleOptions o;
-    o.dataFolder = (folder.path() + "/source/data").toStdString();
     o.vehicles = 100;
     o.fuel = 100000;
     o.service = 2000;
     o.today = 160000;
-    WriteSampleData(o);
-    tables = std::make_unique<TfmTables>((folder.path() + "/source").toStdString());
-    tables->OpenDatabase();
-    tables->SetTablesActive(true);
+    return o;
+  }
+
+  TBenchData() {
+    if (!folder.isValid())
+      throw std::runtime_error("cannot create a temporary folder");
     csv = ExportRovantaCsv(*tables);
     WriteFuelFile();
   }
@@ -88,11 +86,11 @@ public:
   }
 
   QTemporaryDir folder;
-  std::unique_ptr<TfmTables> tables;
+  rovanta::test::TDataFolder source{Sample()};
+  TfmTables* const tables = &*source;
   QByteArray csv;
   std::string fuelFile;
   int fuelHeaderLine = 0; // the line of the fuel section's header
-  int imports = 0;
 };
 
 TBenchData& Data() {
@@ -112,18 +110,13 @@ void BM_Import(benchmark::State& state) {
   d.tables->SetTablesActive(false); // one table engine at a time
   for (auto _ : state) {
     state.PauseTiming();
-    const std::string program = (d.folder.path() + "/import" + QString::number(++d.imports)).toStdString();
-    QDir().mkpath(QString::fromStdString(program));
-    CreateDataOnNewInstallation(program);
-    auto target = std::make_unique<TfmTables>(program);
-    target->OpenDatabase();
-    target->SetTablesActive(true);
+    auto target = std::make_unique<rovanta::test::TDataFolder>();
     state.ResumeTiming();
 
     TImportSet set = ReadImportBytes(d.csv, QStringLiteral("bench.csv"));
     ResolveImportDates(set, TDateOrder::Unknown);
-    PlanImportVehicles(*target, set, -1);
-    const TImportCounts counts = ApplyImport(*target, set, TImportOptions());
+    PlanImportVehicles(**target, set, -1);
+    const TImportCounts counts = ApplyImport(**target, set, TImportOptions());
     if (counts.fuel != 100000)
       state.SkipWithError("not every fuel row was imported");
 

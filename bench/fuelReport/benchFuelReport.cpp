@@ -3,11 +3,11 @@
 // printer read), the text file and the PDF file. The target is under 2 s each. The data folder
 // (10,000 purchases of the first vehicle among 20,000 in all) is made once per run with the
 // sample data.
+#include "common/dataFolder.h"
 #include "core/auLabelList.h"
 #include "core/auTables.h"
 #include "reports/auFuelRptsData.h"
 #include "reports/auReport.h"
-#include "tools/sampleData.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -23,21 +23,17 @@ namespace {
 
 class TBenchData {
 public:
-  TBenchData() {
-    char pattern[] = "/tmp/rovanta-bench-reports-XXXXXX";
-    if (!mkdtemp(pattern))
-      throw std::runtime_error("cannot make a temporary folder");
-    folder = pattern;
+  static TSampleOptions Sample() {
     TSampleOptions options;
-    options.dataFolder = (folder / "data").string();
     options.vehicles = 10;
     options.fuel = 20000;
     options.fuelFirst = 10000;
     options.service = 100;
     options.today = 160000;
-    WriteSampleData(options);
-    tables = std::make_unique<TfmTables>(folder.string());
-    tables->OpenTablesForReading(options.dataFolder);
+    return options;
+  }
+
+  TBenchData() {
     LoadLabelList();
     LoadVehicleList();
     choice.vehicle = VehicleList.front().InternalID;
@@ -46,13 +42,10 @@ public:
   ~TBenchData() {
     FreeLabelList();
     FreeVehicleList();
-    tables.reset();
-    std::error_code ec;
-    fs::remove_all(folder, ec);
   }
 
-  fs::path folder;
-  std::unique_ptr<TfmTables> tables;
+  rovanta::test::TDataFolder folder{Sample(), rovanta::test::TDataFolder::TOpen::Reading};
+  TfmTables* const tables = &*folder;
   TFuelReportChoice choice;
 };
 

@@ -9,7 +9,7 @@
 #include "app/auHome.h"
 #include "app/auMain.h"
 #include "bench/common/benchRatio.h"
-#include "tools/sampleData.h"
+#include "common/dataFolder.h"
 #include "widgets/TSlideContainer.h"
 
 #include <QApplication>
@@ -19,41 +19,26 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct TBenchFolder {
-  fs::path folder;
+using rovanta::test::TDataFolder;
 
-  TBenchFolder(const std::string& name, int vehicles, int fuelFirst) {
-    folder = fs::temp_directory_path() /
-             ("rovanta-bench-home-" + name + "-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
+std::map<std::string, std::unique_ptr<TDataFolder>> folders;
+
+const TDataFolder& Folder(const std::string& name) {
+  auto& f = folders[name];
+  if (!f) {
     TSampleOptions options;
-    options.dataFolder = (folder / "data").string();
-    options.vehicles = vehicles;
+    options.vehicles = name == "Many" ? 100 : 3;
     options.fuel = 100000;
-    options.fuelFirst = fuelFirst;
+    options.fuelFirst = name == "Many" ? 10000 : -1;
     options.service = 2000;
     options.seed = 7;
-    WriteSampleData(options);
+    f = std::make_unique<TDataFolder>(options, TDataFolder::TOpen::Closed);
   }
-  ~TBenchFolder() {
-    std::error_code ec;
-    fs::remove_all(folder, ec);
-  }
-};
-
-std::map<std::string, std::unique_ptr<TBenchFolder>> folders;
-
-const TBenchFolder& Folder(const std::string& name) {
-  auto& f = folders[name];
-  if (!f)
-    f = name == "Many" ? std::make_unique<TBenchFolder>(name, 100, 10000)
-                       : std::make_unique<TBenchFolder>(name, 3, -1);
   return *f;
 }
 
@@ -71,10 +56,10 @@ bool AllFilled(const TfmMain& main) {
 }
 
 void Open(benchmark::State& state, const std::string& name, TOpening opening) {
-  const TBenchFolder& f = Folder(name);
+  const TDataFolder& f = Folder(name);
   size_t made = 0;
   for (auto _ : state) {
-    auto main = std::make_unique<TfmMain>(QString::fromStdString(f.folder.string()));
+    auto main = std::make_unique<TfmMain>(QString::fromStdString(f.str()));
     main->fmContainer->SetAnimationEnabled(false);
     main->SetDueRemindersFactory([](QWidget*) { return std::unique_ptr<IDueReminders>(); });
     if (opening == TOpening::Empty)

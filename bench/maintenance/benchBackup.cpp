@@ -5,10 +5,10 @@
 // Targets: the set at most 37% of the tables' size, a backup taking at most 0.8 times the zip's
 // time, a restore under 2 s.
 #include "archive/lhaFiles.h"
+#include "common/dataFolder.h"
 #include "core/auTables.h"
 #include "maintenance/auLHA.h"
-#include "tools/sampleData.h"
-#include "widgets/dialogService.h"
+#include "common/scriptedDialogs.h"
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
@@ -21,17 +21,17 @@
 #include <memory>
 #include <stdexcept>
 #include <random>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
 namespace {
 
 struct TBench {
+  std::unique_ptr<rovanta::test::TDataFolder> folder;
+  TfmTables* tables = nullptr;
   fs::path root;
   fs::path set;
   fs::path copy;
-  std::unique_ptr<TfmTables> tables;
   TScriptedDialogs dialogs;
   std::map<std::string, double> seconds; // last run of each
   uint64_t zipBytes = 0;
@@ -121,22 +121,19 @@ int main(int argc, char** argv) {
 
   TBench b;
   bench = &b;
-  b.root = fs::temp_directory_path() / ("rovanta-bench-backup-" + std::to_string(::getpid()));
-  b.set = b.root / "set";
-  b.copy = b.root / "copy";
-  fs::create_directories(b.set);
-  fs::create_directories(b.copy);
   std::printf("Filling the sample tables (100,000 fuel and 20,000 service rows)...\n");
   TSampleOptions options;
-  options.dataFolder = (b.root / "data").string();
   options.vehicles = 100;
   options.fuel = 100000;
   options.fuelFirst = 10000;
   options.service = 20000;
-  WriteSampleData(options);
-  b.tables = std::make_unique<TfmTables>(b.root.string());
-  b.tables->OpenDatabase();
-  b.tables->SetTablesActive(true);
+  b.folder = std::make_unique<rovanta::test::TDataFolder>(options);
+  b.tables = &**b.folder;
+  b.root = b.folder->path();
+  b.set = b.root / "set";
+  b.copy = b.root / "copy";
+  fs::create_directories(b.set);
+  fs::create_directories(b.copy);
 
   benchmark::RunSpecifiedBenchmarks();
 
@@ -158,9 +155,7 @@ int main(int argc, char** argv) {
   std::printf("backup time %.2fx zip's (target 0.8x): %s; restore %s 2 s\n", timeRatio,
               timeRatio <= 0.8 ? "met" : "NOT MET", b.seconds["restore"] < 2 ? "under" : "OVER");
 
-  b.tables.reset();
-  std::error_code ec;
-  fs::remove_all(b.root, ec);
+  b.folder.reset();
   benchmark::Shutdown();
   return 0;
 }

@@ -5,9 +5,9 @@
 //
 //   QT_QPA_PLATFORM=offscreen build/bin/bench_records
 #include "app/auMain.h"
+#include "common/dataFolder.h"
 #include "core/auTables.h"
 #include "records/auFuel.h"
-#include "tools/sampleData.h"
 #include "widgets/TReportListView.h"
 #include "widgets/TSlideContainer.h"
 
@@ -17,39 +17,33 @@
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
 struct TBenchFolder {
-  std::filesystem::path folder;
-  std::unique_ptr<TfmMain> main;
-  int32_t firstVehicle = -1;
-
-  TBenchFolder() {
-    folder = std::filesystem::temp_directory_path() /
-             ("rovanta-bench-records-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(folder);
+  static TSampleOptions Sample() {
     TSampleOptions options;
-    options.dataFolder = (folder / "data").string();
     options.vehicles = 100;
     options.fuel = 100000;
     options.fuelFirst = 10000;
     options.service = 1000;
     options.seed = 7;
-    WriteSampleData(options);
-    main = std::make_unique<TfmMain>(QString::fromStdString(folder.string()));
+    return options;
+  }
+
+  rovanta::test::TDataFolder folder{Sample(), rovanta::test::TDataFolder::TOpen::Closed};
+  std::unique_ptr<TfmMain> main;
+  int32_t firstVehicle = -1;
+
+  TBenchFolder() {
+    main = std::make_unique<TfmMain>(QString::fromStdString(folder.str()));
     main->fmContainer->SetAnimationEnabled(false);
     main->SetDueRemindersFactory([](QWidget*) { return std::unique_ptr<IDueReminders>(); });
     main->resize(667, 510);
     main->show();
     firstVehicle = fmTables->FirstRow(ixVehicleId)->InternalID;
   }
-  ~TBenchFolder() {
-    main.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(folder, ec);
-  }
+  ~TBenchFolder() { main.reset(); }
 
   TfmFuel* OpenFuel() {
     main->ActionList1.actFuel->trigger();

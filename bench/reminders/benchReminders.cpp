@@ -8,6 +8,7 @@
 //   DueCheck_Sqlite - the same selection with prepared queries straight on the two table files.
 // Both must find the same reminders; the target for ours is under 100 ms.
 #include "bench/common/benchRatio.h"
+#include "common/dataFolder.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
 #include "reminders/auReminderDue.h"
@@ -37,14 +38,6 @@ constexpr int Reminders = 1000;
 class TBenchData {
 public:
   TBenchData() {
-    char pattern[] = "/tmp/rovanta-bench-XXXXXX";
-    if (!mkdtemp(pattern))
-      throw std::runtime_error("cannot create a temporary folder");
-    folder = pattern;
-    CreateDataOnNewInstallation(folder);
-    tables = std::make_unique<TfmTables>(folder.string());
-    tables->OpenDatabase();
-    tables->SetTablesActive(true);
     const int32_t today = TodayDayNumber();
 
     // About one fill every three days up to today; every seventh shares its day with the one
@@ -101,14 +94,8 @@ public:
     reminderFile = (fs::path(tables->DataFolder()) / "kxtbl106.FF2").string();
   }
 
-  ~TBenchData() {
-    tables.reset();
-    std::error_code ec;
-    fs::remove_all(folder, ec);
-  }
-
-  fs::path folder;
-  std::unique_ptr<TfmTables> tables;
+  rovanta::test::TDataFolder folder;
+  TfmTables* const tables = &*folder;
   std::string fuelFile;
   std::string reminderFile;
 };

@@ -9,6 +9,7 @@
 //               backwards over the rows of the latest date (the "last fill odometer" lookup).
 // The table (100,000 fuel rows over 100 vehicles) is built once per run in a temporary folder.
 #include "bench/common/benchRatio.h"
+#include "common/dataFolder.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
 
@@ -40,15 +41,6 @@ constexpr int32_t FirstDate = 145000; // some day in 1997
 class TBenchData {
 public:
   TBenchData() {
-    char pattern[] = "/tmp/rovanta-bench-XXXXXX";
-    if (!mkdtemp(pattern))
-      throw std::runtime_error("cannot create a temporary folder");
-    folder = pattern;
-    CreateDataOnNewInstallation(folder);
-    tables = std::make_unique<TfmTables>(folder.string());
-    tables->OpenDatabase();
-    tables->SetTablesActive(true);
-
     TTablesTransaction build(*tables);
     double odometer[Vehicles + 1] = {};
     for (int i = 0; i < FuelRows; ++i) {
@@ -74,14 +66,8 @@ public:
     fuelFile = (fs::path(tables->DataFolder()) / "kxtbl102.FF2").string();
   }
 
-  ~TBenchData() {
-    tables.reset();
-    std::error_code ec;
-    fs::remove_all(folder, ec);
-  }
-
-  fs::path folder;
-  std::unique_ptr<TfmTables> tables;
+  rovanta::test::TDataFolder folder;
+  TfmTables* const tables = &*folder;
   std::vector<int32_t> ids;
   std::string fuelFile;
 };

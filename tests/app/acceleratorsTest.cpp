@@ -21,7 +21,7 @@
 #include "widgets/THelpViewer.h"
 #include "widgets/TRovantaApplication.h"
 #include "widgets/TSlideContainer.h"
-#include "widgets/dialogService.h"
+#include "common/scriptedDialogs.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -20,7 +20,7 @@
 #include "widgets/TRovantaApplication.h"
 #include "widgets/TSlideContainer.h"
 #include "widgets/TTitleStrip.h"
-#include "widgets/dialogService.h"
+#include "common/scriptedDialogs.h"
 
 #include <QAction>
 #include <QApplication>

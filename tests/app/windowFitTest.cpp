@@ -12,7 +12,7 @@
 #include "tools/sampleData.h"
 #include "widgets/TSlideContainer.h"
 #include "widgets/TRovantaApplication.h"
-#include "widgets/dialogService.h"
+#include "common/scriptedDialogs.h"
 
 #include <QAction>
 #include <QApplication>

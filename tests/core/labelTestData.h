@@ -2,12 +2,12 @@
 // and the label rows those tests start from. The cached lists are emptied after each test.
 #pragma once
 
-#include "common/testSupport.h"
+#include "common/dataFolder.h"
 #include "core/auLabelList.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
 #include "core/auTablesInternals.h"
-#include "widgets/dialogService.h"
+#include "common/scriptedDialogs.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -18,12 +18,6 @@ namespace rovanta::test {
 
 class TLabelDataTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    ASSERT_TRUE(CreateDataOnNewInstallation(dir.path()));
-    tables = std::make_unique<TfmTables>(dir.str());
-    ASSERT_TRUE(tables->OpenDatabase());
-    tables->SetTablesActive(true);
-  }
   void TearDown() override {
     FreeLabelList();
     FreeVehicleList();
@@ -31,14 +25,7 @@ protected:
     FreeServiceList();
   }
 
-  int32_t AddLabel(TLabelKind kind, const std::string& text) {
-    tables->LabelRec.Clear();
-    tables->LabelRec.Kind = kind;
-    tables->LabelRec.Label = text;
-    int32_t id = -1;
-    tables->SaveRecord(rkLabel, id);
-    return id;
-  }
+  int32_t AddLabel(TLabelKind kind, const std::string& text) { return dir.AddLabel(kind, text); }
   // The stored row of a label, read back from the table.
   TLabelRecord StoredLabel(int32_t id) {
     EXPECT_TRUE(tables->FindLabel(id));
@@ -52,8 +39,8 @@ protected:
     return QString::fromStdString(t.IndexName()).compare("InternalID", Qt::CaseInsensitive) == 0;
   }
 
-  TTempDir dir;
-  std::unique_ptr<TfmTables> tables;
+  TDataFolder dir;
+  TfmTables* const tables = &*dir;
   TScriptedDialogs dialogs;
 };
 

@@ -1,4 +1,5 @@
 // The first-run schema and the table access layer on real table files in a temporary folder.
+#include "common/dataFolder.h"
 #include "common/testSupport.h"
 #include "common/upgradeFixture.h"
 #include "core/auSchema.h"
@@ -16,6 +17,7 @@
 #include <sqlite3.h>
 
 namespace fs = std::filesystem;
+using rovanta::test::TDataFolder;
 using rovanta::test::TTempDir;
 
 namespace {
@@ -23,40 +25,14 @@ namespace {
 // A new installation with its tables open.
 class TablesTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    ASSERT_TRUE(CreateDataOnNewInstallation(dir.path()));
-    tables = std::make_unique<TfmTables>(dir.str());
-    ASSERT_TRUE(tables->OpenDatabase());
-    tables->SetTablesActive(true);
-  }
-
-  int32_t AddVehicle(const char* name) {
-    tables->VehicleRec.Clear();
-    tables->VehicleRec.Name = name;
-    int32_t id = 0;
-    tables->SaveRecord(rkVehicle, id);
-    return id;
-  }
+  int32_t AddVehicle(const char* name) { return dir.AddVehicle(name); }
   int32_t AddFuel(int32_t vehicle, int32_t date, double thisOdom) {
-    tables->FuelRec.Clear();
-    tables->FuelRec.VehicleIntID = vehicle;
-    tables->FuelRec.Date = date;
-    tables->FuelRec.ThisOdom = thisOdom;
-    int32_t id = 0;
-    tables->SaveRecord(rkFuel, id);
-    return id;
+    return dir.AddFuel(vehicle, date, thisOdom);
   }
-  int32_t AddLabel(const char* text, TLabelKind kind) {
-    tables->LabelRec.Clear();
-    tables->LabelRec.Label = text;
-    tables->LabelRec.Kind = kind;
-    int32_t id = 0;
-    tables->SaveRecord(rkLabel, id);
-    return id;
-  }
+  int32_t AddLabel(const char* text, TLabelKind kind) { return dir.AddLabel(kind, text); }
 
-  TTempDir dir;
-  std::unique_ptr<TfmTables> tables;
+  TDataFolder dir;
+  TfmTables* const tables = &*dir;
 };
 
 // ---------- first run ----------

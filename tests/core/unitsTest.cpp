@@ -1,6 +1,6 @@
 // Units per vehicle: the economy of full, partial and missed fill-ups in each display, converting a
 // vehicle's stored figures between units, and the names and money written for them.
-#include "common/testSupport.h"
+#include "common/dataFolder.h"
 #include "core/auEconomy.h"
 #include "core/auFormats.h"
 #include "core/auSchema.h"
@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-using rovanta::test::TTempDir;
+using rovanta::test::TDataFolder;
 
 namespace {
 
@@ -260,10 +260,6 @@ namespace {
 class ConvertTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(CreateDataOnNewInstallation(dir.path()));
-    tables = std::make_unique<TfmTables>(dir.str());
-    ASSERT_TRUE(tables->OpenDatabase());
-    tables->SetTablesActive(true);
     vehicle = AddVehicle("Estate");
     other = AddVehicle("Other");
     for (int32_t v : {vehicle, other}) {
@@ -288,13 +284,7 @@ protected:
       tables->SaveRecord(rkReminder, id);
     }
   }
-  int32_t AddVehicle(const char* name) {
-    tables->VehicleRec.Clear();
-    tables->VehicleRec.Name = name;
-    int32_t id = 0;
-    tables->SaveRecord(rkVehicle, id);
-    return id;
-  }
+  int32_t AddVehicle(const char* name) { return dir.AddVehicle(name); }
   struct TFigures {
     double last, odom, volume, amount, serviceOdom, cost;
     int32_t mileage, interval;
@@ -324,8 +314,8 @@ protected:
     return f;
   }
 
-  TTempDir dir;
-  std::unique_ptr<TfmTables> tables;
+  TDataFolder dir;
+  TfmTables* const tables = &*dir;
   int32_t vehicle = -1, other = -1;
 };
 

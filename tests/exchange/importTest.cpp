@@ -1,9 +1,9 @@
 // The import: Rovanta's own CSV back and forth, and each other program's layout from a small file
 // of our own showing its traps; duplicates, bad rows, cancel and a failure half-way.
+#include "common/dataFolder.h"
 #include "common/faultVfs.h"
 #include "common/tablesDump.h"
 #include "common/testSupport.h"
-#include "exchange/importFolder.h"
 #include "core/auFuelHistory.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
@@ -264,7 +264,7 @@ TEST(RovantaCsv, AFullDiskAtAnyTableOfAnImportChangesNoTableAndTheNextImportIsWh
     rovanta::test::TFaultVfs disk;
     TDataFolder folder;
     Import(*folder, Read(kSmallRovanta));
-    const auto before = rovanta::test::ReadTables(folder.Folder() + "/data");
+    const auto before = rovanta::test::ReadTables(folder.DataPath());
     disk.fullFiles = file;
     try {
       Import(*folder, Read(csv));
@@ -274,7 +274,7 @@ TEST(RovantaCsv, AFullDiskAtAnyTableOfAnImportChangesNoTableAndTheNextImportIsWh
           << e.what();
     }
     disk.fullFiles.clear();
-    EXPECT_EQ(rovanta::test::ReadTables(folder.Folder() + "/data"), before);
+    EXPECT_EQ(rovanta::test::ReadTables(folder.DataPath()), before);
     const TImportCounts again = Import(*folder, Read(csv));
     EXPECT_EQ(again.fuel, whole.fuel);
     EXPECT_EQ(again.labels, whole.labels);

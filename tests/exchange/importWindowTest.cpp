@@ -1,13 +1,13 @@
 // "File" > "Import..." and "Export...": what the import window shows before anything is stored,
 // the question of the date order, bad rows, cancel, and the export of the vehicles checked.
-#include "common/testSupport.h"
+#include "common/dataFolder.h"
 #include "core/auLabelList.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
 #include "core/auTablesInternals.h"
 #include "exchange/exExport.h"
 #include "exchange/exImportWindow.h"
-#include "widgets/dialogService.h"
+#include "common/scriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@
 namespace {
 
 using rovanta::test::SourceDir;
-using rovanta::test::TTempDir;
+using rovanta::test::TDataFolder;
 
 QString Fixture(const char* name) {
   return QString::fromStdString((SourceDir() / "tests/fixtures/import" / name).string());
@@ -36,10 +36,6 @@ QString Fixture(const char* name) {
 class ImportWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    ASSERT_TRUE(CreateDataOnNewInstallation(dir.path()));
-    tables = std::make_unique<TfmTables>(dir.str());
-    tables->OpenDatabase();
-    tables->SetTablesActive(true);
     LoadLabelList();
     LoadVehicleList();
     window = std::make_unique<TfmImport>();
@@ -58,8 +54,8 @@ protected:
   }
   QString Stored() { return QString::fromUtf8(ExportRovantaCsv(*tables)); }
 
-  TTempDir dir;
-  std::unique_ptr<TfmTables> tables;
+  TDataFolder dir;
+  TfmTables* const tables = &*dir;
   TScriptedDialogs dialogs;
   std::unique_ptr<TfmImport> window;
 };

@@ -3,7 +3,7 @@
 // other programs import every row they hold; vehicles are matched by name with letter case.
 #include "common/tablesDump.h"
 #include "common/testSupport.h"
-#include "exchange/importFolder.h"
+#include "common/dataFolder.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
 #include "exchange/exExport.h"

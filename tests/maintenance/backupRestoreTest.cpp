@@ -21,7 +21,7 @@
 #include "widgets/TMeter.h"
 #include "widgets/TRovantaApplication.h"
 #include "widgets/TSlideContainer.h"
-#include "widgets/dialogService.h"
+#include "common/scriptedDialogs.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 // The pack's progress window as the table layer's progress: what it shows, and that it is gone
 // with the cursor back on every exit.
-#include "common/testSupport.h"
+#include "common/dataFolder.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
 #include "maintenance/auProgress.h"
@@ -15,37 +15,19 @@
 #include <memory>
 
 namespace fs = std::filesystem;
-using rovanta::test::TTempDir;
+using rovanta::test::TDataFolder;
 
 namespace {
 
 class PackProgressTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    ASSERT_TRUE(CreateDataOnNewInstallation(dir.path()));
-    tables = std::make_unique<TfmTables>(dir.str());
-    ASSERT_TRUE(tables->OpenDatabase());
-    tables->SetTablesActive(true);
-  }
-
-  int32_t AddVehicle(const char* name) {
-    tables->VehicleRec.Clear();
-    tables->VehicleRec.Name = name;
-    int32_t id = 0;
-    tables->SaveRecord(rkVehicle, id);
-    return id;
-  }
+  int32_t AddVehicle(const char* name) { return dir.AddVehicle(name); }
   void AddFuel(int32_t vehicle, int32_t date, double thisOdom) {
-    tables->FuelRec.Clear();
-    tables->FuelRec.VehicleIntID = vehicle;
-    tables->FuelRec.Date = date;
-    tables->FuelRec.ThisOdom = thisOdom;
-    int32_t id = 0;
-    tables->SaveRecord(rkFuel, id);
+    dir.AddFuel(vehicle, date, thisOdom);
   }
 
-  TTempDir dir;
-  std::unique_ptr<TfmTables> tables;
+  TDataFolder dir;
+  TfmTables* const tables = &*dir;
 };
 
 // Watches the pack's progress window from the outside: what it showed and that it went away.

@@ -4,7 +4,7 @@
 #include "core/auTables.h"
 #include "maintenance/auLHA.h"
 #include "maintenance/auRestoreFiles.h"
-#include "widgets/dialogService.h"
+#include "common/scriptedDialogs.h"
 
 #include <QApplication>
 #include <csignal>

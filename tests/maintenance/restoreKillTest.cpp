@@ -3,7 +3,7 @@
 #include "maintenance/auLHA.h"
 #include "maintenance/maintenanceTestSupport.h"
 #include "core/auSchema.h"
-#include "widgets/dialogService.h"
+#include "common/scriptedDialogs.h"
 
 #include <gtest/gtest.h>
 

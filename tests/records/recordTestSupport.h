@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/auMain.h"
-#include "common/testSupport.h"
+#include "common/dataFolder.h"
 #include "core/auLabelList.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
@@ -16,7 +16,7 @@
 #include "widgets/TSlideContainer.h"
 #include "widgets/TViewSelector.h"
 #include "widgets/TRovantaApplication.h"
-#include "widgets/dialogService.h"
+#include "common/scriptedDialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,7 +32,6 @@ class TRecordWindowTest : public ::testing::Test {
 protected:
   void SetUp() override {
     LastVehicleID = -1; // no vehicle worked on yet, whatever a test before did
-    ASSERT_TRUE(CreateDataOnNewInstallation(folder.path()));
   }
   void TearDown() override { main.reset(); }
 
@@ -176,7 +175,7 @@ protected:
     return cells;
   }
 
-  TTempDir folder;
+  TDataFolder folder{TDataFolder::TOpen::Closed};
   TScriptedDialogs dialogs;
   std::unique_ptr<QWidget> box; // the message box of AskInABoxOfItsOwn
   std::unique_ptr<TfmMain> main;

@@ -6,7 +6,7 @@
 // The program runs on a virtual X display of its own, where the test sees its windows as a person
 // sees them (mapped, with their titles) and closes them the way a window manager's close button
 // does. Nothing in the program knows it is being watched.
-#include "common/testSupport.h"
+#include "common/dataFolder.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
 #include "core/auTablesInternals.h"
@@ -27,8 +27,8 @@
 #include <vector>
 
 using rovanta::test::BinDir;
+using rovanta::test::TDataFolder;
 using rovanta::test::WaitFor;
-using rovanta::test::TTempDir;
 
 namespace {
 
@@ -220,7 +220,6 @@ protected:
     // A copy of its own: its data beside it and a single-instance guard of its own.
     program = folder / "rovanta";
     std::filesystem::copy_file(built, program);
-    ASSERT_TRUE(CreateDataOnNewInstallation(folder.path()));
     ASSERT_FALSE(display.Name().empty()) << "the virtual X display (Xvfb) did not come up";
     watcher = std::make_unique<TScreenWatcher>(display.Name());
     ASSERT_TRUE(watcher->Connected());
@@ -234,10 +233,8 @@ protected:
 
   // Fills the program's tables; they are closed again before the program starts.
   void WithTables(const std::function<void(TfmTables&)>& fill) {
-    TfmTables tables(folder.str());
-    tables.OpenDatabase();
-    tables.SetTablesActive(true);
-    fill(tables);
+    fill(folder.Open());
+    folder.Close();
   }
   static int32_t Save(TfmTables& tables, TRecordKind kind) {
     int32_t id = -1;
@@ -311,7 +308,7 @@ protected:
     return seen;
   }
 
-  TTempDir folder;
+  TDataFolder folder{TDataFolder::TOpen::Closed};
   std::filesystem::path program;
   TVirtualDisplay display;
   std::unique_ptr<TScreenWatcher> watcher;

@@ -2,12 +2,12 @@
 // vehicles with their year, make and model labels, fuel purchases and reminders.
 #pragma once
 
-#include "common/testSupport.h"
+#include "common/dataFolder.h"
 #include "core/auLabelList.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
 #include "core/auTablesInternals.h"
-#include "widgets/dialogService.h"
+#include "common/scriptedDialogs.h"
 
 #include <QString>
 #include <gtest/gtest.h>
@@ -18,25 +18,12 @@ namespace rovanta::test {
 
 class TReminderDataTest : public ::testing::Test {
 protected:
-  void SetUp() override {
-    ASSERT_TRUE(CreateDataOnNewInstallation(dir.path()));
-    tables = std::make_unique<TfmTables>(dir.str());
-    ASSERT_TRUE(tables->OpenDatabase());
-    tables->SetTablesActive(true);
-  }
   void TearDown() override {
     FreeLabelList();
     FreeVehicleList();
   }
 
-  int32_t AddLabel(TLabelKind kind, const std::string& text) {
-    tables->LabelRec.Clear();
-    tables->LabelRec.Kind = kind;
-    tables->LabelRec.Label = text;
-    int32_t id = -1;
-    tables->SaveRecord(rkLabel, id);
-    return id;
-  }
+  int32_t AddLabel(TLabelKind kind, const std::string& text) { return dir.AddLabel(kind, text); }
   // A vehicle with labels of its own; the cached lists are loaded afresh.
   int32_t AddVehicle(const std::string& year, const std::string& make, const std::string& model) {
     const int32_t yearId = AddLabel(lkYear, year);
@@ -54,13 +41,7 @@ protected:
     return id;
   }
   int32_t AddFuel(int32_t vehicle, int32_t day, double thisOdom) {
-    tables->FuelRec.Clear();
-    tables->FuelRec.VehicleIntID = vehicle;
-    tables->FuelRec.Date = day;
-    tables->FuelRec.ThisOdom = thisOdom;
-    int32_t id = -1;
-    tables->SaveRecord(rkFuel, id);
-    return id;
+    return dir.AddFuel(vehicle, day, thisOdom);
   }
   int32_t AddReminder(int32_t vehicle, const std::string& name, int32_t showDate, int32_t mileage,
                       const std::string& text) {
@@ -88,8 +69,8 @@ protected:
     return QString::fromStdString(t.IndexName()).compare("InternalID", Qt::CaseInsensitive) == 0;
   }
 
-  TTempDir dir;
-  std::unique_ptr<TfmTables> tables;
+  TDataFolder dir;
+  TfmTables* const tables = &*dir;
   TScriptedDialogs dialogs;
 };
 

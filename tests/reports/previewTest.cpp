@@ -6,10 +6,10 @@
 #include "printing/rptDocument.h"
 #include "reports/auPreview.h"
 
+#include "common/scriptedDialogs.h"
 #include "common/testSupport.h"
 #include "core/auTypes.h"
 #include "printing/rptError.h"
-#include "widgets/dialogService.h"
 
 #include <QAction>
 #include <QApplication>

@@ -10,7 +10,7 @@
 #include "reports/auReport.h"
 #include "reports/auReportFrame.h"
 #include "widgets/TTitleStrip.h"
-#include "widgets/dialogService.h"
+#include "common/scriptedDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>

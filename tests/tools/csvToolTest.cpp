@@ -1,5 +1,6 @@
 // rovanta-csv: import with its summary, dry run, date order, bad rows and duplicates; export in
 // both layouts; a data folder the program holds is refused.
+#include "common/dataFolder.h"
 #include "common/testSupport.h"
 #include "common/toolRun.h"
 #include "core/auSchema.h"
@@ -26,6 +27,7 @@ namespace fs = std::filesystem;
 using rovanta::test::BinDir;
 using rovanta::test::ReadFileBytes;
 using rovanta::test::SourceDir;
+using rovanta::test::TDataFolder;
 using rovanta::test::TTempDir;
 using rovanta::test::TToolRun;
 using ::testing::HasSubstr;
@@ -46,16 +48,14 @@ QString Fixture(const char* name) {
 
 class CsvToolTest : public ::testing::Test {
 protected:
-  void SetUp() override { ASSERT_TRUE(CreateDataOnNewInstallation(dir.path())); }
   QString Data() const { return Q(dir / "data"); }
   // The tables' contents as Rovanta's CSV, read while the tool is not running.
   QByteArray Stored() {
-    TfmTables tables(dir.str());
-    tables.OpenDatabase();
-    tables.SetTablesActive(true);
-    return ExportRovantaCsv(tables);
+    const QByteArray csv = ExportRovantaCsv(dir.Open());
+    dir.Close();
+    return csv;
   }
-  TTempDir dir;
+  TDataFolder dir{TDataFolder::TOpen::Closed};
 };
 
 TEST_F(CsvToolTest, ImportsWithItsSummaryAndAddsNothingTheSecondTime) {

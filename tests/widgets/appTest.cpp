@@ -1,5 +1,5 @@
 #include "widgets/TRovantaApplication.h"
-#include "widgets/dialogService.h"
+#include "common/scriptedDialogs.h"
 
 #include <QLineEdit>
 #include <QLocale>

@@ -1,6 +1,6 @@
 // The save dialog of the dialog service: a name typed without an extension gets the one of the
 // file type chosen, through the program's own file dialog and through the scripted one alike.
-#include "widgets/dialogService.h"
+#include "common/scriptedDialogs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -83,6 +83,22 @@ TEST(SaveFileName, TheFileDialogPassesTheTypeChosen) {
   const QString name = qt.SaveFileName("Save Chart", dir.path(), kPictures);
   EXPECT_TRUE(answered);
   EXPECT_EQ(name, dir.filePath("chart.svg"));
+}
+
+// A scripted service installed over another one hands the questions back to it when it goes, and
+// once the last is gone the program's own dialogs answer again.
+TEST(ScriptedDialogs, PutBackTheServiceBeforeThem) {
+  {
+    TScriptedDialogs outer;
+    {
+      TScriptedDialogs inner;
+      Dialogs().Message("inner");
+      EXPECT_EQ(&Dialogs(), &inner);
+    }
+    Dialogs().Message("outer");
+    EXPECT_EQ(outer.Messages(), QStringList{"outer"});
+  }
+  EXPECT_NE(dynamic_cast<TQtDialogs*>(&Dialogs()), nullptr);
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 // Guarded connections: an error raised by a handler ends at the handler, is shown in the error box,
 // and the emitting code and the other handlers carry on as if nothing had happened.
-#include "widgets/dialogService.h"
+#include "common/scriptedDialogs.h"
 #include "widgets/guardedConnect.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "widgets/THelp.h"
 #include "widgets/THelpViewer.h"
-#include "widgets/dialogService.h"
+#include "common/scriptedDialogs.h"
 
 #include "common/testSupport.h"
 
