@@ -10,6 +10,8 @@
 // walk costs O(log n) per window and next to nothing per step.
 #pragma once
 
+#include "engine/ffTypes.h"
+
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -22,37 +24,7 @@
 
 namespace ff2 {
 
-// Every engine failure; the message names the table or file concerned.
-class EEngineError : public std::runtime_error {
-public:
-  explicit EEngineError(const std::string& message) : std::runtime_error(message) {}
-};
-
-// The engine's own file in a data folder beside the tables (see TDatabase); it holds no rows.
-inline constexpr const char* kDatabaseFileName = "FF2.DB";
-
-// ---------- schema ----------
-
-enum class TColumnType { Id, Integer, Text, Memo, Real, Date };
-
-struct TColumnDef {
-  std::string name;
-  TColumnType type;
-  int size = 0; // characters, for Text
-};
-
-struct TIndexDef {
-  std::string name;
-  std::vector<std::string> columns; // key columns in order (InternalID is implied last)
-  bool unique = false;
-  bool caseInsensitive = false; // text keys compared ignoring letter case
-};
-
-struct TTableDef {
-  std::string name;                // e.g. "kxtbl104"
-  std::vector<TColumnDef> columns; // the first is InternalID (auto-increment, never reused)
-  std::vector<TIndexDef> indexes;  // includes the unique "InternalID" index
-};
+// ---------- table files ----------
 
 // Creates an empty table file "<folder>/<name>.FF2" with its columns and indexes.
 // Fails when the file exists already.
@@ -63,15 +35,6 @@ void CreateTable(const std::string& folder, const TTableDef& def);
 // fail on its first walk is caught here. EEngineError naming the file when it is no table file,
 // is damaged or holds a damaged schema. Nothing is written, not even a journal.
 TTableDef ReadTableFile(const std::string& path, const std::string& tableName);
-
-// ---------- values ----------
-
-// A key value for searches and ranges: integer, real, or a date given as a date-time (days since
-// 30 December 1899; only the whole part counts).
-struct TDateValue {
-  double dateTime = 0;
-};
-using TKeyValue = std::variant<int64_t, double, TDateValue, std::string>;
 
 // ---------- engine, database ----------
 

@@ -1,6 +1,6 @@
 #include "engine/ffFileLock.h"
 
-#include "engine/ffEngine.h"
+#include "engine/ffTypes.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // table can be opened from its file alone.
 #pragma once
 
-#include "engine/ffEngine.h"
+#include "engine/ffTypes.h"
 #include "engine/ffSqlite.h"
 
 #include <string>

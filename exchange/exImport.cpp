@@ -10,10 +10,6 @@
 #include <set>
 #include <tuple>
 
-QString TImportSet::LayoutOf(int source) const {
-  return source >= 0 && size_t(source) < files.size() ? files[size_t(source)].layout : layout;
-}
-
 QString DescribeLayouts(const TImportSet& set) {
   QStringList layouts;
   std::vector<QStringList> names;

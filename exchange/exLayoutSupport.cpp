@@ -46,27 +46,6 @@ const TCsvRow* TCsvFile::Head() const {
   return *head ? &**head : nullptr;
 }
 
-namespace {
-// Joins the layout to a key, so that the keys of two layouts never meet.
-QString ScopedKey(const QString& layout, const QString& key) {
-  return layout + QChar(0x1f) + key;
-}
-} // namespace
-
-// The readers name a file's vehicles here, so it lives with them rather than with the import that
-// runs them.
-int TImportSet::VehicleIndex(const QString& key, Qt::CaseSensitivity sensitivity) {
-  const QString scoped = ScopedKey(readingLayout, key);
-  for (size_t i = 0; i < vehicles.size(); ++i)
-    if (vehicles[i].key.compare(scoped, sensitivity) == 0)
-      return int(i);
-  TImportVehicle v;
-  v.key = scoped;
-  v.record.Name = key.trimmed();
-  vehicles.push_back(v);
-  return int(vehicles.size() - 1);
-}
-
 QString SectionTitle(const TCsvRow& row, const QStringList& bareTitles) {
   int filled = 0;
   for (const QString& f : row.fields)

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "exchange/exCsvReader.h"
-#include "exchange/exImport.h"
+#include "exchange/exImportSet.h"
 
 #include <QString>
 #include <initializer_list>
