@@ -147,8 +147,8 @@ TfmMain::TfmMain(const QString& folder, const QString& helpAt, QWidget* parent)
   // With no vehicle yet there is nothing to pick: the window opens on a new one.
   ConnectGuarded(addFirst, &QPushButton::clicked, this, [this] { StartNewVehicle(); });
   fmWelcome->AddCommand(actImport, QStringLiteral("&Import Records from Another Program"));
-  fmHome = new TfmHome(fmContainer, {ActionList1.actFuel, ActionList1.actService,
-                                     ActionList1.actCharts});
+  fmHome = new TfmHome(fmContainer,
+                       {ActionList1.actFuel, ActionList1.actService, ActionList1.actCharts});
 }
 
 TfmMain::~TfmMain() {

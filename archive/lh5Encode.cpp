@@ -789,10 +789,10 @@ void Lh5Encode(TCompLHAThreadSafety& io) {
 }
 
 TLh5Room::TLh5Room()
-    : memory(::operator new(sizeof(TLh5Encoder), std::align_val_t{alignof(TLh5Encoder)})) {}
+    : memory(::operator new (sizeof(TLh5Encoder), std::align_val_t{alignof(TLh5Encoder)})) {}
 
 TLh5Room::~TLh5Room() {
-  ::operator delete(memory, std::align_val_t{alignof(TLh5Encoder)});
+  ::operator delete (memory, std::align_val_t{alignof(TLh5Encoder)});
 }
 
 void Lh5EncodePiece(TCompLHAThreadSafety& io, TLh5Room& room, int lookBack, bool last,

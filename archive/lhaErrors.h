@@ -9,10 +9,10 @@ public:
   explicit ECompLHA(const std::string& message) : std::runtime_error(message) {}
 };
 
-#define ROVANTA_LHA_ERROR(Name, Base)                                                             \
-  class Name : public Base {                                                                      \
-  public:                                                                                         \
-    explicit Name(const std::string& message) : Base(message) {}                                  \
+#define ROVANTA_LHA_ERROR(Name, Base)                                                              \
+  class Name : public Base {                                                                       \
+  public:                                                                                          \
+    explicit Name(const std::string& message) : Base(message) {}                                   \
   };
 
 // Codec

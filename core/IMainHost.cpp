@@ -27,5 +27,6 @@ void IMainHost::EndProgram() {
   // windows that may refuse (a progress window, a child with unsaved edits) are exactly what
   // must not keep a program without its data files running.
   if (QCoreApplication* app = QCoreApplication::instance())
-    QMetaObject::invokeMethod(app, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        app, [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
 }

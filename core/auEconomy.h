@@ -37,11 +37,11 @@ bool ChainStartsAfresh(const TFuelRecord& fuel, const TFuelRecord* before);
 // The figures of one fill-up in the chain.
 struct TFillEconomy {
   double distance = 0; // this row's own: its reading less its last fill reading (may be negative)
-  std::optional<double> economy;          // of the stretch it closes, in the economy display
-  std::optional<double> costPerDistance;  // this row's amount over its own distance
-  std::optional<double> pricePerVolume;   // this row's amount over its own volume
-  bool closesStretch = false;             // a full fill-up that ends a complete stretch
-  double stretchDistance = 0;             // of that stretch, when closesStretch
+  std::optional<double> economy;         // of the stretch it closes, in the economy display
+  std::optional<double> costPerDistance; // this row's amount over its own distance
+  std::optional<double> pricePerVolume;  // this row's amount over its own volume
+  bool closesStretch = false;            // a full fill-up that ends a complete stretch
+  double stretchDistance = 0;            // of that stretch, when closesStretch
   double stretchVolume = 0;
 };
 
@@ -63,10 +63,10 @@ public:
 
 private:
   TUnits units;
-  bool broken = false;   // a missed fill-up came since the last full one
-  bool started = false;  // at least one row was given
+  bool broken = false;               // a missed fill-up came since the last full one
+  bool started = false;              // at least one row was given
   std::optional<double> lastReading; // of the row before
-  double pendingDistance = 0; // partial fill-ups waiting for the full one
+  double pendingDistance = 0;        // partial fill-ups waiting for the full one
   double pendingVolume = 0;
   double completeDistance = 0;
   double completeVolume = 0;

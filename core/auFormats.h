@@ -37,9 +37,9 @@ QString FormatShortDate(int32_t day);
 
 // The names of the units the program records in. Captions and headings that carry a unit take it
 // from here.
-QString DistanceUnit();        // "Miles"
-QString VolumeUnit();          // "Gallons"
-QString EconomyUnit();         // "MPG"
+QString DistanceUnit();         // "Miles"
+QString VolumeUnit();           // "Gallons"
+QString EconomyUnit();          // "MPG"
 QString DistanceUnitSingular(); // "Mile"
 QString VolumeUnitSingular();   // "Gallon"
 QString VolumeUnitShort();      // "Gals."

@@ -21,7 +21,8 @@ void RequireNotNegative(double value, const char* message) {
 // A reading or quantity that fits the window's field: digits and decimals of its picture.
 void RequireAtMost(double value, double limit, const QString& what, const char* limitText) {
   if (value > limit)
-    throw ERovanta(QStringLiteral("%1 can not be above %2").arg(what, QString::fromLatin1(limitText)));
+    throw ERovanta(
+        QStringLiteral("%1 can not be above %2").arg(what, QString::fromLatin1(limitText)));
 }
 
 // An empty date field gives 30 December 1899; a date outside the days a record can hold gives -1.
@@ -84,7 +85,8 @@ void CheckServiceRecord(const TServiceRecord& service) {
   RequireDate(service.Date);
   RequireNotNegative(service.Odom, "The Odometer reading can not be negative");
   RequireNotNegative(service.Cost, "The Cost can not be negative");
-  RequireAtMost(service.Odom, kMaxReading, QStringLiteral("The Odometer reading"), "9,999,999,999.9");
+  RequireAtMost(service.Odom, kMaxReading, QStringLiteral("The Odometer reading"),
+                "9,999,999,999.9");
 }
 
 void CheckPurchaseRecord(const TPurchaseRecord& purchase) {

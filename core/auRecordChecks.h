@@ -25,5 +25,5 @@ void CheckPurchaseRecord(const TPurchaseRecord& purchase);
 void CheckReminderFigures(const TReminderRecord& reminder);
 
 // The largest figures the windows' fields take.
-constexpr double kMaxReading = 9999999999.9;  // an odometer reading
-constexpr double kMaxVolume = 9999999.99;     // the quantity of a fill-up
+constexpr double kMaxReading = 9999999999.9; // an odometer reading
+constexpr double kMaxVolume = 9999999.99;    // the quantity of a fill-up

@@ -61,10 +61,13 @@ double ConvertVolume(double value, TVolumeUnit from, TVolumeUnit to);
 
 // The economy of a distance driven on a volume of fuel, both in the units' own distance and volume,
 // in the units' economy display; none when its divisor (the volume, or the distance for L/100 km)
-// is zero, so that the result is not a finite number. For miles, US gallons and miles per US gallon it is exactly distance / volume.
+// is zero, so that the result is not a finite number. For miles, US gallons and miles per US gallon
+// it is exactly distance / volume.
 std::optional<double> Economy(double distance, double volume, const TUnits& units);
 // L/100 km: fuel per distance, so a smaller figure is the better one.
-inline bool LowerIsBetter(TEconomyUnit economy) { return economy == euLitresPer100Km; }
+inline bool LowerIsBetter(TEconomyUnit economy) {
+  return economy == euLitresPer100Km;
+}
 
 // Converts every stored figure of the vehicle's fuel purchases (odometer readings, volume),
 // service records (odometer reading) and reminders (reading, and the repeat and lead distances)

@@ -47,7 +47,9 @@ std::string SetIniValue(const std::string& text, const std::string& section, con
     }
   }
   const std::string entry = key + "=" + value;
-  auto isHeader = [](const std::string& t) { return !t.empty() && t.front() == '[' && t.back() == ']'; };
+  auto isHeader = [](const std::string& t) {
+    return !t.empty() && t.front() == '[' && t.back() == ']';
+  };
   // The first section of that name; a missing key goes after its last non-blank line.
   std::optional<size_t> insertAt;
   for (size_t i = 0; i < lines.size() && !insertAt; ++i) {
@@ -182,7 +184,8 @@ int TEngine::StartPack(const std::string& folder, const std::string& tableName) 
           [](void* p) -> int {
             auto* pr = static_cast<TProgress*>(p);
             ++pr->ticks;
-            pr->task->percent = static_cast<int>(std::min<int64_t>(99, pr->ticks * 100 / pr->budget));
+            pr->task->percent =
+                static_cast<int>(std::min<int64_t>(99, pr->ticks * 100 / pr->budget));
             return 0;
           },
           &progress);

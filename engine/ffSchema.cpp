@@ -13,9 +13,9 @@ struct TKindName {
   const char* sqlType;
 };
 constexpr TKindName kKinds[] = {
-    {TColumnType::Id, "id", "INTEGER"},     {TColumnType::Integer, "integer", "INTEGER"},
-    {TColumnType::Text, "text", "TEXT"},    {TColumnType::Memo, "memo", "TEXT"},
-    {TColumnType::Real, "real", "REAL"},    {TColumnType::Date, "date", "INTEGER"},
+    {TColumnType::Id, "id", "INTEGER"},  {TColumnType::Integer, "integer", "INTEGER"},
+    {TColumnType::Text, "text", "TEXT"}, {TColumnType::Memo, "memo", "TEXT"},
+    {TColumnType::Real, "real", "REAL"}, {TColumnType::Date, "date", "INTEGER"},
 };
 
 const TKindName& KindOf(TColumnType type) {
@@ -110,7 +110,9 @@ bool IsValidName(const std::string& name) {
   return true;
 }
 
-std::string ColumnKindName(TColumnType type) { return KindOf(type).name; }
+std::string ColumnKindName(TColumnType type) {
+  return KindOf(type).name;
+}
 
 void ValidateDef(const TTableDef& def) {
   if (!IsValidName(def.name))
@@ -147,7 +149,8 @@ void ValidateDef(const TTableDef& def) {
       if (it->second == TColumnType::Text || it->second == TColumnType::Memo) {
         auto [pos, fresh] = textCaseInsensitive.emplace(col, ix.caseInsensitive);
         if (!fresh && pos->second != ix.caseInsensitive)
-          Fail(def, "column " + col + " is a key of both a case-insensitive and a case-sensitive index");
+          Fail(def,
+               "column " + col + " is a key of both a case-insensitive and a case-sensitive index");
       }
     }
   }
@@ -274,7 +277,9 @@ void WriteSchema(TSqlDb& db, const TTableDef& rawDef) {
   }
 }
 
-std::string ColumnSqlType(TColumnType type) { return KindOf(type).sqlType; }
+std::string ColumnSqlType(TColumnType type) {
+  return KindOf(type).sqlType;
+}
 
 TTableDef ReadSchema(TSqlDb& db, const std::string& tableName, const std::string& schema) {
   TTableDef def;

@@ -29,8 +29,7 @@ struct TNoCaseEqual {
   using is_transparent = void;
   bool operator()(std::string_view a, std::string_view b) const { return EqualNoCase(a, b); }
 };
-template <class T>
-using TNoCaseMap = std::unordered_map<std::string, T, TNoCaseHash, TNoCaseEqual>;
+template <class T> using TNoCaseMap = std::unordered_map<std::string, T, TNoCaseHash, TNoCaseEqual>;
 
 // An index as the cursor uses it: positions of its key columns in the row, and the full order
 // (key columns, then InternalID unless the key already ends with it).

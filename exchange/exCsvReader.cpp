@@ -130,7 +130,8 @@ TCsvRow TCsvRowView::ToRow() const {
   return r;
 }
 
-TCsvParser::TCsvParser(QChar separator, THandler onRow) : separator(separator), onRow(std::move(onRow)) {
+TCsvParser::TCsvParser(QChar separator, THandler onRow)
+    : separator(separator), onRow(std::move(onRow)) {
   row.line = 1;
 }
 
@@ -202,7 +203,8 @@ void TCsvParser::Character(QChar c) {
   rowStarted = true;
   if (c == separator) {
     EndField();
-  } else if (c == u'"' && !fieldQuoted && QStringView(row.text).mid(fieldStart).trimmed().isEmpty()) {
+  } else if (c == u'"' && !fieldQuoted &&
+             QStringView(row.text).mid(fieldStart).trimmed().isEmpty()) {
     // An opening quote, after blanks at most: the blanks are not part of the value.
     row.text.truncate(fieldStart);
     fieldQuoted = true;
@@ -364,7 +366,8 @@ int ReadCsvRows(const QByteArray& bytes, QChar separator, const TCsvParser::THan
   }
   TPieceDecoder decode(encoding);
   for (; at < bytes.size(); at += pieceBytes)
-    if (!parser.Feed(decode(QByteArrayView(bytes.constData() + at, std::min(pieceBytes, bytes.size() - at)))))
+    if (!parser.Feed(decode(
+            QByteArrayView(bytes.constData() + at, std::min(pieceBytes, bytes.size() - at)))))
       return 0;
   parser.Finish();
   return parser.OpenQuoteLine();
@@ -376,7 +379,8 @@ QString DecodeCsvHead(const QByteArray& bytes) {
   if (encoding == TCsvEncoding::Whole)
     return DecodeCsvBytes(bytes);
   TPieceDecoder decode(encoding);
-  return decode(QByteArrayView(bytes.constData() + at, std::min<qsizetype>(bytes.size() - at, 1 << 18)));
+  return decode(
+      QByteArrayView(bytes.constData() + at, std::min<qsizetype>(bytes.size() - at, 1 << 18)));
 }
 
 QString HeaderKey(const QString& name) {
@@ -428,7 +432,8 @@ std::optional<double> ParseCsvNumber(const QString& input, TDecimalMark mark) {
     // Put together as text and read once, so that "1.1E2" is 110 and not 110.00000000000001.
     char digits[64];
     const auto written = std::to_chars(digits, digits + 40, *mantissa);
-    const QString scientific = QString::fromLatin1(digits, written.ptr - digits) + u'e' + m.captured(2);
+    const QString scientific =
+        QString::fromLatin1(digits, written.ptr - digits) + u'e' + m.captured(2);
     return ParseExactNumber(scientific);
   }
   bool negative = false;
@@ -529,7 +534,8 @@ std::optional<double> ParseCsvNumber(const QString& input, TDecimalMark mark) {
 
 bool UsesDecimalComma(const std::vector<TCsvRow>& rows, const std::vector<int>& columns) {
   static const QRegularExpression commaDecimal(
-      QStringLiteral("^[^0-9]*[0-9]{1,3}(\\.[0-9]{3})*,[0-9]{1,2}(\\D.*)?$|^[^0-9]*[0-9]+,[0-9]{4,}(\\D.*)?$|^[^0-9]*[0-9]{4,},[0-9]+(\\D.*)?$"));
+      QStringLiteral("^[^0-9]*[0-9]{1,3}(\\.[0-9]{3})*,[0-9]{1,2}(\\D.*)?$|^[^0-9]*[0-9]+,[0-9]{4,}"
+                     "(\\D.*)?$|^[^0-9]*[0-9]{4,},[0-9]+(\\D.*)?$"));
   for (const TCsvRow& row : rows)
     for (int column : columns) {
       const QString f = row.At(column).trimmed();
@@ -541,17 +547,18 @@ bool UsesDecimalComma(const std::vector<TCsvRow>& rows, const std::vector<int>& 
 
 std::optional<bool> ParseYesNo(const QString& text) {
   static const QStringList yes = {
-      QStringLiteral("yes"), QStringLiteral("y"),    QStringLiteral("true"), QStringLiteral("1"),
-      QStringLiteral("ja"),  QStringLiteral("j"),    QStringLiteral("oui"),  QStringLiteral("sí"),
-      QStringLiteral("si"),  QStringLiteral("sim"),  QStringLiteral("tak"),  QStringLiteral("да"),
-      QStringLiteral("д"),   QStringLiteral("wahr"), QStringLiteral("vero"), QStringLiteral("verdadeiro"),
-      QStringLiteral("verdadero"), QStringLiteral("vrai")};
+      QStringLiteral("yes"),        QStringLiteral("y"),         QStringLiteral("true"),
+      QStringLiteral("1"),          QStringLiteral("ja"),        QStringLiteral("j"),
+      QStringLiteral("oui"),        QStringLiteral("sí"),        QStringLiteral("si"),
+      QStringLiteral("sim"),        QStringLiteral("tak"),       QStringLiteral("да"),
+      QStringLiteral("д"),          QStringLiteral("wahr"),      QStringLiteral("vero"),
+      QStringLiteral("verdadeiro"), QStringLiteral("verdadero"), QStringLiteral("vrai")};
   static const QStringList no = {
-      QStringLiteral("no"),    QStringLiteral("n"),     QStringLiteral("false"),
-      QStringLiteral("0"),     QStringLiteral("nein"),  QStringLiteral("non"),
-      QStringLiteral("não"),   QStringLiteral("nao"),   QStringLiteral("nie"),
-      QStringLiteral("нет"),   QStringLiteral("н"),     QStringLiteral("falsch"),
-      QStringLiteral("falso"), QStringLiteral("faux"),  QStringLiteral("nee")};
+      QStringLiteral("no"),    QStringLiteral("n"),    QStringLiteral("false"),
+      QStringLiteral("0"),     QStringLiteral("nein"), QStringLiteral("non"),
+      QStringLiteral("não"),   QStringLiteral("nao"),  QStringLiteral("nie"),
+      QStringLiteral("нет"),   QStringLiteral("н"),    QStringLiteral("falsch"),
+      QStringLiteral("falso"), QStringLiteral("faux"), QStringLiteral("nee")};
   const QString key = text.trimmed().toLower();
   if (key.isEmpty())
     return std::nullopt;
@@ -603,8 +610,9 @@ bool SplitDate(const QString& input, TDateParts& out) {
 int ParseTime(const QString& text) {
   if (text.isEmpty())
     return -1;
-  static const QRegularExpression pattern(QStringLiteral(
-      "^(\\d{1,2}):(\\d{2})(?::(\\d{2})(?:\\.\\d+)?)?\\s*([AaPp]\\.?[Mm]\\.?)?\\s*(Z|[+-]\\d{2}:?\\d{2})?$"));
+  static const QRegularExpression pattern(
+      QStringLiteral("^(\\d{1,2}):(\\d{2})(?::(\\d{2})(?:\\.\\d+)?)?\\s*([AaPp]\\.?[Mm]\\.?)?\\s*("
+                     "Z|[+-]\\d{2}:?\\d{2})?$"));
   const auto m = pattern.match(text);
   if (!m.hasMatch())
     return -2;

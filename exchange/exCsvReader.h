@@ -82,13 +82,14 @@ private:
   qsizetype fieldStart = 0;
   int line = 1;
   bool inQuotes = false;
-  bool quoteSeen = false;   // a quote inside quotes: a doubled one, or the closing one
-  bool afterCR = false;     // a CR just ended a line or went into a field: an LF after it is its pair
+  bool quoteSeen = false; // a quote inside quotes: a doubled one, or the closing one
+  bool afterCR = false;   // a CR just ended a line or went into a field: an LF after it is its pair
   bool fieldQuoted = false; // the field started with a quote
   bool rowStarted = false;
-  bool closed = false; // a quoted field has just been closed: only a separator or a line end may follow
+  bool closed =
+      false; // a quoted field has just been closed: only a separator or a line end may follow
   bool stopped = false;
-  int quoteLine = 0;   // where the quoted field being read opened
+  int quoteLine = 0; // where the quoted field being read opened
   int openQuoteLine = 0;
 };
 

@@ -132,9 +132,10 @@ private:
     for (const auto& [id, l] : labels)
       if (l.Kind < lkNone && !l.Label.empty())
         sorted.push_back(&l);
-    std::stable_sort(sorted.begin(), sorted.end(), [](const TLabelRecord* a, const TLabelRecord* b) {
-      return std::make_pair(a->Kind, a->Label.str()) < std::make_pair(b->Kind, b->Label.str());
-    });
+    std::stable_sort(
+        sorted.begin(), sorted.end(), [](const TLabelRecord* a, const TLabelRecord* b) {
+          return std::make_pair(a->Kind, a->Label.str()) < std::make_pair(b->Kind, b->Label.str());
+        });
     for (const TLabelRecord* l : sorted) {
       w.Field(LabelKindCaption(TLabelKind(l->Kind)));
       w.Field(l->Label.str());
@@ -198,10 +199,11 @@ private:
     for (TServiceRecord& r : AllRows<TServiceRecord>(t))
       if (Exported(r.VehicleIntID))
         rows.push_back(std::move(r));
-    std::stable_sort(rows.begin(), rows.end(), [this](const TServiceRecord& a, const TServiceRecord& b) {
-      return std::make_tuple(Number(a.VehicleIntID), a.Date, a.Odom) <
-             std::make_tuple(Number(b.VehicleIntID), b.Date, b.Odom);
-    });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [this](const TServiceRecord& a, const TServiceRecord& b) {
+                       return std::make_tuple(Number(a.VehicleIntID), a.Date, a.Odom) <
+                              std::make_tuple(Number(b.VehicleIntID), b.Date, b.Odom);
+                     });
     for (const TServiceRecord& r : rows) {
       w.Whole(Number(r.VehicleIntID));
       w.Date(r.Date);
@@ -324,7 +326,6 @@ private:
 QByteArray ExportRovantaCsv(TfmTables& tables, const std::vector<int32_t>& vehicleIds) {
   return TRovantaExporter(tables, vehicleIds).Run();
 }
-
 
 namespace {
 

@@ -215,7 +215,8 @@ bool ResolveImportDates(TImportSet& set, TDateOrder order, QStringList* undecide
     if (const auto m = ParseCsvDate(d.text, groupOf(source).order))
       d.moment = *m;
     else
-      set.problems.push_back({file, line, QStringLiteral("the date \"%1\" cannot be read").arg(d.text)});
+      set.problems.push_back(
+          {file, line, QStringLiteral("the date \"%1\" cannot be read").arg(d.text)});
   });
   // A row whose date cannot be read is a problem in every table: none is kept without a date.
   const auto date = [](const auto& r) -> const TImportDate& { return r.date; };
@@ -223,7 +224,8 @@ bool ResolveImportDates(TImportSet& set, TDateOrder order, QStringList* undecide
   DropUndated(set.service, date);
   DropUndated(set.purchases, date);
   DropUndated(set.reminders, date);
-  DropUndated(set.insurance, [](const TImportInsurance& r) -> const TImportDate& { return r.expires; });
+  DropUndated(set.insurance,
+              [](const TImportInsurance& r) -> const TImportDate& { return r.expires; });
   return true;
 }
 

@@ -43,10 +43,10 @@ TImportSet ReadImportBytes(const QByteArray& bytes, const QString& fileName,
 bool ResolveImportDates(TImportSet& set, TDateOrder order, QStringList* undecided = nullptr);
 
 struct TImportOptions {
-  int32_t intoVehicle = -1;  // every row goes to this vehicle
-  bool skipBad = false;      // store the rest when some rows cannot be read
-  bool dryRun = false;       // do everything but keep nothing
-  TUnits defaultUnits;       // for new vehicles whose file states no units
+  int32_t intoVehicle = -1; // every row goes to this vehicle
+  bool skipBad = false;     // store the rest when some rows cannot be read
+  bool dryRun = false;      // do everything but keep nothing
+  TUnits defaultUnits;      // for new vehicles whose file states no units
 };
 
 struct TImportCounts {

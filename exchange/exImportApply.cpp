@@ -24,8 +24,9 @@ std::vector<TVehicleRecord> StoredVehicles(TfmTables& tables) {
 void PlanImportVehicles(TfmTables& tables, TImportSet& set, int32_t intoVehicle) {
   const std::vector<TVehicleRecord> stored = StoredVehicles(tables);
   if (intoVehicle >= 0) {
-    const bool found = std::any_of(stored.begin(), stored.end(),
-                                   [&](const TVehicleRecord& v) { return v.InternalID == intoVehicle; });
+    const bool found = std::any_of(stored.begin(), stored.end(), [&](const TVehicleRecord& v) {
+      return v.InternalID == intoVehicle;
+    });
     if (!found)
       throw ERovanta(QStringLiteral("There is no vehicle %1.").arg(intoVehicle));
   }
@@ -60,8 +61,9 @@ void PlanImportVehicles(TfmTables& tables, TImportSet& set, int32_t intoVehicle)
     if (intoVehicle >= 0 || v.target != -1)
       continue;
     std::vector<int32_t> ids = matching(v.record.Name.ToQString(), Qt::CaseInsensitive);
-    ids.erase(std::remove_if(ids.begin(), ids.end(), [&](int32_t id) { return taken.count(id) > 0; }),
-              ids.end());
+    ids.erase(
+        std::remove_if(ids.begin(), ids.end(), [&](int32_t id) { return taken.count(id) > 0; }),
+        ids.end());
     if (ids.size() == 1) {
       v.target = ids.front();
     } else if (ids.size() > 1) {
@@ -170,9 +172,10 @@ public:
     if (transaction)
       transaction->Commit();
     for (auto* list : {&counts.twice, &counts.unusual})
-      std::stable_sort(list->begin(), list->end(), [](const TImportProblem& a, const TImportProblem& b) {
-        return std::tie(a.file, a.line) < std::tie(b.file, b.line);
-      });
+      std::stable_sort(list->begin(), list->end(),
+                       [](const TImportProblem& a, const TImportProblem& b) {
+                         return std::tie(a.file, a.line) < std::tie(b.file, b.line);
+                       });
     return counts;
   }
 
@@ -185,16 +188,15 @@ private:
     int32_t order = 0; // an id of its own for the order among equal days and readings
     double thisOdom = 0, lastOdom = 0, gallons = 0;
     double distance = std::numeric_limits<double>::quiet_NaN(); // driven, where the file says
-    bool lastGiven = false;                                       // the file gives lastOdom
+    bool lastGiven = false;                                     // the file gives lastOdom
     uint8_t unusual = 0; // what the window would not take as typed: an index into Unusual()
   };
 
   static const QString& Unusual(uint8_t kind) {
-    static const QString texts[] = {QString(),
-                                    QStringLiteral("Odom. This Fill is lower than Odom. Last Fill"),
-                                    QStringLiteral("a fill-up of no quantity and no cost"),
-                                    QStringLiteral("a fill-up of no quantity"),
-                                    QStringLiteral("a fill-up of no cost")};
+    static const QString texts[] = {
+        QString(), QStringLiteral("Odom. This Fill is lower than Odom. Last Fill"),
+        QStringLiteral("a fill-up of no quantity and no cost"),
+        QStringLiteral("a fill-up of no quantity"), QStringLiteral("a fill-up of no cost")};
     return texts[kind];
   }
 
@@ -217,8 +219,8 @@ private:
   void PrepareUnits() {
     for (TImportVehicle& v : set.vehicles) {
       const TUnits from = v.unitsGiven ? UnitsOf(v.record) : TUnits();
-      TUnits to = v.target >= 0 ? UnitsOfVehicle(t, v.target)
-                                : (v.unitsGiven ? from : o.defaultUnits);
+      TUnits to =
+          v.target >= 0 ? UnitsOfVehicle(t, v.target) : (v.unitsGiven ? from : o.defaultUnits);
       if (!v.unitsGiven) {
         unitsFrom.push_back(to);
       } else {
@@ -229,7 +231,8 @@ private:
   }
 
   double Distance(int vehicle, double value) const {
-    return ConvertDistance(value, unitsFrom[size_t(vehicle)].distance, unitsTo[size_t(vehicle)].distance);
+    return ConvertDistance(value, unitsFrom[size_t(vehicle)].distance,
+                           unitsTo[size_t(vehicle)].distance);
   }
   double Volume(int vehicle, double value) const {
     return ConvertVolume(value, unitsFrom[size_t(vehicle)].volume, unitsTo[size_t(vehicle)].volume);
@@ -500,10 +503,13 @@ private:
       }
     // In the order of the fuel history; the time of day, where the file gives it, parts equal
     // readings.
-    std::stable_sort(fuel.begin(), fuel.end(), [this](const TPreparedFuel& a, const TPreparedFuel& b) {
-      return std::make_tuple(VehicleId(a.row->vehicle), a.date, a.thisOdom, a.row->date.moment.minutes) <
-             std::make_tuple(VehicleId(b.row->vehicle), b.date, b.thisOdom, b.row->date.moment.minutes);
-    });
+    std::stable_sort(fuel.begin(), fuel.end(),
+                     [this](const TPreparedFuel& a, const TPreparedFuel& b) {
+                       return std::make_tuple(VehicleId(a.row->vehicle), a.date, a.thisOdom,
+                                              a.row->date.moment.minutes) <
+                              std::make_tuple(VehicleId(b.row->vehicle), b.date, b.thisOdom,
+                                              b.row->date.moment.minutes);
+                     });
     std::optional<std::pair<int32_t, double>> before; // the imported fill-up before, same vehicle
     int32_t vehicleBefore = -2;
     for (const TPreparedFuel& p : fuel) {
@@ -580,10 +586,13 @@ private:
     std::vector<const TImportService*> rows;
     for (const TImportService& r : set.service)
       rows.push_back(&r);
-    std::stable_sort(rows.begin(), rows.end(), [this](const TImportService* a, const TImportService* b) {
-      return std::make_tuple(VehicleId(a->vehicle), a->date.moment.day, a->date.moment.minutes, a->odometer) <
-             std::make_tuple(VehicleId(b->vehicle), b->date.moment.day, b->date.moment.minutes, b->odometer);
-    });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [this](const TImportService* a, const TImportService* b) {
+                       return std::make_tuple(VehicleId(a->vehicle), a->date.moment.day,
+                                              a->date.moment.minutes, a->odometer) <
+                              std::make_tuple(VehicleId(b->vehicle), b->date.moment.day,
+                                              b->date.moment.minutes, b->odometer);
+                     });
     for (const TImportService* row : rows) {
       TServiceRecord r;
       r.VehicleIntID = VehicleId(row->vehicle);

@@ -19,7 +19,7 @@ struct TImportProblem {
 };
 
 struct TImportVehicle {
-  QString key; // how the file's rows name the vehicle
+  QString key;           // how the file's rows name the vehicle
   TVehicleRecord record; // name, texts and units; label fields are given by text below
   QString make, model, year, driver;
   bool unitsGiven = false; // the file states the units; otherwise the default units apply
@@ -44,7 +44,7 @@ struct TImportFuel {
   QString file;
   TImportDate date;
   double odometer = 0;
-  std::optional<double> distance; // driven since the fill-up before, where the file says
+  std::optional<double> distance;     // driven since the fill-up before, where the file says
   std::optional<double> lastOdometer; // the reading of the fill-up before, where the file says
   double volume = 0;
   double cost = 0;

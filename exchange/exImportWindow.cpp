@@ -71,7 +71,8 @@ TfmImport::TfmImport(QWidget* parent) : QWidget(parent) {
 
   cbDateOrder = new QComboBox(this);
   cbDateOrder->setObjectName(QStringLiteral("cbDateOrder"));
-  cbDateOrder->addItem(QStringLiteral("Choose the order of day and month"), int(TDateOrder::Unknown));
+  cbDateOrder->addItem(QStringLiteral("Choose the order of day and month"),
+                       int(TDateOrder::Unknown));
   cbDateOrder->addItem(QStringLiteral("Day first (31/12/2024)"), int(TDateOrder::DMY));
   cbDateOrder->addItem(QStringLiteral("Month first (12/31/2024)"), int(TDateOrder::MDY));
   cbDateOrder->hide();
@@ -101,7 +102,8 @@ TfmImport::TfmImport(QWidget* parent) : QWidget(parent) {
   lbProblems->setObjectName(QStringLiteral("lbProblems"));
   layout->addWidget(lbProblems, 1);
 
-  cbSkipBad = new QCheckBox(QStringLiteral("Import the other rows, leaving out those that cannot be read"), this);
+  cbSkipBad = new QCheckBox(
+      QStringLiteral("Import the other rows, leaving out those that cannot be read"), this);
   cbSkipBad->setObjectName(QStringLiteral("cbSkipBad"));
   layout->addWidget(cbSkipBad);
 
@@ -138,7 +140,7 @@ void TfmImport::FormClose() {
 
 void TfmImport::btnAddClick() {
   const QStringList chosen = Dialogs().OpenFileNames(QStringLiteral("Import Records"), QString(),
-                                                      QString::fromLatin1(kCsvFilter));
+                                                     QString::fromLatin1(kCsvFilter));
   if (chosen.isEmpty())
     return;
   QStringList all = files;
@@ -160,7 +162,8 @@ void TfmImport::SetFiles(const QStringList& chosen) {
   QStringList names;
   for (const QString& f : files)
     names.append(QFileInfo(f).fileName());
-  lblFiles->setText(names.isEmpty() ? QStringLiteral("No file chosen") : names.join(QStringLiteral(", ")));
+  lblFiles->setText(names.isEmpty() ? QStringLiteral("No file chosen")
+                                    : names.join(QStringLiteral(", ")));
   btnClear->setEnabled(!files.isEmpty());
   cbDateOrder->blockSignals(true);
   cbDateOrder->setCurrentIndex(0);
@@ -216,7 +219,8 @@ void TfmImport::Recount() {
   // A vehicle whose name matches several here waits for the person to choose.
   const QString undecided = UndecidedVehicles(*fmTables, set);
   if (!undecided.isEmpty()) {
-    lblCounts->setText(undecided + QStringLiteral("\nChoose in the list of vehicles where its rows go."));
+    lblCounts->setText(undecided +
+                       QStringLiteral("\nChoose in the list of vehicles where its rows go."));
     btnImport->setEnabled(false);
     return;
   }
@@ -307,12 +311,17 @@ void TfmImport::ShowCounts(const TImportCounts& c, bool done) {
                          .arg(set.problems.size()));
   lbProblems->clear();
   for (const TImportProblem& p : set.problems)
-    lbProblems->addItem(p.line > 0 ? QStringLiteral("%1 line %2: %3").arg(p.file).arg(p.line).arg(p.reason)
-                                   : QStringLiteral("%1: %2").arg(p.file, p.reason));
+    lbProblems->addItem(p.line > 0
+                            ? QStringLiteral("%1 line %2: %3").arg(p.file).arg(p.line).arg(p.reason)
+                            : QStringLiteral("%1: %2").arg(p.file, p.reason));
   for (const TImportProblem& p : c.twice)
-    lbProblems->addItem(QStringLiteral("%1 line %2: %3, left out").arg(p.file).arg(p.line).arg(p.reason));
+    lbProblems->addItem(
+        QStringLiteral("%1 line %2: %3, left out").arg(p.file).arg(p.line).arg(p.reason));
   for (const TImportProblem& p : c.unusual)
-    lbProblems->addItem(QStringLiteral("%1 line %2: %3, kept as the file holds it").arg(p.file).arg(p.line).arg(p.reason));
+    lbProblems->addItem(QStringLiteral("%1 line %2: %3, kept as the file holds it")
+                            .arg(p.file)
+                            .arg(p.line)
+                            .arg(p.reason));
 }
 
 bool TfmImport::Progress(int percent) {
@@ -379,12 +388,13 @@ void TfmImport::btnImportClick() {
   imported = true;
   ReloadCachedLists();
   ShowCounts(counts, true);
-  Dialogs().Message(QStringLiteral("Fuel purchases added: %1. Service records added: %2. New "
-                                   "vehicles: %3. Duplicates left out: %4.")
-                        .arg(counts.fuel)
-                        .arg(counts.service)
-                        .arg(counts.vehicles)
-                        .arg(counts.fuelDuplicates + counts.serviceDuplicates + counts.otherDuplicates));
+  Dialogs().Message(
+      QStringLiteral("Fuel purchases added: %1. Service records added: %2. New "
+                     "vehicles: %3. Duplicates left out: %4.")
+          .arg(counts.fuel)
+          .arg(counts.service)
+          .arg(counts.vehicles)
+          .arg(counts.fuelDuplicates + counts.serviceDuplicates + counts.otherDuplicates));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -406,7 +416,8 @@ TfmExport::TfmExport(QWidget* parent) : QWidget(parent) {
   layout->addWidget(lbVehicles, 1);
   rbRovanta = new QRadioButton(QStringLiteral("Every record, in &Rovanta's CSV"), this);
   rbRovanta->setObjectName(QStringLiteral("rbRovanta"));
-  rbLubeLogger = new QRadioButton(QStringLiteral("Fuel and service records of one vehicle, in &LubeLogger's layout"), this);
+  rbLubeLogger = new QRadioButton(
+      QStringLiteral("Fuel and service records of one vehicle, in &LubeLogger's layout"), this);
   rbLubeLogger->setObjectName(QStringLiteral("rbLubeLogger"));
   rbRovanta->setChecked(true);
   layout->addWidget(rbRovanta);
@@ -429,11 +440,12 @@ void TfmExport::btnExportClick() {
       ids.push_back(lbVehicles->item(i)->data(Qt::UserRole).toInt());
   const bool lube = rbLubeLogger->isChecked();
   if (lube && ids.size() != 1 && !(ids.empty() && lbVehicles->count() == 1)) {
-    Dialogs().Error(QStringLiteral("LubeLogger's layout holds one vehicle; check the one to export."));
+    Dialogs().Error(
+        QStringLiteral("LubeLogger's layout holds one vehicle; check the one to export."));
     return;
   }
-  const QString file =
-      Dialogs().SaveFileName(QStringLiteral("Export Records"), QString(), QString::fromLatin1(kCsvFilter));
+  const QString file = Dialogs().SaveFileName(QStringLiteral("Export Records"), QString(),
+                                              QString::fromLatin1(kCsvFilter));
   if (file.isEmpty())
     return;
   auto write = [](const QString& path, const QByteArray& bytes) {

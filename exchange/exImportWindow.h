@@ -73,7 +73,7 @@ private:
   QStringList files;
   TImportSet set;
   QStringList namesInFiles; // each vehicle's name as its file gives it
-  bool readable = false; // the files were read and their dates are known
+  bool readable = false;    // the files were read and their dates are known
   bool running = false;
   bool cancelled = false;
   bool imported = false; // the cached lists are read again when the window goes

@@ -5,8 +5,8 @@
 
 namespace {
 
-const QStringList kTitles = {"metadata",         "vehicles",        "fill-up records",
-                             "event records",    "service records", "expense records",
+const QStringList kTitles = {"metadata",      "vehicles",        "fill-up records",
+                             "event records", "service records", "expense records",
                              "trip records"};
 
 TUnits VehicleUnits(const QString& distance, const QString& volume) {
@@ -16,9 +16,9 @@ TUnits VehicleUnits(const QString& distance, const QString& volume) {
   u.volume = v.startsWith(QStringLiteral("LIT")) ? vuLitres
              : v.contains(QStringLiteral("IMP")) ? vuImperialGallons
                                                  : vuUSGallons;
-  u.economy = u.volume == vuLitres                   ? euLitresPer100Km
-              : u.volume == vuImperialGallons        ? euMilesPerImperialGallon
-                                                     : euMilesPerUSGallon;
+  u.economy = u.volume == vuLitres            ? euLitresPer100Km
+              : u.volume == vuImperialGallons ? euMilesPerImperialGallon
+                                              : euMilesPerUSGallon;
   return u;
 }
 
@@ -28,17 +28,19 @@ bool RecognisesACar(const TCsvFile& file) {
   const auto sections = SplitSections(file, kTitles);
   return FindSection(sections, {QStringLiteral("vehicles")}) &&
          (FindSection(sections, {QStringLiteral("fill-up records")}) ||
-          FindSection(sections, {QStringLiteral("event records"), QStringLiteral("service records")}));
+          FindSection(sections,
+                      {QStringLiteral("event records"), QStringLiteral("service records")}));
 }
 
 void ReadACar(const TCsvFile& file, TImportSet& set) {
   const auto sections = SplitSections(file, kTitles);
   TFigures figures(file, set);
   if (const TCsvSection* s = FindSection(sections, {QStringLiteral("metadata")}); s && s->header) {
-    const QString format = s->rows.empty() ? QString()
-                                           : s->rows.front()->At(TCsvColumns(*s->header).Find({"date format"}));
+    const QString format = s->rows.empty()
+                               ? QString()
+                               : s->rows.front()->At(TCsvColumns(*s->header).Find({"date format"}));
     const QString f = format.trimmed().toLower();
-    set.dateOrder = f.startsWith(u'y') ? TDateOrder::YMD
+    set.dateOrder = f.startsWith(u'y')   ? TDateOrder::YMD
                     : f.startsWith(u'd') ? TDateOrder::DMY
                     : f.startsWith(u'm') ? TDateOrder::MDY
                                          : TDateOrder::Unknown;
@@ -46,8 +48,10 @@ void ReadACar(const TCsvFile& file, TImportSet& set) {
   if (const TCsvSection* s = FindSection(sections, {QStringLiteral("vehicles")}); s && s->header) {
     const TCsvColumns c(*s->header);
     for (const TCsvRow* row : s->rows) {
-      TImportVehicle& v = set.vehicles[size_t(set.VehicleIndex(row->At(c.Find({"name"})).trimmed()))];
-      SetUnits(v.record, VehicleUnits(row->At(c.Find({"distance unit"})), row->At(c.Find({"volume unit"}))));
+      TImportVehicle& v =
+          set.vehicles[size_t(set.VehicleIndex(row->At(c.Find({"name"})).trimmed()))];
+      SetUnits(v.record,
+               VehicleUnits(row->At(c.Find({"distance unit"})), row->At(c.Find({"volume unit"}))));
       v.unitsGiven = true;
       v.make = row->At(c.Find({"make"}));
       v.model = row->At(c.Find({"model"}));
@@ -61,7 +65,8 @@ void ReadACar(const TCsvFile& file, TImportSet& set) {
     const QString time = row.At(c.Find({"time"})).trimmed();
     return row.At(c.Find({"date"})).trimmed() + (time.isEmpty() ? QString() : u' ' + time);
   };
-  if (const TCsvSection* s = FindSection(sections, {QStringLiteral("fill-up records")}); s && s->header) {
+  if (const TCsvSection* s = FindSection(sections, {QStringLiteral("fill-up records")});
+      s && s->header) {
     const TCsvColumns c(*s->header);
     const int odometer = c.Find({"odometer reading"}), volume = c.Find({"volume"}),
               total = c.Find({"total cost"}), partial = c.Find({"partial fill-up?"}),
@@ -109,7 +114,8 @@ void ReadACar(const TCsvFile& file, TImportSet& set) {
         if (!item.trimmed().isEmpty())
           list.append(item.trimmed());
       if (list.isEmpty())
-        list.append(row->At(type).trimmed().isEmpty() ? QStringLiteral("Service") : row->At(type).trimmed());
+        list.append(row->At(type).trimmed().isEmpty() ? QStringLiteral("Service")
+                                                      : row->At(type).trimmed());
       for (int i = 0; i < list.size(); ++i) {
         TImportService one = sv;
         one.item = list[i];

@@ -8,14 +8,15 @@
 
 namespace {
 
-const QStringList kRefuelTitles = {"refuelling", "refueling", "abastecimento", "abastecimentos",
-                                   "reabastecimiento", "reabastecimientos", "заправка", "заправки"};
+const QStringList kRefuelTitles = {"refuelling",     "refueling",        "abastecimento",
+                                   "abastecimentos", "reabastecimiento", "reabastecimientos",
+                                   "заправка",       "заправки"};
 const QStringList kExpenseTitles = {"expense", "expenses", "despesa", "despesas",
-                                    "gasto", "gastos", "расход", "расходы"};
-const QStringList kServiceTitles = {"service", "services", "serviço", "serviços",
-                                    "servicio", "servicios", "сервис", "обслуживание"};
-const char* const kOdometerWords[] = {"odometer", "одометр", "odômetro", "hodômetro", "odómetro",
-                                      "kilometraje", "quilometragem"};
+                                    "gasto",   "gastos",   "расход",  "расходы"};
+const QStringList kServiceTitles = {"service",  "services",  "serviço", "serviços",
+                                    "servicio", "servicios", "сервис",  "обслуживание"};
+const char* const kOdometerWords[] = {"odometer", "одометр",     "odômetro",     "hodômetro",
+                                      "odómetro", "kilometraje", "quilometragem"};
 
 int OdometerColumn(const TCsvColumns& c, QString* unit = nullptr) {
   for (const char* word : kOdometerWords) {
@@ -30,8 +31,9 @@ int OdometerColumn(const TCsvColumns& c, QString* unit = nullptr) {
 
 bool RecognisesDrivvo(const TCsvFile& file) {
   for (const TCsvSection& s : SplitSections(file))
-    if (s.header && (kRefuelTitles.contains(s.title) || kServiceTitles.contains(s.title) ||
-                     kExpenseTitles.contains(s.title)) &&
+    if (s.header &&
+        (kRefuelTitles.contains(s.title) || kServiceTitles.contains(s.title) ||
+         kExpenseTitles.contains(s.title)) &&
         OdometerColumn(TCsvColumns(*s.header)) == 0)
       return true;
   return false;
@@ -50,8 +52,8 @@ void ReadDrivvo(const TCsvFile& file, TImportSet& set) {
     const int date = c.Find({"date", "дата", "data", "fecha"});
     const int total = c.Find({"total cost", "общая стоимость", "valor total", "custo total",
                               "costo total", "coste total"});
-    const int notes = c.Find({"notes", "примечание", "observação", "observações", "notas",
-                              "observaciones"});
+    const int notes =
+        c.Find({"notes", "примечание", "observação", "observações", "notas", "observaciones"});
     std::vector<int> numbers = {odometer, total};
     const bool refuel = kRefuelTitles.contains(s.title);
     const bool service = kServiceTitles.contains(s.title);
@@ -63,8 +65,8 @@ void ReadDrivvo(const TCsvFile& file, TImportSet& set) {
       units.distance = miles ? duMiles : duKilometres;
       units.volume = miles ? vuUSGallons : vuLitres;
       units.economy = miles ? euMilesPerUSGallon : euLitresPer100Km;
-      const int efficiency = c.Find({"fuel efficiency", "эффективный расход топлива", "média",
-                                     "consumo", "rendimiento"});
+      const int efficiency = c.Find(
+          {"fuel efficiency", "эффективный расход топлива", "média", "consumo", "rendimiento"});
       for (const TCsvRow* row : s.rows)
         if (row->At(efficiency).toLower().contains(QStringLiteral("km/l")))
           units.economy = euKmPerLitre;
@@ -78,7 +80,8 @@ void ReadDrivvo(const TCsvFile& file, TImportSet& set) {
       const int station = c.Find({"gas station", "азс", "posto de combustível", "posto",
                                   "gasolinera", "estación de servicio"});
       numbers.push_back(volume);
-      figures.SetMark(UsesDecimalComma(file.Rows(), numbers) ? TDecimalMark::Comma : TDecimalMark::Guess);
+      figures.SetMark(UsesDecimalComma(file.Rows(), numbers) ? TDecimalMark::Comma
+                                                             : TDecimalMark::Guess);
       for (const TCsvRow* row : s.rows) {
         TImportFuel f;
         f.file = file.name;
@@ -96,15 +99,16 @@ void ReadDrivvo(const TCsvFile& file, TImportSet& set) {
       }
       continue;
     }
-    const int type = service ? c.Find({"type of service", "вид сервиса", "tipo de serviço",
-                                       "tipo de servicio"})
-                             : c.Find({"type of expense", "вид расхода", "tipo de despesa",
-                                       "tipo de gasto"});
-    const int place = service ? c.Find({"local service", "название сервиса", "local do serviço",
-                                        "lugar del servicio"})
-                              : c.Find({"local expense", "местный расход", "local da despesa",
-                                        "lugar del gasto"});
-    figures.SetMark(UsesDecimalComma(file.Rows(), numbers) ? TDecimalMark::Comma : TDecimalMark::Guess);
+    const int type =
+        service ? c.Find({"type of service", "вид сервиса", "tipo de serviço", "tipo de servicio"})
+                : c.Find({"type of expense", "вид расхода", "tipo de despesa", "tipo de gasto"});
+    const int place =
+        service
+            ? c.Find(
+                  {"local service", "название сервиса", "local do serviço", "lugar del servicio"})
+            : c.Find({"local expense", "местный расход", "local da despesa", "lugar del gasto"});
+    figures.SetMark(UsesDecimalComma(file.Rows(), numbers) ? TDecimalMark::Comma
+                                                           : TDecimalMark::Guess);
     for (const TCsvRow* row : s.rows) {
       TImportService sv;
       sv.file = file.name;

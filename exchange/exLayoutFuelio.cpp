@@ -60,8 +60,9 @@ void ReadFuelio(const TCsvFile& file, TImportSet& set) {
   if (const TCsvSection* s = FindSection(sections, {QStringLiteral("log")}); s && s->header) {
     const TCsvColumns c(*s->header);
     const int date = c.Find({"data", "date"}), odometer = c.FindPrefix("odo"),
-              volume = c.FindPrefix("fuel (") >= 0 ? c.FindPrefix("fuel (") : c.Find({"kg"}), price = c.Find({"price (optional)", "price"}),
-              full = c.Find({"full"}), missed = c.Find({"missed"}), city = c.Find({"city (optional)"}),
+              volume = c.FindPrefix("fuel (") >= 0 ? c.FindPrefix("fuel (") : c.Find({"kg"}),
+              price = c.Find({"price (optional)", "price"}), full = c.Find({"full"}),
+              missed = c.Find({"missed"}), city = c.Find({"city (optional)"}),
               notes = c.Find({"notes (optional)"}), tank = c.Find({"tanknumber"});
     for (const TCsvRow* row : s->rows) {
       if (row->At(tank).trimmed().toInt() > 1) {
@@ -87,7 +88,8 @@ void ReadFuelio(const TCsvFile& file, TImportSet& set) {
   }
 
   std::map<QString, QString> categories;
-  if (const TCsvSection* s = FindSection(sections, {QStringLiteral("costcategories")}); s && s->header) {
+  if (const TCsvSection* s = FindSection(sections, {QStringLiteral("costcategories")});
+      s && s->header) {
     const TCsvColumns c(*s->header);
     for (const TCsvRow* row : s->rows)
       categories[row->At(c.Find({"costtypeid"})).trimmed()] = row->At(c.Find({"name"})).trimmed();
@@ -99,7 +101,8 @@ void ReadFuelio(const TCsvFile& file, TImportSet& set) {
               remindOdo = c.Find({"remindodo"}), remindDate = c.Find({"reminddate"}),
               template_ = c.Find({"istemplate"}), income = c.Find({"isincome"});
     for (const TCsvRow* row : s->rows) {
-      if (ParseYesNo(row->At(template_)).value_or(false) || ParseYesNo(row->At(income)).value_or(false))
+      if (ParseYesNo(row->At(template_)).value_or(false) ||
+          ParseYesNo(row->At(income)).value_or(false))
         continue; // a template for new costs, or money received: no service
       TImportService sv;
       sv.file = file.name;
@@ -131,7 +134,8 @@ void ReadFuelio(const TCsvFile& file, TImportSet& set) {
         else if (reminderOdo <= double(std::numeric_limits<int32_t>::max()))
           m.record.Mileage = int32_t(reminderOdo);
         else {
-          figures.Problem(*row, QStringLiteral("The reminder's reading must be between 0 and 2,147,483,647"));
+          figures.Problem(
+              *row, QStringLiteral("The reminder's reading must be between 0 and 2,147,483,647"));
           continue;
         }
         set.reminders.push_back(m);

@@ -26,16 +26,19 @@ TImportVehicle& VehicleOf(TImportSet& set, const QString& name, int& index) {
   return set.vehicles[size_t(index)];
 }
 
-void ReadWebFuel(const TCsvFile& file, const TCsvColumns& c, const TCsvRow* header, TImportSet& set) {
+void ReadWebFuel(const TCsvFile& file, const TCsvColumns& c, const TCsvRow* header,
+                 TImportSet& set) {
   TUnits units;
   const int distance = c.Find({"miles", "km"});
   const int volume = c.Find({"gallons", "litres", "liters"});
   units.distance = c.Keys().value(distance) == u"km" ? duKilometres : duMiles;
   units.volume = c.Keys().value(volume) == u"gallons" ? vuUSGallons : vuLitres;
-  units.economy = c.Has({"km/l"}) ? euKmPerLitre : c.Has({"l/100km"}) ? euLitresPer100Km
-                                                                       : euMilesPerUSGallon;
-  TFigures figures(file, set, UsesDecimalComma(file.Rows(), {distance, volume}) ? TDecimalMark::Comma
-                                                                            : TDecimalMark::Point);
+  units.economy = c.Has({"km/l"})      ? euKmPerLitre
+                  : c.Has({"l/100km"}) ? euLitresPer100Km
+                                       : euMilesPerUSGallon;
+  TFigures figures(file, set,
+                   UsesDecimalComma(file.Rows(), {distance, volume}) ? TDecimalMark::Comma
+                                                                     : TDecimalMark::Point);
   const int name = c.Find({"car_name"}), model = c.Find({"model"}), odometer = c.Find({"odometer"}),
             price = c.Find({"price"}), date = c.Find({"fuelup_date"}), notes = c.Find({"notes"}),
             missed = c.Find({"missed_fuelup"}), partial = c.Find({"partial_fuelup"}),
@@ -72,11 +75,13 @@ void ReadWebFuel(const TCsvFile& file, const TCsvColumns& c, const TCsvRow* head
   }
 }
 
-void ReadWebService(const TCsvFile& file, const TCsvColumns& c, const TCsvRow* header, TImportSet& set) {
+void ReadWebService(const TCsvFile& file, const TCsvColumns& c, const TCsvRow* header,
+                    TImportSet& set) {
   TFigures figures(file, set, TDecimalMark::Point);
   const int name = c.Find({"car_name"}), model = c.Find({"model"}), odometer = c.Find({"odometer"}),
-            price = c.Find({"price"}), date = c.Find({"service_date"}), type = c.Find({"service_type"}),
-            items = c.Find({"sub_service_types"}), notes = c.Find({"notes"});
+            price = c.Find({"price"}), date = c.Find({"service_date"}),
+            type = c.Find({"service_type"}), items = c.Find({"sub_service_types"}),
+            notes = c.Find({"notes"});
   for (const TCsvRow& row : file.Rows()) {
     if (&row <= header || row.IsBlank())
       continue;
@@ -111,9 +116,10 @@ void ReadWebService(const TCsvFile& file, const TCsvColumns& c, const TCsvRow* h
 void ReadPhone(const TCsvFile& file, const TCsvColumns& c, const TCsvRow* header, TImportSet& set) {
   TFigures figures(file, set);
   const int type = c.Find({"type"}), date = c.Find({"date"}), time = c.Find({"time"}),
-            name = c.Find({"vehicle"}), odometer = c.Find({"odometer"}), filled = c.Find({"filled up"}),
-            volume = c.Find({"gallons", "litres", "liters"}), total = c.Find({"total cost"}),
-            brand = c.Find({"gas brand"}), location = c.Find({"location"}), notes = c.Find({"notes"}),
+            name = c.Find({"vehicle"}), odometer = c.Find({"odometer"}),
+            filled = c.Find({"filled up"}), volume = c.Find({"gallons", "litres", "liters"}),
+            total = c.Find({"total cost"}), brand = c.Find({"gas brand"}),
+            location = c.Find({"location"}), notes = c.Find({"notes"}),
             services = c.Find({"services"});
   TUnits units;
   if (c.Keys().value(volume) != u"gallons") {
@@ -144,7 +150,8 @@ void ReadPhone(const TCsvFile& file, const TCsvColumns& c, const TCsvRow* header
           !figures.Read(row, total, QStringLiteral("total cost"), f.cost))
         continue;
       f.date.text = when;
-      f.partial = row.At(filled).trimmed().compare(QStringLiteral("partial"), Qt::CaseInsensitive) == 0;
+      f.partial =
+          row.At(filled).trimmed().compare(QStringLiteral("partial"), Qt::CaseInsensitive) == 0;
       f.station = row.At(brand).trimmed().isEmpty() ? row.At(location) : row.At(brand);
       f.notes = row.At(notes);
       set.fuel.push_back(f);
@@ -170,7 +177,8 @@ void ReadPhone(const TCsvFile& file, const TCsvColumns& c, const TCsvRow* header
         set.service.push_back(one);
       }
     } else {
-      figures.Problem(row, QStringLiteral("\"%1\" is no kind of record known here").arg(row.At(type)));
+      figures.Problem(row,
+                      QStringLiteral("\"%1\" is no kind of record known here").arg(row.At(type)));
     }
   }
 }

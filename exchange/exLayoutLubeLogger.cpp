@@ -54,7 +54,8 @@ void ReadLubeLogger(const TCsvFile& file, TImportSet& set) {
     return;
   const TCsvColumns c(*header);
   if (!IsFuel(c) && !IsService(c))
-    throw ERovanta(QStringLiteral("%1 has none of the columns of a LubeLogger file.").arg(file.name));
+    throw ERovanta(
+        QStringLiteral("%1 has none of the columns of a LubeLogger file.").arg(file.name));
   // The file names no vehicle: it is named after the file unless the person chooses one.
   const int vehicle = set.VehicleIndex(VehicleOfFile(file.name), Qt::CaseInsensitive);
   const int date = c.Find({"date"}), odometer = c.Find({"odometer"}),
@@ -63,7 +64,7 @@ void ReadLubeLogger(const TCsvFile& file, TImportSet& set) {
             notes = c.Find({"notes"}), description = c.Find({"description"});
   TFigures figures(file, set,
                    UsesDecimalComma(file.Rows(), {odometer, volume, cost}) ? TDecimalMark::Comma
-                                                                         : TDecimalMark::Guess);
+                                                                           : TDecimalMark::Guess);
   for (const TCsvRow& row : file.Rows()) {
     if (&row <= header || row.IsBlank())
       continue;

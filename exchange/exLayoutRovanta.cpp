@@ -190,7 +190,8 @@ private:
   void ReadLabel(TSectionColumns& c, const TCsvRowView& row) {
     const QString kind = Text(row, c, col::kKind).trimmed();
     for (int k = 0; k < lkNone; ++k)
-      if (kind.compare(QString::fromLatin1(LabelKindCaption(TLabelKind(k))), Qt::CaseInsensitive) == 0) {
+      if (kind.compare(QString::fromLatin1(LabelKindCaption(TLabelKind(k))), Qt::CaseInsensitive) ==
+          0) {
         set.labels.push_back({TLabelKind(k), Text(row, c, col::kLabel)});
         return;
       }
@@ -351,7 +352,8 @@ private:
       return;
     for (double v : {mileage, months, distance, days, lead})
       if (v < 0 || v > double(std::numeric_limits<int32_t>::max()) || v != std::floor(v)) {
-        Problem(row, QStringLiteral("a reminder's figures are whole numbers from 0 to 2,147,483,647"));
+        Problem(row,
+                QStringLiteral("a reminder's figures are whole numbers from 0 to 2,147,483,647"));
         return;
       }
     r.VehicleName = Text(row, c, col::kVehicleName);

@@ -55,15 +55,17 @@ void ReadSimplyAuto(const TCsvFile& file, TImportSet& set) {
     return;
   const TCsvColumns c(*header);
   const std::map<QString, TImportVehicle> named = VehiclesBeside(file);
-  const int vehicleId = c.Find({"vehicle id"}), odometer = c.Find({"odometer"}), qty = c.Find({"qty"}),
-            partial = c.Find({"partial tank"}), missed = c.Find({"missed fill up"}),
-            total = c.Find({"total cost"}), distance = c.Find({"distance travelled", "distance traveled"}),
-            brand = c.Find({"fuel brand"}), station = c.Find({"filling station"}), notes = c.Find({"notes"}),
-            day = c.Find({"day"}), month = c.Find({"month"}), year = c.Find({"year"}),
-            type = c.Find({"record type"}), description = c.Find({"record desc"});
+  const int vehicleId = c.Find({"vehicle id"}), odometer = c.Find({"odometer"}),
+            qty = c.Find({"qty"}), partial = c.Find({"partial tank"}),
+            missed = c.Find({"missed fill up"}), total = c.Find({"total cost"}),
+            distance = c.Find({"distance travelled", "distance traveled"}),
+            brand = c.Find({"fuel brand"}), station = c.Find({"filling station"}),
+            notes = c.Find({"notes"}), day = c.Find({"day"}), month = c.Find({"month"}),
+            year = c.Find({"year"}), type = c.Find({"record type"}),
+            description = c.Find({"record desc"});
   TFigures figures(file, set,
                    UsesDecimalComma(file.Rows(), {odometer, qty, total}) ? TDecimalMark::Comma
-                                                                      : TDecimalMark::Guess);
+                                                                         : TDecimalMark::Guess);
   for (const TCsvRow& row : file.Rows()) {
     if (&row <= header || row.IsBlank())
       continue;
@@ -81,9 +83,10 @@ void ReadSimplyAuto(const TCsvFile& file, TImportSet& set) {
     } else {
       vehicle = set.VehicleIndex(QStringLiteral("Vehicle %1").arg(key));
     }
-    const QString date = QStringLiteral("%1-%2-%3")
-                             .arg(row.At(year).trimmed(), row.At(month).trimmed().rightJustified(2, u'0'),
-                                  row.At(day).trimmed().rightJustified(2, u'0'));
+    const QString date =
+        QStringLiteral("%1-%2-%3")
+            .arg(row.At(year).trimmed(), row.At(month).trimmed().rightJustified(2, u'0'),
+                 row.At(day).trimmed().rightJustified(2, u'0'));
     const int kind = row.At(type).trimmed().isEmpty() ? 0 : row.At(type).trimmed().toInt();
     if (kind == 0) {
       TImportFuel f;

@@ -83,7 +83,8 @@ std::vector<TCsvSection> SplitSections(const TCsvFile& file, const QStringList& 
   return sections;
 }
 
-const TCsvSection* FindSection(const std::vector<TCsvSection>& sections, const QStringList& titles) {
+const TCsvSection* FindSection(const std::vector<TCsvSection>& sections,
+                               const QStringList& titles) {
   for (const TCsvSection& s : sections)
     if (titles.contains(s.title))
       return &s;
@@ -122,7 +123,8 @@ const TCsvRow* FirstRow(const TCsvFile& file) {
   return nullptr;
 }
 
-bool TFigures::Read(const TCsvRow& row, int column, const QString& what, double& out, bool required) {
+bool TFigures::Read(const TCsvRow& row, int column, const QString& what, double& out,
+                    bool required) {
   const QString text = row.At(column).trimmed();
   if (text.isEmpty()) {
     out = 0;
@@ -139,7 +141,8 @@ bool TFigures::Read(const TCsvRow& row, int column, const QString& what, double&
   return true;
 }
 
-std::optional<double> TFigures::Optional(const TCsvRow& row, int column, const QString& what, bool& ok) {
+std::optional<double> TFigures::Optional(const TCsvRow& row, int column, const QString& what,
+                                         bool& ok) {
   if (row.At(column).trimmed().isEmpty())
     return std::nullopt;
   double value = 0;

@@ -73,7 +73,8 @@ public:
       : file(file), set(set), mark(mark) {}
   void SetMark(TDecimalMark m) { mark = m; }
   // The number in the column; 0 for an empty field or a column the file lacks, unless required.
-  bool Read(const TCsvRow& row, int column, const QString& what, double& out, bool required = false);
+  bool Read(const TCsvRow& row, int column, const QString& what, double& out,
+            bool required = false);
   std::optional<double> Optional(const TCsvRow& row, int column, const QString& what, bool& ok);
   void Problem(const TCsvRow& row, const QString& reason);
 

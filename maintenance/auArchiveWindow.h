@@ -84,9 +84,9 @@ QPushButton* MakeMaintenanceButton(QWidget* parent, const char* name, const QStr
                                    const QString& hint, int picture, int helpContext);
 
 // The settings of the backup: section, keys and defaults.
-extern const char* const kBackupSection;     // "Backup"
-extern const char* const kBackupPathKey;     // "BPath"
-extern const char* const kBackupDateKey;     // "BDate"
+extern const char* const kBackupSection; // "Backup"
+extern const char* const kBackupPathKey; // "BPath"
+extern const char* const kBackupDateKey; // "BDate"
 // The folder offered when no backup folder is stored: "Rovanta Backups" in the person's documents
 // folder (in the home folder when there is no documents folder); a backup made into it creates it.
 QString DefaultBackupFolder();

@@ -35,17 +35,16 @@ struct TFuelColumns {
 TFuelColumns FuelColumns(const TUnits& u) {
   const QString perVolume = u.volume == vuUSGallons ? VolumeUnit(u) : VolumeUnitShort(u);
   const QString perDistance = PerDistanceUnit(u);
-  return TFuelColumns{
-      {QString(), QString(), QString(), QString(), QStringLiteral("Total"),
-       QStringLiteral("Cost/"), QStringLiteral("Cost/"), QString()},
-      {{QStringLiteral("Date"), DataStop(0.5, 0.8, pjCenter)},
-       {QStringLiteral("Station"), DataStop(kAfter, 2.0, pjLeft)},
-       {DistanceUnit(u), DataStop(kAfter, 0.75, pjRight)},
-       {VolumeUnitShort(u), DataStop(kAfter, 0.75, pjRight)},
-       {QStringLiteral("Cost"), DataStop(kAfter, 0.75, pjRight)},
-       {perVolume, DataStop(kAfter, 0.75, pjRight)},
-       {perDistance, DataStop(kAfter, 0.75, pjRight)},
-       {EconomyUnit(u), DataStop(kAfter, 0.75, pjRight)}}};
+  return TFuelColumns{{QString(), QString(), QString(), QString(), QStringLiteral("Total"),
+                       QStringLiteral("Cost/"), QStringLiteral("Cost/"), QString()},
+                      {{QStringLiteral("Date"), DataStop(0.5, 0.8, pjCenter)},
+                       {QStringLiteral("Station"), DataStop(kAfter, 2.0, pjLeft)},
+                       {DistanceUnit(u), DataStop(kAfter, 0.75, pjRight)},
+                       {VolumeUnitShort(u), DataStop(kAfter, 0.75, pjRight)},
+                       {QStringLiteral("Cost"), DataStop(kAfter, 0.75, pjRight)},
+                       {perVolume, DataStop(kAfter, 0.75, pjRight)},
+                       {perDistance, DataStop(kAfter, 0.75, pjRight)},
+                       {EconomyUnit(u), DataStop(kAfter, 0.75, pjRight)}}};
 }
 
 // What a marked row's notes line starts with.
@@ -70,10 +69,14 @@ std::optional<double> Ratio(double numerator, double divisor) {
 }
 
 QStringList FuelRowCells(const TFuelRecord& fuel, const TFillEconomy& fill, const TUnits& units) {
-  return {FormatRowDate(fuel.Date),            LabelText(fuel.StationIntID),
-          FormatFixed(fill.distance),          FormatFixed(fuel.Gallons),
-          Money(fuel.Amount, units),           MoneyCell(fill.pricePerVolume, units),
-          MoneyCell(fill.costPerDistance, units), FixedCell(fill.economy)};
+  return {FormatRowDate(fuel.Date),
+          LabelText(fuel.StationIntID),
+          FormatFixed(fill.distance),
+          FormatFixed(fuel.Gallons),
+          Money(fuel.Amount, units),
+          MoneyCell(fill.pricePerVolume, units),
+          MoneyCell(fill.costPerDistance, units),
+          FixedCell(fill.economy)};
 }
 
 QString FuelNotesText(const TFuelRecord& fuel) {
@@ -85,7 +88,8 @@ std::vector<TFuelSummaryLine> FuelSummaryLines(const TFuelSums& t, const TUnits&
   TFuelSummaryLine economy;
   // The other displays go by their short names: a longer label would run into the value.
   if (u.economy == euMilesPerUSGallon)
-    economy.label = QStringLiteral("Ave. %1 per %2:").arg(DistanceUnitSingular(), VolumeUnitSingular());
+    economy.label =
+        QStringLiteral("Ave. %1 per %2:").arg(DistanceUnitSingular(), VolumeUnitSingular());
   else
     economy.label = QStringLiteral("Ave. %1:").arg(EconomyUnit(u));
   economy.value = FixedCell(t.AverageEconomy(u));
@@ -101,9 +105,11 @@ std::vector<TFuelSummaryLine> FuelSummaryLines(const TFuelSums& t, const TUnits&
       {QStringLiteral("Total %1:").arg(VolumeUnit(u)), FormatFixed(t.volume), {}},
       {QStringLiteral("Total Fuel Cost:"), Money(t.cost, u), {}},
       {QStringLiteral("Ave. Cost per %1:").arg(VolumeUnitSingular(u)),
-       MoneyCell(t.PricePerVolume(), u), {}},
+       MoneyCell(t.PricePerVolume(), u),
+       {}},
       {QStringLiteral("Ave. Cost per %1:").arg(DistanceUnitSingular(u)),
-       MoneyCell(t.CostPerDistance(), u), {}},
+       MoneyCell(t.CostPerDistance(), u),
+       {}},
       economy,
   };
 }

@@ -18,7 +18,8 @@ void PrintTitle(TBaseReport& r, const char* title) {
 }
 
 // The heading line and the data line of a section.
-void PrintTable(TBaseReport& r, const std::vector<TReportColumn>& columns, const QStringList& cells) {
+void PrintTable(TBaseReport& r, const std::vector<TReportColumn>& columns,
+                const QStringList& cells) {
   SetHeadingStops(r, columns, blAll);
   PrintColumnHeadings(r, columns);
   r.ClearTabStops();
@@ -91,20 +92,29 @@ const std::vector<TReportColumn>& InsuranceColumns() {
 }
 
 QStringList GeneralCells(const TVehicleRecord& v) {
-  return {v.Name.ToQString(),      Label3(v.Year, v.Make, v.Model), v.IDNr.ToQString(),
-          v.LicenseNr.ToQString(), LabelText(v.Driver),             FormatRowDate(v.RegDate),
+  return {v.Name.ToQString(),
+          Label3(v.Year, v.Make, v.Model),
+          v.IDNr.ToQString(),
+          v.LicenseNr.ToQString(),
+          LabelText(v.Driver),
+          FormatRowDate(v.RegDate),
           FormatMoney(v.RegFee, UnitsOf(v))};
 }
 
 QStringList PurchaseCells(const TPurchaseRecord& p, const TUnits& units) {
-  return {LabelText(p.FromIntID),   p.Address.ToQString(),        p.City.ToQString(),
-          LabelText(p.State),       p.Zip.ToQString(),            p.Telephone.ToQString(),
-          FormatRowDate(p.PurchaseDate), FormatMoney(p.Price, units)};
+  return {LabelText(p.FromIntID),
+          p.Address.ToQString(),
+          p.City.ToQString(),
+          LabelText(p.State),
+          p.Zip.ToQString(),
+          p.Telephone.ToQString(),
+          FormatRowDate(p.PurchaseDate),
+          FormatMoney(p.Price, units)};
 }
 
 QStringList InsuranceCells(const TInsuranceRecord& i) {
-  return {LabelText(i.AgentIntID),  i.Address.ToQString(),       i.City.ToQString(),
-          LabelText(i.State),       i.Zip.ToQString(),           i.Telephone.ToQString(),
+  return {LabelText(i.AgentIntID),   i.Address.ToQString(),      i.City.ToQString(),
+          LabelText(i.State),        i.Zip.ToQString(),          i.Telephone.ToQString(),
           LabelText(i.CarrierIntID), FormatRowDate(i.ExpireDate)};
 }
 

@@ -134,7 +134,8 @@ TArgs ParseArgs(const QStringList& args) {
     if (!a.out.isEmpty())
       throw EUsage(QStringLiteral("--out is for export"));
     if (!a.dateOrder.isEmpty() && DateOrderFromName(a.dateOrder) == TDateOrder::Unknown)
-      throw EUsage(QStringLiteral("--date-order takes dmy, mdy or ymd, not \"%1\"").arg(a.dateOrder));
+      throw EUsage(
+          QStringLiteral("--date-order takes dmy, mdy or ymd, not \"%1\"").arg(a.dateOrder));
   } else {
     if (!a.files.isEmpty())
       throw EUsage(QStringLiteral("export reads no files (%1)").arg(a.files.join(u' ')));
@@ -144,7 +145,8 @@ TArgs ParseArgs(const QStringList& args) {
       throw EUsage(QStringLiteral("--skip-bad, --dry-run and --date-order are for import"));
     const QString f = a.format.toLower();
     if (!f.isEmpty() && f != u"rovanta" && f != u"lubelogger")
-      throw EUsage(QStringLiteral("export writes --format rovanta or lubelogger, not \"%1\"").arg(a.format));
+      throw EUsage(
+          QStringLiteral("export writes --format rovanta or lubelogger, not \"%1\"").arg(a.format));
   }
   return a;
 }
@@ -178,8 +180,8 @@ void PrintSummary(TfmTables& tables, const TImportSet& set, const TImportCounts&
     std::cout << "Insurance " << c.insurance << ", purchase " << c.purchases << ", accessories "
               << c.accessories << ", reminders " << c.reminders << " " << added << ", "
               << c.otherDuplicates << " already stored\n";
-  std::cout << "Vehicles: " << c.vehicles << " " << added << "; labels: " << c.labels << " " << added
-            << "\n";
+  std::cout << "Vehicles: " << c.vehicles << " " << added << "; labels: " << c.labels << " "
+            << added << "\n";
   if (!c.twice.empty())
     std::cout << "Rows the file holds twice, skipped: " << c.twice.size() << "\n"
               << DescribeProblems(c.twice).toStdString() << "\n";
@@ -249,7 +251,8 @@ void RunExport(const TArgs& a) {
   OpenTables(tables, a.data, false);
   // An output file in the data folder could replace a table.
   if (QFileInfo(a.out).absoluteDir() == QDir(a.data))
-    throw ERovanta(QStringLiteral("%1 is in the data folder; write the export elsewhere").arg(a.out));
+    throw ERovanta(
+        QStringLiteral("%1 is in the data folder; write the export elsewhere").arg(a.out));
   std::vector<int32_t> ids;
   for (const QString& v : a.vehicles)
     ids.push_back(rovanta::tools::FindVehicle(v).InternalID);
@@ -293,8 +296,8 @@ int main(int argc, char** argv) {
       RunExport(a);
     return 0;
   } catch (const EUsage& e) {
-    std::cerr << "rovanta-csv: " << e.what() << "\n" << kUsage
-              << "Try 'rovanta-csv --help' for more.\n";
+    std::cerr << "rovanta-csv: " << e.what() << "\n"
+              << kUsage << "Try 'rovanta-csv --help' for more.\n";
   } catch (const std::exception& e) {
     std::cerr << "rovanta-csv: " << e.what() << "\n";
   }

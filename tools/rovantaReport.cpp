@@ -199,8 +199,8 @@ TArgs ParseArgs(const QStringList& argv) {
     else if (arg == "--to")
       a.to = ParseIsoDate(arg, value);
     else if (arg == "--sort")
-      a.sort = ParseChoice<TServiceSort>(
-          arg, value, {{"cost", ssCost}, {"date", ssDate}, {"miles", ssMiles}});
+      a.sort = ParseChoice<TServiceSort>(arg, value,
+                                         {{"cost", ssCost}, {"date", ssDate}, {"miles", ssMiles}});
     else if (arg == "--item")
       a.item = value;
     else if (arg == "--sections")
@@ -425,8 +425,8 @@ int main(int argc, char** argv) {
     Run(a);
     return 0;
   } catch (const EUsage& e) {
-    std::cerr << "rovanta-report: " << e.what() << "\n" << kUsage
-              << "Try 'rovanta-report --help' for more.\n";
+    std::cerr << "rovanta-report: " << e.what() << "\n"
+              << kUsage << "Try 'rovanta-report --help' for more.\n";
   } catch (const std::exception& e) {
     std::cerr << "rovanta-report: " << e.what() << "\n";
   }

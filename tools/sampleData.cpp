@@ -133,8 +133,8 @@ const std::vector<const char*> kServiceNotes = {
 // whenever the vehicle keeps litres.
 struct TSampleUnitSet {
   TUnits units;
-  double money = 1;     // the currency's amount for a US dollar, roughly
-  double perLitre = 0;  // a litre's price for a dollar per US gallon, roughly; 0 in US gallons
+  double money = 1;    // the currency's amount for a US dollar, roughly
+  double perLitre = 0; // a litre's price for a dollar per US gallon, roughly; 0 in US gallons
 };
 
 TSampleUnitSet UnitSet(TSampleUnits choice, int vehicle) {
@@ -459,8 +459,8 @@ private:
       first = false;
       r.Gallons = Cents(ConvertVolume(gallons, vuUSGallons, units.volume));
       r.ThisOdom = odom = Tenths(odom + ConvertDistance(miles, duMiles, units.distance));
-      const double price = f.units.perLitre > 0 ? Cents(GallonPrice(day) * f.units.perLitre)
-                                                : GallonPrice(day);
+      const double price =
+          f.units.perLitre > 0 ? Cents(GallonPrice(day) * f.units.perLitre) : GallonPrice(day);
       r.Amount = Cents(r.Gallons * price);
       r.StationIntID = pick.Chance(0.7) ? stations[0] : pick.Pick(stations);
       if (pick.Chance(0.04))
@@ -491,8 +491,9 @@ private:
     const int32_t until = f.lastFill >= 0 ? f.lastFill : today - pick.Whole(0, 30);
     const int32_t span = std::max(1, until - f.bought);
     // Without fill-ups the car is taken to drive about 12,000 miles a year.
-    const double milesPerDay = f.lastFill >= 0 ? (f.lastOdom - f.startOdom) / span
-                                               : ConvertDistance(33, duMiles, f.units.units.distance);
+    const double milesPerDay = f.lastFill >= 0
+                                   ? (f.lastOdom - f.startOdom) / span
+                                   : ConvertDistance(33, duMiles, f.units.units.distance);
     const int32_t station = AnyLabel(lkStation);
     const int32_t tech = AnyLabel(lkTechnician);
     int invoice = pick.Whole(10000, 60000);

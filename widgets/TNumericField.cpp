@@ -28,7 +28,8 @@ QString TrimBlanks(const QString& text) {
 // (as the rest of the program writes money then).
 QLocale MoneyLocale() {
   const QLocale system;
-  return system.currencySymbol().isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates) : system;
+  return system.currencySymbol().isEmpty() ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                           : system;
 }
 
 QChar DecimalMark() {
@@ -221,7 +222,8 @@ TReading ReadDigits(const QString& text, int integerPlaces, int decimalPlaces, b
   }
   if (whole.size() > integerPlaces) {
     r.why = decimalPlaces > 0
-                ? QStringLiteral("This field takes at most %1 digits before the decimal mark").arg(integerPlaces)
+                ? QStringLiteral("This field takes at most %1 digits before the decimal mark")
+                      .arg(integerPlaces)
                 : QStringLiteral("This field takes at most %1 digits").arg(integerPlaces);
     return r;
   }

@@ -82,9 +82,13 @@ QString IDialogService::SaveFileName(const QString& caption, const QString& dir,
   return WithFileTypeExtension(name, filter, chosenType);
 }
 
-IDialogService& Dialogs() { return current ? *current : static_cast<IDialogService&>(qtDialogs); }
+IDialogService& Dialogs() {
+  return current ? *current : static_cast<IDialogService&>(qtDialogs);
+}
 
-void SetDialogService(IDialogService* service) { current = service; }
+void SetDialogService(IDialogService* service) {
+  current = service;
+}
 
 // ---- Qt dialogs ----
 
@@ -172,7 +176,8 @@ bool TQtDialogs::InputBox(const QString& caption, const QString& prompt, QString
   return ok;
 }
 
-QString TQtDialogs::OpenFileName(const QString& caption, const QString& dir, const QString& filter) {
+QString TQtDialogs::OpenFileName(const QString& caption, const QString& dir,
+                                 const QString& filter) {
   return QFileDialog::getOpenFileName(ParentWindow(), caption, dir, filter);
 }
 

@@ -23,7 +23,8 @@ public:
   // An error box (what the default error handler shows).
   virtual void Error(const QString& text) = 0;
   // A question or warning with a choice of buttons; only the answer given is returned.
-  virtual TDlgResult Ask(const QString& text, TDlgButtons buttons, const QString& caption = QString(),
+  virtual TDlgResult Ask(const QString& text, TDlgButtons buttons,
+                         const QString& caption = QString(),
                          TDlgIcon icon = TDlgIcon::Question) = 0;
   // A question answered by one of the named choices (button captions such as "Con&vert") or by
   // Cancel, which Escape also gives. Enter picks the choice of the index defaultChoice, or Cancel
@@ -33,7 +34,8 @@ public:
   // A one-line text entry; false when cancelled, value keeps the text on OK.
   virtual bool InputBox(const QString& caption, const QString& prompt, QString& value) = 0;
   // File and folder choosers; an empty result means cancelled.
-  virtual QString OpenFileName(const QString& caption, const QString& dir, const QString& filter) = 0;
+  virtual QString OpenFileName(const QString& caption, const QString& dir,
+                               const QString& filter) = 0;
   // One or more existing files; empty when the person cancels.
   virtual QStringList OpenFileNames(const QString& caption, const QString& dir,
                                     const QString& filter) = 0;

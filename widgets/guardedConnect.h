@@ -26,7 +26,8 @@ void CallWithLongestPrefix(F& handler, Tuple& args) {
   if constexpr (InvocableWithPrefix<F, Tuple>(std::make_index_sequence<N>{})) {
     [&]<std::size_t... I>(std::index_sequence<I...>) {
       handler(std::get<I>(args)...);
-    }(std::make_index_sequence<N>{});
+    }
+    (std::make_index_sequence<N>{});
   } else {
     static_assert(N > 0, "the handler cannot be called with the signal's arguments");
     if constexpr (N > 0)
@@ -38,17 +39,15 @@ void CallWithLongestPrefix(F& handler, Tuple& args) {
 // A signal to a callable (lambda) run in the context object's thread; the connection ends with
 // the context. The callable takes the signal's arguments, or fewer from the left.
 template <typename Sender, typename Signal, typename Handler>
-  requires(!std::is_member_function_pointer_v<Handler>)
-QMetaObject::Connection ConnectGuarded(const Sender* sender, Signal signal, const QObject* context,
-                                       Handler handler) {
-  return QObject::connect(sender, signal, context,
-                          [handler = std::move(handler)](auto&&... args) mutable {
-                            auto arguments = std::forward_as_tuple(args...);
-                            RunGuarded([&] {
-                              guardedConnectDetail::CallWithLongestPrefix<sizeof...(args)>(
-                                  handler, arguments);
-                            });
-                          });
+requires(!std::is_member_function_pointer_v<Handler>) QMetaObject::Connection
+    ConnectGuarded(const Sender* sender, Signal signal, const QObject* context, Handler handler) {
+  return QObject::connect(
+      sender, signal, context, [handler = std::move(handler)](auto&&... args) mutable {
+        auto arguments = std::forward_as_tuple(args...);
+        RunGuarded([&] {
+          guardedConnectDetail::CallWithLongestPrefix<sizeof...(args)>(handler, arguments);
+        });
+      });
 }
 
 // A signal to a member function of the receiver, called with the signal's arguments (or fewer,

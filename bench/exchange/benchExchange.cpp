@@ -138,7 +138,8 @@ struct TRun {
 TRun RunProgram(const std::vector<std::string>& args, const std::string& input = std::string()) {
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, input.empty() ? "/dev/null" : input.c_str(), O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 0, input.empty() ? "/dev/null" : input.c_str(),
+                                   O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
   std::vector<char*> argv;
   for (const std::string& a : args)
@@ -223,8 +224,9 @@ void BM_ImportRun_SQLite(benchmark::State& state) {
         "CREATE INDEX fuel_vehicle ON fuel (vehicle);\n"
         "CREATE INDEX fuel_vehicle_date ON fuel (vehicle, date);\n"
         "CREATE INDEX fuel_station ON fuel (station);\n"
-        ".import --csv --skip " + QByteArray::number(d.fuelHeaderLine) + " " +
-        QByteArray::fromStdString(d.fuelFile) + " fuel\n";
+        ".import --csv --skip " +
+        QByteArray::number(d.fuelHeaderLine) + " " + QByteArray::fromStdString(d.fuelFile) +
+        " fuel\n";
     if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
       throw std::runtime_error("cannot write the sqlite3 script");
     f.close();
@@ -271,12 +273,16 @@ int main(int argc, char** argv) {
     };
     const auto& ours = runs["Rovanta"];
     const auto& base = runs["SQLite"];
-    std::printf("\nwhole runs, import of 100,000 fill-ups (medians; peak resident memory the most seen)\n");
+    std::printf(
+        "\nwhole runs, import of 100,000 fill-ups (medians; peak resident memory the most seen)\n");
     std::printf("%-12s %10s %10s %10s\n", "program", "wall ms", "cpu ms", "peak MB");
-    std::printf("%-12s %10.1f %10.1f %10.1f\n", "rovanta-csv", wall(ours) * 1e3, cpu(ours) * 1e3, peak(ours));
-    std::printf("%-12s %10.1f %10.1f %10.1f\n", "sqlite3", wall(base) * 1e3, cpu(base) * 1e3, peak(base));
-    std::printf("ratio: %.2fx wall, %.2fx cpu (target: within 2x); peak %.1f MB (target: under 64 MB)\n",
-                wall(ours) / wall(base), cpu(ours) / cpu(base), peak(ours));
+    std::printf("%-12s %10.1f %10.1f %10.1f\n", "rovanta-csv", wall(ours) * 1e3, cpu(ours) * 1e3,
+                peak(ours));
+    std::printf("%-12s %10.1f %10.1f %10.1f\n", "sqlite3", wall(base) * 1e3, cpu(base) * 1e3,
+                peak(base));
+    std::printf(
+        "ratio: %.2fx wall, %.2fx cpu (target: within 2x); peak %.1f MB (target: under 64 MB)\n",
+        wall(ours) / wall(base), cpu(ours) / cpu(base), peak(ours));
   }
   return 0;
 }

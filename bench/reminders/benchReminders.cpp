@@ -149,16 +149,16 @@ void DueCheck_Sqlite(benchmark::State& state) {
   constexpr const char* columns =
       "\"InternalID\", \"VehicleIntID\", \"ShowDate\", \"Mileage\", "
       "\"IntervalMonths\", \"IntervalDist\", \"LeadDays\", \"LeadDist\"";
-  sqlite3_stmt* byDate = reminderFile.Prepare(
-      (std::string("SELECT ") + columns +
-       " FROM \"Records\" WHERE \"ShowDate\" BETWEEN ? AND ? "
-       "ORDER BY \"ShowDate\" DESC, \"InternalID\" DESC")
-          .c_str());
-  sqlite3_stmt* byMileage = reminderFile.Prepare(
-      (std::string("SELECT ") + columns +
-       " FROM \"Records\" WHERE \"Mileage\" BETWEEN 1 AND 10000000 "
-       "ORDER BY \"Mileage\", \"InternalID\"")
-          .c_str());
+  sqlite3_stmt* byDate =
+      reminderFile.Prepare((std::string("SELECT ") + columns +
+                            " FROM \"Records\" WHERE \"ShowDate\" BETWEEN ? AND ? "
+                            "ORDER BY \"ShowDate\" DESC, \"InternalID\" DESC")
+                               .c_str());
+  sqlite3_stmt* byMileage =
+      reminderFile.Prepare((std::string("SELECT ") + columns +
+                            " FROM \"Records\" WHERE \"Mileage\" BETWEEN 1 AND 10000000 "
+                            "ORDER BY \"Mileage\", \"InternalID\"")
+                               .c_str());
   sqlite3_stmt* latest = fuelFile.Prepare(
       "SELECT \"Date\", \"ThisOdom\" FROM \"Records\" WHERE \"VehicleIntID\" = ? "
       "AND \"Date\" BETWEEN ? AND ? ORDER BY \"VehicleIntID\" DESC, \"Date\" DESC, "
@@ -255,7 +255,8 @@ int main(int argc, char** argv) {
   reporter.PrintRatios({"DueCheck"}, "Tables", "Sqlite");
   const double wall = reporter.Wall("DueCheck_Tables");
   if (wall >= 0)
-    std::printf("\nDueCheck target (under 100 ms, wall clock): %s\n", wall < 0.1 ? "met" : "MISSED");
+    std::printf("\nDueCheck target (under 100 ms, wall clock): %s\n",
+                wall < 0.1 ? "met" : "MISSED");
   if (lastTablesCount && lastSqliteCount && lastTablesCount != lastSqliteCount) {
     std::printf("The two sides found different reminders due: %zu and %zu\n", lastTablesCount,
                 lastSqliteCount);

@@ -108,8 +108,9 @@ int main(int argc, char** argv) {
   const double wall = reporter.Wall("FillAndSwitch_ListView");
   const double base = reporter.Wall("FillAndSwitch_QtModel");
   if (wall >= 0 && base >= 0)
-    std::printf("\nFillAndSwitch target (under 500 ms and within 5x of the Qt model, wall clock): %s\n",
-                wall < 0.5 && wall <= 5 * base ? "met" : "MISSED");
+    std::printf(
+        "\nFillAndSwitch target (under 500 ms and within 5x of the Qt model, wall clock): %s\n",
+        wall < 0.5 && wall <= 5 * base ? "met" : "MISSED");
   benchmark::Shutdown();
   return 0;
 }

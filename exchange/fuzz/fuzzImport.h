@@ -31,12 +31,16 @@ inline bool CheckImportBytes(const QByteArray& bytes) {
   for (qsizetype piece : {qsizetype(1), qsizetype(7), qsizetype(1) << 16}) {
     size_t at = 0;
     bool same = true;
-    const int open = ReadCsvRows(bytes, DetectCsvSeparator(text), [&](const TCsvRowView& row) {
-      const TCsvRow whole = row.ToRow();
-      same = same && at < rows.size() && rows[at].line == whole.line && rows[at].fields == whole.fields;
-      ++at;
-      return true;
-    }, piece);
+    const int open = ReadCsvRows(
+        bytes, DetectCsvSeparator(text),
+        [&](const TCsvRowView& row) {
+          const TCsvRow whole = row.ToRow();
+          same = same && at < rows.size() && rows[at].line == whole.line &&
+                 rows[at].fields == whole.fields;
+          ++at;
+          return true;
+        },
+        piece);
     if (!same || at != rows.size() || open != openQuote)
       __builtin_trap();
   }

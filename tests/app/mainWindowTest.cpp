@@ -570,11 +570,13 @@ TEST_F(MainWindowTest, EveryWindowOpensWithTheFocusWhereTypingStarts) {
       LastVehicleID = vehicle.InternalID;
   const TfmMain::TActionList& a = main->ActionList1;
   const std::pair<QAction*, const char*> cases[] = {
-      {a.actInfoVehicle, "rvAutos"}, {a.actFuel, "rvAutos"},         {a.actInsurance, "rvAutos"},
-      {a.actPurchase, "rvAutos"},    {a.actService, "rvAutos"},      {a.actStation, "osmpEdit"},
-      {a.actYears, "osmpEdit"},   {a.actFuelRpts, "cbVehicle"},
-      {a.actServiceRpts, "cbVehicle"}, {a.actVehicleRpts, "cbVehicle"}, {a.actReminder, "lbList"},
-      {a.actInfoVehicle, "rvAutos"}, {a.actBackup, "osmpFolder"},    {a.actRestore, "osmpFolder"},
+      {a.actInfoVehicle, "rvAutos"},   {a.actFuel, "rvAutos"},
+      {a.actInsurance, "rvAutos"},     {a.actPurchase, "rvAutos"},
+      {a.actService, "rvAutos"},       {a.actStation, "osmpEdit"},
+      {a.actYears, "osmpEdit"},        {a.actFuelRpts, "cbVehicle"},
+      {a.actServiceRpts, "cbVehicle"}, {a.actVehicleRpts, "cbVehicle"},
+      {a.actReminder, "lbList"},       {a.actInfoVehicle, "rvAutos"},
+      {a.actBackup, "osmpFolder"},     {a.actRestore, "osmpFolder"},
       {a.actPackTables, "cboxBackup"}, {a.actAbout, "btnClose"},
   };
   for (const auto& [command, expected] : cases) {

@@ -15,8 +15,8 @@
 #include <string>
 
 using rovanta::test::BinDir;
-using rovanta::test::WaitFor;
 using rovanta::test::TTempDir;
+using rovanta::test::WaitFor;
 
 namespace {
 

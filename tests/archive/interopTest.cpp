@@ -145,8 +145,8 @@ TEST_P(JlhaReadByOurs, ListsVerifiesAndExpandsIdenticalBytes) {
 INSTANTIATE_TEST_SUITE_P(Levels, JlhaReadByOurs,
                          ::testing::Values("jlha-lh5-level0.lzh", "jlha-lh5-level1.lzh"));
 
-// Decoders differ in what their -lh1- window holds before the first byte; the independent archiver's
-// does not start with spaces. Our -lh1- data never refers there, so it expands alike.
+// Decoders differ in what their -lh1- window holds before the first byte; the independent
+// archiver's does not start with spaces. Our -lh1- data never refers there, so it expands alike.
 TEST(OursReadByJlha, Lh1DataStartingWithSpaces) {
   ASSERT_TRUE(HaveTool("jlha")) << "jlha is not installed (scripts/install-deps.sh installs it)";
   TTempDir dir;
@@ -160,8 +160,8 @@ TEST(OursReadByJlha, Lh1DataStartingWithSpaces) {
             0);
   fs::create_directories(dir / "out");
   std::string output;
-  ASSERT_EQ(RunShell("cd " + Quote((dir / "out").string()) + " && jlha x " + Quote(archive), &output),
-            0)
+  ASSERT_EQ(
+      RunShell("cd " + Quote((dir / "out").string()) + " && jlha x " + Quote(archive), &output), 0)
       << output;
   EXPECT_EQ(ReadFileBytes(FindIgnoringCase(dir / "out", "spaces.txt")), bytes);
 }

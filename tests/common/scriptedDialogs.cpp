@@ -1,8 +1,12 @@
 #include "common/scriptedDialogs.h"
 
-TScriptedDialogs::TScriptedDialogs() : previous(&Dialogs()) { SetDialogService(this); }
+TScriptedDialogs::TScriptedDialogs() : previous(&Dialogs()) {
+  SetDialogService(this);
+}
 
-TScriptedDialogs::~TScriptedDialogs() { SetDialogService(previous); }
+TScriptedDialogs::~TScriptedDialogs() {
+  SetDialogService(previous);
+}
 
 QStringList TScriptedDialogs::Texts(const QString& kind) const {
   QStringList out;
@@ -30,7 +34,9 @@ void TScriptedDialogs::Message(const QString& text, const QString& caption, TDlg
   Record("message", text, caption);
 }
 
-void TScriptedDialogs::Error(const QString& text) { Record("error", text, QString()); }
+void TScriptedDialogs::Error(const QString& text) {
+  Record("error", text, QString());
+}
 
 TDlgResult TScriptedDialogs::Ask(const QString& text, TDlgButtons buttons, const QString& caption,
                                  TDlgIcon) {

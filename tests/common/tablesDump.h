@@ -18,7 +18,8 @@ namespace rovanta::test {
 struct TFieldWriter {
   std::ostringstream& out;
   // Where given, writes an id in words instead (answering true), or leaves it out.
-  const std::function<bool(const char* column, int32_t id, std::ostringstream& out)>* idText = nullptr;
+  const std::function<bool(const char* column, int32_t id, std::ostringstream& out)>* idText =
+      nullptr;
   void Id(const char* c, int32_t& v) {
     if (idText && (*idText)(c, v, out))
       return;
@@ -58,12 +59,13 @@ inline std::string DumpTables(TfmTables& tables) {
 
 // Every row of every table with the ids put aside: a row's own id is left out, a reference to a
 // label reads as the label's kind and text and one to a vehicle as the vehicle's name, and the
-// rows of each table are sorted. Two folders compare equal when they hold the same records, whatever
-// ids they were given.
+// rows of each table are sorted. Two folders compare equal when they hold the same records,
+// whatever ids they were given.
 template <class R>
-void DumpRowsWithoutIds(TfmTables& tables, const char* name,
-                        const std::function<bool(const char*, int32_t, std::ostringstream&)>& idText,
-                        std::string& text) {
+void DumpRowsWithoutIds(
+    TfmTables& tables, const char* name,
+    const std::function<bool(const char*, int32_t, std::ostringstream&)>& idText,
+    std::string& text) {
   std::vector<std::string> rows;
   for (R r : tables.Rows(ixKey<R>)) {
     std::ostringstream out;
@@ -90,7 +92,10 @@ inline std::string DumpTablesWithoutIds(TfmTables& tables) {
         const auto& names = c == "VehicleIntID" ? vehicles : labels;
         const auto found = names.find(id);
         out << column << '='
-            << (found != names.end() ? found->second : id == -1 ? "none" : "?" + std::to_string(id)) << ';';
+            << (found != names.end() ? found->second
+                : id == -1           ? "none"
+                                     : "?" + std::to_string(id))
+            << ';';
         return true;
       };
   std::string text;

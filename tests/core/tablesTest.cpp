@@ -74,7 +74,8 @@ TEST(Schema, MissingTableFileIsNeverReplacedByAnEmptyOne) {
   } catch (const ff2::EEngineError& e) {
     EXPECT_NE(std::string(e.what()).find("kxtbl102.FF2"), std::string::npos) << e.what();
   }
-  EXPECT_TRUE(TTablesInternals::Table(tables, rkLabel).Active()); // opened before the missing one, and left open
+  EXPECT_TRUE(TTablesInternals::Table(tables, rkLabel)
+                  .Active()); // opened before the missing one, and left open
   EXPECT_FALSE(fs::exists(dir / "data" / "kxtbl102.FF2"));
 }
 
@@ -176,9 +177,9 @@ TEST(Upgrade, AFileThatCannotBeBroughtUpToDateStaysAsItWasAndIsNamed) {
   const fs::path vehicles = dir / "data" / "kxtbl108.FF2";
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(vehicles.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(db, "ALTER TABLE Records ADD COLUMN Currency TEXT", nullptr, nullptr,
-                         nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(db, "ALTER TABLE Records ADD COLUMN Currency TEXT", nullptr, nullptr, nullptr),
+      SQLITE_OK);
   sqlite3_close(db);
   // Every table lacks the columns of the version after; none of them may change.
   const rovanta::test::TTableBytes before = rovanta::test::ReadTables(dir / "data");
@@ -341,11 +342,10 @@ TEST_F(TablesTest, EveryRecordTypeRoundTripsWithEveryField) {
                   false);
   ExpectRoundTrip(t, rkLabel, t.LabelRec, TLabelRecord{-1, "Service Station Nº 1", lkStation},
                   false);
-  ExpectRoundTrip(
-      t, rkReminder, t.ReminderRec,
-      TReminderRecord{-1, 7, "1998 Škoda Octavia", "Oil change\nand filter", 147600, 120000,
-                      6, 5000, 14, 500},
-      false);
+  ExpectRoundTrip(t, rkReminder, t.ReminderRec,
+                  TReminderRecord{-1, 7, "1998 Škoda Octavia", "Oil change\nand filter", 147600,
+                                  120000, 6, 5000, 14, 500},
+                  false);
 }
 
 TEST_F(TablesTest, LongerTextInTheTableIsCutWhenLoaded) {

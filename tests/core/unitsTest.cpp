@@ -85,7 +85,11 @@ TEST(Economy, FullPartialAndMissedFillUpsInEachDisplay) {
        {{500, 500, 40}, {500, 900, 30}, {900, 1400, 35}},
        {none, 7.5, 7.0},
        6500.0 / 900.0},
-      {"a first fill-up with distance behind it closes a stretch", us, {{200, 500, 10}}, {30.0}, 30.0},
+      {"a first fill-up with distance behind it closes a stretch",
+       us,
+       {{200, 500, 10}},
+       {30.0},
+       30.0},
       // Topped up at the same reading: 2 gallons more for the next 300 miles.
       {"a top-up at the same reading counts in the next stretch",
        us,
@@ -294,8 +298,14 @@ protected:
     for (bool more = tables->FirstFuel(); more; more = tables->NextFuel()) {
       tables->LoadFuel();
       if (tables->FuelRec.VehicleIntID == v)
-        f = {tables->FuelRec.LastOdom, tables->FuelRec.ThisOdom, tables->FuelRec.Gallons,
-             tables->FuelRec.Amount, 0, 0, 0, 0};
+        f = {tables->FuelRec.LastOdom,
+             tables->FuelRec.ThisOdom,
+             tables->FuelRec.Gallons,
+             tables->FuelRec.Amount,
+             0,
+             0,
+             0,
+             0};
     }
     for (bool more = tables->FirstService(); more; more = tables->NextService()) {
       tables->LoadService();

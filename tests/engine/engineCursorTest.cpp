@@ -108,8 +108,8 @@ struct TRangeCase {
 
 // Vehicle, date, odometer.
 const std::vector<TTripRow> kRangeRows = {
-    {1, 36000, 100, ""}, {1, 36010, 200, ""}, {2, 36000, 50, ""},  {2, 36005, 150, ""},
-    {2, 36010, 150, ""}, {2, 36020, 250, ""}, {3, 36000, 10, ""},  {2, 36005, 150, ""}};
+    {1, 36000, 100, ""}, {1, 36010, 200, ""}, {2, 36000, 50, ""}, {2, 36005, 150, ""},
+    {2, 36010, 150, ""}, {2, 36020, 250, ""}, {3, 36000, 10, ""}, {2, 36005, 150, ""}};
 
 TEST_F(EngineCursor, RangesOfOneToThreeKeyColumnsWalkBothWays) {
   const std::vector<TRangeCase> cases = {
@@ -210,7 +210,7 @@ TEST_F(EngineCursor, ValuesReadBackInTheirColumnKinds) {
   t->SetString("Label", "0123456789ABC"); // cut to the column's ten characters
   t->SetString("Comments", std::string(5000, 'm'));
   t->SetFloat("Odom", 12345.67);
-  t->SetDateTime("Date", 38000.9); // the time of day is dropped
+  t->SetDateTime("Date", 38000.9);               // the time of day is dropped
   EXPECT_EQ(t->AsString("label"), "0123456789"); // pending values read back while appending
   t->Post();
   EXPECT_EQ(t->AsString("Label"), "0123456789");
@@ -373,8 +373,8 @@ TEST_F(EngineCursor, RandomWalkMatchesAModel) {
   };
   // The rows of the range in index order; sorted again only after a change.
   std::vector<TModelRow> orderedCache;
-  std::tuple<size_t, size_t, std::optional<std::vector<int64_t>>, std::optional<std::vector<int64_t>>,
-             int64_t>
+  std::tuple<size_t, size_t, std::optional<std::vector<int64_t>>,
+             std::optional<std::vector<int64_t>>, int64_t>
       orderedFor{~size_t{0}, 0, {}, {}, 0};
   auto ordered = [&]() -> const std::vector<TModelRow>& {
     auto state = std::make_tuple(index, rows.size(), low, high, rows.empty() ? 0 : rows.back().id);
@@ -447,14 +447,16 @@ TEST_F(EngineCursor, RandomWalkMatchesAModel) {
     } else if (op < 83) {
       int64_t v = index == 0 ? int64_t(rng() % 1600) : int64_t(rng() % 4);
       bool found = t->FindKey(v);
-      auto it = std::find_if(list.begin(), list.end(), [&](const TModelRow& r) { return key(r)[0] == v; });
+      auto it = std::find_if(list.begin(), list.end(),
+                             [&](const TModelRow& r) { return key(r)[0] == v; });
       ASSERT_EQ(found, it != list.end());
       if (found)
         setAt(list, it - list.begin());
     } else if (op < 87 && current) {
       t->Delete();
       long pos = positionOf(list);
-      rows.erase(std::find_if(rows.begin(), rows.end(), [&](const TModelRow& r) { return r.id == *current; }));
+      rows.erase(std::find_if(rows.begin(), rows.end(),
+                              [&](const TModelRow& r) { return r.id == *current; }));
       auto after = ordered();
       if (pos < static_cast<long>(after.size()))
         setAt(after, pos);

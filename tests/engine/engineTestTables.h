@@ -48,7 +48,8 @@ struct TEngineFixture {
     ff2::CreateTable(dir.str(), TripTableDef(name));
     return OpenTable(name);
   }
-  std::unique_ptr<ff2::TTable> OpenTable(const std::string& name = "trips", bool exclusive = false) {
+  std::unique_ptr<ff2::TTable> OpenTable(const std::string& name = "trips",
+                                         bool exclusive = false) {
     auto t = std::make_unique<ff2::TTable>(db, name);
     t->SetExclusive(exclusive);
     t->Open();

@@ -24,7 +24,6 @@ namespace {
 using rovanta::test::TDataFolder;
 using rovanta::test::TTempDir;
 
-
 TSampleOptions SmallSample() {
   TSampleOptions o;
   o.vehicles = 3;
@@ -59,19 +58,19 @@ std::vector<TFuelRecord> FuelRows(TfmTables& tables) {
 
 // A Rovanta file of one vehicle in kilometres and litres; line numbers in the comments.
 const char* const kSmallRovanta =
-    "#Rovanta CSV,1\n"                                                                     // 1
-    "#Vehicles\n"                                                                          // 2
-    "Vehicle,Name,Make,Model,Year,Distance Unit,Volume Unit,Economy Unit,Currency\n"      // 3
-    "1,Blue Van,Renault,Kangoo,2012,km,l,l/100km,EUR\n"                                    // 4
-    "#Fuel\n"                                                                              // 5
-    "Vehicle,Date,Odometer,Quantity,Cost,Station,Partial,Missed,Comments\n"               // 6
-    "1,2024-01-10,10500,40,60,Total,0,0,\n"                                                // 7
-    "1,2024-01-03,10000,42,63.5,total,0,0,\"first\nof the year\"\n"                        // 8
-    "1,2024-01-20,11000,20,30,TOTAL,1,0,\n"                                                // 10
-    "1,2024-02-01,11600,41,61,Shell,0,1,\n"                                                // 11
-    "#Service\n"                                                                           // 12
-    "Vehicle,Date,Odometer,Item,Cost\n"                                                    // 13
-    "1,2024-01-15,10800,Oil Change,89.9\n";                                                // 14
+    "#Rovanta CSV,1\n"                                                               // 1
+    "#Vehicles\n"                                                                    // 2
+    "Vehicle,Name,Make,Model,Year,Distance Unit,Volume Unit,Economy Unit,Currency\n" // 3
+    "1,Blue Van,Renault,Kangoo,2012,km,l,l/100km,EUR\n"                              // 4
+    "#Fuel\n"                                                                        // 5
+    "Vehicle,Date,Odometer,Quantity,Cost,Station,Partial,Missed,Comments\n"          // 6
+    "1,2024-01-10,10500,40,60,Total,0,0,\n"                                          // 7
+    "1,2024-01-03,10000,42,63.5,total,0,0,\"first\nof the year\"\n"                  // 8
+    "1,2024-01-20,11000,20,30,TOTAL,1,0,\n"                                          // 10
+    "1,2024-02-01,11600,41,61,Shell,0,1,\n"                                          // 11
+    "#Service\n"                                                                     // 12
+    "Vehicle,Date,Odometer,Item,Cost\n"                                              // 13
+    "1,2024-01-15,10800,Oil Change,89.9\n";                                          // 14
 
 TEST(RovantaCsv, ExportImportExportGivesTheSameBytes) {
   QByteArray first;
@@ -167,7 +166,7 @@ TEST(RovantaCsv, BadRowsAreNamedAndNothingIsImportedUnlessSkipped) {
   csv.replace("1,2024-02-01,11600,41,61", "1,2024-02-31,11600,41,61");
   csv.append("#Fuel\n"
              "Vehicle,Date,Odometer,Quantity,Cost\n"
-             "2,2024-03-01,12000,40,60\n"  // line 17: no such vehicle
+             "2,2024-03-01,12000,40,60\n"   // line 17: no such vehicle
              "1,2024-03-05,12500,-5,60\n"); // line 18: a negative quantity
   TDataFolder folder;
   const QByteArray before = ExportRovantaCsv(*folder);
@@ -176,11 +175,21 @@ TEST(RovantaCsv, BadRowsAreNamedAndNothingIsImportedUnlessSkipped) {
     FAIL() << "bad rows were imported";
   } catch (const ERovanta& e) {
     const std::string message = e.what();
-    EXPECT_NE(message.find("4 of the rows cannot be read, so nothing was imported"), std::string::npos) << message;
-    EXPECT_NE(message.find("mine.csv line 10: \"twenty\" is no number (quantity)"), std::string::npos) << message;
-    EXPECT_NE(message.find("mine.csv line 11: the date \"2024-02-31\" cannot be read"), std::string::npos) << message;
-    EXPECT_NE(message.find("mine.csv line 17: no vehicle 2 is listed in the file"), std::string::npos) << message;
-    EXPECT_NE(message.find("mine.csv line 18: The Number of Litres can not be negative"), std::string::npos) << message;
+    EXPECT_NE(message.find("4 of the rows cannot be read, so nothing was imported"),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find("mine.csv line 10: \"twenty\" is no number (quantity)"),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find("mine.csv line 11: the date \"2024-02-31\" cannot be read"),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find("mine.csv line 17: no vehicle 2 is listed in the file"),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find("mine.csv line 18: The Number of Litres can not be negative"),
+              std::string::npos)
+        << message;
   }
   EXPECT_EQ(ExportRovantaCsv(*folder), before);
 
@@ -314,14 +323,16 @@ TEST(RovantaCsv, AReadingThatGoesBackIsRefusedWithItsLineAndBothReadings) {
   const TImportCounts counts = Import(*folder, Read(csv), skip);
   EXPECT_EQ(counts.fuel, 3);
   EXPECT_EQ(counts.badRows, 1);
-  const TFuelHistory history = TFuelHistory::Read(*folder, folder->FirstRow(ixVehicleId)->InternalID);
+  const TFuelHistory history =
+      TFuelHistory::Read(*folder, folder->FirstRow(ixVehicleId)->InternalID);
   EXPECT_DOUBLE_EQ(history.Sums().distance, 1200);
 }
 
 // ---------- the layouts of other programs ----------
 
 QString Fixture(const char* name) {
-  return QString::fromStdString((rovanta::test::SourceDir() / "tests/fixtures/import" / name).string());
+  return QString::fromStdString(
+      (rovanta::test::SourceDir() / "tests/fixtures/import" / name).string());
 }
 
 // The rows of a section of Rovanta's CSV, without its header.
@@ -352,10 +363,11 @@ TEST(ImportLayouts, EachLayoutsTrapsAreReadIntoTheExpectedRows) {
        TDateOrder::Unknown,
        0,
        {"1,Moto 650,Suzuki,DL650 V-Strom,,,,,0,,km,l,km/l,,"},
-       {"1,2021-05-02,1000,1000,,14.2,20.86,0,0,", "1,2021-05-20,1000,1300,Esso,10.5,15.96,1,0,half tank",
+       {"1,2021-05-02,1000,1000,,14.2,20.86,0,0,",
+        "1,2021-05-20,1000,1300,Esso,10.5,15.96,1,0,half tank",
         "1,2021-06-09,1300,1800,Shell,15,22.5,0,1,"},
-       {"1,2021-05-15,,1250,,,Tire a,222,\"both, at once\"", "1,2021-05-15,,1250,,,Tire b,0,\"both, at once\"",
-        "1,2021-05-15,,1250,,,Expense,0,"},
+       {"1,2021-05-15,,1250,,,Tire a,222,\"both, at once\"",
+        "1,2021-05-15,,1250,,,Tire b,0,\"both, at once\"", "1,2021-05-15,,1250,,,Expense,0,"},
        {}},
       {"Fuelly re-saved by a spreadsheet: CR line ends, no final one, month-first short dates",
        {"fuelly-resaved.csv"},
@@ -385,7 +397,8 @@ TEST(ImportLayouts, EachLayoutsTrapsAreReadIntoTheExpectedRows) {
        TDateOrder::Unknown,
        1,
        {"1,Roadster,BMW,Z3,1997,,AB12 CDE,,0,,mi,l,mpgimp,,weekend car"},
-       {"1,2024-02-01,20000,20000,Bath,45,67.5,0,0,", "1,2024-03-01,20000,20400,Bath,40.5,60.75,1,0,\"two\nlines\""},
+       {"1,2024-02-01,20000,20000,Bath,45,67.5,0,0,",
+        "1,2024-03-01,20000,20400,Bath,40.5,60.75,1,0,\"two\nlines\""},
        {"1,2024-02-10,,20100,,,Service,89.5,oil and filter"},
        {"1,Roadster,MOT,2024-07-19,0,0,0,0,0"}},
       {"LubeLogger fuel: decimal commas, True/False, the vehicle named after the file less the "
@@ -395,7 +408,8 @@ TEST(ImportLayouts, EachLayoutsTrapsAreReadIntoTheExpectedRows) {
        TDateOrder::DMY,
        0,
        {"1,lubelogger,,,,,,,0,,mi,gal,mpg,,"},
-       {"1,2020-08-05,204836,204836,,8.331,16.24,0,0,", "1,2020-09-06,204836,205056,,11.913,25.72,1,1,after a trip"},
+       {"1,2020-08-05,204836,204836,,8.331,16.24,0,0,",
+        "1,2020-09-06,204836,205056,,11.913,25.72,1,1,after a trip"},
        {},
        {}},
       {"LubeLogger service export: money with its sign and thousands, columns in another order",
@@ -405,7 +419,8 @@ TEST(ImportLayouts, EachLayoutsTrapsAreReadIntoTheExpectedRows) {
        0,
        {"1,lubelogger,,,,,,,0,,mi,gal,mpg,,"},
        {},
-       {"1,2020-05-08,,204900,,,Brakes,1234.56,front and rear", "1,2020-06-09,,205000,,,Wipers,12,"},
+       {"1,2020-05-08,,204900,,,Brakes,1234.56,front and rear",
+        "1,2020-06-09,,205000,,,Wipers,12,"},
        {}},
       {"Drivvo in Russian: yes/no words, a second fuel's columns, a visit's items sharing a time "
        "stamp, an expense at odometer 0, the vehicle named after the file",
@@ -414,9 +429,10 @@ TEST(ImportLayouts, EachLayoutsTrapsAreReadIntoTheExpectedRows) {
        TDateOrder::Unknown,
        0,
        {"1,drivvo,,,,,,,0,,km,l,l/100km,,"},
-       {"1,2025-01-01,1000,1000,Газпром,40,2000,0,0,полный", "1,2025-02-01,1000,1500,Лукойл,20,1000,1,0,"},
-       {"1,2025-01-15,,1200,СТО,,Замена масла,1900,", "1,2025-01-15,,1200,СТО,,Масляный фильтр,300,",
-        "1,2025-01-20,,0,,,Страхование,5000,"},
+       {"1,2025-01-01,1000,1000,Газпром,40,2000,0,0,полный",
+        "1,2025-02-01,1000,1500,Лукойл,20,1000,1,0,"},
+       {"1,2025-01-15,,1200,СТО,,Замена масла,1900,",
+        "1,2025-01-15,,1200,СТО,,Масляный фильтр,300,", "1,2025-01-20,,0,,,Страхование,5000,"},
        {}},
       {"aCar: bare section titles, the date format from the metadata (day first), numbers with "
        "thousands and currency signs, a header naming a column twice, a visit's items in one row",
@@ -435,7 +451,8 @@ TEST(ImportLayouts, EachLayoutsTrapsAreReadIntoTheExpectedRows) {
        TDateOrder::Unknown,
        0,
        {"1,spritmonitor,,,,,,,0,,km,l,l/100km,,"},
-       {"1,2021-02-03,12345,12345,Shell,40.5,60.75,0,0,", "1,2021-02-10,12345,12845,Aral,30,45,1,0,",
+       {"1,2021-02-03,12345,12345,Shell,40.5,60.75,0,0,",
+        "1,2021-02-10,12345,12845,Aral,30,45,1,0,",
         "1,2021-03-05,12845,13345,,35.25,52.88,0,0,Urlaub über Ostern"},
        {},
        {}},

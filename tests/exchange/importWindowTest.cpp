@@ -113,8 +113,9 @@ TEST_F(ImportWindowTest, AsksWhereTheRowsGoWhenTheNameMatchesSeveralVehicles) {
   ASSERT_NE(target, nullptr);
   EXPECT_EQ(target->currentText(), "Choose the vehicle");
   EXPECT_FALSE(window->btnImport->isEnabled());
-  EXPECT_TRUE(window->lblCounts->text().startsWith(
-      "The vehicle \"Moto 650\" of the file matches 2 vehicles here: \"MOTO 650\" (1), \"moto 650\" (2)."))
+  EXPECT_TRUE(
+      window->lblCounts->text().startsWith("The vehicle \"Moto 650\" of the file matches 2 "
+                                           "vehicles here: \"MOTO 650\" (1), \"moto 650\" (2)."))
       << window->lblCounts->text().toStdString();
   target->setCurrentIndex(target->findText("moto 650"));
   ASSERT_TRUE(window->btnImport->isEnabled());
@@ -254,12 +255,14 @@ TEST_F(ImportWindowTest, ClearingStartsAgainWithNoFile) {
 TEST_F(ImportWindowTest, BadRowsAreListedAndSkippedOnlyWhenAccepted) {
   AddFiles({"fuelio.csv"});
   ASSERT_EQ(window->lbProblems->count(), 1);
-  EXPECT_EQ(window->lbProblems->item(0)->text(),
-            "fuelio.csv line 9: a fill-up of the second tank is not kept: a vehicle has one tank here");
+  EXPECT_EQ(
+      window->lbProblems->item(0)->text(),
+      "fuelio.csv line 9: a fill-up of the second tank is not kept: a vehicle has one tank here");
   const QString empty = Stored();
   QTest::mouseClick(window->btnImport, Qt::LeftButton);
   ASSERT_EQ(dialogs.Errors().size(), 1);
-  EXPECT_TRUE(dialogs.Errors().front().startsWith("1 of the rows cannot be read, so nothing was imported."));
+  EXPECT_TRUE(dialogs.Errors().front().startsWith(
+      "1 of the rows cannot be read, so nothing was imported."));
   EXPECT_EQ(Stored(), empty);
   window->cbSkipBad->setChecked(true);
   QTest::mouseClick(window->btnImport, Qt::LeftButton);
@@ -270,7 +273,8 @@ TEST_F(ImportWindowTest, BadRowsAreListedAndSkippedOnlyWhenAccepted) {
 TEST_F(ImportWindowTest, CancelStoresNothing) {
   AddFiles({"fuelly-fuelups.csv"});
   const QString empty = Stored();
-  QTimer::singleShot(0, window->btnCancel, [this] { QTest::mouseClick(window->btnCancel, Qt::LeftButton); });
+  QTimer::singleShot(0, window->btnCancel,
+                     [this] { QTest::mouseClick(window->btnCancel, Qt::LeftButton); });
   QTest::mouseClick(window->btnImport, Qt::LeftButton);
   EXPECT_EQ(dialogs.Messages(), QStringList({"The import was cancelled; nothing was stored."}));
   EXPECT_EQ(Stored(), empty);
@@ -295,7 +299,8 @@ TEST_F(ImportWindowTest, ExportWritesTheVehiclesChecked) {
   EXPECT_FALSE(std::filesystem::exists(dir / "moto"));
   EXPECT_EQ(dialogs.Messages().last(), "The records were written to " + file + ".");
   const int32_t moto = exporter.lbVehicles->item(1)->data(Qt::UserRole).toInt();
-  EXPECT_EQ(rovanta::test::ReadFileBytes(file.toStdString()), ExportRovantaCsv(*tables, {moto}).toStdString());
+  EXPECT_EQ(rovanta::test::ReadFileBytes(file.toStdString()),
+            ExportRovantaCsv(*tables, {moto}).toStdString());
   // LubeLogger's fuel file and its service file beside it.
   exporter.rbLubeLogger->setChecked(true);
   dialogs.QueueFileName(QString::fromStdString((dir / "moto-lube").string()));
@@ -310,7 +315,8 @@ TEST_F(ImportWindowTest, ExportWritesTheVehiclesChecked) {
   exporter.lbVehicles->item(0)->setCheckState(Qt::Checked);
   exporter.rbLubeLogger->setChecked(true);
   QTest::mouseClick(exporter.btnExport, Qt::LeftButton);
-  EXPECT_EQ(dialogs.Errors().last(), "LubeLogger's layout holds one vehicle; check the one to export.");
+  EXPECT_EQ(dialogs.Errors().last(),
+            "LubeLogger's layout holds one vehicle; check the one to export.");
 }
 
 } // namespace

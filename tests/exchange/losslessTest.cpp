@@ -156,7 +156,8 @@ TEST(Lossless, OurExportImportedIntoAnEmptyFolderGivesTheSameTables) {
   const QByteArray csv = ExportRovantaCsv(*source);
   EXPECT_FALSE(csv.contains("e+")) << "a figure was written with an exponent";
   EXPECT_FALSE(csv.contains("e-"));
-  const QByteArray lube = ExportLubeLoggerFuel(*source, {round}) + ExportLubeLoggerService(*source, {round});
+  const QByteArray lube =
+      ExportLubeLoggerFuel(*source, {round}) + ExportLubeLoggerService(*source, {round});
   EXPECT_FALSE(lube.contains("e+") || lube.contains("e-")) << lube.toStdString();
   EXPECT_TRUE(lube.contains(",100000,") && lube.contains(",1000000,") && lube.contains(",0.0001,"))
       << lube.toStdString();
@@ -171,26 +172,27 @@ TEST(Lossless, OurExportImportedIntoAnEmptyFolderGivesTheSameTables) {
 // Damaged files of our own layout and of others: each is refused whole, names the line at fault,
 // and leaves every table as it was.
 TEST(Lossless, DamagedInputIsRefusedWholeWithItsLineAndChangesNothing) {
-  const QByteArray head = "#Rovanta CSV,1\r\n"                                             // 1
-                          "#Vehicles\r\n"                                                   // 2
-                          "Vehicle,Name,Distance Unit,Volume Unit,Economy Unit,Currency\r\n" // 3
-                          "1,Van,mi,gal,mpg,\r\n"                                           // 4
-                          "#Fuel\r\n"                                                       // 5
+  const QByteArray head = "#Rovanta CSV,1\r\n"                                                  // 1
+                          "#Vehicles\r\n"                                                       // 2
+                          "Vehicle,Name,Distance Unit,Volume Unit,Economy Unit,Currency\r\n"    // 3
+                          "1,Van,mi,gal,mpg,\r\n"                                               // 4
+                          "#Fuel\r\n"                                                           // 5
                           "Vehicle,Date,Odometer Last Fill,Odometer,Quantity,Cost,Comments\r\n" // 6
-                          "1,2024-01-05,1000,1300,10,30,\r\n";                              // 7
+                          "1,2024-01-05,1000,1300,10,30,\r\n";                                  // 7
   const struct {
     const char* name;
     QByteArray file;
     const char* problem; // the line and message the refusal names
   } cases[] = {
       {"a quote open at the end of the file",
-       head + "1,2024-02-05,1300,1600,10,30,\"never closed\r\n#Service\r\nVehicle,Date,Odometer,Item,Cost\r\n",
+       head + "1,2024-02-05,1300,1600,10,30,\"never "
+              "closed\r\n#Service\r\nVehicle,Date,Odometer,Item,Cost\r\n",
        "line 8: a quote opened there is never closed"},
       {"a quote open at the end of a row, closed by a later one",
        head + "1,2024-02-05,1300,1600,10,30,\"open\r\n1,2024-03-05,1600,1900,10,30,\"x\"\r\n",
        "line 8: a quote opened there is never closed"},
-      {"a fill-up date that cannot be read",
-       head + "1,2024-02-30,1300,1600,10,30,\r\n", "line 8: the date \"2024-02-30\" cannot be read"},
+      {"a fill-up date that cannot be read", head + "1,2024-02-30,1300,1600,10,30,\r\n",
+       "line 8: the date \"2024-02-30\" cannot be read"},
       {"an insurance expiry that cannot be read",
        head + "#Insurance\r\nVehicle,Agent,Expires\r\n1,Dana,2026-02-31\r\n",
        "line 10: the date \"2026-02-31\" cannot be read"},
@@ -200,30 +202,31 @@ TEST(Lossless, DamagedInputIsRefusedWholeWithItsLineAndChangesNothing) {
       {"a reminder date that cannot be read",
        head + "#Reminders\r\nVehicle,Text,Date,Odometer\r\n1,Inspection,2027-02-30,0\r\n",
        "line 10: the date \"2027-02-30\" cannot be read"},
-      {"a negative reading of the fill-up before",
-       head + "1,2024-02-05,-5,1600,10,30,\r\n", "line 8: The Odometer reading can not be negative"},
+      {"a negative reading of the fill-up before", head + "1,2024-02-05,-5,1600,10,30,\r\n",
+       "line 8: The Odometer reading can not be negative"},
       {"a reading of the fill-up before above what the window takes",
        head + "1,2024-02-05,10000000000,1600,10,30,\r\n",
        "line 8: The Odometer reading can not be above 9,999,999,999.9"},
-      {"a reading too large for the window",
-       head + "1,2024-02-05,1300,10000000000,10,30,\r\n",
+      {"a reading too large for the window", head + "1,2024-02-05,1300,10000000000,10,30,\r\n",
        "line 8: The Odometer reading can not be above 9,999,999,999.9"},
-      {"a quantity too large for the window",
-       head + "1,2024-02-05,1300,1600,10000000,30,\r\n",
+      {"a quantity too large for the window", head + "1,2024-02-05,1300,1600,10000000,30,\r\n",
        "line 8: The Number of Gallons can not be above 9,999,999.99"},
-      {"a reading that takes the odometer back",
-       head + "1,2024-02-05,1300,1200,10,30,\r\n", "line 8: The odometer reading 1,200.0 mi is below"},
+      {"a reading that takes the odometer back", head + "1,2024-02-05,1300,1200,10,30,\r\n",
+       "line 8: The odometer reading 1,200.0 mi is below"},
       {"a negative registration fee",
-       "#Rovanta CSV,1\r\n#Vehicles\r\nVehicle,Name,Registration Fee,Distance Unit,Volume Unit,Economy "
+       "#Rovanta CSV,1\r\n#Vehicles\r\nVehicle,Name,Registration Fee,Distance Unit,Volume "
+       "Unit,Economy "
        "Unit,Currency\r\n1,Van,-1,mi,gal,mpg,\r\n",
        "line 4: The Registration Fee can not be negative"},
       {"a reminder reading above what the window takes",
-       head + "#Reminders\r\nVehicle,Text,Odometer\r\n1,Belt,3000000000\r\n", "line 10: a reminder's figures"},
+       head + "#Reminders\r\nVehicle,Text,Odometer\r\n1,Belt,3000000000\r\n",
+       "line 10: a reminder's figures"},
       {"reminder months above what the window takes",
        head + "#Reminders\r\nVehicle,Text,Date,Repeat Months\r\n1,Belt,2027-01-01,1000\r\n",
        "line 10: The months until it is due again must be between 0 and 999"},
       {"a negative purchase price",
-       head + "#Purchase\r\nVehicle,Date,Price\r\n1,2020-01-01,-100\r\n", "line 10: The Price can not be negative"},
+       head + "#Purchase\r\nVehicle,Date,Price\r\n1,2020-01-01,-100\r\n",
+       "line 10: The Price can not be negative"},
       {"another program's reading above its field",
        "Date,Odometer,FuelConsumed,Cost,IsFillToFull,MissedFuelUp,Notes\r\n"
        "01/05/2024,10000000000,10,30,True,False,\r\n",
@@ -256,10 +259,11 @@ TEST(Lossless, DamagedInputIsRefusedWholeWithItsLineAndChangesNothing) {
 // imported as it stands and named. So is a reading below the one before in our own file, which the
 // window stores once the person confirms it.
 TEST(Lossless, HistoryTheWindowWouldNotTakeAsTypedIsImportedAndNamed) {
-  const QByteArray fuelly = "car_name,model,mpg,odometer,miles,gallons,price,city_percentage,fuelup_date,"
-                            "date_added,tags,notes,missed_fuelup,partial_fuelup\r\n"
-                            "Van,Ford,0,1000,0,10,3.00,0,2024-01-05,2024-01-05 10:00,,,0,0\r\n"
-                            "Van,Ford,30,1300,300,10,0,0,2024-02-05,2024-02-05 10:00,,,0,0\r\n";
+  const QByteArray fuelly =
+      "car_name,model,mpg,odometer,miles,gallons,price,city_percentage,fuelup_date,"
+      "date_added,tags,notes,missed_fuelup,partial_fuelup\r\n"
+      "Van,Ford,0,1000,0,10,3.00,0,2024-01-05,2024-01-05 10:00,,,0,0\r\n"
+      "Van,Ford,30,1300,300,10,0,0,2024-02-05,2024-02-05 10:00,,,0,0\r\n";
   TFolder folder;
   TImportCounts counts = Import(*folder, ReadImportBytes(fuelly, QStringLiteral("f.csv")));
   EXPECT_EQ(counts.fuel, 2);
@@ -267,10 +271,11 @@ TEST(Lossless, HistoryTheWindowWouldNotTakeAsTypedIsImportedAndNamed) {
   EXPECT_EQ(counts.unusual[0].line, 3);
   EXPECT_EQ(counts.unusual[0].reason, "a fill-up of no cost");
 
-  const QByteArray ours = "#Rovanta CSV,1\r\n#Vehicles\r\n"
-                          "Vehicle,Name,Distance Unit,Volume Unit,Economy Unit,Currency\r\n1,Car,mi,gal,mpg,\r\n"
-                          "#Fuel\r\nVehicle,Date,Odometer Last Fill,Odometer,Quantity,Cost\r\n"
-                          "1,2024-01-05,1400,1300,10,30\r\n";
+  const QByteArray ours =
+      "#Rovanta CSV,1\r\n#Vehicles\r\n"
+      "Vehicle,Name,Distance Unit,Volume Unit,Economy Unit,Currency\r\n1,Car,mi,gal,mpg,\r\n"
+      "#Fuel\r\nVehicle,Date,Odometer Last Fill,Odometer,Quantity,Cost\r\n"
+      "1,2024-01-05,1400,1300,10,30\r\n";
   counts = Import(*folder, ReadImportBytes(ours, QStringLiteral("ours.csv")));
   EXPECT_EQ(counts.fuel, 1);
   ASSERT_EQ(counts.unusual.size(), 1u);
@@ -281,15 +286,17 @@ TEST(Lossless, HistoryTheWindowWouldNotTakeAsTypedIsImportedAndNamed) {
 // Fuelio writes 1 January 2011 as the reminder date of every cost without a reminder: such a cost
 // is a service record, not a reminder due since 2011.
 TEST(Lossless, FuelioPlaceholderReminderDateMeansNoReminder) {
-  const QByteArray fuelio = "\"## Vehicle\"\n\"Name\",\"DistUnit\"\n\"Car\",\"0\"\n"
-                            "\"## Log\"\n\"Data\",\"Odo (km)\",\"Fuel (litres)\",\"Full\",\"Price (optional)\"\n"
-                            "\"2024-01-01\",\"1000\",\"40\",\"1\",\"60\"\n"
-                            "\"## Costs\"\n"
-                            "\"CostTitle\",\"Date\",\"Odo\",\"CostTypeID\",\"Cost\",\"RemindOdo\",\"RemindDate\"\n"
-                            "\"Oil top-up\",\"2024-01-02\",\"1100\",\"2\",\"0.0\",\"0\",\"2011-01-01\"\n"
-                            "\"Inspection\",\"2024-01-03\",\"0\",\"2\",\"0.0\",\"0\",\"2026-05-01\"\n";
+  const QByteArray fuelio =
+      "\"## Vehicle\"\n\"Name\",\"DistUnit\"\n\"Car\",\"0\"\n"
+      "\"## Log\"\n\"Data\",\"Odo (km)\",\"Fuel (litres)\",\"Full\",\"Price (optional)\"\n"
+      "\"2024-01-01\",\"1000\",\"40\",\"1\",\"60\"\n"
+      "\"## Costs\"\n"
+      "\"CostTitle\",\"Date\",\"Odo\",\"CostTypeID\",\"Cost\",\"RemindOdo\",\"RemindDate\"\n"
+      "\"Oil top-up\",\"2024-01-02\",\"1100\",\"2\",\"0.0\",\"0\",\"2011-01-01\"\n"
+      "\"Inspection\",\"2024-01-03\",\"0\",\"2\",\"0.0\",\"0\",\"2026-05-01\"\n";
   TFolder folder;
-  const TImportCounts counts = Import(*folder, ReadImportBytes(fuelio, QStringLiteral("fuelio.csv")));
+  const TImportCounts counts =
+      Import(*folder, ReadImportBytes(fuelio, QStringLiteral("fuelio.csv")));
   EXPECT_EQ(counts.service, 1);
   ASSERT_EQ(counts.reminders, 1);
   const std::vector<TReminderRecord> reminders = folder->Rows(ixKey<TReminderRecord>);
@@ -387,8 +394,9 @@ TEST(Lossless, VehiclesAreMatchedByNameWithLetterCase) {
   // One vehicle of that name, letter case aside, is the one.
   TFolder single;
   Import(*single, ReadImportBytes(upper, QStringLiteral("upper.csv")));
-  TImportSet lower = ReadImportBytes(QByteArray(upper).replace("1,CAR,", "1,Car,").replace("2024-02-05,1300", "2024-03-05,1600"),
-                                     QStringLiteral("lower.csv"));
+  TImportSet lower = ReadImportBytes(
+      QByteArray(upper).replace("1,CAR,", "1,Car,").replace("2024-02-05,1300", "2024-03-05,1600"),
+      QStringLiteral("lower.csv"));
   const TImportCounts into = Import(*single, lower);
   EXPECT_EQ(into.vehicles, 0);
   EXPECT_EQ(into.fuel, 1);

@@ -24,12 +24,20 @@ TEST(CsvReader, DecodesEveryEncodingTheProgramsWrite) {
     const char* what;
     QByteArray bytes;
   } cases[] = {
-      {"UTF-8", QByteArray("K\xC3\xB6ln,\xE2\x82\xAC" "5")},
-      {"UTF-8 with its mark", QByteArray("\xEF\xBB\xBFK\xC3\xB6ln,\xE2\x82\xAC" "5")},
-      {"UTF-16 little-endian", QByteArray("\xFF\xFEK\0\xF6\0l\0n\0,\0\xAC\x20" "5\0", 16)},
-      {"UTF-16 big-endian", QByteArray("\xFE\xFF\0K\0\xF6\0l\0n\0,\x20\xAC\0" "5", 16)},
-      {"Windows-1252", QByteArray("K\xF6ln,\x80" "5")},
-      {"a stray mark in a field", QByteArray("K\xC3\xB6ln,\xEF\xBB\xBF\xE2\x82\xAC" "5")},
+      {"UTF-8", QByteArray("K\xC3\xB6ln,\xE2\x82\xAC"
+                           "5")},
+      {"UTF-8 with its mark", QByteArray("\xEF\xBB\xBFK\xC3\xB6ln,\xE2\x82\xAC"
+                                         "5")},
+      {"UTF-16 little-endian", QByteArray("\xFF\xFEK\0\xF6\0l\0n\0,\0\xAC\x20"
+                                          "5\0",
+                                          16)},
+      {"UTF-16 big-endian", QByteArray("\xFE\xFF\0K\0\xF6\0l\0n\0,\x20\xAC\0"
+                                       "5",
+                                       16)},
+      {"Windows-1252", QByteArray("K\xF6ln,\x80"
+                                  "5")},
+      {"a stray mark in a field", QByteArray("K\xC3\xB6ln,\xEF\xBB\xBF\xE2\x82\xAC"
+                                             "5")},
   };
   for (const TCase& c : cases)
     EXPECT_EQ(DecodeCsvBytes(c.bytes), expected) << c.what;
@@ -42,7 +50,9 @@ TEST(CsvReader, FindsTheSeparatorOfTheRows) {
   } cases[] = {
       {QStringLiteral("a,b,c\n1,2,3\n"), u','},
       // Decimal commas in the fields do not outvote the separator.
-      {QStringLiteral("Datum;Km;Liter;Preis\n01.02.2020;12345;45,67;1,459\n03.02.2020;12800;40,1;1,5\n"), u';'},
+      {QStringLiteral(
+           "Datum;Km;Liter;Preis\n01.02.2020;12345;45,67;1,459\n03.02.2020;12800;40,1;1,5\n"),
+       u';'},
       {QStringLiteral("a\tb\tc\n1,5\t2\t3\n"), u'\t'},
       // Commas inside quotes are no separators; a section title line counts for nothing.
       {QStringLiteral("## Log\n\"a;b\";c;d\n\"1,2,3,4,5\";2;3\n"), u';'},
@@ -55,8 +65,9 @@ TEST(CsvReader, FindsTheSeparatorOfTheRows) {
 TEST(CsvReader, ReadsRowsWithEveryLineEndAndQuotedFields) {
   for (const char* end : {"\r\n", "\n", "\r"}) {
     const QString e = QString::fromLatin1(end);
-    const QString text = "a,\"b, with comma\",c" + e + "1,\"two" + e + "lines\",\"say \"\"hi\"\"\"" +
-                         e + e + "x,  \"padded\" ,\"\"" + e + "last,row";
+    const QString text = "a,\"b, with comma\",c" + e + "1,\"two" + e +
+                         "lines\",\"say \"\"hi\"\"\"" + e + e + "x,  \"padded\" ,\"\"" + e +
+                         "last,row";
     const std::vector<TCsvRow> rows = ParseCsv(text, u',');
     ASSERT_EQ(rows.size(), 5u) << end;
     EXPECT_EQ(Fields(rows, 0), QStringList({"a", "b, with comma", "c"}));

@@ -208,7 +208,8 @@ TEST_F(FuelWindow, NewStartsTodayWithTheReadingAndStationOfTheLatestDatesHighest
        {{Day(2004, 3, 12), 900, texaco}, {Day(2004, 3, 10), 1500, station}},
        900,
        "Texaco"},
-      {"latest without a station", {{Day(2004, 3, 3), 1200, texaco}, {Day(2004, 3, 4), 1300, -1}},
+      {"latest without a station",
+       {{Day(2004, 3, 3), 1200, texaco}, {Day(2004, 3, 4), 1300, -1}},
        1300,
        ""},
   };
@@ -403,8 +404,11 @@ TEST_F(FuelWindow, AReadingBelowTheLastFillIsStoredOnlyWhenTheUserSaysSo) {
       {"1400", {TDlgResult::Yes}, 2},  // lower: Yes stores it
       {"1500", {}, 3},                 // equal: nothing asked
       // higher than the fill-up of a later day
-      {"1600", {}, 3, "The odometer reading 1,600.0 mi is above the reading 1,500.0 mi of the "
-                      "fill-up after it, of 01/15/2004: the odometer cannot go back."},
+      {"1600",
+       {},
+       3,
+       "The odometer reading 1,600.0 mi is above the reading 1,500.0 mi of the "
+       "fill-up after it, of 01/15/2004: the odometer cannot go back."},
   };
   for (const TCase& c : cases) {
     dialogs.asked.clear();

@@ -455,7 +455,8 @@ TEST_F(PurchaseWindow, MoneyIsInTheVehiclesCurrency) {
   InDialog(
       w,
       [&](TfmAccessories* d) {
-        EXPECT_TRUE(d->onumCost->Picture().startsWith(euro)) << d->onumCost->Picture().toStdString();
+        EXPECT_TRUE(d->onumCost->Picture().startsWith(euro))
+            << d->onumCost->Picture().toStdString();
         EXPECT_EQ(d->RowText(0), QStringLiteral("Roof Rack\t") + euro + QStringLiteral("250.00"));
       },
       false);

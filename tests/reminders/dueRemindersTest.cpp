@@ -122,7 +122,14 @@ TEST_F(DueReminders, WhichRemindersAreDue) {
        500},
       {"both coming", 5, 10200, {{-1, 10000}}, "coming in 5 days or 200 miles", 6, 5000, 7, 500},
       {"both, the date coming", 5, 12000, {{-1, 10000}}, "coming in 5 days", 6, 5000, 7, 500},
-      {"both, the reading coming", 30, 10200, {{-1, 10000}}, "coming in 200 miles", 6, 5000, 7,
+      {"both, the reading coming",
+       30,
+       10200,
+       {{-1, 10000}},
+       "coming in 200 miles",
+       6,
+       5000,
+       7,
        500},
       {"both, neither near", 30, 12000, {{-1, 10000}}, nullptr, 6, 5000, 7, 500},
       {"both, no fuel purchases, date past", -4, 100, {}, "overdue by 4 days", 12, 5000},
@@ -177,8 +184,9 @@ TEST_F(DueReminders, WhichRemindersAreDue) {
   std::map<QString, QString> listed; // reminder text: what its row shows in the last column
   for (int i = 0; i < window.lbList->ItemCount(); ++i) {
     const TReminderRecord& r = window.Reminders()[i];
-    EXPECT_TRUE(listed.emplace(QString::fromStdString(r.RemindText),
-                               window.lbList->ItemText(i).section('\t', 3))
+    EXPECT_TRUE(listed
+                    .emplace(QString::fromStdString(r.RemindText),
+                             window.lbList->ItemText(i).section('\t', 3))
                     .second)
         << r.RemindText << " listed twice";
   }
@@ -204,9 +212,9 @@ TEST(ReminderRepeat, MonthsMoveOnToTheLastDayOfAShorterMonth) {
     int32_t expected;
   };
   const TCase cases[] = {
-      {day(2025, 1, 31), 1, day(2025, 2, 28)},  {day(2024, 1, 31), 1, day(2024, 2, 29)},
-      {day(2025, 8, 31), 1, day(2025, 9, 30)},  {day(2024, 2, 29), 12, day(2025, 2, 28)},
-      {day(2025, 3, 15), 6, day(2025, 9, 15)},  {day(2025, 12, 31), 2, day(2026, 2, 28)},
+      {day(2025, 1, 31), 1, day(2025, 2, 28)},   {day(2024, 1, 31), 1, day(2024, 2, 29)},
+      {day(2025, 8, 31), 1, day(2025, 9, 30)},   {day(2024, 2, 29), 12, day(2025, 2, 28)},
+      {day(2025, 3, 15), 6, day(2025, 9, 15)},   {day(2025, 12, 31), 2, day(2026, 2, 28)},
       {day(2025, 11, 30), 14, day(2027, 1, 30)}, {day(3999, 11, 30), 2, NoDate},
   };
   for (const TCase& c : cases)
@@ -409,16 +417,15 @@ TEST_F(DueReminders, ARemindersIsListedOnceAndReadingsInItsVehiclesUnit) {
   TfmShowReminder window;
   window.CollectDueReminders();
   EXPECT_EQ(window.lbList->Header(), "Model\tDate\tOdometer\tReminder");
-  EXPECT_EQ(Rows(window),
-            (QStringList{
-                "2004 Honda Civic\t" + FormatRowDate(today + 5) +
-                    "\t20000 mi\t(coming in 5 days) date coming",
-                "2004 Honda Civic\t" + FormatRowDate(today - 2) +
-                    "\t9000 mi\t(overdue by 2 days and 1,000 miles) both past",
-                "2004 Honda Civic\t" + FormatRowDate(today + 30) +
-                    "\t10200 mi\t(coming in 200 miles) reading coming",
-                "2012 VW Golf\t\t79000 km\tgolf service",
-            }));
+  EXPECT_EQ(Rows(window), (QStringList{
+                              "2004 Honda Civic\t" + FormatRowDate(today + 5) +
+                                  "\t20000 mi\t(coming in 5 days) date coming",
+                              "2004 Honda Civic\t" + FormatRowDate(today - 2) +
+                                  "\t9000 mi\t(overdue by 2 days and 1,000 miles) both past",
+                              "2004 Honda Civic\t" + FormatRowDate(today + 30) +
+                                  "\t10200 mi\t(coming in 200 miles) reading coming",
+                              "2012 VW Golf\t\t79000 km\tgolf service",
+                          }));
 
   // Of one unit only, the column says which and the readings stand alone.
   TUnits kilometres;

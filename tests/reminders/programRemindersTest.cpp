@@ -390,8 +390,7 @@ TEST_F(ProgramReminders, ARepeatingReminderDoneAtStartIsNotDueAtClose) {
     TTablesInternals::Table(tables, rkReminder).SetIndexName("InternalID");
     ASSERT_TRUE(tables.FirstReminder());
     tables.LoadReminder();
-    EXPECT_EQ(tables.ReminderRec.ShowDate,
-              QDateToDayNumber(DayNumberToQDate(today).addMonths(12)));
+    EXPECT_EQ(tables.ReminderRec.ShowDate, QDateToDayNumber(DayNumberToQDate(today).addMonths(12)));
     EXPECT_EQ(tables.ReminderRec.IntervalMonths, 12);
   });
 }

@@ -125,12 +125,11 @@ TEST_F(FuelReportTest, MetricVehicleWithPartialAndMissedFillUps) {
   AddFuel(car, Day(2024, 2, 9), 12100, 12600, 36, 63, "Shell");
   const std::string text = Run(car);
   ExpectReportText("fuelMetricPartialMissed.txt", text);
-  for (const char* shown : {"Kilometres", "L/100 km", "Cost/", "€70.00", "8.00", "6.43",
-                            "7.20", "Total Kilometres:", "Total Litres:",
-                            "Ave. Cost per Litre: €1.78",
-                            "Ave. Cost per Kilometre: €0.11", "Ave. L/100 km:", "7.12",
-                            "lower is better", "Notes: [Partial fill-up",
-                            "Notes: [After a missed fill-up: no economy] Receipt lost"})
+  for (const char* shown :
+       {"Kilometres", "L/100 km", "Cost/", "€70.00", "8.00", "6.43", "7.20",
+        "Total Kilometres:", "Total Litres:", "Ave. Cost per Litre: €1.78",
+        "Ave. Cost per Kilometre: €0.11", "Ave. L/100 km:", "7.12", "lower is better",
+        "Notes: [Partial fill-up", "Notes: [After a missed fill-up: no economy] Receipt lost"})
     EXPECT_THAT(text, HasSubstr(shown));
   for (const char* absent : {"Miles", "Gallon", "MPG", "$"})
     EXPECT_THAT(text, Not(HasSubstr(absent)));
@@ -146,7 +145,7 @@ TEST_F(FuelReportTest, DateRangeStartingAfterAPartialFillUpKeepsItsStretch) {
   AddFuel(car, Day(2024, 1, 12), 10500, 10800, 15, 27, "Aral", "", true);
   AddFuel(car, Day(2024, 1, 19), 10800, 11200, 30, 54, "Shell");
   const std::string text = Run(car, true, Day(2024, 1, 15), NoDate);
-  EXPECT_THAT(text, HasSubstr("6.43"));          // 45 L on 700 km, not 30 L on 400 km (7.50)
+  EXPECT_THAT(text, HasSubstr("6.43")); // 45 L on 700 km, not 30 L on 400 km (7.50)
   EXPECT_THAT(text, Not(HasSubstr("7.50")));
   EXPECT_THAT(text, Not(HasSubstr("Aral")));
   EXPECT_THAT(text, Not(HasSubstr("full-to-full"))); // no marked row among those printed
@@ -168,9 +167,10 @@ TEST(FuelSummaryTest, EconomyLineNamesTheDisplay) {
   };
   const TCase cases[] = {
       {TUnits(), "Ave. Mile per Gallon:", "30.00", ""},
-      {{duMiles, vuLitres, euMilesPerImperialGallon, ""}, "Ave. MPG (Imp.):",
-       "136.38", ""},
-      {{duKilometres, vuLitres, euLitresPer100Km, ""}, "Ave. L/100 km:", "3.33",
+      {{duMiles, vuLitres, euMilesPerImperialGallon, ""}, "Ave. MPG (Imp.):", "136.38", ""},
+      {{duKilometres, vuLitres, euLitresPer100Km, ""},
+       "Ave. L/100 km:",
+       "3.33",
        "(lower is better)"},
       {{duKilometres, vuLitres, euKmPerLitre, ""}, "Ave. km/L:", "30.00", ""},
   };

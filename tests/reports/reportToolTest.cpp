@@ -33,8 +33,6 @@ QString Q(const fs::path& p) {
   return QString::fromStdString(p.string());
 }
 
-
-
 TToolRun RunTool(const QStringList& args) {
   return RunProgram("rovanta-report", args);
 }
@@ -143,8 +141,7 @@ TEST_F(ReportToolTest, HelpAndErrors) {
       {{"fuel", "--data", Data(), "--vehicle", "Green", "--text", out}, "no vehicle \"Green\""},
       {{"fuel", "--data", Data(), "--vehicle", "blue", "--text", out},
        "more than one vehicle is called \"blue\""},
-      {{"fuel", "--data", Q(dir / "nowhere"), "--vehicle", "1", "--text", out},
-       "does not exist"},
+      {{"fuel", "--data", Q(dir / "nowhere"), "--vehicle", "1", "--text", out}, "does not exist"},
       {Args("fuel", {"--text", Q(dir / "nowhere" / "out.txt")}), "Cannot write"},
       {Args("fuel", {"--text", Q(dir / "data" / "kxtbl102.FF2")}), "is a table of the data folder"},
   };
@@ -174,10 +171,9 @@ TEST_F(ReportToolTest, MetricSampleDataInTheVehiclesUnits) {
   ASSERT_EQ(sample.exitCode(), 0) << sample.readAllStandardError().toStdString();
   const QString out = Q(dir / "out.txt");
   auto report = [&](const QStringList& args) {
-    const TToolRun run =
-        RunTool(QStringList{args.front(), "--data", Q(dir / "metric"), "--vehicle", "1", "--text",
-                            out} +
-                args.mid(1));
+    const TToolRun run = RunTool(
+        QStringList{args.front(), "--data", Q(dir / "metric"), "--vehicle", "1", "--text", out} +
+        args.mid(1));
     EXPECT_EQ(run.exitCode, 0) << run.err;
     return ReadFileBytes(dir / "out.txt");
   };
@@ -225,9 +221,7 @@ TEST_F(ReportToolTest, SameOutputsAsTheWindows) {
   };
   const int32_t oil = Label(lkServiceItem, "Oil Change");
   const std::vector<TCase> cases{
-      {"fuel, all purchases",
-       [] { return std::make_unique<TfmFuelRpts>(); },
-       Args("fuel", {})},
+      {"fuel, all purchases", [] { return std::make_unique<TfmFuelRpts>(); }, Args("fuel", {})},
       {"fuel, date range",
        [] {
          auto w = std::make_unique<TfmFuelRpts>();

@@ -75,7 +75,7 @@ protected:
     dialogs.QueueFileName(Q(dir / "window.txt"));
     QTest::mouseClick(window.btnPrint, Qt::LeftButton);
     return std::filesystem::exists(dir / "window.txt") ? ReadFileBytes(dir / "window.txt")
-                                                        : std::string();
+                                                       : std::string();
   }
 
   int32_t car = -1;

@@ -40,7 +40,8 @@ protected:
     size_t from = 0;
     for (const std::string& p : parts) {
       const size_t at = text.find(p, from);
-      ASSERT_NE(at, std::string::npos) << "\"" << p << "\" missing, or not after the texts before it";
+      ASSERT_NE(at, std::string::npos)
+          << "\"" << p << "\" missing, or not after the texts before it";
       from = at + p.size();
     }
   }

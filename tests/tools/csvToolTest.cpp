@@ -36,8 +36,6 @@ QString Q(const fs::path& p) {
   return QString::fromStdString(p.string());
 }
 
-
-
 TToolRun RunCsvTool(const QStringList& args) {
   return rovanta::test::RunProgram("rovanta-csv", args);
 }
@@ -116,8 +114,8 @@ TEST_F(CsvToolTest, ExportsBothLayoutsAndTheLubeLoggerOneReadsBack) {
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(QByteArray::fromStdString(ReadFileBytes(out)), Stored());
 
-  run = RunCsvTool({"export", "--data", Data(), "--out", Q(dir / "lube.csv"), "--format",
-                    "lubelogger"});
+  run = RunCsvTool(
+      {"export", "--data", Data(), "--out", Q(dir / "lube.csv"), "--format", "lubelogger"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
   EXPECT_EQ(ReadFileBytes(dir / "lube.csv"),
             "Date,Odometer,FuelConsumed,Cost,IsFillToFull,MissedFuelUp,Notes\r\n"
@@ -142,12 +140,15 @@ TEST_F(CsvToolTest, RefusalsAndWrongCommandLines) {
   } cases[] = {
       {{"import", "--data", "x"}, "no file to import"},
       {{"import", "f.csv"}, "--data DIR is missing"},
-      {{"import", "f.csv", "--data", "x", "--date-order", "ydm"}, "--date-order takes dmy, mdy or ymd"},
+      {{"import", "f.csv", "--data", "x", "--date-order", "ydm"},
+       "--date-order takes dmy, mdy or ymd"},
       {{"export", "--data", "x"}, "--out FILE is missing"},
-      {{"export", "--data", "x", "--out", "y", "--format", "fuelly"}, "export writes --format rovanta or lubelogger"},
+      {{"export", "--data", "x", "--out", "y", "--format", "fuelly"},
+       "export writes --format rovanta or lubelogger"},
       {{"copy", "--data", "x"}, "import or export?"},
       {{"import", Fixture("../help/Rovanta.hlp"), "--data", "x"},
-       "is in no layout known here; the layouts recognised are Rovanta, Fuelio, Fuelly, Drivvo, aCar, LubeLogger, Simply Auto, Spritmonitor."},
+       "is in no layout known here; the layouts recognised are Rovanta, Fuelio, Fuelly, Drivvo, "
+       "aCar, LubeLogger, Simply Auto, Spritmonitor."},
   };
   for (const TCase& c : cases) {
     const TToolRun run = RunCsvTool(c.args);
@@ -174,13 +175,14 @@ QByteArray ManyFillUps() {
                    "longitude, brand\n";
   QDate day(2015, 1, 1);
   for (int i = 0; i < 3000; ++i, day = day.addDays(1))
-    csv += QStringLiteral("\"Tourer\",\"Skoda Octavia\",0,%1,%2,40.0,1.5,50,%3,%3 12:00:00,\"\",\"\","
-                          "0,0,,,\"Station %4\"\n")
-               .arg(1000 + 300 * i)
-               .arg(i == 0 ? 0 : 300)
-               .arg(day.toString(Qt::ISODate))
-               .arg(i % 20)
-               .toUtf8();
+    csv +=
+        QStringLiteral("\"Tourer\",\"Skoda Octavia\",0,%1,%2,40.0,1.5,50,%3,%3 12:00:00,\"\",\"\","
+                       "0,0,,,\"Station %4\"\n")
+            .arg(1000 + 300 * i)
+            .arg(i == 0 ? 0 : 300)
+            .arg(day.toString(Qt::ISODate))
+            .arg(i % 20)
+            .toUtf8();
   return csv;
 }
 

@@ -195,9 +195,9 @@ TEST(SampleTool, UnitsOfTheVehiclesAndPartialAndMissedFillUps) {
                          TCase{"mixed", {us, uk, metric, kmPerLitre}}}) {
     SCOPED_TRACE(c.units);
     TTempDir dir;
-    const TRun run = RunTool("--data " + Quoted(dir / "data") +
-                             " --vehicles 5 --fuel 600 --service 20 --today " + kToday +
-                             " --units " + c.units);
+    const TRun run =
+        RunTool("--data " + Quoted(dir / "data") +
+                " --vehicles 5 --fuel 600 --service 20 --today " + kToday + " --units " + c.units);
     ASSERT_EQ(run.status, 0) << run.output;
     const TDump d = ReadFolder(dir.path());
     ASSERT_EQ(d.vehicles.size(), 5u);
@@ -234,7 +234,8 @@ TEST(SampleTool, UnitsOfTheVehiclesAndPartialAndMissedFillUps) {
     EXPECT_LT(partial + missed, 150);
     // The average economy of each vehicle is one a car has: 15 to 36 miles per US gallon.
     for (auto& [vehicle, chain] : chains) {
-      const double miles = ConvertDistance(chain.CompleteDistance(), unitsOf[vehicle].distance, duMiles);
+      const double miles =
+          ConvertDistance(chain.CompleteDistance(), unitsOf[vehicle].distance, duMiles);
       const double gallons =
           ConvertVolume(chain.CompleteVolume(), unitsOf[vehicle].volume, vuUSGallons);
       EXPECT_GT(miles / gallons, 12.0);

@@ -22,8 +22,12 @@ namespace {
 // last-resort catch do, so the leak checker ignores what they allocate.
 struct TUnwindsThroughQt {
 #ifdef __SANITIZE_ADDRESS__
-  TUnwindsThroughQt() { __lsan_disable(); }
-  ~TUnwindsThroughQt() { __lsan_enable(); }
+  TUnwindsThroughQt() {
+    __lsan_disable();
+  }
+  ~TUnwindsThroughQt() {
+    __lsan_enable();
+  }
 #else
   TUnwindsThroughQt() {}
   ~TUnwindsThroughQt() {}

@@ -67,7 +67,9 @@ TEST(NumericField, NumbersAreTypedAndShownTheLocalesWay) {
     TFieldWindow w(c.picture);
     QSignalSpy refused(w.field, &TNumericField::refused);
     w.TypeAndLeave(QString::fromUtf8(c.typed));
-    EXPECT_EQ(refused.count(), 0) << (refused.isEmpty() ? "" : refused.front().front().toString().toStdString());
+    EXPECT_EQ(refused.count(), 0) << (refused.isEmpty()
+                                          ? ""
+                                          : refused.front().front().toString().toStdString());
     EXPECT_DOUBLE_EQ(w.field->Value(), c.value);
     EXPECT_EQ(w.field->text(), QString::fromUtf8(c.shown));
   }
@@ -99,7 +101,8 @@ TEST(NumericField, WhatCannotMakeANumberIsRefusedWithItsReason) {
       {true, "#######.##", "1,234", "This field takes at most 2 decimals"},
       {true, "#######.##", "1,2,", "A number has one decimal mark, \",\""},
       {true, "iiiiiiiiii", "12,", "This field takes a whole number"},
-      {false, "#######.##", "12345678", "This field takes at most 7 digits before the decimal mark"},
+      {false, "#######.##", "12345678",
+       "This field takes at most 7 digits before the decimal mark"},
       {false, "iiii", "12345", "This field takes at most 4 digits"},
       {false, "#######.##", "-5", "\"-\" cannot be typed in a number"},
   };
