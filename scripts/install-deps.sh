@@ -11,7 +11,7 @@ packages=(
   lhasa jlha-utils
   xvfb libxcb1-dev
   poppler-utils
-  ccache
+  ccache clang-format python3
   dpkg-dev lintian desktop-file-utils appstream librsvg2-bin man-db groff-base x11-utils xdotool
 )
 
