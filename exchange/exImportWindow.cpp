@@ -7,7 +7,7 @@
 #include "core/auUnits.h"
 #include "exchange/exExport.h"
 #include "views/auListViews.h"
-#include "widgets/TTitleStrip.h"
+#include "widgets/TChildFrame.h"
 #include "widgets/dialogService.h"
 #include "widgets/guardedConnect.h"
 
@@ -25,6 +25,7 @@
 #include <QRadioButton>
 #include <QSaveFile>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -42,6 +43,26 @@ QString UnitsText(const TUnits& units) {
 
 const char* const kCsvFilter = "CSV files (*.csv);;All files (*)";
 
+// The import and export windows wear the frame of the report and chart windows they are opened
+// beside. The controls stay the window's own children, in a layout under the strip that keeps the
+// margins and spacing the style gives the body of a child window: a layout inside the frame's
+// would otherwise take none of either.
+QVBoxLayout* FramedBody(QWidget* window, const QString& caption) {
+  TChildFrame frame(window, {.caption = caption,
+                             .stripName = QStringLiteral("TitleBand"),
+                             .face = TChildFrame::TFace::Style,
+                             .bottomBand = true});
+  auto* body = new QVBoxLayout;
+  const QStyle* style = window->style();
+  body->setContentsMargins(style->pixelMetric(QStyle::PM_LayoutLeftMargin),
+                           style->pixelMetric(QStyle::PM_LayoutTopMargin),
+                           style->pixelMetric(QStyle::PM_LayoutRightMargin),
+                           style->pixelMetric(QStyle::PM_LayoutBottomMargin));
+  body->setSpacing(style->pixelMetric(QStyle::PM_LayoutVerticalSpacing));
+  frame.SetBody(body);
+  return body;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
@@ -49,8 +70,7 @@ const char* const kCsvFilter = "CSV files (*.csv);;All files (*)";
 
 TfmImport::TfmImport(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("fmImport"));
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new TTitleStrip(QStringLiteral("Import Records"), this));
+  QVBoxLayout* layout = FramedBody(this, QStringLiteral("Import Records"));
 
   auto* fileRow = new QHBoxLayout;
   btnAdd = Button(this, "btnAdd", QStringLiteral("&Add Files..."));
@@ -402,8 +422,7 @@ void TfmImport::btnImportClick() {
 
 TfmExport::TfmExport(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("fmExport"));
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(new TTitleStrip(QStringLiteral("Export Records"), this));
+  QVBoxLayout* layout = FramedBody(this, QStringLiteral("Export Records"));
   layout->addWidget(new QLabel(QStringLiteral("Vehicles (none checked: every vehicle):"), this));
   lbVehicles = new QListWidget(this);
   lbVehicles->setObjectName(QStringLiteral("lbVehicles"));

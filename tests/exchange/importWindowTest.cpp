@@ -8,6 +8,7 @@
 #include "exchange/exExport.h"
 #include "exchange/exImportWindow.h"
 #include "common/scriptedDialogs.h"
+#include "widgets/TTitleStrip.h"
 
 #include <gtest/gtest.h>
 
@@ -280,6 +281,44 @@ TEST_F(ImportWindowTest, CancelStoresNothing) {
   EXPECT_EQ(Stored(), empty);
   EXPECT_TRUE(window->btnImport->isEnabled());
   EXPECT_TRUE(window->CanClose());
+}
+
+// Both windows wear the report windows' frame: the style's face, the caption strip across the
+// whole width at the top, the empty band along the bottom, and every control between the two.
+TEST_F(ImportWindowTest, ImportAndExportWearTheReportWindowsFrame) {
+  TfmExport exporter;
+  exporter.show();
+  const QColor styleFace = QWidget().palette().color(QPalette::Window);
+  const std::pair<QWidget*, QString> windows[] = {{window.get(), "Import Records"},
+                                                  {&exporter, "Export Records"}};
+  for (const auto& [w, caption] : windows) {
+    SCOPED_TRACE(caption.toStdString());
+    const QSize size = w->minimumSizeHint().expandedTo(QSize(700, 500));
+    w->resize(size);
+    QApplication::processEvents();
+
+    auto* strip = w->findChild<TTitleStrip*>(QStringLiteral("TitleBand"));
+    ASSERT_NE(strip, nullptr);
+    EXPECT_EQ(strip->Caption(), caption);
+    EXPECT_EQ(strip->geometry(), QRect(0, 0, size.width(), TTitleStrip::kHeight));
+    auto* band = w->findChild<TTitleStrip*>(QStringLiteral("BottomBand"));
+    ASSERT_NE(band, nullptr);
+    EXPECT_EQ(band->geometry(),
+              QRect(0, size.height() - TTitleStrip::kHeight, size.width(), TTitleStrip::kHeight));
+    EXPECT_EQ(w->findChildren<TTitleStrip*>().size(), 2);
+    EXPECT_FALSE(w->autoFillBackground());
+    EXPECT_EQ(w->palette().color(QPalette::Window), styleFace);
+
+    // The controls keep an inset from the edges and the bands, as before.
+    const QRect between(0, TTitleStrip::kHeight, size.width(),
+                        size.height() - 2 * TTitleStrip::kHeight);
+    for (QWidget* control : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (control == strip || control == band || control->isHidden())
+        continue;
+      SCOPED_TRACE(control->objectName().toStdString());
+      EXPECT_TRUE(between.adjusted(1, 1, -1, -1).contains(control->geometry()));
+    }
+  }
 }
 
 TEST_F(ImportWindowTest, ExportWritesTheVehiclesChecked) {
