@@ -1,7 +1,8 @@
 // The frame of the windows shown in the main window's container: the black caption strip along
-// the top and the window's body under it, taking the rest of the height; the report and chart
-// windows close it with an empty black band along the bottom. Most windows wear the pale face
-// colour; the report and chart windows keep the style's own.
+// the top and the window's body under it, taking the rest of the height; the task windows (the
+// reports, the charts, the import and the export) close it with an empty black band along the
+// bottom. The record-keeping windows wear the pale face colour; the task windows keep the
+// style's own.
 //
 // A window builds its frame first, makes its controls, and hands its body to SetBody once.
 #pragma once
