@@ -3,7 +3,7 @@
 #include "core/auFormats.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
-#include "reminders/auShowReminder.h"
+#include "reminders/auReminderLook.h"
 
 #include <QDate>
 #include <algorithm>

@@ -5,7 +5,6 @@
 #include "core/auFormats.h"
 #include "core/auLabelList.h"
 #include "core/auTables.h"
-#include "core/auTools.h"
 
 #include <algorithm>
 #include <cmath>

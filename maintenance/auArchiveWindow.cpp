@@ -2,7 +2,6 @@
 
 #include "core/auFormats.h"
 #include "core/auTables.h"
-#include "core/auTools.h"
 #include "widgets/TChildFrame.h"
 #include "widgets/TEnterNavigator.h"
 #include "widgets/dialogService.h"

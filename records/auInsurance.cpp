@@ -2,7 +2,6 @@
 
 #include "core/auLabelList.h"
 #include "core/auTables.h"
-#include "core/auTools.h"
 #include "records/auOwnedRecord.h"
 #include "views/auLabelCombos.h"
 #include "widgets/TCodeField.h"

@@ -3,7 +3,6 @@
 #include "core/auLabelList.h"
 #include "core/auRecordChecks.h"
 #include "core/auTables.h"
-#include "core/auTools.h"
 #include "records/auAccessory.h"
 #include "records/auOwnedRecord.h"
 #include "views/auLabelCombos.h"

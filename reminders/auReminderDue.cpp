@@ -1,7 +1,6 @@
 #include "reminders/auReminderDue.h"
 
 #include "core/auFormats.h"
-#include "core/auTools.h"
 #include "core/auUnits.h"
 
 #include <QDate>

@@ -2,7 +2,6 @@
 
 #include "core/auFormats.h"
 #include "core/auTables.h"
-#include "core/auTools.h"
 #include "reminders/auMarkDone.h"
 #include "reminders/auReminderDue.h"
 #include "widgets/TTabListBox.h"

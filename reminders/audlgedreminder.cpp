@@ -4,7 +4,6 @@
 #include "core/auFormats.h"
 #include "core/auLabelList.h"
 #include "core/auTables.h"
-#include "core/auTools.h"
 #include "reminders/auReminderDue.h"
 #include "reminders/auReminderLook.h"
 #include "views/auLabelCombos.h"

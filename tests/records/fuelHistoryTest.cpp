@@ -11,7 +11,7 @@
 #include "exchange/exImport.h"
 #include "records/auFuel.h"
 #include "records/recordTestSupport.h"
-#include "reminders/auShowReminder.h"
+#include "reminders/auReminderLook.h"
 #include "reports/auFuelRptsData.h"
 #include "reports/reportRun.h"
 
