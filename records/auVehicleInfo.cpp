@@ -276,7 +276,17 @@ void TfmVehicleInfo::btnSaveClick() {
   // Make, model and year are checked before anything is stored (StoreEntry checks again, for the
   // rules beyond them).
   CollectEntry();
-  CheckVehicleRecord(RequireTables().VehicleRec);
+  try {
+    CheckVehicleRecord(RequireTables().VehicleRec);
+  } catch (const ERovanta&) {
+    // The person goes on where the message points: the first of the three that has no entry.
+    for (TLabelCombo* combo : {cbMake, cbModel, cbYear})
+      if (SelectedComboID(combo) == -1) {
+        combo->setFocus(Qt::OtherFocusReason);
+        break;
+      }
+    throw;
+  }
   // Cancelled: the window goes on editing, nothing stored.
   if (!AskHowUnitsChange())
     return;

@@ -194,11 +194,12 @@ TEST_F(VehicleWindow, SaveChecksMakeModelAndYearInThatOrder) {
   struct TCase {
     bool make, model, year;
     const char* error;
+    const char* focus; // where the person goes on after the message
   } const cases[] = {
-      {false, false, false, "You must enter a Vehicle Make"},
-      {false, true, true, "You must enter a Vehicle Make"},
-      {true, false, false, "You must enter a Vehicle Model"},
-      {true, true, false, "You must enter a the Year of the Vehicle"},
+      {false, false, false, "You must enter a Vehicle Make", "cbMake"},
+      {false, true, true, "You must enter a Vehicle Make", "cbMake"},
+      {true, false, false, "You must enter a Vehicle Model", "cbModel"},
+      {true, true, false, "You must enter a the Year of the Vehicle", "cbYear"},
   };
   TfmVehicleInfo* w = OpenWindow();
   for (const TCase& c : cases) {
@@ -213,6 +214,12 @@ TEST_F(VehicleWindow, SaveChecksMakeModelAndYearInThatOrder) {
       PickLabel(w->cbYear, "2003");
     Click(w->btnSave);
     EXPECT_EQ(dialogs.Errors(), QStringList{c.error});
+    const QWidget* focused = QApplication::focusWidget();
+    EXPECT_TRUE(focused &&
+                (focused->objectName() == c.focus ||
+                 (focused->parentWidget() && focused->parentWidget()->objectName() == c.focus)))
+        << c.error << ": the focus is in "
+        << (focused ? qPrintable(focused->objectName()) : "none");
     EXPECT_TRUE(w->Editing()) << "still editing, input in place";
     EXPECT_EQ(w->osmpName->text(), "Car");
     EXPECT_EQ(fmTables->Count(rkVehicle), 0);
