@@ -46,7 +46,7 @@ SOURCE_SUFFIXES = (".cpp", ".h")
 
 def sources(root, folder):
     for base, dirs, files in os.walk(os.path.join(root, folder)):
-        dirs[:] = [d for d in dirs if d != "fuzz"] if folder != "archive" else dirs
+        dirs.sort()
         for name in sorted(files):
             if name.endswith(SOURCE_SUFFIXES):
                 yield os.path.join(base, name)
@@ -124,9 +124,9 @@ def check_circles(root):
 
 
 if __name__ == "__main__":
-    ROOT = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
+    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
                            os.path.join(os.path.dirname(__file__), ".."))
-    found = check_layers(ROOT) + check_circles(ROOT)
+    found = check_layers(root) + check_circles(root)
     for line in found:
         print(line)
     if found:
