@@ -11,9 +11,9 @@ TUnits UnitsOf(const TVehicleRecord& vehicle) {
   TUnits u;
   if (vehicle.DistUnit == duKilometres)
     u.distance = duKilometres;
-  if (vehicle.VolUnit == vuImperialGallons || vehicle.VolUnit == vuLitres)
+  if (vehicle.VolUnit >= vuImperialGallons && vehicle.VolUnit <= vuKilowattHours)
     u.volume = static_cast<TVolumeUnit>(vehicle.VolUnit);
-  if (vehicle.EconUnit >= euMilesPerImperialGallon && vehicle.EconUnit <= euKmPerLitre)
+  if (vehicle.EconUnit >= euMilesPerImperialGallon && vehicle.EconUnit <= euMilesPerKWh)
     u.economy = static_cast<TEconomyUnit>(vehicle.EconUnit);
   u.currency = vehicle.Currency.ToQString().trimmed().toUpper();
   return u;
@@ -53,6 +53,87 @@ TUnits DefaultUnitsForLocale(const QLocale& locale) {
   return u;
 }
 
+TMeasure MeasureOf(TEnergy energy) {
+  switch (energy) {
+  case enCNG:
+  case enHydrogen:
+    return TMeasure::Mass;
+  case enElectricity:
+    return TMeasure::Energy;
+  case enPetrol:
+  case enDiesel:
+  case enLPG:
+    break;
+  }
+  return TMeasure::Volume;
+}
+
+TMeasure MeasureOf(TVolumeUnit unit) {
+  switch (unit) {
+  case vuKilograms:
+    return TMeasure::Mass;
+  case vuKilowattHours:
+    return TMeasure::Energy;
+  case vuUSGallons:
+  case vuImperialGallons:
+  case vuLitres:
+    break;
+  }
+  return TMeasure::Volume;
+}
+
+TMeasure MeasureOf(TEconomyUnit unit) {
+  switch (unit) {
+  case euKgPer100Km:
+  case euKmPerKg:
+    return TMeasure::Mass;
+  case euKWhPer100Km:
+  case euKmPerKWh:
+  case euMilesPerKWh:
+    return TMeasure::Energy;
+  case euMilesPerUSGallon:
+  case euMilesPerImperialGallon:
+  case euLitresPer100Km:
+  case euKmPerLitre:
+    break;
+  }
+  return TMeasure::Volume;
+}
+
+namespace {
+constexpr TVolumeUnit kVolumes[] = {vuLitres, vuUSGallons, vuImperialGallons};
+constexpr TVolumeUnit kMasses[] = {vuKilograms};
+constexpr TVolumeUnit kEnergies[] = {vuKilowattHours};
+constexpr TEconomyUnit kVolumeEconomies[] = {euLitresPer100Km, euMilesPerUSGallon,
+                                             euMilesPerImperialGallon, euKmPerLitre};
+constexpr TEconomyUnit kMassEconomies[] = {euKgPer100Km, euKmPerKg};
+constexpr TEconomyUnit kEnergyEconomies[] = {euKWhPer100Km, euKmPerKWh, euMilesPerKWh};
+} // namespace
+
+std::span<const TVolumeUnit> QuantityUnits(TEnergy energy) {
+  switch (MeasureOf(energy)) {
+  case TMeasure::Mass:
+    return kMasses;
+  case TMeasure::Energy:
+    return kEnergies;
+  case TMeasure::Volume:
+    break;
+  }
+  return kVolumes;
+}
+
+std::span<const TEconomyUnit> EconomyUnits(TEnergy energy) {
+  switch (MeasureOf(energy)) {
+  case TMeasure::Mass:
+    return kMassEconomies;
+  case TMeasure::Energy:
+    return kEnergyEconomies;
+  case TMeasure::Volume:
+    break;
+  }
+  return kVolumeEconomies;
+}
+
 double ConvertDistance(double value, TDistanceUnit from, TDistanceUnit to) {
   if (from == to)
     return value;
@@ -67,6 +148,8 @@ double LitresPer(TVolumeUnit unit) {
   case vuImperialGallons:
     return LitresPerImperialGallon;
   case vuLitres:
+  case vuKilograms:
+  case vuKilowattHours:
     break;
   }
   return 1.0;
@@ -74,13 +157,18 @@ double LitresPer(TVolumeUnit unit) {
 } // namespace
 
 double ConvertVolume(double value, TVolumeUnit from, TVolumeUnit to) {
-  if (from == to)
+  if (from == to || MeasureOf(from) != TMeasure::Volume || MeasureOf(to) != TMeasure::Volume)
     return value;
   return value * LitresPer(from) / LitresPer(to);
 }
 
 std::optional<double> Economy(double distance, double volume, const TUnits& units) {
   // A divisor of zero gives no figure; a zero distance on fuel is an economy of 0 miles per gallon.
+  if (MeasureOf(units.volume) != MeasureOf(units.economy))
+    return std::nullopt;
+  // A mass is in kilograms and an energy in kWh whatever the display, so only the distance and a
+  // volume convert.
+  const double km = ConvertDistance(distance, units.distance, duKilometres);
   double result = 0;
   switch (units.economy) {
   case euMilesPerUSGallon:
@@ -98,6 +186,17 @@ std::optional<double> Economy(double distance, double volume, const TUnits& unit
   case euKmPerLitre:
     result = ConvertDistance(distance, units.distance, duKilometres) /
              ConvertVolume(volume, units.volume, vuLitres);
+    break;
+  case euKgPer100Km:
+  case euKWhPer100Km:
+    result = volume * 100.0 / km;
+    break;
+  case euKmPerKg:
+  case euKmPerKWh:
+    result = km / volume;
+    break;
+  case euMilesPerKWh:
+    result = ConvertDistance(distance, units.distance, duMiles) / volume;
     break;
   }
   if (!std::isfinite(result))

@@ -4,24 +4,66 @@
 //
 // The stored numbers are part of the vehicle table: never renumber them. A vehicle stored before
 // vehicles had units reads as miles, US gallons, miles per US gallon and the system's currency.
+//
+// A vehicle has one or two tanks. TUnits is tank 1 with the vehicle's distance and currency: a
+// vehicle stored before it had tanks is one petrol tank in those units. Its "volume" is the
+// quantity unit of the tank, which for gas or electricity is a mass or an energy.
 #pragma once
 
 #include "core/auTypes.h"
 
 #include <QString>
 #include <optional>
+#include <span>
 
 class QLocale;
 class TfmTables;
 
 enum TDistanceUnit : int32_t { duMiles = 0, duKilometres = 1 };
-enum TVolumeUnit : int32_t { vuUSGallons = 0, vuImperialGallons = 1, vuLitres = 2 };
+// What a tank's fill-ups are counted in; kilograms and kWh came with gas and electric tanks.
+enum TVolumeUnit : int32_t {
+  vuUSGallons = 0,
+  vuImperialGallons = 1,
+  vuLitres = 2,
+  vuKilograms = 3,
+  vuKilowattHours = 4
+};
 enum TEconomyUnit : int32_t {
   euMilesPerUSGallon = 0,
   euMilesPerImperialGallon = 1,
   euLitresPer100Km = 2,
-  euKmPerLitre = 3
+  euKmPerLitre = 3,
+  euKgPer100Km = 4,
+  euKmPerKg = 5,
+  euKWhPer100Km = 6,
+  euKmPerKWh = 7,
+  euMilesPerKWh = 8
 };
+// What a tank holds.
+enum TEnergy : int32_t {
+  enPetrol = 0,
+  enDiesel = 1,
+  enLPG = 2,
+  enCNG = 3,
+  enHydrogen = 4,
+  enElectricity = 5
+};
+
+// What a quantity measures: liquids by volume, compressed gas by mass, electricity by energy. A
+// tank's quantity unit and economy unit are of its energy's measure.
+enum class TMeasure { Volume, Mass, Energy };
+TMeasure MeasureOf(TEnergy energy);
+TMeasure MeasureOf(TVolumeUnit unit);
+TMeasure MeasureOf(TEconomyUnit unit);
+// The units an energy may be counted and its economy shown in, the usual one first.
+std::span<const TVolumeUnit> QuantityUnits(TEnergy energy);
+std::span<const TEconomyUnit> EconomyUnits(TEnergy energy);
+inline bool Allows(TEnergy energy, TVolumeUnit unit) {
+  return MeasureOf(energy) == MeasureOf(unit);
+}
+inline bool Allows(TEnergy energy, TEconomyUnit unit) {
+  return MeasureOf(energy) == MeasureOf(unit);
+}
 
 struct TUnits {
   TDistanceUnit distance = duMiles;
@@ -57,16 +99,19 @@ inline constexpr double LitresPerUSGallon = 3.785411784;
 inline constexpr double LitresPerImperialGallon = 4.54609;
 
 double ConvertDistance(double value, TDistanceUnit from, TDistanceUnit to);
+// Between volumes only: a mass or an energy has one unit each, and no quantity converts into
+// another measure, so any other pair gives the value back as it is.
 double ConvertVolume(double value, TVolumeUnit from, TVolumeUnit to);
 
-// The economy of a distance driven on a volume of fuel, both in the units' own distance and volume,
-// in the units' economy display; none when its divisor (the volume, or the distance for L/100 km)
-// is zero, so that the result is not a finite number. For miles, US gallons and miles per US gallon
-// it is exactly distance / volume.
+// The economy of a distance driven on a quantity of fuel or energy, both in the units' own distance
+// and quantity unit, in the units' economy display; none when its divisor (the quantity, or the
+// distance for the figures per 100 km) is zero, so that the result is not a finite number, and none
+// when the display is of another measure than the quantity (kWh/100 km of litres). For miles, US
+// gallons and miles per US gallon it is exactly distance / volume.
 std::optional<double> Economy(double distance, double volume, const TUnits& units);
-// L/100 km: fuel per distance, so a smaller figure is the better one.
+// The figures per 100 km are of fuel per distance, so a smaller figure is the better one.
 inline bool LowerIsBetter(TEconomyUnit economy) {
-  return economy == euLitresPer100Km;
+  return economy == euLitresPer100Km || economy == euKgPer100Km || economy == euKWhPer100Km;
 }
 
 // Converts every stored figure of the vehicle's fuel purchases (odometer readings, volume),
