@@ -47,8 +47,10 @@ private:
 // lacks keeps the field's empty value.
 struct TRowReader {
   ff2::TTable& t;
+  // A number column the upgrade added is empty in the rows of before: the field keeps its default.
+  bool Given(const char* column) { return t.HasColumn(column) && !t.IsNull(column); }
   void Id(const char* column, int32_t& field) {
-    if (t.HasColumn(column))
+    if (Given(column))
       field = t.AsInteger(column);
   }
   void Integer(const char* column, int32_t& field) { Id(column, field); }
@@ -65,7 +67,7 @@ struct TRowReader {
       field = t.AsString(column);
   }
   void Real(const char* column, double& field) {
-    if (t.HasColumn(column))
+    if (Given(column))
       field = t.AsFloat(column);
   }
   void Date(const char* column, int32_t& field) {
@@ -110,8 +112,13 @@ struct TScanReader {
   const std::vector<int>& positions;
   size_t next = 0;
   int Position() { return positions[next++]; }
+  // As TRowReader: an empty number column keeps the field's default.
+  int NumberPosition() {
+    const int p = Position();
+    return p >= 0 && !row.IsNull(p) ? p : -1;
+  }
   void Id(const char* column, int32_t& field) {
-    if (const int p = Position(); p >= 0)
+    if (const int p = NumberPosition(); p >= 0)
       field = WholeNumber(row.Integer(p), t, column);
   }
   void Integer(const char* column, int32_t& field) { Id(column, field); }
@@ -128,7 +135,7 @@ struct TScanReader {
       field = row.Text(p);
   }
   void Real(const char*, double& field) {
-    if (const int p = Position(); p >= 0)
+    if (const int p = NumberPosition(); p >= 0)
       field = row.Real(p);
   }
   void Date(const char*, int32_t& field) {

@@ -26,6 +26,69 @@ void StoreUnits(TVehicleRecord& vehicle, const TUnits& units) {
   vehicle.Currency = units.currency.trimmed().toUpper();
 }
 
+TTank TVehicleTanks::Tank(int tank) const {
+  if (tank == 2 && second)
+    return *second;
+  return {energy, units.volume, units.economy};
+}
+
+TUnits TVehicleTanks::UnitsOf(int tank) const {
+  TUnits u = units;
+  const TTank t = Tank(tank);
+  u.volume = t.quantity;
+  u.economy = t.economy;
+  return u;
+}
+
+namespace {
+TEnergy EnergyOf(int32_t stored) {
+  return stored >= enPetrol && stored <= enElectricity ? TEnergy(stored) : enPetrol;
+}
+} // namespace
+
+TVehicleTanks TanksOf(const TVehicleRecord& vehicle) {
+  TVehicleTanks tanks;
+  tanks.units = UnitsOf(vehicle);
+  tanks.energy = EnergyOf(vehicle.Energy);
+  tanks.batteryKWh = vehicle.BatteryKWh > 0 ? vehicle.BatteryKWh : 0;
+  if (vehicle.Tank2 == 1) {
+    TTank t;
+    t.energy = EnergyOf(vehicle.Tank2Energy);
+    const bool quantityKnown =
+        vehicle.Tank2VolUnit >= vuUSGallons && vehicle.Tank2VolUnit <= vuKilowattHours;
+    t.quantity = quantityKnown && Allows(t.energy, TVolumeUnit(vehicle.Tank2VolUnit))
+                     ? TVolumeUnit(vehicle.Tank2VolUnit)
+                     : QuantityUnits(t.energy).front();
+    const bool economyKnown =
+        vehicle.Tank2EconUnit >= euMilesPerUSGallon && vehicle.Tank2EconUnit <= euMilesPerKWh;
+    t.economy = economyKnown && Allows(t.energy, TEconomyUnit(vehicle.Tank2EconUnit))
+                    ? TEconomyUnit(vehicle.Tank2EconUnit)
+                    : EconomyUnits(t.energy).front();
+    tanks.second = t;
+  }
+  return tanks;
+}
+
+void StoreTanks(TVehicleRecord& vehicle, const TVehicleTanks& tanks) {
+  StoreUnits(vehicle, tanks.units);
+  vehicle.Energy = tanks.energy;
+  vehicle.Tank2 = tanks.second ? 1 : 0;
+  const TTank second = tanks.second.value_or(TTank());
+  vehicle.Tank2Energy = second.energy;
+  vehicle.Tank2VolUnit = second.quantity;
+  vehicle.Tank2EconUnit = second.economy;
+  vehicle.BatteryKWh = tanks.batteryKWh > 0 ? tanks.batteryKWh : 0;
+}
+
+TVehicleTanks TanksOfVehicle(TfmTables& tables, int32_t vehicleId) {
+  if (vehicleId < 0)
+    return TVehicleTanks();
+  TVehicleRecord vehicle;
+  if (!tables.ReadVehicle(vehicleId, vehicle))
+    return TVehicleTanks();
+  return TanksOf(vehicle);
+}
+
 TUnits UnitsOfVehicle(TfmTables& tables, int32_t vehicleId) {
   if (vehicleId < 0)
     return TUnits();
@@ -239,6 +302,7 @@ void ConvertVehicleRecords(TfmTables& tables, int32_t vehicleId, const TUnits& f
   TVehicleRecord vehicle;
   if (!tables.ReadVehicle(vehicleId, vehicle))
     throw ERovanta("The vehicle to convert is no longer stored");
+  const TVehicleTanks tanks = TanksOf(vehicle);
   const TKeyRange ofVehicle = TKeyRange::Equal({IdKey(vehicleId)});
   // Every figure and the vehicle's units change together, or none does.
   TTablesTransaction transaction(tables);
@@ -250,7 +314,7 @@ void ConvertVehicleRecords(TfmTables& tables, int32_t vehicleId, const TUnits& f
         ConvertKeeping(r.LastOdom, r.PrevLastOdom, distance, distanceBack);
         ConvertKeeping(r.ThisOdom, r.PrevThisOdom, distance, distanceBack);
       }
-      if (newVolume)
+      if (newVolume && tanks.TankOf(r) == 1)
         ConvertKeeping(r.Gallons, r.PrevGallons, volume, volumeBack);
       tables.Write(r);
     }

@@ -89,6 +89,41 @@ void StoreUnits(TVehicleRecord& vehicle, const TUnits& units);
 // cursor or touching VehicleRec; US units for no vehicle or one that is not found.
 TUnits UnitsOfVehicle(TfmTables& tables, int32_t vehicleId);
 
+// A tank beside the vehicle's units: what it holds, and its quantity and economy units.
+struct TTank {
+  TEnergy energy = enPetrol;
+  TVolumeUnit quantity = vuUSGallons;
+  TEconomyUnit economy = euMilesPerUSGallon;
+  bool operator==(const TTank&) const = default;
+};
+
+// A vehicle's one or two tanks. Tank 1 is the vehicle's TUnits with its energy; a fill-up names
+// its tank (TFuelRecord::Tank), and one naming a tank the vehicle lacks counts as tank 1's.
+struct TVehicleTanks {
+  TUnits units; // the distance, the currency, and tank 1's quantity and economy units
+  TEnergy energy = enPetrol;
+  std::optional<TTank> second;
+  double batteryKWh = 0; // 0: not known
+
+  int Count() const { return second ? 2 : 1; }
+  // The tank a fill-up belongs to: 2 only where it says so and the vehicle has a second.
+  int TankOf(const TFuelRecord& fuel) const { return fuel.Tank == 2 && second ? 2 : 1; }
+  // The tank of that number: 2 for the second where there is one, otherwise the first.
+  TTank Tank(int tank) const;
+  // The units a tank's figures are in: the vehicle's distance and currency with its quantity and
+  // economy. Economy(), the captions and the chain take these.
+  TUnits UnitsOf(int tank) const;
+  bool operator==(const TVehicleTanks&) const = default;
+};
+
+// The tanks stored with a vehicle: the units as UnitsOf reads them, an energy out of range as
+// petrol, and tank 2's units, where out of range or not of its energy's measure, as its energy's
+// usual ones.
+TVehicleTanks TanksOf(const TVehicleRecord& vehicle);
+void StoreTanks(TVehicleRecord& vehicle, const TVehicleTanks& tanks);
+// As UnitsOfVehicle: one US petrol tank for no vehicle or one not found.
+TVehicleTanks TanksOfVehicle(TfmTables& tables, int32_t vehicleId);
+
 // The units a new installation takes for new vehicles: kilometres, litres and L/100 km where the
 // locale measures metric, miles per imperial gallon with litres in the United Kingdom, US units
 // otherwise; always the system's currency.
@@ -114,7 +149,8 @@ inline bool LowerIsBetter(TEconomyUnit economy) {
   return economy == euLitresPer100Km || economy == euKgPer100Km || economy == euKWhPer100Km;
 }
 
-// Converts every stored figure of the vehicle's fuel purchases (odometer readings, volume),
+// Converts every stored figure of the vehicle's fuel purchases (odometer readings, and the volume
+// of tank 1's: these units are that tank's, and a second tank keeps its own),
 // service records (odometer reading) and reminders (reading, and the repeat and lead distances)
 // from one set of units to the other, and stores the vehicle's new units, all in one transaction:
 // on any failure nothing is changed. Money is not converted (no exchange rate is known), so a new

@@ -212,6 +212,9 @@ private:
     r.Partial = f.partial ? 1 : 0;
     r.Missed = f.missed ? 1 : 0;
     r.Comments = f.notes.toStdString();
+    r.Tank = f.tank == 2 ? 2 : 1;
+    r.ChargeBefore = f.chargeBefore;
+    r.ChargeAfter = f.chargeAfter;
     return r;
   }
 
@@ -227,6 +230,12 @@ private:
         unitsFrom.push_back(from);
       }
       unitsTo.push_back(to);
+      // A second tank keeps its own quantity unit: the file's, where the file gives one, goes
+      // into the target's.
+      const TVehicleTanks target = v.target >= 0 ? TanksOfVehicle(t, v.target) : TanksOf(v.record);
+      const TVehicleTanks given = v.unitsGiven ? TanksOf(v.record) : target;
+      tank2From.push_back(given.UnitsOf(2).volume);
+      tank2To.push_back(target.UnitsOf(2).volume);
     }
   }
 
@@ -234,7 +243,9 @@ private:
     return ConvertDistance(value, unitsFrom[size_t(vehicle)].distance,
                            unitsTo[size_t(vehicle)].distance);
   }
-  double Volume(int vehicle, double value) const {
+  double Volume(int vehicle, int tank, double value) const {
+    if (tank == 2)
+      return ConvertVolume(value, tank2From[size_t(vehicle)], tank2To[size_t(vehicle)]);
     return ConvertVolume(value, unitsFrom[size_t(vehicle)].volume, unitsTo[size_t(vehicle)].volume);
   }
 
@@ -245,7 +256,7 @@ private:
       TPreparedFuel p{&r};
       p.date = r.date.moment.day;
       p.thisOdom = Distance(r.vehicle, r.odometer);
-      p.gallons = Volume(r.vehicle, r.volume);
+      p.gallons = Volume(r.vehicle, r.tank, r.volume);
       if (r.distance)
         p.distance = Distance(r.vehicle, *r.distance);
       // The reading before is checked as the file gives it; where the import works it out, it
@@ -341,20 +352,20 @@ private:
 
   int32_t LabelId(TLabelKind kind, const QString& text) {
     // The same text on many rows (a station) is looked up once.
-    if (kind < lkNone) {
+    if (IsLabelKind(kind)) {
       const auto seen = labelsByText[kind].constFind(text);
       if (seen != labelsByText[kind].constEnd())
         return *seen;
     }
     const int32_t id = FindOrAddLabel(kind, text);
-    if (kind < lkNone)
+    if (IsLabelKind(kind))
       labelsByText[kind].insert(text, id);
     return id;
   }
 
   int32_t FindOrAddLabel(TLabelKind kind, const QString& text) {
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() || kind >= lkNone)
+    if (trimmed.isEmpty() || !IsLabelKind(kind))
       return -1;
     const auto key = std::make_pair(int(kind), TText<50>(trimmed).ToQString().toLower());
     const auto found = labels.find(key);
@@ -540,6 +551,7 @@ private:
         continue;
       }
       r.StationIntID = LabelId(lkStation, p.row->station);
+      r.GradeIntID = LabelId(lkFuelGrade, p.row->grade);
       Store(r);
       if (p.unusual)
         counts.unusual.push_back({p.row->file, p.row->line, Unusual(p.unusual)});
@@ -697,12 +709,14 @@ private:
   const TImportOptions& o;
   IImportProgress* progress;
   std::vector<TUnits> unitsFrom, unitsTo;
+  std::vector<TVolumeUnit> tank2From, tank2To;
   std::vector<TPreparedFuel> fuel;
   std::map<int32_t, std::vector<TFuelRecord>> storedFuel; // per vehicle, in the order they happened
   std::map<int32_t, std::vector<TFuelRecord>> written;    // imported, per vehicle
   std::vector<int32_t> vehicleIds;
   std::map<std::pair<int, QString>, int32_t> labels;
-  std::array<QHash<QString, int32_t>, lkNone> labelsByText; // by the text as the file gives it
+  std::array<QHash<QString, int32_t>, LabelKindEnd>
+      labelsByText; // by the text as the file gives it
   TImportCounts counts;
   int done = 0, total = 1;
   int32_t nextDryId = -2;

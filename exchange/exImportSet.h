@@ -52,6 +52,11 @@ struct TImportFuel {
   QString notes;
   bool partial = false;
   bool missed = false;
+  int tank = 1;  // the vehicle's tank it filled, 1 or 2
+  QString grade; // the fuel grade's label text
+  // The battery's charge in percent before and after an electric charge; negative: not given.
+  double chargeBefore = -1;
+  double chargeAfter = -1;
 };
 
 struct TImportService {

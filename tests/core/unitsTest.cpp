@@ -607,3 +607,111 @@ TEST_F(ConvertTest, AFailedConversionChangesNothing) {
   EXPECT_EQ(after.odom, before.odom);
   EXPECT_EQ(after.serviceOdom, before.serviceOdom);
 }
+
+// A vehicle stored before it had tanks is one petrol tank of its units; a fill-up of tank 2 counts
+// as tank 1's where the vehicle has none. What cannot be a tank's unit reads as its energy's
+// usual one.
+TEST(Tanks, AVehicleOfBeforeIsOnePetrolTankAndTwoTanksAreStoredAsGiven) {
+  TVehicleRecord v;
+  v.DistUnit = duKilometres;
+  v.VolUnit = vuLitres;
+  v.EconUnit = euKmPerLitre;
+  const TVehicleTanks one = TanksOf(v);
+  EXPECT_EQ(one.Count(), 1);
+  EXPECT_EQ(one.energy, enPetrol);
+  EXPECT_EQ(one.batteryKWh, 0);
+  EXPECT_EQ(one.UnitsOf(1), UnitsOf(v));
+  EXPECT_EQ(one.UnitsOf(2), UnitsOf(v));
+  TFuelRecord second;
+  second.Tank = 2;
+  EXPECT_EQ(TFuelRecord().Tank, 1);
+  EXPECT_EQ(one.TankOf(second), 1);
+
+  TVehicleTanks hybrid;
+  hybrid.units = Units(duMiles, vuUSGallons, euMilesPerUSGallon);
+  hybrid.units.currency = "USD";
+  hybrid.second = TTank{enElectricity, vuKilowattHours, euMilesPerKWh};
+  hybrid.batteryKWh = 17.7;
+  StoreTanks(v, hybrid);
+  EXPECT_EQ(TanksOf(v), hybrid);
+  EXPECT_EQ(TanksOf(v).TankOf(second), 2);
+  EXPECT_EQ(TanksOf(v).UnitsOf(2), (TUnits{duMiles, vuKilowattHours, euMilesPerKWh, "USD"}));
+  // Back to one tank: the second's numbers go with it.
+  hybrid.second.reset();
+  StoreTanks(v, hybrid);
+  EXPECT_EQ(v.Tank2, 0);
+  EXPECT_EQ(TanksOf(v), hybrid);
+
+  struct TCase {
+    const char* name;
+    int32_t energy, volume, economy;
+    TTank read;
+  } const cases[] = {
+      {"as stored", enCNG, vuKilograms, euKmPerKg, {enCNG, vuKilograms, euKmPerKg}},
+      {"litres of electricity",
+       enElectricity,
+       vuLitres,
+       euKmPerKWh,
+       {enElectricity, vuKilowattHours, euKmPerKWh}},
+      {"unknown units", enLPG, 17, 99, {enLPG, vuLitres, euLitresPer100Km}},
+      {"unknown energy",
+       42,
+       vuImperialGallons,
+       euMilesPerImperialGallon,
+       {enPetrol, vuImperialGallons, euMilesPerImperialGallon}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TVehicleRecord r;
+    r.Tank2 = 1;
+    r.Tank2Energy = c.energy;
+    r.Tank2VolUnit = c.volume;
+    r.Tank2EconUnit = c.economy;
+    r.BatteryKWh = -3;
+    const TVehicleTanks t = TanksOf(r);
+    ASSERT_TRUE(t.second);
+    EXPECT_EQ(*t.second, c.read);
+    EXPECT_EQ(t.batteryKWh, 0);
+  }
+  // Tank 1's units read as stored, kilograms and kWh too.
+  TVehicleRecord electric;
+  electric.Energy = enElectricity;
+  electric.VolUnit = vuKilowattHours;
+  electric.EconUnit = euMilesPerKWh;
+  EXPECT_EQ(TanksOf(electric).Tank(1), (TTank{enElectricity, vuKilowattHours, euMilesPerKWh}));
+}
+
+// Converting a vehicle's units converts tank 1's quantities only: the second tank has units of
+// its own. The readings of both tanks are on the one odometer and all convert.
+TEST_F(ConvertTest, AConversionLeavesTheSecondTanksQuantitiesAsTheyAre) {
+  const TFigures before = Figures(vehicle); // of the one petrol fill-up
+  TVehicleRecord v;
+  ASSERT_TRUE(tables->ReadVehicle(vehicle, v));
+  TVehicleTanks tanks = TanksOf(v);
+  tanks.second = TTank{enLPG, vuLitres, euLitresPer100Km};
+  StoreTanks(v, tanks);
+  tables->WriteVehicle(v);
+  TFuelRecord lpg;
+  lpg.VehicleIntID = vehicle;
+  lpg.Date = 150000;
+  lpg.LastOdom = 12301.7;
+  lpg.ThisOdom = 12500;
+  lpg.Gallons = 40;
+  lpg.Tank = 2;
+  tables->Write(lpg);
+
+  ConvertVehicleRecords(*tables, vehicle, TUnits(), Units(duKilometres, vuLitres, euKmPerLitre));
+  int seen = 0;
+  for (const TFuelRecord& f : tables->Rows(ixFuelVehicle, TKeyRange::Equal({IdKey(vehicle)}))) {
+    ++seen;
+    if (f.Tank == 2) {
+      EXPECT_EQ(f.Gallons, 40);
+      EXPECT_NEAR(f.ThisOdom, 12500 * KilometresPerMile, 1e-6);
+    } else {
+      EXPECT_NEAR(f.Gallons, before.volume * LitresPerUSGallon, 1e-9);
+    }
+  }
+  EXPECT_EQ(seen, 2);
+  ASSERT_TRUE(tables->ReadVehicle(vehicle, v));
+  EXPECT_EQ(TanksOf(v).second, tanks.second);
+}
