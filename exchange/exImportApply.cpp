@@ -213,8 +213,10 @@ private:
     r.Missed = f.missed ? 1 : 0;
     r.Comments = f.notes.toStdString();
     r.Tank = f.tank == 2 ? 2 : 1;
-    r.ChargeBefore = f.chargeBefore;
-    r.ChargeAfter = f.chargeAfter;
+    if (f.extra >= 0) {
+      r.ChargeBefore = set.fuelExtras[size_t(f.extra)].chargeBefore;
+      r.ChargeAfter = set.fuelExtras[size_t(f.extra)].chargeAfter;
+    }
     return r;
   }
 
@@ -551,7 +553,8 @@ private:
         continue;
       }
       r.StationIntID = LabelId(lkStation, p.row->station);
-      r.GradeIntID = LabelId(lkFuelGrade, p.row->grade);
+      if (p.row->extra >= 0)
+        r.GradeIntID = LabelId(lkFuelGrade, set.fuelExtras[size_t(p.row->extra)].grade);
       Store(r);
       if (p.unusual)
         counts.unusual.push_back({p.row->file, p.row->line, Unusual(p.unusual)});

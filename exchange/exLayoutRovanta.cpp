@@ -333,10 +333,15 @@ private:
       return;
     }
     f.tank = tank == QLatin1String("2") ? 2 : 1;
-    f.grade = Shared(row, c, col::kGrade);
-    if (!Charge(row, c, col::kChargeBefore, f.chargeBefore) ||
-        !Charge(row, c, col::kChargeAfter, f.chargeAfter))
+    TImportFuelExtra extra;
+    extra.grade = Shared(row, c, col::kGrade);
+    if (!Charge(row, c, col::kChargeBefore, extra.chargeBefore) ||
+        !Charge(row, c, col::kChargeAfter, extra.chargeAfter))
       return;
+    if (!extra.grade.isEmpty() || extra.chargeBefore >= 0 || extra.chargeAfter >= 0) {
+      f.extra = int32_t(set.fuelExtras.size());
+      set.fuelExtras.push_back(extra);
+    }
     set.fuel.push_back(f);
   }
 

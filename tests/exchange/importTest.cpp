@@ -714,9 +714,11 @@ TEST(RovantaCsv, TanksGradesAndChargesReadWithTheirDefaultsAndWhatIsWrongIsNamed
   ASSERT_TRUE(good.problems.empty());
   ASSERT_EQ(good.fuel.size(), 1u);
   EXPECT_EQ(good.fuel[0].tank, 2);
-  EXPECT_EQ(good.fuel[0].grade, "Home");
-  EXPECT_EQ(good.fuel[0].chargeBefore, 0);
-  EXPECT_EQ(good.fuel[0].chargeAfter, 100);
+  ASSERT_EQ(good.fuel[0].extra, 0);
+  ASSERT_EQ(good.fuelExtras.size(), 1u);
+  EXPECT_EQ(good.fuelExtras[0].grade, "Home");
+  EXPECT_EQ(good.fuelExtras[0].chargeBefore, 0);
+  EXPECT_EQ(good.fuelExtras[0].chargeAfter, 100);
   const TVehicleTanks tanks = TanksOf(good.vehicles.at(0).record);
   ASSERT_TRUE(tanks.second);
   EXPECT_EQ(*tanks.second, (TTank{enElectricity, vuKilowattHours, euKWhPer100Km}));
