@@ -566,13 +566,15 @@ private:
     RechainStoredFuel();
   }
 
-  // A stored fill-up that an imported one now comes before goes on from its reading, in the same
-  // transaction: the distance driven is counted once.
+  // A stored fill-up that an imported one of its tank now comes before goes on from its reading, in
+  // the same transaction: the distance driven is counted once. The other tank's fill-ups keep
+  // theirs, which is the distance driven on that tank.
   void RechainStoredFuel() {
     for (const auto& [vehicle, imported] : written) {
       const auto found = storedFuel.find(vehicle);
       if (found == storedFuel.end())
         continue;
+      const TVehicleTanks tanks = TanksOfVehicle(t, vehicle);
       std::vector<std::pair<TFuelRecord, bool>> places; // and whether it was imported
       for (const TFuelRecord& r : found->second)
         places.emplace_back(r, false);
@@ -581,12 +583,16 @@ private:
       std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) {
         return HappenedBefore(a.first, b.first);
       });
-      for (size_t i = 1; i < places.size(); ++i) {
-        const auto& [previous, previousImported] = places[i - 1];
-        TFuelRecord& r = places[i].first;
-        if (places[i].second || !previousImported || r.LastOdom >= previous.ThisOdom)
+      const std::pair<TFuelRecord, bool>* last[2] = {nullptr, nullptr}; // of each tank
+      for (auto& place : places) {
+        const std::pair<TFuelRecord, bool>*& before = last[tanks.TankOf(place.first) - 1];
+        const std::pair<TFuelRecord, bool>* previous = before;
+        before = &place;
+        TFuelRecord& r = place.first;
+        if (!previous || place.second || !previous->second ||
+            r.LastOdom >= previous->first.ThisOdom)
           continue;
-        r.LastOdom = previous.ThisOdom;
+        r.LastOdom = previous->first.ThisOdom;
         if (!o.dryRun)
           t.Write(r);
       }

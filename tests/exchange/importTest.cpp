@@ -17,6 +17,7 @@
 
 #include <QDate>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -723,4 +724,47 @@ TEST(RovantaCsv, TanksGradesAndChargesReadWithTheirDefaultsAndWhatIsWrongIsNamed
   ASSERT_TRUE(tanks.second);
   EXPECT_EQ(*tanks.second, (TTank{enElectricity, vuKilowattHours, euKWhPer100Km}));
   EXPECT_EQ(tanks.batteryKWh, 13.8);
+}
+
+// A fill-up imported before stored ones of a two-tank vehicle re-chains the next stored fill-up of
+// its own tank only: the other tank's distance is driven on that tank and stays as it was.
+TEST(RovantaCsv, AnImportedFillUpReChainsOnlyTheStoredFillUpsOfItsTank) {
+  TDataFolder folder;
+  TVehicleRecord v;
+  v.Name = "Bi-fuel";
+  TVehicleTanks tanks;
+  tanks.units = {duKilometres, vuLitres, euLitresPer100Km, "EUR"};
+  tanks.second = TTank{enLPG, vuLitres, euLitresPer100Km};
+  StoreTanks(v, tanks);
+  folder->Write(v);
+  const auto add = [&](int32_t day, double last, double reading, int tank) {
+    TFuelRecord f;
+    f.VehicleIntID = v.InternalID;
+    f.Date = QDateToDayNumber(QDate(2024, 1, day));
+    f.LastOdom = last;
+    f.ThisOdom = reading;
+    f.Gallons = 30;
+    f.Amount = 40;
+    f.Tank = tank;
+    folder->Write(f);
+    return f.InternalID;
+  };
+  add(1, 1000, 1000, 1);
+  add(2, 1000, 1000, 2);
+  const int32_t lpg = add(20, 1000, 1600, 2);
+  const int32_t petrol = add(25, 1000, 1800, 1);
+  const QByteArray csv = "#Rovanta CSV,1\n#Vehicles\n"
+                         "Vehicle,Name,Distance Unit,Volume Unit,Economy Unit,Currency,Energy,"
+                         "Tank 2 Energy,Tank 2 Unit,Tank 2 Economy Unit\n"
+                         "1,Bi-fuel,km,l,l/100km,EUR,petrol,lpg,l,l/100km\n"
+                         "#Fuel\nVehicle,Date,Odometer Last Fill,Odometer,Quantity,Cost,Tank\n"
+                         "1,2024-01-10,1000,1300,20,30,1\n";
+  TImportOptions options;
+  options.intoVehicle = v.InternalID;
+  EXPECT_EQ(Import(*folder, Read(csv), options).fuel, 1);
+  std::map<int32_t, double> last;
+  for (const TFuelRecord& f : FuelRows(*folder))
+    last[f.InternalID] = f.LastOdom;
+  EXPECT_EQ(last[lpg], 1000);
+  EXPECT_EQ(last[petrol], 1300);
 }
