@@ -17,6 +17,16 @@ bool ChainStartsAfresh(const TFuelRecord& fuel, const TFuelRecord* before) {
   return fuel.Partial == 0 && (!before || fuel.ThisOdom != before->ThisOdom);
 }
 
+std::optional<double> TEconomyChain::StateAfter(const TFuelRecord& fuel) const {
+  if (battery <= 0)
+    return std::nullopt;
+  if (fuel.ChargeAfter >= 0)
+    return fuel.ChargeAfter;
+  if (fuel.Partial == 0)
+    return 100.0;
+  return std::nullopt;
+}
+
 TFillEconomy TEconomyChain::Add(const TFuelRecord& fuel) {
   TFillEconomy f;
   f.distance = fuel.ThisOdom - fuel.LastOdom;
@@ -28,17 +38,27 @@ TFillEconomy TEconomyChain::Add(const TFuelRecord& fuel) {
   lastReading = fuel.ThisOdom;
   if (first && f.distance == 0) {
     // No distance behind the first fill-up: it only fills the tank the log starts from (a
-    // partial one does not even do that).
-    broken = fuel.Partial != 0;
+    // partial one does not even do that, unless it says how full the battery is).
+    startState = StateAfter(fuel);
+    broken = fuel.Partial != 0 && !startState;
     pendingDistance = pendingVolume = 0;
     return f;
   }
   if (fuel.Missed != 0) {
     // The fuel of the fill-up before this one was never recorded: whatever waited is lost.
     broken = true;
+    startState.reset();
     pendingDistance = pendingVolume = 0;
   }
   if (fuel.Partial != 0) {
+    if (!broken && startState && fuel.ChargeBefore >= 0 && fuel.ChargeAfter >= 0) {
+      // The battery's state on arrival closes the stretch; this charge starts the next.
+      const double distance = pendingDistance + f.distance;
+      const double energy = pendingVolume + battery * (*startState - fuel.ChargeBefore) / 100.0;
+      pendingDistance = pendingVolume = 0;
+      startState = fuel.ChargeAfter;
+      return Close(f, distance, energy);
+    }
     if (!broken) {
       pendingDistance += f.distance;
       pendingVolume += fuel.Gallons;
@@ -48,6 +68,7 @@ TFillEconomy TEconomyChain::Add(const TFuelRecord& fuel) {
   if (broken) {
     // A full tank again: the next stretch starts here.
     broken = false;
+    startState = StateAfter(fuel);
     pendingDistance = pendingVolume = 0;
     return f;
   }
@@ -59,10 +80,19 @@ TFillEconomy TEconomyChain::Add(const TFuelRecord& fuel) {
     return f;
   }
   const double distance = pendingDistance + f.distance;
-  const double volume = pendingVolume + fuel.Gallons;
+  double volume = pendingVolume + fuel.Gallons;
+  // What the start left short of full was burnt too, yet charged only now.
+  const std::optional<double> after = StateAfter(fuel);
+  if (startState && after && *after != *startState)
+    volume -= battery * (*after - *startState) / 100.0;
+  startState = after;
   pendingDistance = pendingVolume = 0;
   if (distance == 0)
     return f; // no distance behind it: a full tank the next stretch starts from
+  return Close(f, distance, volume);
+}
+
+TFillEconomy TEconomyChain::Close(TFillEconomy f, double distance, double volume) {
   f.economy = Economy(distance, volume, units);
   // A stretch without a figure (no fuel recorded) is in no sum either.
   if (!f.economy)

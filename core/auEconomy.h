@@ -18,6 +18,21 @@
 //
 // With no partial, missed or topped-up fill-ups, and a first one with distance behind it, every
 // row is a complete stretch of its own: the economy of a row is its distance over its fuel.
+//
+// A vehicle of two tanks runs one chain per tank (core/auFuelHistory.h): full to full within the
+// tank. A fill-up's own distance, its reading less its "Odom. Last Fill", is the distance it stands
+// for on its tank, so the distances of both tanks' fill-ups add up to the vehicle's.
+//
+// An electric charge may give the battery's charge before and after it, in percent. With the
+// battery's capacity C known, a partial charge Q with both figures closes the stretch since the
+// last point whose state after is known, P (a full charge, at 100 % unless it gives its own figure
+// after, or such a partial charge), and starts the next from its own figure after:
+//   energy used from P to Q = C × (after(P) − before(Q)) / 100 + the charges between P and Q
+// (Q's own energy goes into the battery after the drive, and counts through after(Q)). A full
+// charge Q after P closes its stretch as a full tank does, corrected by what P left short of full:
+//   energy used from P to Q = Q's energy + the charges between − C × (full(Q) − after(P)) / 100
+// where full(Q) is Q's figure after, or 100; with both full at 100 % this is the rule of fuel.
+// Without the capacity or the figures, charges follow the rules of fuel exactly.
 #pragma once
 
 #include "core/auTypes.h"
@@ -47,7 +62,10 @@ struct TFillEconomy {
 
 class TEconomyChain {
 public:
-  explicit TEconomyChain(const TUnits& units = TUnits()) : units(units) {}
+  // batteryKWh: the capacity of an electric tank's battery; 0 where it is not known or the tank
+  // holds fuel.
+  explicit TEconomyChain(const TUnits& units = TUnits(), double batteryKWh = 0)
+      : units(units), battery(batteryKWh > 0 ? batteryKWh : 0) {}
 
   // The next fill-up of the vehicle, in order.
   TFillEconomy Add(const TFuelRecord& fuel);
@@ -62,7 +80,15 @@ public:
   const TUnits& Units() const { return units; }
 
 private:
+  // The state of charge a stretch starts from, where the battery is known: after the last full
+  // charge or partial charge that closed a stretch.
+  std::optional<double> StateAfter(const TFuelRecord& fuel) const;
+  // Ends a complete stretch at f: its figures, and the sums.
+  TFillEconomy Close(TFillEconomy f, double distance, double volume);
+
   TUnits units;
+  double battery = 0;
+  std::optional<double> startState;  // in percent, of the point the open stretch starts at
   bool broken = false;               // a missed fill-up came since the last full one
   bool started = false;              // at least one row was given
   std::optional<double> lastReading; // of the row before

@@ -116,9 +116,11 @@ struct TVolumeNames {
 constexpr TVolumeNames kVolumeNames[] = {
     {"Gallons", "Gallon", "Gals.", "US Gallons", "US gallons"},
     {"Imperial Gallons", "Imperial Gallon", "Imp. Gals.", "Imperial Gallons", "imperial gallons"},
-    {"Litres", "Litre", "L", "Litres", "litres"}};
+    {"Litres", "Litre", "L", "Litres", "litres"},
+    {"kg", "kg", "kg", "Kilograms", "kilograms"},
+    {"kWh", "kWh", "kWh", "Kilowatt-hours", "kilowatt-hours"}};
 const TVolumeNames& VolumeNames(TVolumeUnit unit) {
-  return kVolumeNames[unit == vuImperialGallons || unit == vuLitres ? unit : 0];
+  return kVolumeNames[unit >= vuImperialGallons && unit <= vuKilowattHours ? unit : 0];
 }
 const TVolumeNames& VolumeNames(const TUnits& u) {
   return VolumeNames(u.volume);
@@ -135,9 +137,14 @@ constexpr TEconomyNames kEconomyNames[] = {
     {"MPG", "Miles Per Gallon", "Miles per US Gallon"},
     {"MPG (Imp.)", "Miles Per Imperial Gallon", "Miles per Imperial Gallon"},
     {"L/100 km", "L/100 km", "L/100 km"},
-    {"km/L", "km/L", "km/L"}};
+    {"km/L", "km/L", "km/L"},
+    {"kg/100 km", "kg/100 km", "kg/100 km"},
+    {"km/kg", "km/kg", "km/kg"},
+    {"kWh/100 km", "kWh/100 km", "kWh/100 km"},
+    {"km/kWh", "km/kWh", "km/kWh"},
+    {"mi/kWh", "Miles Per kWh", "Miles per kWh"}};
 const TEconomyNames& EconomyNames(TEconomyUnit unit) {
-  return kEconomyNames[unit >= euMilesPerUSGallon && unit <= euKmPerLitre ? unit : 0];
+  return kEconomyNames[unit >= euMilesPerUSGallon && unit <= euMilesPerKWh ? unit : 0];
 }
 const TEconomyNames& EconomyNames(const TUnits& u) {
   return EconomyNames(u.economy);
@@ -175,6 +182,11 @@ QString VolumeUnitChoice(TVolumeUnit unit) {
 }
 QString EconomyUnitChoice(TEconomyUnit unit) {
   return QString::fromLatin1(EconomyNames(unit).choice);
+}
+
+QString EnergyName(TEnergy energy) {
+  static const char* const names[] = {"Petrol", "Diesel", "LPG", "CNG", "Hydrogen", "Electricity"};
+  return QString::fromLatin1(names[energy >= enPetrol && energy <= enElectricity ? energy : 0]);
 }
 
 QString UnitsInWords(const TUnits& u) {

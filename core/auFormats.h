@@ -51,23 +51,32 @@ struct TUnits;
 enum TDistanceUnit : int32_t;
 enum TVolumeUnit : int32_t;
 enum TEconomyUnit : int32_t;
+enum TEnergy : int32_t;
 QString DistanceUnit(const TUnits& units);         // "Miles", "Kilometres"
 QString DistanceUnitSingular(const TUnits& units); // "Mile", "Kilometre"
 QString DistanceUnitShort(const TUnits& units);    // "mi", "km"
-QString VolumeUnit(const TUnits& units);           // "Gallons", "Imperial Gallons", "Litres"
-QString VolumeUnitSingular(const TUnits& units);   // "Gallon", "Imperial Gallon", "Litre"
-QString VolumeUnitShort(const TUnits& units);      // "Gals.", "Imp. Gals.", "L"
-QString EconomyUnit(const TUnits& units);          // "MPG", "MPG (Imp.)", "L/100 km", "km/L"
-// The economy as a heading: "Miles Per Gallon", "Miles Per Imperial Gallon", "L/100 km", "km/L".
+// The quantity unit, a volume, a mass or an energy: "Gallons", "Imperial Gallons", "Litres",
+// "kg", "kWh"; a mass and an energy are written the short way in every form.
+QString VolumeUnit(const TUnits& units);
+QString VolumeUnitSingular(const TUnits& units); // "Gallon", "Imperial Gallon", "Litre", "kg"
+QString VolumeUnitShort(const TUnits& units);    // "Gals.", "Imp. Gals.", "L", "kg", "kWh"
+// "MPG", "MPG (Imp.)", "L/100 km", "km/L", "kg/100 km", "km/kg", "kWh/100 km", "km/kWh", "mi/kWh"
+QString EconomyUnit(const TUnits& units);
+// The economy as a heading: "Miles Per Gallon", "Miles Per Imperial Gallon", "Miles Per kWh", and
+// the short names for the others ("L/100 km").
 QString EconomyCaption(const TUnits& units);
 // What a cost is per where there is little room (a column, the figures beside the fields):
 // "Mile", but "km".
 QString PerDistanceUnit(const TUnits& units);
 // The names a unit is chosen by (the vehicle's and the preferences' unit fields).
 QString DistanceUnitChoice(TDistanceUnit unit); // "Miles", "Kilometres"
-QString VolumeUnitChoice(TVolumeUnit unit);     // "US Gallons", "Imperial Gallons", "Litres"
-// "Miles per US Gallon", "Miles per Imperial Gallon", "L/100 km", "km/L"
+// "US Gallons", "Imperial Gallons", "Litres", "Kilograms", "Kilowatt-hours"
+QString VolumeUnitChoice(TVolumeUnit unit);
+// "Miles per US Gallon", "Miles per Imperial Gallon", "Miles per kWh", the others by their short
+// names ("L/100 km", "km/kg")
 QString EconomyUnitChoice(TEconomyUnit unit);
+// What a tank holds: "Petrol", "Diesel", "LPG", "CNG", "Hydrogen", "Electricity".
+QString EnergyName(TEnergy energy);
 // The measures in a sentence, with the currency code when the units name one:
 // "miles, US gallons", "kilometres, litres, EUR".
 QString UnitsInWords(const TUnits& units);

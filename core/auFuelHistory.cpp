@@ -19,7 +19,18 @@ std::optional<double> TFuelSums::AverageEconomy(const TUnits& units) const {
   return Economy(stretchDistance, stretchVolume, units);
 }
 
-TFuelHistory::TFuelHistory(std::vector<TFuelRecord> fuel, const TUnits& u) : units(u) {
+namespace {
+TVehicleTanks OneTank(const TUnits& units) {
+  TVehicleTanks tanks;
+  tanks.units = units;
+  return tanks;
+}
+} // namespace
+
+TFuelHistory::TFuelHistory(std::vector<TFuelRecord> fuel, const TUnits& u)
+    : TFuelHistory(std::move(fuel), OneTank(u)) {}
+
+TFuelHistory::TFuelHistory(std::vector<TFuelRecord> fuel, const TVehicleTanks& t) : tanks(t) {
   // The records are large; their order is found on pointers and each is moved once.
   std::vector<TFuelRecord*> order;
   order.reserve(fuel.size());
@@ -27,23 +38,31 @@ TFuelHistory::TFuelHistory(std::vector<TFuelRecord> fuel, const TUnits& u) : uni
     order.push_back(&f);
   std::sort(order.begin(), order.end(),
             [](const TFuelRecord* a, const TFuelRecord* b) { return HappenedBefore(*a, *b); });
-  TEconomyChain chain(units);
+  // Only an electric tank's chain knows the battery.
+  const auto battery = [this](int tank) {
+    return tanks.Tank(tank).energy == enElectricity ? tanks.batteryKWh : 0.0;
+  };
+  TEconomyChain chains[] = {TEconomyChain(tanks.UnitsOf(1), battery(1)),
+                            TEconomyChain(tanks.UnitsOf(2), battery(2))};
   fillUps.reserve(fuel.size());
   byId.reserve(fuel.size());
   for (TFuelRecord* f : order) {
-    const TFillEconomy figures = chain.Add(*f);
+    const int tank = tanks.TankOf(*f);
+    const TFillEconomy figures = chains[tank - 1].Add(*f);
     byId.emplace(f->InternalID, fillUps.size());
-    fillUps.push_back({std::move(*f), figures});
+    fillUps.push_back({std::move(*f), figures, tank});
   }
 }
 
 TFuelHistory TFuelHistory::Read(TfmTables& tables, int32_t vehicleId) {
   return TFuelHistory(tables.Rows(ixFuelVehicle, TKeyRange::Equal({IdKey(vehicleId)})),
-                      UnitsOfVehicle(tables, vehicleId));
+                      TanksOfVehicle(tables, vehicleId));
 }
 
 TFuelHistory TFuelHistory::ReadFrom(TfmTables& tables, int32_t vehicleId, int32_t from) {
-  if (IsNoDate(from) || from <= FirstDayNumber)
+  // Where the chain of each of two tanks starts afresh is not found walking back over both.
+  const TVehicleTanks tanks = TanksOfVehicle(tables, vehicleId);
+  if (IsNoDate(from) || from <= FirstDayNumber || tanks.Count() > 1)
     return Read(tables, vehicleId);
   const ff2::TKeyValue vehicle = IdKey(vehicleId);
   std::vector<TFuelRecord> fuel =
@@ -79,7 +98,7 @@ TFuelHistory TFuelHistory::ReadFrom(TfmTables& tables, int32_t vehicleId, int32_
   for (std::vector<TFuelRecord>& rows : dates)
     fuel.insert(fuel.end(), std::make_move_iterator(rows.begin()),
                 std::make_move_iterator(rows.end()));
-  return TFuelHistory(std::move(fuel), UnitsOfVehicle(tables, vehicleId));
+  return TFuelHistory(std::move(fuel), tanks);
 }
 
 const TFillUp* TFuelHistory::Find(int32_t fuelId) const {
@@ -87,10 +106,12 @@ const TFillUp* TFuelHistory::Find(int32_t fuelId) const {
   return found == byId.end() ? nullptr : &fillUps[found->second];
 }
 
-std::vector<const TFillUp*> TFuelHistory::InRange(int32_t from, int32_t to) const {
+std::vector<const TFillUp*> TFuelHistory::InRange(int32_t from, int32_t to, int tank) const {
   std::vector<const TFillUp*> in;
   const bool all = IsNoDate(from) && IsNoDate(to);
   for (const TFillUp& f : fillUps) {
+    if (tank != 0 && f.tank != tank)
+      continue;
     const int32_t day = f.fuel.Date;
     if (all || (!IsNoDate(day) && (IsNoDate(from) || day >= from) && (IsNoDate(to) || day <= to)))
       in.push_back(&f);
@@ -98,16 +119,19 @@ std::vector<const TFillUp*> TFuelHistory::InRange(int32_t from, int32_t to) cons
   return in;
 }
 
-TFuelSums TFuelHistory::Sums(int32_t from, int32_t to) const {
+TFuelSums TFuelHistory::Sums(int32_t from, int32_t to, int tank) const {
   TFuelSums s;
-  const bool lower = LowerIsBetter(units.economy);
-  for (const TFillUp* fillUp : InRange(from, to)) {
+  const bool oneUnit = tank != 0 || tanks.Count() == 1;
+  const bool lower = LowerIsBetter(tanks.UnitsOf(tank).economy);
+  for (const TFillUp* fillUp : InRange(from, to, tank)) {
     const TFillUp& f = *fillUp;
     ++s.fillUps;
     s.distance += f.figures.distance;
-    s.volume += f.fuel.Gallons;
     s.cost += f.fuel.Amount;
     s.marked = s.marked || f.fuel.Partial != 0 || f.fuel.Missed != 0;
+    if (!oneUnit)
+      continue;
+    s.volume += f.fuel.Gallons;
     if (!f.figures.closesStretch || !f.figures.economy)
       continue;
     s.stretchDistance += f.figures.stretchDistance;
@@ -119,6 +143,13 @@ TFuelSums TFuelHistory::Sums(int32_t from, int32_t to) const {
       s.worst = f;
   }
   return s;
+}
+
+const TFillUp* TFuelHistory::Latest(int tank) const {
+  for (auto f = fillUps.rbegin(); f != fillUps.rend(); ++f)
+    if (tank == 0 || f->tank == tank)
+      return &*f;
+  return nullptr;
 }
 
 std::pair<const TFillUp*, const TFillUp*> TFuelHistory::Around(const TFuelRecord& fuel) const {
@@ -183,7 +214,15 @@ void CheckReadingInPlace(const TFuelHistory& history, const TFuelRecord& fuel) {
 
 std::optional<TFuelRecord> RechainAfter(TfmTables& tables, const TFuelHistory& history,
                                         const TFuelRecord& stored) {
-  const auto [before, after] = history.Around(stored);
+  const auto [before, following] = history.Around(stored);
+  const int tank = history.Tanks().TankOf(stored);
+  const TFillUp* after = nullptr;
+  if (following) {
+    const std::vector<TFillUp>& all = history.FillUps();
+    for (auto f = all.begin() + (following - all.data()); f != all.end() && !after; ++f)
+      if (f->tank == tank && f->fuel.InternalID != stored.InternalID)
+        after = &*f;
+  }
   if (!after || after->fuel.LastOdom >= stored.ThisOdom)
     return std::nullopt;
   TFuelRecord next = after->fuel;

@@ -14,7 +14,8 @@
 // ---------- the columns of each record, in field order ----------
 // Columns added after the first version come last; a table file without them gains them, empty,
 // once, in one transaction, when the program opens the tables (TfmTables::SetTablesActive);
-// a program that only reads takes them as their empty values.
+// a program that only reads takes them as their empty values, and so does a row whose added
+// number column is still empty (an id, integer or real field keeps its default: tank 1, no grade).
 // A visitor offers Id, Integer, Kind (the one-byte label kind), Text, Memo, Real and Date, each
 // taking the column name and the record field.
 
@@ -34,6 +35,12 @@ template <class V> void VisitColumns(TVehicleRecord& r, V&& v) {
   v.Integer("VolUnit", r.VolUnit);
   v.Integer("EconUnit", r.EconUnit);
   v.Text("Currency", r.Currency);
+  v.Integer("Energy", r.Energy);
+  v.Integer("Tank2", r.Tank2);
+  v.Integer("Tank2Energy", r.Tank2Energy);
+  v.Integer("Tank2VolUnit", r.Tank2VolUnit);
+  v.Integer("Tank2EconUnit", r.Tank2EconUnit);
+  v.Real("BatteryKWh", r.BatteryKWh);
 }
 
 template <class V> void VisitColumns(TPurchaseRecord& r, V&& v) {
@@ -93,6 +100,10 @@ template <class V> void VisitColumns(TFuelRecord& r, V&& v) {
   v.Real("PrevLastOdom", r.PrevLastOdom);
   v.Real("PrevThisOdom", r.PrevThisOdom);
   v.Real("PrevGallons", r.PrevGallons);
+  v.Integer("Tank", r.Tank);
+  v.Id("GradeIntID", r.GradeIntID);
+  v.Real("ChargeBefore", r.ChargeBefore);
+  v.Real("ChargeAfter", r.ChargeAfter);
 }
 
 template <class V> void VisitColumns(TServiceRecord& r, V&& v) {

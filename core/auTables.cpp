@@ -47,9 +47,15 @@ private:
 // lacks keeps the field's empty value.
 struct TRowReader {
   ff2::TTable& t;
+  // A number column the upgrade added is empty in the rows of before, which reads as 0: the field
+  // keeps its default. Only a 0 over a default that is not 0 needs the look at the cell.
+  template <class T> void Number(const char* column, T& field, T value) {
+    if (value != 0 || field == 0 || !t.IsNull(column))
+      field = value;
+  }
   void Id(const char* column, int32_t& field) {
     if (t.HasColumn(column))
-      field = t.AsInteger(column);
+      Number(column, field, t.AsInteger(column));
   }
   void Integer(const char* column, int32_t& field) { Id(column, field); }
   void Kind(const char* column, uint8_t& field) {
@@ -66,7 +72,7 @@ struct TRowReader {
   }
   void Real(const char* column, double& field) {
     if (t.HasColumn(column))
-      field = t.AsFloat(column);
+      Number(column, field, t.AsFloat(column));
   }
   void Date(const char* column, int32_t& field) {
     if (t.HasColumn(column))
@@ -110,9 +116,14 @@ struct TScanReader {
   const std::vector<int>& positions;
   size_t next = 0;
   int Position() { return positions[next++]; }
+  // As TRowReader: an empty number column keeps the field's default.
+  template <class T> void Number(int p, T& field, T value) {
+    if (value != 0 || field == 0 || !row.IsNull(p))
+      field = value;
+  }
   void Id(const char* column, int32_t& field) {
     if (const int p = Position(); p >= 0)
-      field = WholeNumber(row.Integer(p), t, column);
+      Number(p, field, WholeNumber(row.Integer(p), t, column));
   }
   void Integer(const char* column, int32_t& field) { Id(column, field); }
   void Kind(const char* column, uint8_t& field) {
@@ -129,7 +140,7 @@ struct TScanReader {
   }
   void Real(const char*, double& field) {
     if (const int p = Position(); p >= 0)
-      field = row.Real(p);
+      Number(p, field, row.Real(p));
   }
   void Date(const char*, int32_t& field) {
     if (const int p = Position(); p >= 0)

@@ -69,6 +69,8 @@ const char* LabelKindCaption(TLabelKind kind) {
   static constexpr const char* captions[] = {
       "Model",     "Make",  "Year",    "Driver",  "Purchased From", "State",
       "Accessory", "Agent", "Carrier", "Station", "Technician",     "Service Item"};
+  if (kind == lkFuelGrade)
+    return "Fuel Grade";
   return kind < lkNone ? captions[kind] : "";
 }
 

@@ -87,11 +87,18 @@ enum TLabelKind : uint8_t {
   lkStation = 9,
   lkTechnician = 10,
   lkServiceItem = 11,
-  lkNone = 12 // a cleared label record; never chosen by the user
+  lkNone = 12, // a cleared label record; never chosen by the user
+  lkFuelGrade = 13
 };
+// One past the greatest kind; lkNone lies among them but is no kind of label a person picks.
+inline constexpr int LabelKindEnd = 14;
+// A kind a label is chosen by: one of the kinds, but not lkNone.
+inline bool IsLabelKind(int kind) {
+  return kind >= 0 && kind < LabelKindEnd && kind != lkNone;
+}
 
 // The word naming a kind in questions ("Model", "Service Item", ...); empty for lkNone and any
-// value outside the twelve kinds.
+// value outside the kinds.
 const char* LabelKindCaption(TLabelKind kind);
 
 // The eight tables, for LoadRecord, SaveRecord and FindRecord.
@@ -136,6 +143,14 @@ struct TVehicleRecord {
   int32_t VolUnit = 0;
   int32_t EconUnit = 0;
   TText<3> Currency;
+  // The tanks (core/auUnits.h, TVehicleTanks): the units above are tank 1's, which holds Energy.
+  // A vehicle stored before it had tanks is one petrol tank.
+  int32_t Energy = 0;
+  int32_t Tank2 = 0; // 1: the vehicle has a second tank, of the three figures after
+  int32_t Tank2Energy = 0;
+  int32_t Tank2VolUnit = 0;
+  int32_t Tank2EconUnit = 0;
+  double BatteryKWh = 0; // the battery's capacity; 0: not known
 
   void Clear() { *this = TVehicleRecord(); }
   bool operator==(const TVehicleRecord&) const = default;
@@ -209,6 +224,11 @@ struct TFuelRecord {
   double PrevLastOdom = 0;
   double PrevThisOdom = 0;
   double PrevGallons = 0;
+  int32_t Tank = 1;        // the vehicle's tank it filled: 1 or 2
+  int32_t GradeIntID = -1; // the fuel grade, a label of lkFuelGrade
+  // The battery's charge in percent before and after an electric charge; negative: not given.
+  double ChargeBefore = -1;
+  double ChargeAfter = -1;
 
   void Clear() { *this = TFuelRecord(); }
   bool operator==(const TFuelRecord&) const = default;

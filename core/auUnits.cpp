@@ -11,9 +11,9 @@ TUnits UnitsOf(const TVehicleRecord& vehicle) {
   TUnits u;
   if (vehicle.DistUnit == duKilometres)
     u.distance = duKilometres;
-  if (vehicle.VolUnit == vuImperialGallons || vehicle.VolUnit == vuLitres)
+  if (vehicle.VolUnit >= vuImperialGallons && vehicle.VolUnit <= vuKilowattHours)
     u.volume = static_cast<TVolumeUnit>(vehicle.VolUnit);
-  if (vehicle.EconUnit >= euMilesPerImperialGallon && vehicle.EconUnit <= euKmPerLitre)
+  if (vehicle.EconUnit >= euMilesPerImperialGallon && vehicle.EconUnit <= euMilesPerKWh)
     u.economy = static_cast<TEconomyUnit>(vehicle.EconUnit);
   u.currency = vehicle.Currency.ToQString().trimmed().toUpper();
   return u;
@@ -24,6 +24,69 @@ void StoreUnits(TVehicleRecord& vehicle, const TUnits& units) {
   vehicle.VolUnit = units.volume;
   vehicle.EconUnit = units.economy;
   vehicle.Currency = units.currency.trimmed().toUpper();
+}
+
+TTank TVehicleTanks::Tank(int tank) const {
+  if (tank == 2 && second)
+    return *second;
+  return {energy, units.volume, units.economy};
+}
+
+TUnits TVehicleTanks::UnitsOf(int tank) const {
+  TUnits u = units;
+  const TTank t = Tank(tank);
+  u.volume = t.quantity;
+  u.economy = t.economy;
+  return u;
+}
+
+namespace {
+TEnergy EnergyOf(int32_t stored) {
+  return stored >= enPetrol && stored <= enElectricity ? TEnergy(stored) : enPetrol;
+}
+} // namespace
+
+TVehicleTanks TanksOf(const TVehicleRecord& vehicle) {
+  TVehicleTanks tanks;
+  tanks.units = UnitsOf(vehicle);
+  tanks.energy = EnergyOf(vehicle.Energy);
+  tanks.batteryKWh = vehicle.BatteryKWh > 0 ? vehicle.BatteryKWh : 0;
+  if (vehicle.Tank2 == 1) {
+    TTank t;
+    t.energy = EnergyOf(vehicle.Tank2Energy);
+    const bool quantityKnown =
+        vehicle.Tank2VolUnit >= vuUSGallons && vehicle.Tank2VolUnit <= vuKilowattHours;
+    t.quantity = quantityKnown && Allows(t.energy, TVolumeUnit(vehicle.Tank2VolUnit))
+                     ? TVolumeUnit(vehicle.Tank2VolUnit)
+                     : QuantityUnits(t.energy).front();
+    const bool economyKnown =
+        vehicle.Tank2EconUnit >= euMilesPerUSGallon && vehicle.Tank2EconUnit <= euMilesPerKWh;
+    t.economy = economyKnown && Allows(t.energy, TEconomyUnit(vehicle.Tank2EconUnit))
+                    ? TEconomyUnit(vehicle.Tank2EconUnit)
+                    : EconomyUnits(t.energy).front();
+    tanks.second = t;
+  }
+  return tanks;
+}
+
+void StoreTanks(TVehicleRecord& vehicle, const TVehicleTanks& tanks) {
+  StoreUnits(vehicle, tanks.units);
+  vehicle.Energy = tanks.energy;
+  vehicle.Tank2 = tanks.second ? 1 : 0;
+  const TTank second = tanks.second.value_or(TTank());
+  vehicle.Tank2Energy = second.energy;
+  vehicle.Tank2VolUnit = second.quantity;
+  vehicle.Tank2EconUnit = second.economy;
+  vehicle.BatteryKWh = tanks.batteryKWh > 0 ? tanks.batteryKWh : 0;
+}
+
+TVehicleTanks TanksOfVehicle(TfmTables& tables, int32_t vehicleId) {
+  if (vehicleId < 0)
+    return TVehicleTanks();
+  TVehicleRecord vehicle;
+  if (!tables.ReadVehicle(vehicleId, vehicle))
+    return TVehicleTanks();
+  return TanksOf(vehicle);
 }
 
 TUnits UnitsOfVehicle(TfmTables& tables, int32_t vehicleId) {
@@ -53,6 +116,87 @@ TUnits DefaultUnitsForLocale(const QLocale& locale) {
   return u;
 }
 
+TMeasure MeasureOf(TEnergy energy) {
+  switch (energy) {
+  case enCNG:
+  case enHydrogen:
+    return TMeasure::Mass;
+  case enElectricity:
+    return TMeasure::Energy;
+  case enPetrol:
+  case enDiesel:
+  case enLPG:
+    break;
+  }
+  return TMeasure::Volume;
+}
+
+TMeasure MeasureOf(TVolumeUnit unit) {
+  switch (unit) {
+  case vuKilograms:
+    return TMeasure::Mass;
+  case vuKilowattHours:
+    return TMeasure::Energy;
+  case vuUSGallons:
+  case vuImperialGallons:
+  case vuLitres:
+    break;
+  }
+  return TMeasure::Volume;
+}
+
+TMeasure MeasureOf(TEconomyUnit unit) {
+  switch (unit) {
+  case euKgPer100Km:
+  case euKmPerKg:
+    return TMeasure::Mass;
+  case euKWhPer100Km:
+  case euKmPerKWh:
+  case euMilesPerKWh:
+    return TMeasure::Energy;
+  case euMilesPerUSGallon:
+  case euMilesPerImperialGallon:
+  case euLitresPer100Km:
+  case euKmPerLitre:
+    break;
+  }
+  return TMeasure::Volume;
+}
+
+namespace {
+constexpr TVolumeUnit kVolumes[] = {vuLitres, vuUSGallons, vuImperialGallons};
+constexpr TVolumeUnit kMasses[] = {vuKilograms};
+constexpr TVolumeUnit kEnergies[] = {vuKilowattHours};
+constexpr TEconomyUnit kVolumeEconomies[] = {euLitresPer100Km, euMilesPerUSGallon,
+                                             euMilesPerImperialGallon, euKmPerLitre};
+constexpr TEconomyUnit kMassEconomies[] = {euKgPer100Km, euKmPerKg};
+constexpr TEconomyUnit kEnergyEconomies[] = {euKWhPer100Km, euKmPerKWh, euMilesPerKWh};
+} // namespace
+
+std::span<const TVolumeUnit> QuantityUnits(TEnergy energy) {
+  switch (MeasureOf(energy)) {
+  case TMeasure::Mass:
+    return kMasses;
+  case TMeasure::Energy:
+    return kEnergies;
+  case TMeasure::Volume:
+    break;
+  }
+  return kVolumes;
+}
+
+std::span<const TEconomyUnit> EconomyUnits(TEnergy energy) {
+  switch (MeasureOf(energy)) {
+  case TMeasure::Mass:
+    return kMassEconomies;
+  case TMeasure::Energy:
+    return kEnergyEconomies;
+  case TMeasure::Volume:
+    break;
+  }
+  return kVolumeEconomies;
+}
+
 double ConvertDistance(double value, TDistanceUnit from, TDistanceUnit to) {
   if (from == to)
     return value;
@@ -67,6 +211,8 @@ double LitresPer(TVolumeUnit unit) {
   case vuImperialGallons:
     return LitresPerImperialGallon;
   case vuLitres:
+  case vuKilograms:
+  case vuKilowattHours:
     break;
   }
   return 1.0;
@@ -74,13 +220,18 @@ double LitresPer(TVolumeUnit unit) {
 } // namespace
 
 double ConvertVolume(double value, TVolumeUnit from, TVolumeUnit to) {
-  if (from == to)
+  if (from == to || MeasureOf(from) != TMeasure::Volume || MeasureOf(to) != TMeasure::Volume)
     return value;
   return value * LitresPer(from) / LitresPer(to);
 }
 
 std::optional<double> Economy(double distance, double volume, const TUnits& units) {
   // A divisor of zero gives no figure; a zero distance on fuel is an economy of 0 miles per gallon.
+  if (MeasureOf(units.volume) != MeasureOf(units.economy))
+    return std::nullopt;
+  // A mass is in kilograms and an energy in kWh whatever the display, so only the distance and a
+  // volume convert.
+  const double km = ConvertDistance(distance, units.distance, duKilometres);
   double result = 0;
   switch (units.economy) {
   case euMilesPerUSGallon:
@@ -98,6 +249,17 @@ std::optional<double> Economy(double distance, double volume, const TUnits& unit
   case euKmPerLitre:
     result = ConvertDistance(distance, units.distance, duKilometres) /
              ConvertVolume(volume, units.volume, vuLitres);
+    break;
+  case euKgPer100Km:
+  case euKWhPer100Km:
+    result = volume * 100.0 / km;
+    break;
+  case euKmPerKg:
+  case euKmPerKWh:
+    result = km / volume;
+    break;
+  case euMilesPerKWh:
+    result = ConvertDistance(distance, units.distance, duMiles) / volume;
     break;
   }
   if (!std::isfinite(result))
@@ -140,6 +302,7 @@ void ConvertVehicleRecords(TfmTables& tables, int32_t vehicleId, const TUnits& f
   TVehicleRecord vehicle;
   if (!tables.ReadVehicle(vehicleId, vehicle))
     throw ERovanta("The vehicle to convert is no longer stored");
+  const TVehicleTanks tanks = TanksOf(vehicle);
   const TKeyRange ofVehicle = TKeyRange::Equal({IdKey(vehicleId)});
   // Every figure and the vehicle's units change together, or none does.
   TTablesTransaction transaction(tables);
@@ -151,7 +314,7 @@ void ConvertVehicleRecords(TfmTables& tables, int32_t vehicleId, const TUnits& f
         ConvertKeeping(r.LastOdom, r.PrevLastOdom, distance, distanceBack);
         ConvertKeeping(r.ThisOdom, r.PrevThisOdom, distance, distanceBack);
       }
-      if (newVolume)
+      if (newVolume && tanks.TankOf(r) == 1)
         ConvertKeeping(r.Gallons, r.PrevGallons, volume, volumeBack);
       tables.Write(r);
     }

@@ -130,7 +130,7 @@ private:
     Section(csv::sLabels);
     std::vector<const TLabelRecord*> sorted;
     for (const auto& [id, l] : labels)
-      if (l.Kind < lkNone && !l.Label.empty())
+      if (IsLabelKind(l.Kind) && !l.Label.empty())
         sorted.push_back(&l);
     std::stable_sort(
         sorted.begin(), sorted.end(), [](const TLabelRecord* a, const TLabelRecord* b) {
@@ -162,6 +162,21 @@ private:
       w.Field(csv::kEconomyCodes[u.economy]);
       w.Field(u.currency);
       w.Field(v.Comments);
+      const TVehicleTanks tanks = TanksOf(v);
+      w.Field(csv::kEnergyCodes[tanks.energy]);
+      if (tanks.second) {
+        w.Field(csv::kEnergyCodes[tanks.second->energy]);
+        w.Field(csv::kVolumeCodes[tanks.second->quantity]);
+        w.Field(csv::kEconomyCodes[tanks.second->economy]);
+      } else {
+        w.Field(QString());
+        w.Field(QString());
+        w.Field(QString());
+      }
+      if (tanks.batteryKWh > 0)
+        w.Number(tanks.batteryKWh);
+      else
+        w.Field(QString());
       w.End();
     }
   }
@@ -189,6 +204,13 @@ private:
       w.Whole(r.Partial ? 1 : 0);
       w.Whole(r.Missed ? 1 : 0);
       w.Field(r.Comments);
+      w.Whole(r.Tank == 2 ? 2 : 1);
+      w.Field(Label(r.GradeIntID));
+      for (double charge : {r.ChargeBefore, r.ChargeAfter})
+        if (charge >= 0)
+          w.Number(charge);
+        else
+          w.Field(QString());
       w.End();
     }
   }

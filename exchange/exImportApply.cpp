@@ -212,6 +212,11 @@ private:
     r.Partial = f.partial ? 1 : 0;
     r.Missed = f.missed ? 1 : 0;
     r.Comments = f.notes.toStdString();
+    r.Tank = f.tank == 2 ? 2 : 1;
+    if (f.extra >= 0) {
+      r.ChargeBefore = set.fuelExtras[size_t(f.extra)].chargeBefore;
+      r.ChargeAfter = set.fuelExtras[size_t(f.extra)].chargeAfter;
+    }
     return r;
   }
 
@@ -227,6 +232,12 @@ private:
         unitsFrom.push_back(from);
       }
       unitsTo.push_back(to);
+      // A second tank keeps its own quantity unit: the file's, where the file gives one, goes
+      // into the target's.
+      const TVehicleTanks target = v.target >= 0 ? TanksOfVehicle(t, v.target) : TanksOf(v.record);
+      const TVehicleTanks given = v.unitsGiven ? TanksOf(v.record) : target;
+      tank2From.push_back(given.UnitsOf(2).volume);
+      tank2To.push_back(target.UnitsOf(2).volume);
     }
   }
 
@@ -234,7 +245,9 @@ private:
     return ConvertDistance(value, unitsFrom[size_t(vehicle)].distance,
                            unitsTo[size_t(vehicle)].distance);
   }
-  double Volume(int vehicle, double value) const {
+  double Volume(int vehicle, int tank, double value) const {
+    if (tank == 2)
+      return ConvertVolume(value, tank2From[size_t(vehicle)], tank2To[size_t(vehicle)]);
     return ConvertVolume(value, unitsFrom[size_t(vehicle)].volume, unitsTo[size_t(vehicle)].volume);
   }
 
@@ -245,7 +258,7 @@ private:
       TPreparedFuel p{&r};
       p.date = r.date.moment.day;
       p.thisOdom = Distance(r.vehicle, r.odometer);
-      p.gallons = Volume(r.vehicle, r.volume);
+      p.gallons = Volume(r.vehicle, r.tank, r.volume);
       if (r.distance)
         p.distance = Distance(r.vehicle, *r.distance);
       // The reading before is checked as the file gives it; where the import works it out, it
@@ -341,20 +354,20 @@ private:
 
   int32_t LabelId(TLabelKind kind, const QString& text) {
     // The same text on many rows (a station) is looked up once.
-    if (kind < lkNone) {
+    if (IsLabelKind(kind)) {
       const auto seen = labelsByText[kind].constFind(text);
       if (seen != labelsByText[kind].constEnd())
         return *seen;
     }
     const int32_t id = FindOrAddLabel(kind, text);
-    if (kind < lkNone)
+    if (IsLabelKind(kind))
       labelsByText[kind].insert(text, id);
     return id;
   }
 
   int32_t FindOrAddLabel(TLabelKind kind, const QString& text) {
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty() || kind >= lkNone)
+    if (trimmed.isEmpty() || !IsLabelKind(kind))
       return -1;
     const auto key = std::make_pair(int(kind), TText<50>(trimmed).ToQString().toLower());
     const auto found = labels.find(key);
@@ -540,6 +553,8 @@ private:
         continue;
       }
       r.StationIntID = LabelId(lkStation, p.row->station);
+      if (p.row->extra >= 0)
+        r.GradeIntID = LabelId(lkFuelGrade, set.fuelExtras[size_t(p.row->extra)].grade);
       Store(r);
       if (p.unusual)
         counts.unusual.push_back({p.row->file, p.row->line, Unusual(p.unusual)});
@@ -551,13 +566,15 @@ private:
     RechainStoredFuel();
   }
 
-  // A stored fill-up that an imported one now comes before goes on from its reading, in the same
-  // transaction: the distance driven is counted once.
+  // A stored fill-up that an imported one of its tank now comes before goes on from its reading, in
+  // the same transaction: the distance driven is counted once. The other tank's fill-ups keep
+  // theirs, which is the distance driven on that tank.
   void RechainStoredFuel() {
     for (const auto& [vehicle, imported] : written) {
       const auto found = storedFuel.find(vehicle);
       if (found == storedFuel.end())
         continue;
+      const TVehicleTanks tanks = TanksOfVehicle(t, vehicle);
       std::vector<std::pair<TFuelRecord, bool>> places; // and whether it was imported
       for (const TFuelRecord& r : found->second)
         places.emplace_back(r, false);
@@ -566,12 +583,16 @@ private:
       std::stable_sort(places.begin(), places.end(), [](const auto& a, const auto& b) {
         return HappenedBefore(a.first, b.first);
       });
-      for (size_t i = 1; i < places.size(); ++i) {
-        const auto& [previous, previousImported] = places[i - 1];
-        TFuelRecord& r = places[i].first;
-        if (places[i].second || !previousImported || r.LastOdom >= previous.ThisOdom)
+      const std::pair<TFuelRecord, bool>* last[2] = {nullptr, nullptr}; // of each tank
+      for (auto& place : places) {
+        const std::pair<TFuelRecord, bool>*& before = last[tanks.TankOf(place.first) - 1];
+        const std::pair<TFuelRecord, bool>* previous = before;
+        before = &place;
+        TFuelRecord& r = place.first;
+        if (!previous || place.second || !previous->second ||
+            r.LastOdom >= previous->first.ThisOdom)
           continue;
-        r.LastOdom = previous.ThisOdom;
+        r.LastOdom = previous->first.ThisOdom;
         if (!o.dryRun)
           t.Write(r);
       }
@@ -697,12 +718,14 @@ private:
   const TImportOptions& o;
   IImportProgress* progress;
   std::vector<TUnits> unitsFrom, unitsTo;
+  std::vector<TVolumeUnit> tank2From, tank2To;
   std::vector<TPreparedFuel> fuel;
   std::map<int32_t, std::vector<TFuelRecord>> storedFuel; // per vehicle, in the order they happened
   std::map<int32_t, std::vector<TFuelRecord>> written;    // imported, per vehicle
   std::vector<int32_t> vehicleIds;
   std::map<std::pair<int, QString>, int32_t> labels;
-  std::array<QHash<QString, int32_t>, lkNone> labelsByText; // by the text as the file gives it
+  std::array<QHash<QString, int32_t>, LabelKindEnd>
+      labelsByText; // by the text as the file gives it
   TImportCounts counts;
   int done = 0, total = 1;
   int32_t nextDryId = -2;

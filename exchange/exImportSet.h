@@ -52,6 +52,16 @@ struct TImportFuel {
   QString notes;
   bool partial = false;
   bool missed = false;
+  uint8_t tank = 1;   // the vehicle's tank it filled, 1 or 2
+  int32_t extra = -1; // where it gives a grade or a charge: its index in TImportSet::fuelExtras
+};
+
+// What only some fill-ups give, kept apart so that the many rows of an import stay small.
+struct TImportFuelExtra {
+  QString grade; // the fuel grade's label text
+  // The battery's charge in percent before and after an electric charge; negative: not given.
+  double chargeBefore = -1;
+  double chargeAfter = -1;
 };
 
 struct TImportService {
@@ -123,6 +133,7 @@ struct TImportSet {
   std::vector<TImportFile> files;
   std::vector<TImportVehicle> vehicles;
   std::vector<TImportFuel> fuel;
+  std::vector<TImportFuelExtra> fuelExtras;
   std::vector<TImportService> service;
   std::vector<TImportInsurance> insurance;
   std::vector<TImportPurchase> purchases;

@@ -189,9 +189,9 @@ private:
 
   void ReadLabel(TSectionColumns& c, const TCsvRowView& row) {
     const QString kind = Text(row, c, col::kKind).trimmed();
-    for (int k = 0; k < lkNone; ++k)
-      if (kind.compare(QString::fromLatin1(LabelKindCaption(TLabelKind(k))), Qt::CaseInsensitive) ==
-          0) {
+    for (int k = 0; k < LabelKindEnd; ++k)
+      if (IsLabelKind(k) && kind.compare(QString::fromLatin1(LabelKindCaption(TLabelKind(k))),
+                                         Qt::CaseInsensitive) == 0) {
         set.labels.push_back({TLabelKind(k), Text(row, c, col::kLabel)});
         return;
       }
@@ -246,9 +246,68 @@ private:
     u.economy = TEconomyUnit(economy);
     u.currency = Text(row, c, col::kCurrency).trimmed().toUpper();
     SetUnits(r, u);
+    if (!ReadTanks(c, row, r))
+      return;
     v.unitsGiven = true;
     vehicles[key] = int(set.vehicles.size());
     set.vehicles.push_back(v);
+  }
+
+  // The energies of the tanks and the battery; a file of before the tanks gives none of them and
+  // its vehicle is one petrol tank.
+  bool ReadTanks(TSectionColumns& c, const TCsvRowView& row, TVehicleRecord& r) {
+    const auto code = [&](const QStringList& codes, const char* name) {
+      return codes.indexOf(Text(row, c, name).trimmed().toLower());
+    };
+    const QString energy = Text(row, c, col::kEnergy).trimmed();
+    if (!energy.isEmpty()) {
+      r.Energy = int32_t(code(csv::kEnergyCodes, col::kEnergy));
+      if (r.Energy < 0 || !Allows(TEnergy(r.Energy), TVolumeUnit(r.VolUnit)) ||
+          !Allows(TEnergy(r.Energy), TEconomyUnit(r.EconUnit))) {
+        Problem(row, QStringLiteral("the energy is not given as the layout writes it"));
+        return false;
+      }
+    } else if (!Allows(enPetrol, TVolumeUnit(r.VolUnit)) ||
+               !Allows(enPetrol, TEconomyUnit(r.EconUnit))) {
+      Problem(row, QStringLiteral("the energy is not given as the layout writes it"));
+      return false;
+    }
+    if (!Text(row, c, col::kTank2Energy).trimmed().isEmpty()) {
+      const auto second = code(csv::kEnergyCodes, col::kTank2Energy);
+      const auto quantity = code(csv::kVolumeCodes, col::kTank2Unit);
+      const auto economy = code(csv::kEconomyCodes, col::kTank2EconomyUnit);
+      if (second < 0 || quantity < 0 || economy < 0 ||
+          !Allows(TEnergy(second), TVolumeUnit(quantity)) ||
+          !Allows(TEnergy(second), TEconomyUnit(economy))) {
+        Problem(row, QStringLiteral("the second tank is not given as the layout writes it"));
+        return false;
+      }
+      r.Tank2 = 1;
+      r.Tank2Energy = int32_t(second);
+      r.Tank2VolUnit = int32_t(quantity);
+      r.Tank2EconUnit = int32_t(economy);
+    }
+    if (!Figure(row, c, col::kBattery, r.BatteryKWh))
+      return false;
+    if (r.BatteryKWh < 0) {
+      Problem(row, QStringLiteral("the battery's capacity can not be negative"));
+      return false;
+    }
+    return true;
+  }
+
+  // A charge in percent, or nothing (-1) where the column is empty.
+  bool Charge(const TCsvRowView& row, TSectionColumns& c, const char* name, double& out) {
+    out = -1;
+    if (Text(row, c, name).trimmed().isEmpty())
+      return true;
+    if (!Figure(row, c, name, out))
+      return false;
+    if (out < 0 || out > 100) {
+      Problem(row, QStringLiteral("a charge of %1 is not a percentage").arg(out));
+      return false;
+    }
+    return true;
   }
 
   void ReadFuel(TSectionColumns& c, const TCsvRowView& row) {
@@ -268,6 +327,21 @@ private:
     f.partial = ParseYesNo(Text(row, c, col::kPartial)).value_or(false);
     f.missed = ParseYesNo(Text(row, c, col::kMissed)).value_or(false);
     f.notes = Text(row, c, col::kComments);
+    const QString tank = Text(row, c, col::kTank).trimmed();
+    if (!tank.isEmpty() && tank != QLatin1String("1") && tank != QLatin1String("2")) {
+      Problem(row, QStringLiteral("the tank \"%1\" is neither 1 nor 2").arg(tank));
+      return;
+    }
+    f.tank = tank == QLatin1String("2") ? 2 : 1;
+    TImportFuelExtra extra;
+    extra.grade = Shared(row, c, col::kGrade);
+    if (!Charge(row, c, col::kChargeBefore, extra.chargeBefore) ||
+        !Charge(row, c, col::kChargeAfter, extra.chargeAfter))
+      return;
+    if (!extra.grade.isEmpty() || extra.chargeBefore >= 0 || extra.chargeAfter >= 0) {
+      f.extra = int32_t(set.fuelExtras.size());
+      set.fuelExtras.push_back(extra);
+    }
     set.fuel.push_back(f);
   }
 

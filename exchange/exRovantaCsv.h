@@ -67,6 +67,15 @@ inline constexpr const char* kRepeatMonths = "Repeat Months";
 inline constexpr const char* kRepeatDistance = "Repeat Distance";
 inline constexpr const char* kLeadDays = "Lead Days";
 inline constexpr const char* kLeadDistance = "Lead Distance";
+inline constexpr const char* kEnergy = "Energy";
+inline constexpr const char* kTank2Energy = "Tank 2 Energy"; // empty: no second tank
+inline constexpr const char* kTank2Unit = "Tank 2 Unit";
+inline constexpr const char* kTank2EconomyUnit = "Tank 2 Economy Unit";
+inline constexpr const char* kBattery = "Battery kWh";
+inline constexpr const char* kTank = "Tank";
+inline constexpr const char* kGrade = "Grade";
+inline constexpr const char* kChargeBefore = "Charge Before";
+inline constexpr const char* kChargeAfter = "Charge After";
 } // namespace col
 
 // Each section's header, in the order the writer writes the fields of its rows.
@@ -85,10 +94,16 @@ inline constexpr std::array kVehicleColumns{col::kVehicle,
                                             col::kVolumeUnit,
                                             col::kEconomyUnit,
                                             col::kCurrency,
-                                            col::kComments};
+                                            col::kComments,
+                                            col::kEnergy,
+                                            col::kTank2Energy,
+                                            col::kTank2Unit,
+                                            col::kTank2EconomyUnit,
+                                            col::kBattery};
 inline constexpr std::array kFuelColumns{
-    col::kVehicle,  col::kDate, col::kOdometerLastFill, col::kOdometer, col::kStation,
-    col::kQuantity, col::kCost, col::kPartial,          col::kMissed,   col::kComments};
+    col::kVehicle,  col::kDate,  col::kOdometerLastFill, col::kOdometer,   col::kStation,
+    col::kQuantity, col::kCost,  col::kPartial,          col::kMissed,     col::kComments,
+    col::kTank,     col::kGrade, col::kChargeBefore,     col::kChargeAfter};
 inline constexpr std::array kServiceColumns{col::kVehicle,  col::kDate,    col::kInvoice,
                                             col::kOdometer, col::kStation, col::kTechnician,
                                             col::kItem,     col::kCost,    col::kComments};
@@ -133,12 +148,19 @@ inline constexpr TSectionLayout kSections[sSectionCount] = {{"Labels", kLabelCol
                                                             {"Accessories", kAccessoryColumns},
                                                             {"Reminders", kReminderColumns}};
 
-// The units as the vehicles section writes them, by their stored numbers (TDistanceUnit,
-// TVolumeUnit, TEconomyUnit); the reader takes them in any letter case.
+// The units and energies as the vehicles section writes them, by their stored numbers
+// (TDistanceUnit, TVolumeUnit, TEconomyUnit, TEnergy); the reader takes them in any letter case.
+// A file of before the tanks has no energy column: its vehicles are one petrol tank.
 inline const QStringList kDistanceCodes = {QStringLiteral("mi"), QStringLiteral("km")};
 inline const QStringList kVolumeCodes = {QStringLiteral("gal"), QStringLiteral("impgal"),
-                                         QStringLiteral("l")};
-inline const QStringList kEconomyCodes = {QStringLiteral("mpg"), QStringLiteral("mpgimp"),
-                                          QStringLiteral("l/100km"), QStringLiteral("km/l")};
+                                         QStringLiteral("l"), QStringLiteral("kg"),
+                                         QStringLiteral("kwh")};
+inline const QStringList kEconomyCodes = {
+    QStringLiteral("mpg"),       QStringLiteral("mpgimp"),   QStringLiteral("l/100km"),
+    QStringLiteral("km/l"),      QStringLiteral("kg/100km"), QStringLiteral("km/kg"),
+    QStringLiteral("kwh/100km"), QStringLiteral("km/kwh"),   QStringLiteral("mi/kwh")};
+inline const QStringList kEnergyCodes = {QStringLiteral("petrol"),   QStringLiteral("diesel"),
+                                         QStringLiteral("lpg"),      QStringLiteral("cng"),
+                                         QStringLiteral("hydrogen"), QStringLiteral("electricity")};
 
 } // namespace rovanta::csv

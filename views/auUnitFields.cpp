@@ -31,6 +31,19 @@ void SelectNumber(QComboBox* combo, int number) {
   combo->setCurrentIndex(index < 0 ? 0 : index);
 }
 
+// The volume and economy lists offer the units of liquid fuels. A vehicle whose first tank is of
+// gas or electricity (kilograms, kWh) has its units shown as one more entry while it is shown, so
+// that saving it keeps them; the next vehicle shown gets the lists as they were.
+constexpr int kListedVolumes = 3, kListedEconomies = 4;
+
+void SelectNumber(QComboBox* combo, int number, int listed, const QString& name) {
+  while (combo->count() > listed)
+    combo->removeItem(combo->count() - 1);
+  if (combo->findData(number) < 0 && !name.isEmpty())
+    combo->addItem(name, number);
+  SelectNumber(combo, number);
+}
+
 } // namespace
 
 TUnitFields TUnitFields::Create() {
@@ -53,8 +66,14 @@ TUnitFields TUnitFields::Create() {
 
 void TUnitFields::Show(const TUnits& units) const {
   SelectNumber(distance, units.distance);
-  SelectNumber(volume, units.volume);
-  SelectNumber(economy, units.economy);
+  SelectNumber(volume, units.volume, kListedVolumes,
+               units.volume >= kListedVolumes && units.volume <= vuKilowattHours
+                   ? VolumeUnitChoice(units.volume)
+                   : QString());
+  SelectNumber(economy, units.economy, kListedEconomies,
+               units.economy >= kListedEconomies && units.economy <= euMilesPerKWh
+                   ? EconomyUnitChoice(units.economy)
+                   : QString());
   const int listed = units.currency.isEmpty() ? 0 : currency->findText(units.currency);
   if (listed >= 0)
     currency->setCurrentIndex(listed);

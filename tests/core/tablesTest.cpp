@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <sqlite3.h>
+#include <tuple>
 
 namespace fs = std::filesystem;
 using rovanta::test::TDataFolder;
@@ -167,6 +168,69 @@ TEST(Upgrade, TablesOfTheVersionBeforeUnitsGainTheNewColumnsOnceAndKeepEveryRow)
   tables.LoadVehicle();
   EXPECT_EQ(tables.VehicleRec.DistUnit, 1);
   EXPECT_EQ(tables.VehicleRec.Currency, "EUR");
+}
+
+// The vehicles of the version before tanks are one petrol tank, and its fill-ups of tank 1 with no
+// grade and no charge given: in the rows the upgrade left empty, read one at a time or walked, as
+// in a folder only read and never brought up to date.
+TEST(Upgrade, TablesOfTheVersionBeforeTanksReadAsOnePetrolTankOfFillUpsWithoutGrade) {
+  TTempDir dir;
+  rovanta::test::ExpandTablesBeforeTanks(dir / "data");
+  const fs::path fuelFile = dir / "data" / "kxtbl102.FF2";
+  ASSERT_EQ(ColumnNames(fuelFile, "kxtbl102").back(), "PrevGallons");
+  ASSERT_EQ(ColumnNames(dir / "data" / "kxtbl108.FF2", "kxtbl108").back(), "Currency");
+  const auto expectDefaults = [](TfmTables& tables, const char* how) {
+    SCOPED_TRACE(how);
+    int vehicles = 0, fuel = 0;
+    for (const TVehicleRecord& v : tables.Rows(ixKey<TVehicleRecord>)) {
+      ++vehicles;
+      const TVehicleRecord fresh;
+      EXPECT_EQ(
+          std::tie(v.Energy, v.Tank2, v.Tank2Energy, v.Tank2VolUnit, v.Tank2EconUnit, v.BatteryKWh),
+          std::tie(fresh.Energy, fresh.Tank2, fresh.Tank2Energy, fresh.Tank2VolUnit,
+                   fresh.Tank2EconUnit, fresh.BatteryKWh));
+    }
+    for (const TFuelRecord& f : tables.Rows(ixKey<TFuelRecord>)) {
+      ++fuel;
+      EXPECT_GT(f.Gallons, 0);
+      EXPECT_EQ(f.Tank, 1);
+      EXPECT_EQ(f.GradeIntID, -1);
+      EXPECT_LT(f.ChargeBefore, 0);
+      EXPECT_LT(f.ChargeAfter, 0);
+    }
+    EXPECT_EQ(vehicles, 2);
+    EXPECT_EQ(fuel, 6);
+    ASSERT_TRUE(tables.FirstFuel());
+    tables.LoadFuel();
+    EXPECT_EQ(tables.FuelRec.Tank, 1);
+    EXPECT_EQ(tables.FuelRec.GradeIntID, -1);
+    EXPECT_LT(tables.FuelRec.ChargeBefore, 0);
+  };
+  {
+    TfmTables tables(dir.str());
+    tables.OpenTablesForReading((dir / "data").string());
+    expectDefaults(tables, "read only");
+  }
+  ASSERT_EQ(ColumnNames(fuelFile, "kxtbl102").back(), "PrevGallons");
+  TfmTables tables(dir.str());
+  ASSERT_TRUE(tables.OpenDatabase());
+  tables.SetTablesActive(true);
+  ASSERT_EQ(ColumnNames(fuelFile, "kxtbl102").back(), "ChargeAfter");
+  expectDefaults(tables, "brought up to date");
+  // The new fields are stored and read back, 0 % too.
+  ASSERT_TRUE(tables.FirstFuel());
+  tables.LoadFuel();
+  tables.FuelRec.Tank = 2;
+  tables.FuelRec.GradeIntID = 7;
+  tables.FuelRec.ChargeBefore = 0;
+  tables.FuelRec.ChargeAfter = 100;
+  int32_t id = tables.FuelRec.InternalID;
+  tables.SaveRecord(rkFuel, id);
+  const TFuelRecord saved = tables.FuelRec;
+  for (const TFuelRecord& f : tables.Rows(ixKey<TFuelRecord>))
+    if (f.InternalID == id) {
+      EXPECT_EQ(f, saved);
+    }
 }
 
 TEST(Upgrade, AFileThatCannotBeBroughtUpToDateStaysAsItWasAndIsNamed) {

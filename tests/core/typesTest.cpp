@@ -110,6 +110,11 @@ TEST(Kinds, CaptionsAndTables) {
   EXPECT_STREQ(LabelKindCaption(lkPurchasedFrom), "Purchased From");
   EXPECT_STREQ(LabelKindCaption(lkServiceItem), "Service Item");
   EXPECT_STREQ(LabelKindCaption(lkNone), "");
+  // The fuel grade came after the cleared label's number, which is no kind a label is chosen by.
+  EXPECT_STREQ(LabelKindCaption(lkFuelGrade), "Fuel Grade");
+  EXPECT_STREQ(LabelKindCaption(TLabelKind(LabelKindEnd)), "");
+  EXPECT_TRUE(IsLabelKind(lkModel) && IsLabelKind(lkServiceItem) && IsLabelKind(lkFuelGrade));
+  EXPECT_FALSE(IsLabelKind(lkNone) || IsLabelKind(LabelKindEnd) || IsLabelKind(-1));
   EXPECT_STREQ(TableName(rkVehicle), "kxtbl108");
   EXPECT_STREQ(TableName(rkAccessory), "kxtbl101");
   EXPECT_STREQ(TableName(TableListOrder.front()), "kxtbl104");

@@ -13,7 +13,9 @@
 
 #include <utility>
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 #include <memory>
 #include <optional>
 #include <string>
@@ -259,6 +261,131 @@ TEST(Units, ChoicesPerDistanceAndWordsNameEachUnit) {
   }
 }
 
+// Gas is counted in kilograms and electricity in kWh; only the distance converts. The figures are
+// worked out by hand: 100 miles are 160.9344 km, 250 km are 155.343 miles.
+TEST(Units, TheEconomyOfGasAndElectricityInEachDisplay) {
+  struct TCase {
+    const char* name;
+    TUnits units;
+    double distance, quantity;
+    std::optional<double> economy;
+  } const cases[] = {
+      {"kg/100 km", Units(duKilometres, vuKilograms, euKgPer100Km), 300, 12, 4.0},
+      {"km/kg", Units(duKilometres, vuKilograms, euKmPerKg), 300, 12, 25.0},
+      {"kg/100 km over miles", Units(duMiles, vuKilograms, euKgPer100Km), 100, 8, 800 / 160.9344},
+      {"kWh/100 km", Units(duKilometres, vuKilowattHours, euKWhPer100Km), 250, 40, 16.0},
+      {"km/kWh", Units(duKilometres, vuKilowattHours, euKmPerKWh), 250, 40, 6.25},
+      {"mi/kWh over kilometres", Units(duKilometres, vuKilowattHours, euMilesPerKWh), 250, 40,
+       250 / 1.609344 / 40},
+      {"mi/kWh", Units(duMiles, vuKilowattHours, euMilesPerKWh), 120, 40, 3.0},
+      {"km/kWh over miles", Units(duMiles, vuKilowattHours, euKmPerKWh), 100, 20, 8.04672},
+      // No figure rather than a wrong one: litres in kWh/100 km, kWh in L/100 km, kg in MPG.
+      {"litres shown per kWh", Units(duKilometres, vuLitres, euKWhPer100Km), 300, 20, none},
+      {"kWh shown per litre", Units(duKilometres, vuKilowattHours, euLitresPer100Km), 300, 20,
+       none},
+      {"kg shown as MPG", Units(duMiles, vuKilograms, euMilesPerUSGallon), 300, 10, none},
+      {"no energy", Units(duKilometres, vuKilowattHours, euKmPerKWh), 250, 0, none},
+      {"no distance per 100 km", Units(duKilometres, vuKilograms, euKgPer100Km), 0, 5, none},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<double> e = Economy(c.distance, c.quantity, c.units);
+    ASSERT_EQ(e.has_value(), c.economy.has_value());
+    if (e) {
+      EXPECT_NEAR(*e, *c.economy, 1e-9);
+    }
+  }
+  // Per 100 km, the smaller figure is the better one.
+  for (TEconomyUnit unit : {euLitresPer100Km, euKgPer100Km, euKWhPer100Km})
+    EXPECT_TRUE(LowerIsBetter(unit)) << unit;
+  for (TEconomyUnit unit : {euMilesPerUSGallon, euKmPerLitre, euKmPerKg, euKmPerKWh, euMilesPerKWh})
+    EXPECT_FALSE(LowerIsBetter(unit)) << unit;
+}
+
+// Each energy allows the units of its measure and no other, the usual one first; a volume converts
+// between its units only.
+TEST(Units, EachEnergyAllowsTheUnitsOfItsMeasure) {
+  struct TCase {
+    TEnergy energy;
+    const char* name;
+    std::vector<TVolumeUnit> quantities;
+    std::vector<TEconomyUnit> economies;
+  } const cases[] = {
+      {enPetrol,
+       "Petrol",
+       {vuLitres, vuUSGallons, vuImperialGallons},
+       {euLitresPer100Km, euMilesPerUSGallon, euMilesPerImperialGallon, euKmPerLitre}},
+      {enDiesel,
+       "Diesel",
+       {vuLitres, vuUSGallons, vuImperialGallons},
+       {euLitresPer100Km, euMilesPerUSGallon, euMilesPerImperialGallon, euKmPerLitre}},
+      {enLPG,
+       "LPG",
+       {vuLitres, vuUSGallons, vuImperialGallons},
+       {euLitresPer100Km, euMilesPerUSGallon, euMilesPerImperialGallon, euKmPerLitre}},
+      {enCNG, "CNG", {vuKilograms}, {euKgPer100Km, euKmPerKg}},
+      {enHydrogen, "Hydrogen", {vuKilograms}, {euKgPer100Km, euKmPerKg}},
+      {enElectricity, "Electricity", {vuKilowattHours}, {euKWhPer100Km, euKmPerKWh, euMilesPerKWh}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(EnergyName(c.energy), c.name);
+    const std::span<const TVolumeUnit> quantities = QuantityUnits(c.energy);
+    EXPECT_EQ(std::vector<TVolumeUnit>(quantities.begin(), quantities.end()), c.quantities);
+    const std::span<const TEconomyUnit> economies = EconomyUnits(c.energy);
+    EXPECT_EQ(std::vector<TEconomyUnit>(economies.begin(), economies.end()), c.economies);
+    for (int unit = vuUSGallons; unit <= vuKilowattHours; ++unit)
+      EXPECT_EQ(Allows(c.energy, TVolumeUnit(unit)),
+                std::find(c.quantities.begin(), c.quantities.end(), unit) != c.quantities.end())
+          << unit;
+    for (int unit = euMilesPerUSGallon; unit <= euMilesPerKWh; ++unit)
+      EXPECT_EQ(Allows(c.energy, TEconomyUnit(unit)),
+                std::find(c.economies.begin(), c.economies.end(), unit) != c.economies.end())
+          << unit;
+  }
+  EXPECT_EQ(EnergyName(TEnergy(17)), "Petrol");
+  EXPECT_DOUBLE_EQ(ConvertVolume(10, vuUSGallons, vuLitres), 37.85411784);
+  EXPECT_EQ(ConvertVolume(10, vuKilograms, vuLitres), 10);
+  EXPECT_EQ(ConvertVolume(10, vuLitres, vuKilowattHours), 10);
+}
+
+// The captions of the fuel window, report and charts follow the tank: "kg", "kWh".
+TEST(Units, NamesOfGasAndElectricTanks) {
+  struct TCase {
+    TUnits units;
+    const char* volume;
+    const char* singular;
+    const char* shortName;
+    const char* choice;
+    const char* economy;
+    const char* caption;
+    const char* economyChoice;
+    const char* words;
+  } const cases[] = {
+      {Units(duKilometres, vuKilograms, euKgPer100Km), "kg", "kg", "kg", "Kilograms", "kg/100 km",
+       "kg/100 km", "kg/100 km", "kilometres, kilograms"},
+      {Units(duKilometres, vuKilograms, euKmPerKg), "kg", "kg", "kg", "Kilograms", "km/kg", "km/kg",
+       "km/kg", "kilometres, kilograms"},
+      {Units(duKilometres, vuKilowattHours, euKWhPer100Km), "kWh", "kWh", "kWh", "Kilowatt-hours",
+       "kWh/100 km", "kWh/100 km", "kWh/100 km", "kilometres, kilowatt-hours"},
+      {Units(duKilometres, vuKilowattHours, euKmPerKWh), "kWh", "kWh", "kWh", "Kilowatt-hours",
+       "km/kWh", "km/kWh", "km/kWh", "kilometres, kilowatt-hours"},
+      {Units(duMiles, vuKilowattHours, euMilesPerKWh), "kWh", "kWh", "kWh", "Kilowatt-hours",
+       "mi/kWh", "Miles Per kWh", "Miles per kWh", "miles, kilowatt-hours"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.economy);
+    EXPECT_EQ(VolumeUnit(c.units), c.volume);
+    EXPECT_EQ(VolumeUnitSingular(c.units), c.singular);
+    EXPECT_EQ(VolumeUnitShort(c.units), c.shortName);
+    EXPECT_EQ(VolumeUnitChoice(c.units.volume), c.choice);
+    EXPECT_EQ(EconomyUnit(c.units), c.economy);
+    EXPECT_EQ(EconomyCaption(c.units), c.caption);
+    EXPECT_EQ(EconomyUnitChoice(c.units.economy), c.economyChoice);
+    EXPECT_EQ(UnitsInWords(c.units), c.words);
+  }
+}
+
 namespace {
 
 class ConvertTest : public ::testing::Test {
@@ -479,4 +606,112 @@ TEST_F(ConvertTest, AFailedConversionChangesNothing) {
   const TFigures after = Figures(vehicle);
   EXPECT_EQ(after.odom, before.odom);
   EXPECT_EQ(after.serviceOdom, before.serviceOdom);
+}
+
+// A vehicle stored before it had tanks is one petrol tank of its units; a fill-up of tank 2 counts
+// as tank 1's where the vehicle has none. What cannot be a tank's unit reads as its energy's
+// usual one.
+TEST(Tanks, AVehicleOfBeforeIsOnePetrolTankAndTwoTanksAreStoredAsGiven) {
+  TVehicleRecord v;
+  v.DistUnit = duKilometres;
+  v.VolUnit = vuLitres;
+  v.EconUnit = euKmPerLitre;
+  const TVehicleTanks one = TanksOf(v);
+  EXPECT_EQ(one.Count(), 1);
+  EXPECT_EQ(one.energy, enPetrol);
+  EXPECT_EQ(one.batteryKWh, 0);
+  EXPECT_EQ(one.UnitsOf(1), UnitsOf(v));
+  EXPECT_EQ(one.UnitsOf(2), UnitsOf(v));
+  TFuelRecord second;
+  second.Tank = 2;
+  EXPECT_EQ(TFuelRecord().Tank, 1);
+  EXPECT_EQ(one.TankOf(second), 1);
+
+  TVehicleTanks hybrid;
+  hybrid.units = Units(duMiles, vuUSGallons, euMilesPerUSGallon);
+  hybrid.units.currency = "USD";
+  hybrid.second = TTank{enElectricity, vuKilowattHours, euMilesPerKWh};
+  hybrid.batteryKWh = 17.7;
+  StoreTanks(v, hybrid);
+  EXPECT_EQ(TanksOf(v), hybrid);
+  EXPECT_EQ(TanksOf(v).TankOf(second), 2);
+  EXPECT_EQ(TanksOf(v).UnitsOf(2), (TUnits{duMiles, vuKilowattHours, euMilesPerKWh, "USD"}));
+  // Back to one tank: the second's numbers go with it.
+  hybrid.second.reset();
+  StoreTanks(v, hybrid);
+  EXPECT_EQ(v.Tank2, 0);
+  EXPECT_EQ(TanksOf(v), hybrid);
+
+  struct TCase {
+    const char* name;
+    int32_t energy, volume, economy;
+    TTank read;
+  } const cases[] = {
+      {"as stored", enCNG, vuKilograms, euKmPerKg, {enCNG, vuKilograms, euKmPerKg}},
+      {"litres of electricity",
+       enElectricity,
+       vuLitres,
+       euKmPerKWh,
+       {enElectricity, vuKilowattHours, euKmPerKWh}},
+      {"unknown units", enLPG, 17, 99, {enLPG, vuLitres, euLitresPer100Km}},
+      {"unknown energy",
+       42,
+       vuImperialGallons,
+       euMilesPerImperialGallon,
+       {enPetrol, vuImperialGallons, euMilesPerImperialGallon}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TVehicleRecord r;
+    r.Tank2 = 1;
+    r.Tank2Energy = c.energy;
+    r.Tank2VolUnit = c.volume;
+    r.Tank2EconUnit = c.economy;
+    r.BatteryKWh = -3;
+    const TVehicleTanks t = TanksOf(r);
+    ASSERT_TRUE(t.second);
+    EXPECT_EQ(*t.second, c.read);
+    EXPECT_EQ(t.batteryKWh, 0);
+  }
+  // Tank 1's units read as stored, kilograms and kWh too.
+  TVehicleRecord electric;
+  electric.Energy = enElectricity;
+  electric.VolUnit = vuKilowattHours;
+  electric.EconUnit = euMilesPerKWh;
+  EXPECT_EQ(TanksOf(electric).Tank(1), (TTank{enElectricity, vuKilowattHours, euMilesPerKWh}));
+}
+
+// Converting a vehicle's units converts tank 1's quantities only: the second tank has units of
+// its own. The readings of both tanks are on the one odometer and all convert.
+TEST_F(ConvertTest, AConversionLeavesTheSecondTanksQuantitiesAsTheyAre) {
+  const TFigures before = Figures(vehicle); // of the one petrol fill-up
+  TVehicleRecord v;
+  ASSERT_TRUE(tables->ReadVehicle(vehicle, v));
+  TVehicleTanks tanks = TanksOf(v);
+  tanks.second = TTank{enLPG, vuLitres, euLitresPer100Km};
+  StoreTanks(v, tanks);
+  tables->WriteVehicle(v);
+  TFuelRecord lpg;
+  lpg.VehicleIntID = vehicle;
+  lpg.Date = 150000;
+  lpg.LastOdom = 12301.7;
+  lpg.ThisOdom = 12500;
+  lpg.Gallons = 40;
+  lpg.Tank = 2;
+  tables->Write(lpg);
+
+  ConvertVehicleRecords(*tables, vehicle, TUnits(), Units(duKilometres, vuLitres, euKmPerLitre));
+  int seen = 0;
+  for (const TFuelRecord& f : tables->Rows(ixFuelVehicle, TKeyRange::Equal({IdKey(vehicle)}))) {
+    ++seen;
+    if (f.Tank == 2) {
+      EXPECT_EQ(f.Gallons, 40);
+      EXPECT_NEAR(f.ThisOdom, 12500 * KilometresPerMile, 1e-6);
+    } else {
+      EXPECT_NEAR(f.Gallons, before.volume * LitresPerUSGallon, 1e-9);
+    }
+  }
+  EXPECT_EQ(seen, 2);
+  ASSERT_TRUE(tables->ReadVehicle(vehicle, v));
+  EXPECT_EQ(TanksOf(v).second, tanks.second);
 }

@@ -17,6 +17,7 @@
 
 #include <QDate>
 #include <functional>
+#include <map>
 #include <memory>
 
 namespace {
@@ -486,8 +487,15 @@ TEST(ImportLayouts, EachLayoutsTrapsAreReadIntoTheExpectedRows) {
     EXPECT_EQ(counts.badRows, c.badRows) << DescribeProblems(set.problems).toStdString();
     const QByteArray csv = ExportRovantaCsv(*folder);
     auto text = [](const QStringList& lines) { return lines.join(u'|').toStdString(); };
-    EXPECT_EQ(text(Section(csv, "Vehicles")), text(c.vehicles));
-    EXPECT_EQ(text(Section(csv, "Fuel")), text(c.fuel));
+    // The layouts here give no tank, grade or charge: every vehicle is one petrol tank, every
+    // fill-up of tank 1 with no grade and no charge.
+    auto with = [](QStringList lines, const char* fields) {
+      for (QString& line : lines)
+        line += QString::fromLatin1(fields);
+      return lines;
+    };
+    EXPECT_EQ(text(Section(csv, "Vehicles")), text(with(c.vehicles, ",petrol,,,,")));
+    EXPECT_EQ(text(Section(csv, "Fuel")), text(with(c.fuel, ",1,,,")));
     EXPECT_EQ(text(Section(csv, "Service")), text(c.service));
     EXPECT_EQ(text(Section(csv, "Reminders")), text(c.reminders));
   }
@@ -643,3 +651,120 @@ TEST(ImportFile, AFileOfNoKnownLayoutIsRefusedNamingTheLayouts) {
 }
 
 } // namespace
+
+// A file of the layout before the tanks reads as one petrol tank of fill-ups of tank 1 with no
+// grade and no charge; a tank, energy, unit or charge the layout does not write is named.
+TEST(RovantaCsv, TanksGradesAndChargesReadWithTheirDefaultsAndWhatIsWrongIsNamed) {
+  TDataFolder folder;
+  Import(*folder, Read(kSmallRovanta, "mine.csv"));
+  for (const TVehicleRecord& v : folder->Rows(ixKey<TVehicleRecord>)) {
+    EXPECT_EQ(TanksOf(v).Count(), 1);
+    EXPECT_EQ(TanksOf(v).energy, enPetrol);
+  }
+  int fuel = 0;
+  for (const TFuelRecord& f : folder->Rows(ixKey<TFuelRecord>)) {
+    ++fuel;
+    EXPECT_EQ(f.Tank, 1);
+    EXPECT_EQ(f.GradeIntID, -1);
+    EXPECT_LT(f.ChargeBefore, 0);
+    EXPECT_LT(f.ChargeAfter, 0);
+  }
+  EXPECT_EQ(fuel, 4);
+
+  const QByteArray head = "#Rovanta CSV,1\n#Vehicles\n"
+                          "Vehicle,Name,Distance Unit,Volume Unit,Economy Unit,Energy,"
+                          "Tank 2 Energy,Tank 2 Unit,Tank 2 Economy Unit,Battery kWh\n";
+  const QByteArray fuelHead = "#Fuel\nVehicle,Date,Odometer,Quantity,Cost,Tank,Grade,"
+                              "Charge Before,Charge After\n";
+  const QByteArray hybrid = "1,Hybrid,km,l,l/100km,petrol,electricity,kwh,kwh/100km,13.8\n";
+  const struct {
+    const char* name;
+    QByteArray csv;
+    const char* problem;
+  } cases[] = {
+      {"an energy unknown", head + "1,Coal,km,l,l/100km,coal,,,,\n", "the energy is not given"},
+      {"litres of electricity", head + "1,EV,km,l,l/100km,electricity,,,,\n",
+       "the energy is not given"},
+      {"kg of petrol, no energy given",
+       "#Rovanta CSV,1\n#Vehicles\nVehicle,Name,Distance Unit,Volume Unit,Economy Unit\n"
+       "1,Gas,km,kg,km/kg\n",
+       "the energy is not given"},
+      {"a second tank without its units", head + "1,Bi,km,l,l/100km,petrol,lpg,,,\n",
+       "the second tank is not given"},
+      {"a second tank of another measure", head + "1,Bi,km,l,l/100km,petrol,cng,l,l/100km,\n",
+       "the second tank is not given"},
+      {"a negative battery", head + "1,EV,km,kwh,kwh/100km,electricity,,,,-2\n",
+       "the battery's capacity can not be negative"},
+      {"a third tank", head + hybrid + fuelHead + "1,2024-01-01,100,10,5,3,,,\n",
+       "the tank \"3\" is neither 1 nor 2"},
+      {"a charge above 100 %", head + hybrid + fuelHead + "1,2024-01-01,100,10,5,2,,20,120\n",
+       "a charge of 120 is not a percentage"},
+      {"a negative charge", head + hybrid + fuelHead + "1,2024-01-01,100,10,5,2,,-5,\n",
+       "a charge of -5 is not a percentage"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const TImportSet set = Read(c.csv, "tanks.csv");
+    ASSERT_EQ(set.problems.size(), 1u);
+    EXPECT_TRUE(set.problems[0].reason.contains(QString::fromUtf8(c.problem)))
+        << set.problems[0].reason.toStdString();
+  }
+  // The same rows written as the layout writes them are read as given.
+  const TImportSet good =
+      Read(head + hybrid + fuelHead + "1,2024-01-01,100,10,5,2,Home,0,100\n", "tanks.csv");
+  ASSERT_TRUE(good.problems.empty());
+  ASSERT_EQ(good.fuel.size(), 1u);
+  EXPECT_EQ(good.fuel[0].tank, 2);
+  ASSERT_EQ(good.fuel[0].extra, 0);
+  ASSERT_EQ(good.fuelExtras.size(), 1u);
+  EXPECT_EQ(good.fuelExtras[0].grade, "Home");
+  EXPECT_EQ(good.fuelExtras[0].chargeBefore, 0);
+  EXPECT_EQ(good.fuelExtras[0].chargeAfter, 100);
+  const TVehicleTanks tanks = TanksOf(good.vehicles.at(0).record);
+  ASSERT_TRUE(tanks.second);
+  EXPECT_EQ(*tanks.second, (TTank{enElectricity, vuKilowattHours, euKWhPer100Km}));
+  EXPECT_EQ(tanks.batteryKWh, 13.8);
+}
+
+// A fill-up imported before stored ones of a two-tank vehicle re-chains the next stored fill-up of
+// its own tank only: the other tank's distance is driven on that tank and stays as it was.
+TEST(RovantaCsv, AnImportedFillUpReChainsOnlyTheStoredFillUpsOfItsTank) {
+  TDataFolder folder;
+  TVehicleRecord v;
+  v.Name = "Bi-fuel";
+  TVehicleTanks tanks;
+  tanks.units = {duKilometres, vuLitres, euLitresPer100Km, "EUR"};
+  tanks.second = TTank{enLPG, vuLitres, euLitresPer100Km};
+  StoreTanks(v, tanks);
+  folder->Write(v);
+  const auto add = [&](int32_t day, double last, double reading, int tank) {
+    TFuelRecord f;
+    f.VehicleIntID = v.InternalID;
+    f.Date = QDateToDayNumber(QDate(2024, 1, day));
+    f.LastOdom = last;
+    f.ThisOdom = reading;
+    f.Gallons = 30;
+    f.Amount = 40;
+    f.Tank = tank;
+    folder->Write(f);
+    return f.InternalID;
+  };
+  add(1, 1000, 1000, 1);
+  add(2, 1000, 1000, 2);
+  const int32_t lpg = add(20, 1000, 1600, 2);
+  const int32_t petrol = add(25, 1000, 1800, 1);
+  const QByteArray csv = "#Rovanta CSV,1\n#Vehicles\n"
+                         "Vehicle,Name,Distance Unit,Volume Unit,Economy Unit,Currency,Energy,"
+                         "Tank 2 Energy,Tank 2 Unit,Tank 2 Economy Unit\n"
+                         "1,Bi-fuel,km,l,l/100km,EUR,petrol,lpg,l,l/100km\n"
+                         "#Fuel\nVehicle,Date,Odometer Last Fill,Odometer,Quantity,Cost,Tank\n"
+                         "1,2024-01-10,1000,1300,20,30,1\n";
+  TImportOptions options;
+  options.intoVehicle = v.InternalID;
+  EXPECT_EQ(Import(*folder, Read(csv), options).fuel, 1);
+  std::map<int32_t, double> last;
+  for (const TFuelRecord& f : FuelRows(*folder))
+    last[f.InternalID] = f.LastOdom;
+  EXPECT_EQ(last[lpg], 1000);
+  EXPECT_EQ(last[petrol], 1300);
+}

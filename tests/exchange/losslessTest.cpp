@@ -6,6 +6,7 @@
 #include "common/dataFolder.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
+#include "core/auUnits.h"
 #include "exchange/exExport.h"
 #include "exchange/exImport.h"
 #include "tools/sampleData.h"
@@ -144,6 +145,63 @@ int32_t AddTrickyVehicle(TfmTables& tables) {
   return v.InternalID;
 }
 
+// A plug-in hybrid: petrol in litres with its grades, and electricity in kWh with the battery's
+// charge before and after, given on some charges only; and a one-tank CNG car in kilograms.
+void AddTankVehicles(TfmTables& tables) {
+  TTablesTransaction transaction(tables);
+  TVehicleRecord v;
+  v.InternalID = -1;
+  v.Name = QStringLiteral("Plug-in");
+  TVehicleTanks tanks;
+  tanks.units = {duKilometres, vuLitres, euLitresPer100Km, "EUR"};
+  tanks.second = TTank{enElectricity, vuKilowattHours, euKWhPer100Km};
+  tanks.batteryKWh = 13.8;
+  StoreTanks(v, tanks);
+  tables.Write(v);
+  const int32_t e10 = AddLabel(tables, lkFuelGrade, "E10");
+  const int32_t super = AddLabel(tables, lkFuelGrade, "Super 95");
+  const struct {
+    int day, tank;
+    int32_t grade;
+    double last, reading, quantity, before, after;
+  } fuel[] = {{1, 1, e10, 0, 1000, 30, -1, -1},
+              {2, 2, -1, 1000, 1040, 8.25, 20, 80},
+              {3, 2, -1, 1040, 1075, 6.5, 0, 100},
+              {4, 1, super, 1040, 1400, 22.5, -1, -1},
+              {5, 2, -1, 1075, 1400, 9.125, 12.5, -1}};
+  for (const auto& f : fuel) {
+    TFuelRecord r;
+    r.InternalID = -1;
+    r.VehicleIntID = v.InternalID;
+    r.Date = QDateToDayNumber(QDate(2024, 5, f.day));
+    r.LastOdom = f.last;
+    r.ThisOdom = f.reading;
+    r.Gallons = f.quantity;
+    r.Amount = f.quantity * 0.4;
+    r.Tank = f.tank;
+    r.GradeIntID = f.grade;
+    r.ChargeBefore = f.before;
+    r.ChargeAfter = f.after;
+    tables.Write(r);
+  }
+  TVehicleRecord cng;
+  cng.InternalID = -1;
+  cng.Name = QStringLiteral("Methane");
+  TVehicleTanks gas;
+  gas.units = {duKilometres, vuKilograms, euKmPerKg, ""};
+  gas.energy = enCNG;
+  StoreTanks(cng, gas);
+  tables.Write(cng);
+  TFuelRecord r;
+  r.InternalID = -1;
+  r.VehicleIntID = cng.InternalID;
+  r.Date = QDateToDayNumber(QDate(2024, 5, 1));
+  r.ThisOdom = r.LastOdom = 500;
+  r.Gallons = 11.5;
+  tables.Write(r);
+  transaction.Commit();
+}
+
 TEST(Lossless, OurExportImportedIntoAnEmptyFolderGivesTheSameTables) {
   TSampleOptions sample;
   sample.vehicles = 3;
@@ -153,6 +211,7 @@ TEST(Lossless, OurExportImportedIntoAnEmptyFolderGivesTheSameTables) {
   sample.today = QDateToDayNumber(QDate(2024, 6, 30));
   TFolder source(sample);
   const int32_t round = AddTrickyVehicle(*source);
+  AddTankVehicles(*source);
   const QByteArray csv = ExportRovantaCsv(*source);
   EXPECT_FALSE(csv.contains("e+")) << "a figure was written with an exponent";
   EXPECT_FALSE(csv.contains("e-"));

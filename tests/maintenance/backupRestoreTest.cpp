@@ -667,32 +667,38 @@ TEST_F(BackupRestoreTest, SetWhoseTableFileIsNoSuchTableIsRefusedWhole) {
   EXPECT_EQ(ReadFileBytes(Data() / vehicles), vehicleBytes);
 }
 
-// A set made by the version before vehicles had units restores, and its tables gain the new
-// columns with every row kept.
-TEST_F(BackupRestoreTest, SetOfTheVersionBeforeUnitsRestoresAndIsBroughtUpToDate) {
-  const fs::path old = folder / "old";
-  fs::create_directories(old);
-  TCompLHA lha;
-  lha.ArchiveName = (SourceDir() / "tests/fixtures/upgrade/data-before-units.lzh").string();
-  lha.SetTargetPath(old.string());
-  lha.Expand();
-  std::vector<fs::path> files;
-  for (ff2::TTable* t : TTablesInternals::TableList(*fmTables))
-    files.push_back(old / (t->TableName() + ".FF2"));
-  MakeSet(files);
-  EXPECT_EQ(Restore(sets), QStringList{"Tables Restored!"});
-  ASSERT_TRUE(TablesOpen());
-  for (TRecordKind kind : TableListOrder) {
-    const ff2::TTableDef& def = TableDef(kind);
-    EXPECT_EQ(ff2::ReadTableFile((Data() / (def.name + ".FF2")).string(), def.name).columns.size(),
-              def.columns.size())
-        << def.name;
+// A set made by the version before vehicles had units, or before they had tanks, restores, and its
+// tables gain the new columns with every row kept.
+TEST_F(BackupRestoreTest, SetOfAnEarlierVersionRestoresAndIsBroughtUpToDate) {
+  for (const char* fixture : {"data-before-units.lzh", "data-before-tanks.lzh"}) {
+    SCOPED_TRACE(fixture);
+    const fs::path old = folder / "old" / fixture;
+    fs::create_directories(old);
+    TCompLHA lha;
+    lha.ArchiveName = (SourceDir() / "tests/fixtures/upgrade" / fixture).string();
+    lha.SetTargetPath(old.string());
+    lha.Expand();
+    std::vector<fs::path> files;
+    for (ff2::TTable* t : TTablesInternals::TableList(*fmTables))
+      files.push_back(old / (t->TableName() + ".FF2"));
+    MakeSet(files);
+    EXPECT_EQ(Restore(sets), QStringList{"Tables Restored!"});
+    ASSERT_TRUE(TablesOpen());
+    for (TRecordKind kind : TableListOrder) {
+      const ff2::TTableDef& def = TableDef(kind);
+      EXPECT_EQ(
+          ff2::ReadTableFile((Data() / (def.name + ".FF2")).string(), def.name).columns.size(),
+          def.columns.size())
+          << def.name;
+    }
+    EXPECT_EQ(fmTables->Count(rkVehicle), 2);
+    EXPECT_EQ(fmTables->Count(rkFuel), 6);
+    ASSERT_TRUE(fmTables->FirstFuel());
+    fmTables->LoadFuel();
+    EXPECT_EQ(fmTables->FuelRec.Partial, 0);
+    EXPECT_EQ(fmTables->FuelRec.Tank, 1);
+    EXPECT_EQ(fmTables->FuelRec.GradeIntID, -1);
   }
-  EXPECT_EQ(fmTables->Count(rkVehicle), 2);
-  EXPECT_EQ(fmTables->Count(rkFuel), 6);
-  ASSERT_TRUE(fmTables->FirstFuel());
-  fmTables->LoadFuel();
-  EXPECT_EQ(fmTables->FuelRec.Partial, 0);
 }
 
 // Each entry is expanded under a temporary name and takes its table's name only once it is whole:

@@ -710,3 +710,42 @@ TEST_F(VehicleWindow, PreferencesGiveNewVehiclesTheirUnitsAndANewInstallationThe
 }
 
 } // namespace
+
+// A vehicle whose tank is of gas, in kilograms, set where the window does not offer it (an
+// import): shown, it keeps its units when saved, and the next vehicle has the lists as before.
+TEST_F(VehicleWindow, AGasVehiclesUnitsAreShownAndKeptAndTheListsStayAsTheyWere) {
+  Start();
+  TVehicleRecord gas;
+  gas.Name = "A gas car";
+  gas.Make = make;
+  gas.Model = model;
+  gas.Year = year;
+  TVehicleTanks tanks;
+  tanks.units = {duKilometres, vuKilograms, euKmPerKg, "EUR"};
+  tanks.energy = enCNG;
+  tanks.second = TTank{enPetrol, vuLitres, euLitresPer100Km};
+  StoreTanks(gas, tanks);
+  const int32_t id = Store(rkVehicle, fmTables->VehicleRec, gas);
+  Store(rkVehicle, fmTables->VehicleRec, [&] {
+    TVehicleRecord petrol = gas;
+    petrol.Name = "B petrol car";
+    StoreTanks(petrol, TVehicleTanks());
+    return petrol;
+  }());
+  LoadVehicleList();
+  TfmVehicleInfo* w = OpenWindow();
+  ClickRow(w->rvAutos, 0);
+  EXPECT_EQ(ShownUnits(w), (QStringList{"Kilometres", "Kilograms", "km/kg", "EUR"}));
+  TypeInto(w->osmpLicenseNr, "CNG 1");
+  Click(w->btnSave);
+  ASSERT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
+  TVehicleRecord saved;
+  ASSERT_TRUE(fmTables->ReadVehicle(id, saved));
+  EXPECT_EQ(saved.LicenseNr, "CNG 1");
+  EXPECT_EQ(TanksOf(saved), tanks);
+  ClickRow(w->rvAutos, 1);
+  EXPECT_EQ(ShownUnits(w),
+            (QStringList{"Miles", "US Gallons", "Miles per US Gallon", "System currency"}));
+  EXPECT_EQ(w->cbVolUnit->count(), 3);
+  EXPECT_EQ(w->cbEconUnit->count(), 4);
+}
