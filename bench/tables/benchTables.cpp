@@ -135,7 +135,25 @@ public:
     r.Amount = sqlite3_column_double(s, 7);
     if (const unsigned char* text = sqlite3_column_text(s, 8))
       r.Comments = reinterpret_cast<const char*>(text);
+    // The columns added since the first version, which a table file of then lacks in its rows:
+    // an empty one reads as the record's default, as the access layer reads it.
+    r.Partial = Integer(s, 9, r.Partial);
+    r.Missed = Integer(s, 10, r.Missed);
+    r.PrevLastOdom = Real(s, 11, r.PrevLastOdom);
+    r.PrevThisOdom = Real(s, 12, r.PrevThisOdom);
+    r.PrevGallons = Real(s, 13, r.PrevGallons);
+    r.Tank = Integer(s, 14, r.Tank);
+    r.GradeIntID = Integer(s, 15, r.GradeIntID);
+    r.ChargeBefore = Real(s, 16, r.ChargeBefore);
+    r.ChargeAfter = Real(s, 17, r.ChargeAfter);
     return r;
+  }
+
+  static int32_t Integer(sqlite3_stmt* s, int column, int32_t empty) {
+    return sqlite3_column_type(s, column) == SQLITE_NULL ? empty : sqlite3_column_int(s, column);
+  }
+  static double Real(sqlite3_stmt* s, int column, double empty) {
+    return sqlite3_column_type(s, column) == SQLITE_NULL ? empty : sqlite3_column_double(s, column);
   }
 
 private:
@@ -143,9 +161,12 @@ private:
   std::map<std::string, sqlite3_stmt*> statements;
 };
 
-const std::string Columns = "SELECT \"InternalID\", \"VehicleIntID\", \"Date\", \"LastOdom\", "
-                            "\"ThisOdom\", \"StationIntID\", \"Gallons\", \"Amount\", \"Comments\" "
-                            "FROM \"Records\" ";
+const std::string Columns =
+    "SELECT \"InternalID\", \"VehicleIntID\", \"Date\", \"LastOdom\", "
+    "\"ThisOdom\", \"StationIntID\", \"Gallons\", \"Amount\", \"Comments\", "
+    "\"Partial\", \"Missed\", \"PrevLastOdom\", \"PrevThisOdom\", "
+    "\"PrevGallons\", \"Tank\", \"GradeIntID\", \"ChargeBefore\", "
+    "\"ChargeAfter\" FROM \"Records\" ";
 
 TRawFuel& Raw() {
   static TRawFuel raw;
