@@ -60,10 +60,9 @@ TFuelHistory TFuelHistory::Read(TfmTables& tables, int32_t vehicleId) {
 }
 
 TFuelHistory TFuelHistory::ReadFrom(TfmTables& tables, int32_t vehicleId, int32_t from) {
-  // Where the chain of each of two tanks starts afresh is not found walking back over both.
-  const TVehicleTanks tanks = TanksOfVehicle(tables, vehicleId);
-  if (IsNoDate(from) || from <= FirstDayNumber || tanks.Count() > 1)
+  if (IsNoDate(from) || from <= FirstDayNumber)
     return Read(tables, vehicleId);
+  const TVehicleTanks tanks = TanksOfVehicle(tables, vehicleId);
   const ff2::TKeyValue vehicle = IdKey(vehicleId);
   std::vector<TFuelRecord> fuel =
       tables.Rows(ixFuelVehicleDate,
@@ -72,18 +71,34 @@ TFuelHistory TFuelHistory::ReadFrom(TfmTables& tables, int32_t vehicleId, int32_
   // by id, the history by reading, so a date is put in order once all of it is read. The fresh
   // start is one of them (its own figures are not those of the whole history), and the fill-up
   // before it must be read too, which for the first of a date is the last of the date before.
+  // Each tank runs a chain of its own, so the walk goes back until each has started afresh.
   std::vector<TFuelRecord> date;
-  std::optional<TFuelRecord> later; // the first of the date read before this one, in order
+  // Per tank, the first of its fill-ups of the dates read before this one, in order.
+  std::optional<TFuelRecord> later[2];
+  bool fresh[2] = {false, tanks.Count() < 2};
   std::vector<std::vector<TFuelRecord>> dates;
   const auto endDate = [&]() {
     std::sort(date.begin(), date.end(), HappenedBefore);
-    bool fresh = later && ChainStartsAfresh(*later, &date.back());
-    for (size_t i = 1; i < date.size() && !fresh; ++i)
-      fresh = ChainStartsAfresh(date[i], &date[i - 1]);
-    later = date.front();
+    for (int tank = 0; tank < 2; ++tank) {
+      const TFuelRecord* previous = nullptr; // of this tank, in this date
+      const TFuelRecord* first = nullptr;
+      for (const TFuelRecord& r : date) {
+        if (tanks.TankOf(r) != tank + 1)
+          continue;
+        if (previous && ChainStartsAfresh(r, previous))
+          fresh[tank] = true;
+        if (!first)
+          first = &r;
+        previous = &r;
+      }
+      if (previous && later[tank] && ChainStartsAfresh(*later[tank], previous))
+        fresh[tank] = true;
+      if (first)
+        later[tank] = *first;
+    }
     dates.push_back(std::move(date));
     date.clear();
-    return fresh;
+    return fresh[0] && fresh[1];
   };
   tables.Walk(ixFuelVehicleDate,
               TKeyRange::Between({vehicle, DayKey(FirstDayNumber)}, {vehicle, DayKey(from - 1)}),
@@ -119,14 +134,49 @@ std::vector<const TFillUp*> TFuelHistory::InRange(int32_t from, int32_t to, int 
   return in;
 }
 
+namespace {
+
+// The odometer the fill-ups' own distances cover, each stretch of road counted once. A fill-up of
+// one tank may start from that tank's last fill (an import that knows the distance driven on each
+// tank keeps it so), and then its distance overlaps the other tank's fill-ups between; where each
+// starts from the latest reading over both tanks, as the fuel window fills it in, nothing overlaps
+// and this is their sum. A fill-up whose reading is not above its last fill covers nothing.
+double CoveredDistance(const std::vector<const TFillUp*>& fillUps) {
+  std::vector<std::pair<double, double>> spans;
+  spans.reserve(fillUps.size());
+  for (const TFillUp* f : fillUps)
+    if (f->fuel.ThisOdom > f->fuel.LastOdom)
+      spans.emplace_back(f->fuel.LastOdom, f->fuel.ThisOdom);
+  std::sort(spans.begin(), spans.end());
+  double covered = 0;
+  std::optional<std::pair<double, double>> open;
+  for (const auto& span : spans) {
+    if (open && span.first <= open->second) {
+      open->second = std::max(open->second, span.second);
+      continue;
+    }
+    if (open)
+      covered += open->second - open->first;
+    open = span;
+  }
+  if (open)
+    covered += open->second - open->first;
+  return covered;
+}
+
+} // namespace
+
 TFuelSums TFuelHistory::Sums(int32_t from, int32_t to, int tank) const {
   TFuelSums s;
   const bool oneUnit = tank != 0 || tanks.Count() == 1;
   const bool lower = LowerIsBetter(tanks.UnitsOf(tank).economy);
-  for (const TFillUp* fillUp : InRange(from, to, tank)) {
+  const std::vector<const TFillUp*> range = InRange(from, to, tank);
+  const bool overTanks = tank == 0 && tanks.Count() > 1;
+  for (const TFillUp* fillUp : range) {
     const TFillUp& f = *fillUp;
     ++s.fillUps;
-    s.distance += f.figures.distance;
+    if (!overTanks)
+      s.distance += f.figures.distance;
     s.cost += f.fuel.Amount;
     s.marked = s.marked || f.fuel.Partial != 0 || f.fuel.Missed != 0;
     if (!oneUnit)
@@ -142,6 +192,8 @@ TFuelSums TFuelHistory::Sums(int32_t from, int32_t to, int tank) const {
     if (!s.worst || (lower ? e > *s.worst->figures.economy : e < *s.worst->figures.economy))
       s.worst = f;
   }
+  if (overTanks)
+    s.distance = CoveredDistance(range);
   return s;
 }
 

@@ -229,6 +229,9 @@ TEST(TanksHistory, ReadWithTheVehiclesTanksAndRechainedWithinTheTank) {
   EXPECT_EQ(history.Tanks().Count(), 2);
   EXPECT_EQ(history.Find(fuel[2].InternalID)->figures.economy, 9.0);
   EXPECT_EQ(history.Find(fuel[3].InternalID)->figures.economy, 50 * 100 / 800.0);
+  // Each petrol fill-up starts from the last petrol fill, so it overlaps the LPG one: the vehicle
+  // covered 800 km, not 500 + 800.
+  EXPECT_EQ(history.Sums().distance, 800);
   // Read from a date on, a vehicle of two tanks has the figures of the whole history.
   const TFuelHistory from = TFuelHistory::ReadFrom(tables, v.InternalID, 150009);
   EXPECT_EQ(from.Find(fuel[3].InternalID)->figures.economy, 50 * 100 / 800.0);
@@ -251,4 +254,53 @@ TEST(TanksHistory, ReadWithTheVehiclesTanksAndRechainedWithinTheTank) {
   EXPECT_EQ(after.Find(petrol.InternalID)->figures.economy, 6.0);
   EXPECT_NEAR(*after.Sums(NoDate, NoDate, 1).AverageEconomy(after.Tanks().UnitsOf(1)),
               62 * 100 / 800.0, 1e-12);
+}
+
+// Read from a date on, each tank's chain goes back to where it last started afresh: here LPG's
+// partial fill-ups reach back well before the date, petrol's do not.
+TEST(TanksHistory, ReadFromADateGoesBackUntilEachTankStartsAfresh) {
+  TDataFolder folder;
+  TfmTables& tables = *folder;
+  TVehicleRecord v;
+  StoreTanks(v, Tanks(kMetric, enPetrol, TTank{enLPG, vuLitres, euLitresPer100Km}));
+  v.Name = "Bi-fuel";
+  tables.Write(v);
+  // Petrol full every 4th day; LPG every 4th day between them, partial from day 10 to day 38.
+  std::vector<TRow> rows;
+  double reading = 1000;
+  for (int day = 0; day < 60; day += 2) {
+    const int tank = day % 4 == 0 ? 1 : 2;
+    rows.push_back({day, tank, reading, reading + 100, tank == 1 ? 7.0 : 9.0, 10.0,
+                    tank == 2 && day >= 10 && day <= 38});
+    reading += 100;
+  }
+  std::vector<TFuelRecord> fuel = Records(rows);
+  for (TFuelRecord& f : fuel) {
+    f.InternalID = -1;
+    f.VehicleIntID = v.InternalID;
+    tables.Write(f);
+  }
+  const TFuelHistory whole = TFuelHistory::Read(tables, v.InternalID);
+  const int32_t from = 150030;
+  const TFuelHistory recent = TFuelHistory::ReadFrom(tables, v.InternalID, from);
+  EXPECT_LT(recent.FillUps().size(), whole.FillUps().size());
+  // The LPG fill-up of day 6 is the last full one before its partial run: it is read.
+  EXPECT_NE(recent.Find(fuel[3].InternalID), nullptr);
+  for (const TFillUp* f : whole.InRange(from, NoDate)) {
+    SCOPED_TRACE(f->fuel.Date - 150000);
+    const TFillUp* r = recent.Find(f->fuel.InternalID);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->figures.economy, f->figures.economy);
+    EXPECT_EQ(r->figures.stretchDistance, f->figures.stretchDistance);
+  }
+  for (int tank : {0, 1, 2}) {
+    const TFuelSums a = whole.Sums(from, NoDate, tank), b = recent.Sums(from, NoDate, tank);
+    EXPECT_EQ(a.distance, b.distance);
+    EXPECT_EQ(a.stretchVolume, b.stretchVolume);
+  }
+  // The LPG stretch closed on day 42 runs from the full fill-up of day 6: the 8 partial fill-ups
+  // and the full one, 9 L each.
+  const TFillUp* closing = whole.Find(fuel[21].InternalID);
+  ASSERT_TRUE(closing->figures.closesStretch);
+  EXPECT_EQ(closing->figures.stretchVolume, 9 * 9.0);
 }
