@@ -212,9 +212,9 @@ void ColourTankLine(QXYSeries* line, size_t tank, bool dashed) {
   line->setPen(pen);
 }
 
-// The first and the last day of the points of every line; points(line) gives a line's points.
+// The time axis of the points of every line (DateAxis); points(line) gives a line's points.
 template <class TPoints>
-std::pair<int32_t, int32_t> DaysOf(const std::vector<TTankLines>& lines, TPoints points) {
+QAbstractAxis* TimeAxis(QChart& chart, const std::vector<TTankLines>& lines, TPoints points) {
   std::optional<std::pair<int32_t, int32_t>> days;
   for (const TTankLines& line : lines) {
     const auto& p = points(line);
@@ -225,7 +225,7 @@ std::pair<int32_t, int32_t> DaysOf(const std::vector<TTankLines>& lines, TPoints
     days->first = std::min(days->first, p.front().date);
     days->second = std::max(days->second, p.back().date);
   }
-  return days.value_or(std::pair<int32_t, int32_t>{NoDate, NoDate});
+  return DateAxis(chart, days->first, days->second);
 }
 
 // The value axes of lines in their units: one for each unit, the first on the left and the
@@ -245,7 +245,19 @@ public:
       axes.back().axis->setGridLineVisible(false);
     return axes.back().axis;
   }
-  size_t Count() const { return axes.size(); }
+  // Lines of one of two tanks are on the axis: the tank's colour is noted for it.
+  void OfTank(QValueAxis* axis, size_t tank) { tankAxes.push_back({axis, kTankColours[tank]}); }
+  // Two tanks' lines: an axis that is one tank's alone has its title in the tank's colour, and a
+  // name cut short in the legend is told whole when pointed at.
+  void ShowTanks() {
+    if (tankAxes.empty())
+      return;
+    chart.legend()->setShowToolTips(true);
+    if (axes.size() < 2)
+      return;
+    for (const auto& [axis, colour] : tankAxes)
+      axis->setTitleBrush(colour);
+  }
   void Take(QValueAxis* axis, double value) {
     for (TAxis& a : axes)
       if (a.axis == axis) {
@@ -267,20 +279,8 @@ private:
   };
   QChart& chart;
   std::vector<TAxis> axes;
+  std::vector<std::pair<QValueAxis*, QColor>> tankAxes;
 };
-
-// Two tanks' lines: an axis that is one tank's alone has its title in the tank's colour, and a
-// name cut short in the legend is told whole when pointed at.
-void ShowTankAxes(QChart& chart, const TUnitAxes& axes,
-                  const std::vector<std::pair<QValueAxis*, QColor>>& tankAxes) {
-  if (tankAxes.empty())
-    return;
-  chart.legend()->setShowToolTips(true);
-  if (axes.Count() < 2)
-    return;
-  for (const auto& [axis, colour] : tankAxes)
-    axis->setTitleBrush(colour);
-}
 
 QLineSeries* Line(QChart& chart, const QString& name, const QList<QPointF>& points,
                   QAbstractAxis* x, QAbstractAxis* y) {
@@ -413,11 +413,9 @@ std::unique_ptr<QChart> MakeChart(TChartKind kind, const TStatistics& s, QString
   switch (kind) {
   case TChartKind::Economy: {
     const std::vector<TTankLines> tanks = TankLines(s);
-    const auto [first, last] = DaysOf(
-        tanks, [](const TTankLines& t) -> const auto& { return *t.economy; });
-    QAbstractAxis* x = DateAxis(*chart, first, last);
+    QAbstractAxis* x = TimeAxis(
+        *chart, tanks, [](const TTankLines& t) -> const auto& { return *t.economy; });
     TUnitAxes axes(*chart);
-    std::vector<std::pair<QValueAxis*, QColor>> tankAxes;
     for (size_t at = 0; at < tanks.size(); ++at) {
       const TTankLines& tank = tanks[at];
       if (tank.economy->empty())
@@ -464,10 +462,10 @@ std::unique_ptr<QChart> MakeChart(TChartKind kind, const TStatistics& s, QString
         // which two belong together.
         ColourTankLine(line, at, false);
         ColourTankLine(moved, at, true);
-        tankAxes.push_back({y, kTankColours[at]});
+        axes.OfTank(y, at);
       }
     }
-    ShowTankAxes(*chart, axes, tankAxes);
+    axes.ShowTanks();
     axes.Fit([](QValueAxis* y, double low, double high) {
       const double room = std::max((high - low) * 0.05, 0.5);
       y->setRange(std::max(0.0, low - room), high + room);
@@ -477,11 +475,9 @@ std::unique_ptr<QChart> MakeChart(TChartKind kind, const TStatistics& s, QString
   }
   case TChartKind::Price: {
     const std::vector<TTankLines> tanks = TankLines(s);
-    const auto [first, last] = DaysOf(
-        tanks, [](const TTankLines& t) -> const auto& { return *t.prices; });
-    QAbstractAxis* x = DateAxis(*chart, first, last);
+    QAbstractAxis* x = TimeAxis(
+        *chart, tanks, [](const TTankLines& t) -> const auto& { return *t.prices; });
     TUnitAxes axes(*chart);
-    std::vector<std::pair<QValueAxis*, QColor>> tankAxes;
     for (size_t at = 0; at < tanks.size(); ++at) {
       const TTankLines& tank = tanks[at];
       if (tank.prices->empty())
@@ -504,10 +500,10 @@ std::unique_ptr<QChart> MakeChart(TChartKind kind, const TStatistics& s, QString
       TipOnHover(line, money, byMonth ? &MonthOfMsecs : &DateOfMsecs);
       if (!tank.name.isEmpty()) {
         ColourTankLine(line, at, false);
-        tankAxes.push_back({y, kTankColours[at]});
+        axes.OfTank(y, at);
       }
     }
-    ShowTankAxes(*chart, axes, tankAxes);
+    axes.ShowTanks();
     axes.Fit([](QValueAxis* y, double, double high) { FitFromZero(y, high); });
     break;
   }

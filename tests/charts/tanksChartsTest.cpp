@@ -2,6 +2,7 @@
 // (the figures of the fuel history's own cases): each tank's figures and lines in its units, the
 // vehicle's distance and cost over both, and the chart window with its printout.
 #include "charts/auChartsWindow.h"
+#include "common/tankLogs.h"
 #include "core/auFormats.h"
 #include "core/auFuelHistory.h"
 #include "core/auLabelList.h"
@@ -34,65 +35,6 @@ namespace {
 constexpr std::nullopt_t none = std::nullopt;
 const int32_t kStart = Day(2024, 5, 1);
 
-struct TRow {
-  int day, tank;
-  double last, reading, quantity, cost;
-  bool partial = false;
-  double before = -1, after = -1; // the battery's charge in percent
-};
-
-TFuelRecord Fill(const TRow& r, int32_t id) {
-  TFuelRecord f;
-  f.InternalID = id;
-  f.Date = kStart + r.day;
-  f.LastOdom = r.last;
-  f.ThisOdom = r.reading;
-  f.Gallons = r.quantity;
-  f.Amount = r.cost;
-  f.Partial = r.partial ? 1 : 0;
-  f.Tank = r.tank;
-  f.ChargeBefore = r.before;
-  f.ChargeAfter = r.after;
-  return f;
-}
-
-std::vector<TFuelRecord> Records(const std::vector<TRow>& rows) {
-  std::vector<TFuelRecord> fuel;
-  for (const TRow& r : rows)
-    fuel.push_back(Fill(r, int32_t(fuel.size()) + 1));
-  return fuel;
-}
-
-TVehicleTanks Tanks(TUnits units, TEnergy energy, std::optional<TTank> second = none,
-                    double battery = 0) {
-  TVehicleTanks t;
-  t.units = units;
-  t.energy = energy;
-  t.second = second;
-  t.batteryKWh = battery;
-  return t;
-}
-
-const TUnits kMetric{duKilometres, vuLitres, euLitresPer100Km, "EUR"};
-const TUnits kElectric{duKilometres, vuKilowattHours, euKWhPer100Km, "EUR"};
-
-// LPG beside petrol, litres per 100 km each. LPG: 500 km on 45 L, then 400 km on 36 L. Petrol: a
-// partial 10 L after 100 km, then 100 km on 7 L: 200 km on 17 L. Every litre at 1.50 and 0.70.
-const std::vector<TRow> kLpgCar = {{0, 1, 1000, 1000, 40, 60},    {1, 2, 1000, 1000, 50, 35},
-                                   {5, 2, 1000, 1500, 45, 31.5},  {8, 1, 1500, 1600, 10, 15, true},
-                                   {10, 2, 1600, 2000, 36, 25.2}, {12, 1, 2000, 2100, 7, 10.5}};
-// A plug-in hybrid, petrol in litres and electricity in kWh (a 10 kWh battery, no percentages
-// given). Electric: 50 km on 9 kWh, then 80 km on 5 + 6 kWh. Petrol: 300 km on 18 L.
-const std::vector<TRow> kHybrid = {{0, 1, 2000, 2000, 30, 45}, {0, 2, 2000, 2000, 8, 2.4},
-                                   {1, 2, 2000, 2050, 9, 2.7}, {2, 2, 2050, 2090, 5, 1.5, true},
-                                   {3, 2, 2090, 2130, 6, 1.8}, {4, 1, 2130, 2430, 18, 27}};
-// A 50 kWh electric car charged at 0.30 a kWh: 200 km on 30, 25, 20 and 27 kWh from the charges'
-// percentages.
-const std::vector<TRow> kElectricCar = {
-    {0, 1, 10000, 10000, 20, 6},        {2, 1, 10000, 10200, 15, 4.5, true, 40, 70},
-    {4, 1, 10200, 10300, 5, 1.5, true}, {5, 1, 10300, 10400, 25, 7.5, true, 30, 80},
-    {7, 1, 10400, 10600, 30, 9},        {9, 1, 10600, 10800, 22, 6.6, false, -1, 90}};
-
 struct TPoint {
   int day;
   double economy;
@@ -118,7 +60,7 @@ struct TSeries {
 struct TTankCase {
   const char* name;
   TVehicleTanks tanks;
-  std::vector<TRow> rows;
+  std::vector<TTankRow> rows;
   std::vector<TTankWant> perTank; // empty for one tank: its figures are the vehicle's
   std::optional<TTankWant> one;
   double distance, cost;
@@ -171,9 +113,11 @@ std::ostream& operator<<(std::ostream& out, const TSeries& s) {
 }
 
 const TTankCase kCases[] = {
+    // LPG: 500 km on 45 L, then 400 km on 36 L. Petrol: a partial 10 L after 100 km, then 100 km
+    // on 7 L: 200 km on 17 L. Every litre of petrol at 1.50, of LPG at 0.70.
     {"LPG and petrol",
-     Tanks(kMetric, enPetrol, TTank{enLPG, vuLitres, euLitresPer100Km}),
-     kLpgCar,
+     kLpgAndPetrolTanks,
+     kLpgAndPetrol,
      {{"Petrol", 3, 57, 85.5, 8.5, 1.5, {{12, 8.5}}, 12, 12, 3},
       // Two stretches of 9.0: the first is named best and worst.
       {"LPG", 3, 131, 91.7, 9.0, 0.7, {{5, 9.0}, {10, 9.0}}, 5, 5, 3}},
@@ -186,9 +130,10 @@ const TTankCase kCases[] = {
       {"LPG (L/100 km)", 2},
       {"LPG Moving Average", 2}},
      {{"Petrol (€ per Litre)", 3}, {"LPG (€ per Litre)", 3}}},
+    // Electric: 50 km on 9 kWh, then 80 km on 5 + 6 kWh, at 0.30 a kWh. Petrol: 300 km on 18 L.
     {"plug-in hybrid",
-     Tanks(kMetric, enPetrol, TTank{enElectricity, vuKilowattHours, euKWhPer100Km}, 10),
-     kHybrid,
+     kPlugInHybridTanks,
+     kPlugInHybrid,
      {{"Petrol", 2, 48, 72, 6.0, 1.5, {{4, 6.0}}, 4, 4, 2},
       // Lower is better: 13.75 kWh/100 km is the best.
       {"Electricity", 4, 28, 8.4, 20 * 100 / 130.0, 0.3, {{1, 18.0}, {3, 13.75}}, 3, 1, 4}},
@@ -201,8 +146,9 @@ const TTankCase kCases[] = {
       {"Electricity (kWh/100 km)", 2, true},
       {"Electricity Moving Average", 2, true}},
      {{"Petrol (€ per Litre)", 2}, {"Electricity (€ per kWh)", 4, true}}},
+    // 200 km on 30, 25, 20 and 27 kWh from the charges' percentages, at 0.30 a kWh.
     {"electric car with partial charges and their percentages",
-     Tanks(kElectric, enElectricity, none, 50),
+     kElectricCarTanks,
      kElectricCar,
      {},
      TTankWant{"",
@@ -219,8 +165,9 @@ const TTankCase kCases[] = {
      35.1,
      {{"Economy", 4}, {"Moving Average", 4}},
      {{"Price per kWh", 6}}},
+    // The partial charges wait for the full one: 600 km on 75 kWh, then 200 km on 22 kWh.
     {"the same electric car without its capacity",
-     Tanks(kElectric, enElectricity),
+     Tanks(kElectricEuro, enElectricity),
      kElectricCar,
      {},
      TTankWant{"", 6, 117, 35.1, 97 * 100 / 800.0, 0.3, {{7, 12.5}, {9, 11.0}}, 9, 7, 6},
@@ -233,7 +180,7 @@ const TTankCase kCases[] = {
 TStatistics Compute(const TTankCase& c, int32_t from = NoDate, int32_t to = NoDate) {
   TVehicleRecords v;
   v.SetTanks(c.tanks);
-  v.fuel = Records(c.rows);
+  v.fuel = TankRecords(c.rows, kStart);
   return ComputeStatistics({v}, from, to, [](int32_t) { return QString(); });
 }
 
@@ -243,7 +190,7 @@ TEST(TanksStatistics, EachTanksFiguresAndLinesInItsUnitsTheVehiclesCostOverBoth)
   for (const TTankCase& c : kCases) {
     SCOPED_TRACE(c.name);
     const TStatistics s = Compute(c);
-    const TFuelHistory history(Records(c.rows), c.tanks);
+    const TFuelHistory history(TankRecords(c.rows, kStart), c.tanks);
     EXPECT_EQ(s.fillUps, int(c.rows.size()));
     EXPECT_NEAR(s.distance, c.distance, 1e-9);
     EXPECT_NEAR(s.fuelCost, c.cost, 1e-9);
@@ -395,10 +342,10 @@ TEST(TanksStatistics, TanksAreNamedByTheirEnergyAndByNumberWhereBothHoldTheSame)
     QString first, second;
   };
   const TCase cases[] = {
-      {Tanks(kMetric, enPetrol, TTank{enCNG, vuKilograms, euKgPer100Km}), "Petrol", "CNG"},
-      {Tanks(kMetric, enDiesel, TTank{enDiesel, vuLitres, euLitresPer100Km}), "Diesel Tank 1",
+      {Tanks(kMetricEuro, enPetrol, TTank{enCNG, vuKilograms, euKgPer100Km}), "Petrol", "CNG"},
+      {Tanks(kMetricEuro, enDiesel, TTank{enDiesel, vuLitres, euLitresPer100Km}), "Diesel Tank 1",
        "Diesel Tank 2"},
-      {Tanks(kElectric, enElectricity), "Electricity", "Electricity"},
+      {Tanks(kElectricEuro, enElectricity), "Electricity", "Electricity"},
   };
   for (const TCase& c : cases) {
     EXPECT_EQ(TankName(c.tanks, 1), c.first);
@@ -422,7 +369,7 @@ protected:
   void SetUp() override {
     LastVehicleID = -1;
     TReportDataFixture::SetUp();
-    hybrid = AddVehicleWith(kCases[1].tanks, "Hybrid", kHybrid);
+    hybrid = AddVehicleWith(kCases[1].tanks, "Hybrid", kPlugInHybrid);
     electric = AddVehicleWith(kCases[2].tanks, "Electric", kElectricCar);
     LoadLists();
   }
@@ -432,14 +379,14 @@ protected:
   }
 
   int32_t AddVehicleWith(const TVehicleTanks& tanks, const std::string& name,
-                         const std::vector<TRow>& rows) {
+                         const std::vector<TTankRow>& rows) {
     TVehicleRecord v = Vehicle(name, "2022", "Kia", "Niro");
     StoreTanks(v, tanks);
     const int32_t id = Save(v);
-    for (const TRow& r : rows) {
-      TFuelRecord& f = tables->FuelRec;
-      f = Fill(r, -1);
-      f.VehicleIntID = id;
+    for (const TFuelRecord& f : TankRecords(rows, kStart)) {
+      tables->FuelRec = f;
+      tables->FuelRec.InternalID = -1;
+      tables->FuelRec.VehicleIntID = id;
       int32_t saved = -1;
       tables->SaveRecord(rkFuel, saved);
     }
