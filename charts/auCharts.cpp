@@ -28,6 +28,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <limits>
+#include <optional>
 
 namespace {
 
@@ -172,13 +174,113 @@ std::vector<TPricePoint> PricesByMonth(const std::vector<TPricePoint>& points) {
   return months;
 }
 
-QValueAxis* ValueAxis(QChart& chart, const QString& title) {
+QValueAxis* ValueAxis(QChart& chart, const QString& title, Qt::Alignment side = Qt::AlignLeft) {
   auto* axis = new QValueAxis;
   axis->setTitleText(title);
   axis->setLabelFormat(QStringLiteral("%.2f"));
-  chart.addAxis(axis, Qt::AlignLeft);
+  chart.addAxis(axis, side);
   return axis;
 }
+
+// The points of one tank's lines: the vehicle's one tank, or each of two, named by the tank.
+struct TTankLines {
+  QString name; // empty for a vehicle of one tank
+  TUnits units;
+  const std::vector<TEconomyPoint>* economy;
+  const std::vector<TPricePoint>* prices;
+};
+
+std::vector<TTankLines> TankLines(const TStatistics& s) {
+  if (s.tanks.empty())
+    return {{QString(), s.units, &s.economy, &s.prices}};
+  std::vector<TTankLines> lines;
+  for (const TTankStatistics& t : s.tanks)
+    lines.push_back({t.name, t.units, &t.economy, &t.prices});
+  return lines;
+}
+
+// The colours of two tanks' lines, the same in every chart: the first two of the charts' theme.
+const QColor kTankColours[] = {QColor(0x20, 0x9f, 0xdf), QColor(0x99, 0xca, 0x53)};
+
+// A line of one of two tanks in the tank's colour, dashed for its moving average; where each
+// tank has an axis of its own, the axis's title in that colour says which lines it measures.
+void ColourTankLine(QXYSeries* line, size_t tank, bool dashed) {
+  QPen pen = line->pen();
+  pen.setColor(kTankColours[tank]);
+  if (dashed)
+    pen.setStyle(Qt::DashLine);
+  line->setPen(pen);
+}
+
+// The time axis of the points of every line (DateAxis); points(line) gives a line's points.
+template <class TPoints>
+QAbstractAxis* TimeAxis(QChart& chart, const std::vector<TTankLines>& lines, TPoints points) {
+  std::optional<std::pair<int32_t, int32_t>> days;
+  for (const TTankLines& line : lines) {
+    const auto& p = points(line);
+    if (p.empty())
+      continue;
+    if (!days)
+      days = {p.front().date, p.back().date};
+    days->first = std::min(days->first, p.front().date);
+    days->second = std::max(days->second, p.back().date);
+  }
+  return DateAxis(chart, days->first, days->second);
+}
+
+// The value axes of lines in their units: one for each unit, the first on the left and the
+// second on the right, so that lines of the same unit share one. Each keeps the range of what it
+// shows.
+class TUnitAxes {
+public:
+  explicit TUnitAxes(QChart& chart) : chart(chart) {}
+  // The axis of the unit, made with the title given the first time the unit is asked for.
+  QValueAxis* Of(int unit, const QString& title) {
+    for (TAxis& a : axes)
+      if (a.unit == unit)
+        return a.axis;
+    axes.push_back({unit, ValueAxis(chart, title, axes.empty() ? Qt::AlignLeft : Qt::AlignRight)});
+    // The grid is the first axis's: a second set of lines at other heights would only blur it.
+    if (axes.size() > 1)
+      axes.back().axis->setGridLineVisible(false);
+    return axes.back().axis;
+  }
+  // Lines of one of two tanks are on the axis: the tank's colour is noted for it.
+  void OfTank(QValueAxis* axis, size_t tank) { tankAxes.push_back({axis, kTankColours[tank]}); }
+  // Two tanks' lines: an axis that is one tank's alone has its title in the tank's colour, and a
+  // name cut short in the legend is told whole when pointed at.
+  void ShowTanks() {
+    if (tankAxes.empty())
+      return;
+    chart.legend()->setShowToolTips(true);
+    if (axes.size() < 2)
+      return;
+    for (const auto& [axis, colour] : tankAxes)
+      axis->setTitleBrush(colour);
+  }
+  void Take(QValueAxis* axis, double value) {
+    for (TAxis& a : axes)
+      if (a.axis == axis) {
+        a.low = std::min(a.low, value);
+        a.high = std::max(a.high, value);
+      }
+  }
+  template <class TFit> void Fit(TFit fit) {
+    for (TAxis& a : axes)
+      fit(a.axis, a.low, a.high);
+  }
+
+private:
+  struct TAxis {
+    int unit;
+    QValueAxis* axis;
+    double low = std::numeric_limits<double>::max();
+    double high = std::numeric_limits<double>::lowest();
+  };
+  QChart& chart;
+  std::vector<TAxis> axes;
+  std::vector<std::pair<QValueAxis*, QColor>> tankAxes;
+};
 
 QLineSeries* Line(QChart& chart, const QString& name, const QList<QPointF>& points,
                   QAbstractAxis* x, QAbstractAxis* y) {
@@ -233,9 +335,12 @@ void FitFromZero(QValueAxis* axis, double highest) {
 size_t PointCount(TChartKind kind, const TStatistics& s) {
   switch (kind) {
   case TChartKind::Economy:
-    return s.economy.size();
-  case TChartKind::Price:
-    return s.prices.size();
+  case TChartKind::Price: {
+    size_t count = 0;
+    for (const TTankLines& tank : TankLines(s))
+      count += kind == TChartKind::Economy ? tank.economy->size() : tank.prices->size();
+    return count;
+  }
   case TChartKind::Cost:
     return s.Empty() ? 0 : s.months.size();
   case TChartKind::Distance:
@@ -307,53 +412,99 @@ std::unique_ptr<QChart> MakeChart(TChartKind kind, const TStatistics& s, QString
 
   switch (kind) {
   case TChartKind::Economy: {
-    const bool byMonth = s.economy.size() > kPointsByDay;
-    const std::vector<TEconomyPoint> shown = byMonth ? EconomyByMonth(s.economy, u) : s.economy;
-    QList<QPointF> points, average;
-    const std::vector<double> moving = MovingAverage(shown, u);
-    double low = shown.front().economy, high = low;
-    for (size_t i = 0; i < shown.size(); ++i) {
-      const double x = DayToMsecs(shown[i].date);
-      points << QPointF(x, shown[i].economy);
-      average << QPointF(x, moving[i]);
-      low = std::min(low, shown[i].economy);
-      high = std::max(high, shown[i].economy);
+    const std::vector<TTankLines> tanks = TankLines(s);
+    QAbstractAxis* x = TimeAxis(
+        *chart, tanks, [](const TTankLines& t) -> const auto& { return *t.economy; });
+    TUnitAxes axes(*chart);
+    for (size_t at = 0; at < tanks.size(); ++at) {
+      const TTankLines& tank = tanks[at];
+      if (tank.economy->empty())
+        continue;
+      const TUnits& tu = tank.units;
+      const bool byMonth = tank.economy->size() > kPointsByDay;
+      const std::vector<TEconomyPoint> shown =
+          byMonth ? EconomyByMonth(*tank.economy, tu) : *tank.economy;
+      // The axis is as tall as the plot: a long caption ("Miles Per Imperial Gallon") gives way
+      // to the short name, so that it is never cut.
+      QString title = EconomyCaption(tu);
+      if (title.size() > 18)
+        title = EconomyUnit(tu);
+      if (LowerIsBetter(tu.economy))
+        title += QStringLiteral("<br>(lower is better)");
+      QValueAxis* y = axes.Of(tu.economy, title);
+      QList<QPointF> points, average;
+      const std::vector<double> moving = MovingAverage(shown, tu);
+      for (size_t i = 0; i < shown.size(); ++i) {
+        const double at = DayToMsecs(shown[i].date);
+        points << QPointF(at, shown[i].economy);
+        average << QPointF(at, moving[i]);
+        axes.Take(y, shown[i].economy);
+      }
+      const auto value = [tu](double v) {
+        return FormatFixed(v) + QLatin1Char(' ') + EconomyUnit(tu);
+      };
+      const auto when = byMonth ? &MonthOfMsecs : &DateOfMsecs;
+      const QString byMonthText = byMonth ? QStringLiteral(" by Month") : QString();
+      // Two tanks' lines are told apart by the tank and the unit they are in.
+      const QString name =
+          tank.name.isEmpty()
+              ? QStringLiteral("Economy") + byMonthText
+              : tank.name + QStringLiteral(" (") + EconomyUnit(tu) + QLatin1Char(')') + byMonthText;
+      QLineSeries* line = Line(*chart, name, points, x, y);
+      TipOnHover(line, value, when);
+      QLineSeries* moved = Line(*chart,
+                                tank.name.isEmpty() ? QStringLiteral("Moving Average")
+                                                    : tank.name + QStringLiteral(" Moving Average"),
+                                average, x, y);
+      TipOnHover(moved, value, when);
+      if (!tank.name.isEmpty()) {
+        // Each tank's average in its line's colour: four lines of as many colours would not say
+        // which two belong together.
+        ColourTankLine(line, at, false);
+        ColourTankLine(moved, at, true);
+        axes.OfTank(y, at);
+      }
     }
-    // The axis is as tall as the plot: a long caption ("Miles Per Imperial Gallon") gives way to
-    // the short name, so that it is never cut.
-    QString title = EconomyCaption(u);
-    if (title.size() > 18)
-      title = EconomyUnit(u);
-    if (LowerIsBetter(u.economy))
-      title += QStringLiteral("<br>(lower is better)");
-    QAbstractAxis* x = DateAxis(*chart, s.economy.front().date, s.economy.back().date);
-    QValueAxis* y = ValueAxis(*chart, title);
-    const auto value = [u](double v) { return FormatFixed(v) + QLatin1Char(' ') + EconomyUnit(u); };
-    const auto when = byMonth ? &MonthOfMsecs : &DateOfMsecs;
-    TipOnHover(Line(*chart,
-                    byMonth ? QStringLiteral("Economy by Month") : QStringLiteral("Economy"),
-                    points, x, y),
-               value, when);
-    TipOnHover(Line(*chart, QStringLiteral("Moving Average"), average, x, y), value, when);
-    const double room = std::max((high - low) * 0.05, 0.5);
-    y->setRange(std::max(0.0, low - room), high + room);
-    y->applyNiceNumbers();
+    axes.ShowTanks();
+    axes.Fit([](QValueAxis* y, double low, double high) {
+      const double room = std::max((high - low) * 0.05, 0.5);
+      y->setRange(std::max(0.0, low - room), high + room);
+      y->applyNiceNumbers();
+    });
     break;
   }
   case TChartKind::Price: {
-    const bool byMonth = s.prices.size() > kPointsByDay;
-    QList<QPointF> points;
-    double high = 0;
-    for (const TPricePoint& p : byMonth ? PricesByMonth(s.prices) : s.prices) {
-      points << QPointF(DayToMsecs(p.date), p.price);
-      high = std::max(high, p.price);
+    const std::vector<TTankLines> tanks = TankLines(s);
+    QAbstractAxis* x = TimeAxis(
+        *chart, tanks, [](const TTankLines& t) -> const auto& { return *t.prices; });
+    TUnitAxes axes(*chart);
+    for (size_t at = 0; at < tanks.size(); ++at) {
+      const TTankLines& tank = tanks[at];
+      if (tank.prices->empty())
+        continue;
+      const TUnits& tu = tank.units;
+      const bool byMonth = tank.prices->size() > kPointsByDay;
+      const QString perUnit = QStringLiteral("Price per ") + VolumeUnitSingular(tu);
+      QValueAxis* y = axes.Of(tu.volume, perUnit + currency);
+      QList<QPointF> points;
+      for (const TPricePoint& p : byMonth ? PricesByMonth(*tank.prices) : *tank.prices) {
+        points << QPointF(DayToMsecs(p.date), p.price);
+        axes.Take(y, p.price);
+      }
+      const QString name = tank.name.isEmpty() ? perUnit
+                                               : tank.name + QStringLiteral(" (") +
+                                                     CurrencySymbol(tu) + QStringLiteral(" per ") +
+                                                     VolumeUnitSingular(tu) + QLatin1Char(')');
+      QLineSeries* line =
+          Line(*chart, byMonth ? name + QStringLiteral(" by Month") : name, points, x, y);
+      TipOnHover(line, money, byMonth ? &MonthOfMsecs : &DateOfMsecs);
+      if (!tank.name.isEmpty()) {
+        ColourTankLine(line, at, false);
+        axes.OfTank(y, at);
+      }
     }
-    const QString name = QStringLiteral("Price per ") + VolumeUnitSingular(u);
-    QAbstractAxis* x = DateAxis(*chart, s.prices.front().date, s.prices.back().date);
-    QValueAxis* y = ValueAxis(*chart, name + currency);
-    TipOnHover(Line(*chart, byMonth ? name + QStringLiteral(" by Month") : name, points, x, y),
-               money, byMonth ? &MonthOfMsecs : &DateOfMsecs);
-    FitFromZero(y, high);
+    axes.ShowTanks();
+    axes.Fit([](QValueAxis* y, double, double high) { FitFromZero(y, high); });
     break;
   }
   case TChartKind::Cost:

@@ -31,6 +31,9 @@ bool ChartKindForAllVehicles(TChartKind kind);
 // is drawn as a dot, a single month or year as a bar. The series of each chart:
 //   Economy:          "Economy" (a point per complete stretch) and "Moving Average" (as many)
 //   Price:            "Price per <volume unit>" (a point per fill-up with fuel)
+// A vehicle of two tanks has these lines for each tank, named by it: "LPG (L/100 km)" and "LPG
+// Moving Average", "LPG ($ per Litre)". Tanks of one unit share the value axis; a second unit
+// has its own on the right. The other charts are the vehicle's over both tanks.
 // A line of more points than can be told apart is drawn by month ("Economy by Month": the economy
 // of the month's stretches together; "Price per <unit> by Month": the mean price). Its time axis
 // names a month at its start every few months, never the same month twice.

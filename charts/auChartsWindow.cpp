@@ -295,12 +295,28 @@ void TfmCharts::ShowStatistics() {
   tvStatistics->setRowCount(int(lines.size()));
   for (int i = 0; i < int(lines.size()); ++i) {
     tvStatistics->setItem(i, 0, Cell(lines[size_t(i)].first, Qt::AlignLeft));
+    // A tank's heading (its name, with no colon) stands out from the lines under it.
+    if (!lines[size_t(i)].first.endsWith(QLatin1Char(':'))) {
+      QFont bold = tvStatistics->font();
+      bold.setBold(true);
+      tvStatistics->item(i, 0)->setFont(bold);
+    }
     tvStatistics->setItem(
         i, 1, Cell(problem.isEmpty() ? lines[size_t(i)].second : QString(), Qt::AlignRight));
   }
   const std::vector<QStringList> table = YearTable(statistics);
-  tvYears->setColumnCount(int(table.front().size()));
-  tvYears->setHorizontalHeaderLabels(table.front());
+  // Each tank's columns are named by the tank over the unit, too long for a column in one line;
+  // the header is as tall as two lines then, and the other headings wrap where they need to.
+  QStringList headings = table.front();
+  for (QString& heading : headings)
+    for (const TTankStatistics& tank : statistics.tanks)
+      if (heading.startsWith(tank.name + QLatin1Char(' ')))
+        heading[tank.name.size()] = QLatin1Char('\n');
+  tvYears->horizontalHeader()->setDefaultAlignment(
+      statistics.tanks.empty() ? Qt::Alignment(Qt::AlignCenter)
+                               : Qt::AlignCenter | Qt::Alignment(int(Qt::TextWordWrap)));
+  tvYears->setColumnCount(int(headings.size()));
+  tvYears->setHorizontalHeaderLabels(headings);
   tvYears->setRowCount(int(table.size()) - 1);
   for (int row = 1; row < int(table.size()); ++row)
     for (int c = 0; c < int(table[size_t(row)].size()); ++c)

@@ -22,10 +22,34 @@ struct TMonthSums {
   std::map<int32_t, double> serviceByItem;
 };
 
-// A vehicle's units, fill-ups and service records.
+// A tank's figures while the fill-ups are gone through, with the sums of its complete stretches.
+struct TTankSums {
+  TTankStatistics figures;
+  double completeDistance = 0, completeVolume = 0;
+};
+
+// The figures that follow from a tank's sums and points once every fill-up is in.
+void Finish(TTankSums& sums) {
+  TTankStatistics& t = sums.figures;
+  t.averageEconomy = Economy(sums.completeDistance, sums.completeVolume, t.units);
+  t.pricePerVolume = Quotient(t.cost, t.volume);
+  std::stable_sort(t.economy.begin(), t.economy.end(),
+                   [](const TEconomyPoint& a, const TEconomyPoint& b) { return a.date < b.date; });
+  std::stable_sort(t.prices.begin(), t.prices.end(),
+                   [](const TPricePoint& a, const TPricePoint& b) { return a.date < b.date; });
+  const bool lower = LowerIsBetter(t.units.economy);
+  for (const TEconomyPoint& p : t.economy) {
+    if (!t.best || (lower ? p.economy < t.best->economy : p.economy > t.best->economy))
+      t.best = p;
+    if (!t.worst || (lower ? p.economy > t.worst->economy : p.economy < t.worst->economy))
+      t.worst = p;
+  }
+}
+
+// A vehicle's tanks, fill-ups and service records.
 TVehicleRecords ReadVehicle(TfmTables& tables, int32_t vehicle) {
   TVehicleRecords r;
-  r.units = UnitsOfVehicle(tables, vehicle);
+  r.SetTanks(TanksOfVehicle(tables, vehicle));
   const TKeyRange ofVehicle = TKeyRange::Equal({IdKey(vehicle)});
   r.fuel = tables.Rows(ixFuelVehicle, ofVehicle);
   r.service = tables.Rows(ixServiceVehicle, ofVehicle);
@@ -54,6 +78,29 @@ int32_t MonthOfDay(int32_t day) {
   return date.year() * 12 + date.month() - 1;
 }
 
+TVehicleTanks TVehicleRecords::Tanks() const {
+  TVehicleTanks t;
+  t.units = units;
+  t.energy = energy;
+  t.second = second;
+  t.batteryKWh = batteryKWh;
+  return t;
+}
+
+void TVehicleRecords::SetTanks(const TVehicleTanks& t) {
+  units = t.units;
+  energy = t.energy;
+  second = t.second;
+  batteryKWh = t.batteryKWh;
+}
+
+QString TankName(const TVehicleTanks& tanks, int tank) {
+  const TEnergy energy = tanks.Tank(tank).energy;
+  if (tanks.second && tanks.second->energy == tanks.energy)
+    return EnergyName(energy) + QStringLiteral(" Tank ") + QString::number(tank);
+  return EnergyName(energy);
+}
+
 TStatistics ComputeStatistics(std::vector<TVehicleRecords> vehicles, int32_t from, int32_t to,
                               const std::function<QString(int32_t)>& itemName) {
   TStatistics s;
@@ -64,38 +111,70 @@ TStatistics ComputeStatistics(std::vector<TVehicleRecords> vehicles, int32_t fro
       throw ERovanta("The vehicles keep their costs in different currencies; choose one vehicle.");
     if (!v.units.SameMeasures(s.units))
       s.sameMeasures = false;
+    // A second tank's fuel is of a unit of its own, which no other vehicle's fuel adds up with.
+    if (v.second && vehicles.size() > 1)
+      s.sameMeasures = false;
   }
+  const bool perTank = vehicles.size() == 1 && vehicles.front().second;
   // A record without a date belongs to no month or year and to no range: it is not counted.
   const auto counted = [&](int32_t day) {
     return !IsNoDate(day) && (IsNoDate(from) || day >= from) && (IsNoDate(to) || day <= to);
   };
 
+  // The economy and prices of the one tank (of every vehicle counted), or of each of two.
+  std::vector<TTankSums> tanks(perTank ? 2 : 1);
+  tanks.front().figures.units = s.units;
+  if (perTank) {
+    const TVehicleTanks t = vehicles.front().Tanks();
+    for (int tank : {1, 2}) {
+      TTankStatistics& f = tanks[size_t(tank - 1)].figures;
+      f.tank = tank;
+      f.name = TankName(t, tank);
+      f.units = t.UnitsOf(tank);
+    }
+  }
   std::map<int32_t, TMonthSums> months;
   std::map<int, TYearFigures> years;
   std::map<int32_t, double> itemCost;
-  double completeDistance = 0, completeVolume = 0;
   const auto year = [&](int32_t day) -> TYearFigures& {
     const int y = DayNumberToQDate(day).year();
     TYearFigures& f = years[y];
     f.year = y;
+    f.tanks.resize(perTank ? tanks.size() : 0);
     return f;
   };
 
   for (TVehicleRecords& v : vehicles) {
+    TVehicleTanks vehicleTanks = v.Tanks();
     // Economy in the one display of the statistics where the vehicles' measures agree.
-    const TFuelHistory history(std::move(v.fuel), s.sameMeasures ? s.units : v.units);
+    if (s.sameMeasures)
+      vehicleTanks.units = s.units;
+    const TFuelHistory history(std::move(v.fuel), vehicleTanks);
     const TFuelSums sums = history.Sums(from, to);
     s.fillUps += sums.fillUps;
     s.distance += sums.distance;
     s.fuelVolume += sums.volume;
     s.fuelCost += sums.cost;
-    completeDistance += sums.stretchDistance;
-    completeVolume += sums.stretchVolume;
+    if (perTank) {
+      for (TTankSums& tank : tanks) {
+        const TFuelSums of = history.Sums(from, to, tank.figures.tank);
+        tank.figures.fillUps = of.fillUps;
+        tank.figures.volume = of.volume;
+        tank.figures.cost = of.cost;
+        tank.completeDistance = of.stretchDistance;
+        tank.completeVolume = of.stretchVolume;
+      }
+    } else {
+      tanks.front().completeDistance += sums.stretchDistance;
+      tanks.front().completeVolume += sums.stretchVolume;
+    }
     for (const TFillUp* fillUp : history.InRange(from, to)) {
       const TFuelRecord& fuel = fillUp->fuel;
       const TFillEconomy& e = fillUp->figures;
+      const size_t at = perTank ? size_t(fillUp->tank - 1) : 0;
+      TTankStatistics& tank = tanks[at].figures;
       if (e.pricePerVolume && !IsNoDate(fuel.Date))
-        s.prices.push_back({fuel.Date, *e.pricePerVolume});
+        tank.prices.push_back({fuel.Date, *e.pricePerVolume});
       // A fill-up without a date belongs to no month and no year, and to no point of a chart.
       if (IsNoDate(fuel.Date))
         continue;
@@ -104,12 +183,13 @@ TStatistics ComputeStatistics(std::vector<TVehicleRecords> vehicles, int32_t fro
       m.fuelCost += fuel.Amount;
       TYearFigures& y = year(fuel.Date);
       y.distance += e.distance;
-      y.fuelVolume += fuel.Gallons;
       y.fuelCost += fuel.Amount;
+      TTankYear* tankYear = perTank ? &y.tanks[at] : nullptr;
+      (tankYear ? tankYear->volume : y.fuelVolume) += fuel.Gallons;
       if (e.closesStretch) {
-        s.economy.push_back({fuel.Date, *e.economy, e.stretchDistance, e.stretchVolume});
-        y.completeDistance += e.stretchDistance;
-        y.completeVolume += e.stretchVolume;
+        tank.economy.push_back({fuel.Date, *e.economy, e.stretchDistance, e.stretchVolume});
+        (tankYear ? tankYear->completeDistance : y.completeDistance) += e.stretchDistance;
+        (tankYear ? tankYear->completeVolume : y.completeVolume) += e.stretchVolume;
       }
     }
     for (const TServiceRecord& service : v.service) {
@@ -176,31 +256,33 @@ TStatistics ComputeStatistics(std::vector<TVehicleRecords> vehicles, int32_t fro
     if (s.sameMeasures) {
       f.economy = Economy(f.completeDistance, f.completeVolume, s.units);
       f.costPerDistance = Quotient(f.TotalCost(), f.distance);
+      for (size_t i = 0; i < f.tanks.size(); ++i)
+        f.tanks[i].economy =
+            Economy(f.tanks[i].completeDistance, f.tanks[i].completeVolume, tanks[i].figures.units);
     }
     s.years.push_back(f);
   }
 
   if (!s.sameMeasures) {
     // Distances and fuel of different units do not add up: only the money is summed.
-    s.economy.clear();
-    s.prices.clear();
     for (TMonthFigures& m : s.months)
       m.distance = 0;
     return s;
   }
-  s.averageEconomy = Economy(completeDistance, completeVolume, s.units);
   s.costPerDistance = Quotient(s.TotalCost(), s.distance);
-  std::stable_sort(s.economy.begin(), s.economy.end(),
-                   [](const TEconomyPoint& a, const TEconomyPoint& b) { return a.date < b.date; });
-  std::stable_sort(s.prices.begin(), s.prices.end(),
-                   [](const TPricePoint& a, const TPricePoint& b) { return a.date < b.date; });
-  const bool lower = LowerIsBetter(s.units.economy);
-  for (const TEconomyPoint& p : s.economy) {
-    if (!s.best || (lower ? p.economy < s.best->economy : p.economy > s.best->economy))
-      s.best = p;
-    if (!s.worst || (lower ? p.economy > s.worst->economy : p.economy < s.worst->economy))
-      s.worst = p;
+  for (TTankSums& tank : tanks)
+    Finish(tank);
+  if (perTank) {
+    for (TTankSums& tank : tanks)
+      s.tanks.push_back(std::move(tank.figures));
+    return s;
   }
+  TTankStatistics& one = tanks.front().figures;
+  s.averageEconomy = one.averageEconomy;
+  s.best = one.best;
+  s.worst = one.worst;
+  s.economy = std::move(one.economy);
+  s.prices = std::move(one.prices);
   return s;
 }
 
@@ -242,35 +324,80 @@ std::vector<std::pair<QString, QString>> StatisticsLines(const TStatistics& s) {
   const auto measure = [&](double value) -> std::optional<double> {
     return s.sameMeasures ? std::optional<double>(value) : std::nullopt;
   };
-  return {
+  // A vehicle of two tanks has the fuel and economy lines of each tank after its own lines, which
+  // are over both tanks.
+  const bool oneTank = s.tanks.empty();
+  std::vector<std::pair<QString, QString>> lines = {
       {QStringLiteral("Fill-Ups:"), QString::number(s.fillUps)},
       {QStringLiteral("Service Records:"), QString::number(s.services)},
-      {QStringLiteral("Distance:"), Fixed(measure(s.distance), DistanceUnitShort(u))},
-      {QStringLiteral("Fuel Bought:"), Fixed(measure(s.fuelVolume), VolumeUnitShort(u))},
-      {QStringLiteral("Fuel Cost:"), FormatMoney(s.fuelCost, u)},
-      {QStringLiteral("Service Cost:"), FormatMoney(s.serviceCost, u)},
-      {QStringLiteral("Total Cost:"), FormatMoney(s.TotalCost(), u)},
-      {QStringLiteral("Average Economy:"), Fixed(s.averageEconomy, EconomyUnit(u))},
-      {QStringLiteral("Cost per %1:").arg(DistanceUnitSingular(u)), Money(s.costPerDistance, u)},
-      {QStringLiteral("Cost per Month:"), Money(s.costPerMonth, u)},
-      {QStringLiteral("Best Economy:"), EconomyAt(s.best, u)},
-      {QStringLiteral("Worst Economy:"), EconomyAt(s.worst, u)},
-  };
+      {QStringLiteral("Distance:"), Fixed(measure(s.distance), DistanceUnitShort(u))}};
+  if (oneTank)
+    lines.push_back(
+        {QStringLiteral("Fuel Bought:"), Fixed(measure(s.fuelVolume), VolumeUnitShort(u))});
+  lines.push_back({QStringLiteral("Fuel Cost:"), FormatMoney(s.fuelCost, u)});
+  lines.push_back({QStringLiteral("Service Cost:"), FormatMoney(s.serviceCost, u)});
+  lines.push_back({QStringLiteral("Total Cost:"), FormatMoney(s.TotalCost(), u)});
+  if (oneTank)
+    lines.push_back({QStringLiteral("Average Economy:"), Fixed(s.averageEconomy, EconomyUnit(u))});
+  lines.push_back(
+      {QStringLiteral("Cost per %1:").arg(DistanceUnitSingular(u)), Money(s.costPerDistance, u)});
+  lines.push_back({QStringLiteral("Cost per Month:"), Money(s.costPerMonth, u)});
+  if (oneTank) {
+    lines.push_back({QStringLiteral("Best Economy:"), EconomyAt(s.best, u)});
+    lines.push_back({QStringLiteral("Worst Economy:"), EconomyAt(s.worst, u)});
+  }
+  // Each tank's lines under its name, labelled as those of a vehicle of one tank.
+  for (const TTankStatistics& t : s.tanks) {
+    const TUnits& tu = t.units;
+    lines.insert(
+        lines.end(),
+        {{t.name, QString()},
+         {QStringLiteral("Fill-Ups:"), QString::number(t.fillUps)},
+         {QStringLiteral("Fuel Bought:"), Fixed(t.volume, VolumeUnitShort(tu))},
+         {QStringLiteral("Fuel Cost:"), FormatMoney(t.cost, tu)},
+         {QStringLiteral("Average Economy:"), Fixed(t.averageEconomy, EconomyUnit(tu))},
+         {QStringLiteral("Price per %1:").arg(VolumeUnitSingular(tu)), Money(t.pricePerVolume, tu)},
+         {QStringLiteral("Best Economy:"), EconomyAt(t.best, tu)},
+         {QStringLiteral("Worst Economy:"), EconomyAt(t.worst, tu)}});
+  }
+  return lines;
 }
 
 std::vector<QStringList> YearTable(const TStatistics& s) {
   const TUnits& u = s.units;
+  // A vehicle of two tanks has each tank's volume and economy in a column of its own.
+  QStringList volumes, economies;
+  if (s.tanks.empty()) {
+    volumes << VolumeUnit(u);
+    economies << EconomyUnit(u);
+  }
+  for (const TTankStatistics& t : s.tanks) {
+    volumes << t.name + QLatin1Char(' ') + VolumeUnit(t.units);
+    economies << t.name + QLatin1Char(' ') + EconomyUnit(t.units);
+  }
   std::vector<QStringList> rows;
-  rows.push_back({QStringLiteral("Year"), DistanceUnit(u), VolumeUnit(u),
-                  QStringLiteral("Fuel Cost"), QStringLiteral("Service Cost"),
-                  QStringLiteral("Total Cost"), EconomyUnit(u),
-                  QStringLiteral("Cost/") + DistanceUnitSingular(u)});
+  rows.push_back(QStringList{QStringLiteral("Year"), DistanceUnit(u)}
+                 << volumes << QStringLiteral("Fuel Cost") << QStringLiteral("Service Cost")
+                 << QStringLiteral("Total Cost") << economies
+                 << QStringLiteral("Cost/") + DistanceUnitSingular(u));
+  const auto figure = [](const std::optional<double>& value) {
+    return value ? FormatFixed(*value) : QString();
+  };
   for (const TYearFigures& y : s.years) {
-    rows.push_back({QString::number(y.year), s.sameMeasures ? FormatFixed(y.distance) : QString(),
-                    s.sameMeasures ? FormatFixed(y.fuelVolume) : QString(),
-                    FormatMoney(y.fuelCost, u), FormatMoney(y.serviceCost, u),
-                    FormatMoney(y.TotalCost(), u), y.economy ? FormatFixed(*y.economy) : QString(),
-                    Money(y.costPerDistance, u)});
+    volumes.clear();
+    economies.clear();
+    if (s.tanks.empty()) {
+      volumes << (s.sameMeasures ? FormatFixed(y.fuelVolume) : QString());
+      economies << figure(y.economy);
+    }
+    for (const TTankYear& t : y.tanks) {
+      volumes << FormatFixed(t.volume);
+      economies << figure(t.economy);
+    }
+    rows.push_back(
+        QStringList{QString::number(y.year), s.sameMeasures ? FormatFixed(y.distance) : QString()}
+        << volumes << FormatMoney(y.fuelCost, u) << FormatMoney(y.serviceCost, u)
+        << FormatMoney(y.TotalCost(), u) << economies << Money(y.costPerDistance, u));
   }
   return rows;
 }

@@ -54,6 +54,14 @@ struct TMonthFigures {
   std::vector<double> serviceByItem;
 };
 
+// A year of one tank of a vehicle of two tanks, in the tank's units.
+struct TTankYear {
+  double volume = 0;
+  double completeDistance = 0; // of the tank's stretches closed in the year
+  double completeVolume = 0;
+  std::optional<double> economy;
+};
+
 struct TYearFigures {
   int year = 0;
   double distance = 0;
@@ -64,8 +72,30 @@ struct TYearFigures {
   double completeVolume = 0;
   std::optional<double> economy;
   std::optional<double> costPerDistance; // total cost over distance
+  // A vehicle of two tanks: each tank's year, in the order of TStatistics::tanks; the volume and
+  // economy above are then empty, as litres and kWh do not add up.
+  std::vector<TTankYear> tanks;
   double TotalCost() const { return fuelCost + serviceCost; }
 };
+
+// The figures of one tank of a vehicle of two, in the tank's units (TVehicleTanks::UnitsOf).
+struct TTankStatistics {
+  int tank = 1;
+  QString name; // as the statistics and the series name it: TankName
+  TUnits units;
+  int fillUps = 0;
+  double volume = 0;
+  double cost = 0;
+  std::optional<double> averageEconomy; // over the tank's complete stretches closed in the range
+  std::optional<double> pricePerVolume;
+  std::optional<TEconomyPoint> best, worst;
+  std::vector<TEconomyPoint> economy; // in date order
+  std::vector<TPricePoint> prices;
+};
+
+// A tank as the statistics and the charts name it: by its energy ("Petrol", "LPG"), and by its
+// number too where both tanks hold the same ("Diesel Tank 2").
+QString TankName(const TVehicleTanks& tanks, int tank);
 
 // The service items a chart shows apart: the five with the largest cost, the rest as "Other".
 struct TServiceItemShare {
@@ -76,7 +106,8 @@ struct TServiceItemShare {
 struct TStatistics {
   TUnits units;
   // Every vehicle counted keeps its distance and fuel in the same units: the distance, fuel and
-  // economy figures mean something. With vehicles of different units they stay empty.
+  // economy figures mean something. With vehicles of different units, or several vehicles of
+  // which one has two tanks, they stay empty.
   bool sameMeasures = true;
   bool allVehicles = false; // the figures of every vehicle together
   int fillUps = 0;
@@ -99,6 +130,10 @@ struct TStatistics {
   // included; the cost per month is over as many months.
   std::vector<TMonthFigures> months;
   std::vector<TYearFigures> years;
+  // One vehicle of two tanks: each tank's figures. The fill-ups, distance and cost above are the
+  // vehicle's over both; the fuel volume, economy and prices above, which have no one unit over
+  // two tanks, stay empty. Empty for a vehicle of one tank and for several vehicles together.
+  std::vector<TTankStatistics> tanks;
 
   bool Empty() const { return fillUps == 0 && services == 0; }
 };
@@ -112,8 +147,15 @@ TStatistics ComputeStatistics(TfmTables& tables, const TStatisticsChoice& choice
 // happened by the fuel history), its service records, and the service items' names by id.
 struct TVehicleRecords {
   TUnits units;
+  // The rest of the vehicle's tanks beside its units (TVehicleTanks).
+  TEnergy energy = enPetrol;
+  std::optional<TTank> second;
+  double batteryKWh = 0;
   std::vector<TFuelRecord> fuel;
   std::vector<TServiceRecord> service;
+
+  TVehicleTanks Tanks() const;
+  void SetTanks(const TVehicleTanks& tanks);
 };
 TStatistics ComputeStatistics(std::vector<TVehicleRecords> vehicles, int32_t from, int32_t to,
                               const std::function<QString(int32_t)>& itemName);
@@ -123,9 +165,12 @@ std::vector<double> MovingAverage(const std::vector<TEconomyPoint>& points, cons
                                   int window = 5);
 
 // The statistics as lines of text: label and value, in the vehicle's units and currency. The
-// lines a chart printout and `rovanta-report stats` show.
+// lines a chart printout and `rovanta-report stats` show. A vehicle of two tanks has the
+// vehicle's lines first, then each tank's: a heading of the tank's name without a value or colon
+// ("LPG"), and under it the fuel and economy lines of a vehicle of one tank.
 std::vector<std::pair<QString, QString>> StatisticsLines(const TStatistics& s);
-// The table per year: headings, then one row per year.
+// The table per year: headings, then one row per year; a vehicle of two tanks has a volume and
+// an economy column for each tank.
 std::vector<QStringList> YearTable(const TStatistics& s);
 // The whole text of `rovanta-report stats`: the lines, a blank line, the table per year.
 QString StatisticsText(const TStatistics& s, const QString& title);

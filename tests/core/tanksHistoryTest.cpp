@@ -2,6 +2,7 @@
 // its units, the vehicle's cost per distance over both, the latest reading over both, and partial
 // charges closing stretches from the battery's state. Every figure is worked out by hand.
 #include "common/dataFolder.h"
+#include "common/tankLogs.h"
 #include "core/auFuelHistory.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
@@ -12,18 +13,11 @@
 #include <optional>
 #include <vector>
 
-using rovanta::test::TDataFolder;
+using namespace rovanta::test;
 
 namespace {
 
 constexpr std::nullopt_t none = std::nullopt;
-
-struct TRow {
-  int day, tank;
-  double last, reading, quantity, cost;
-  bool partial = false;
-  double before = -1, after = -1; // the battery's charge in percent
-};
 
 struct TTankFigures {
   std::optional<double> average; // in the tank's economy unit
@@ -34,54 +28,12 @@ struct TTankFigures {
 struct TTankCase {
   const char* name;
   TVehicleTanks tanks;
-  std::vector<TRow> rows;                     // their ids are 1, 2, ... in this order
+  std::vector<TTankRow> rows;                 // their ids are 1, 2, ... in this order
   std::vector<std::optional<double>> economy; // per row, in the units of its tank
   TTankFigures tank1, tank2;
   double distance, cost; // the vehicle's, over both tanks
   int32_t latestId;      // the latest reading over both tanks
 };
-
-TVehicleTanks Tanks(TUnits units, TEnergy energy, std::optional<TTank> second = none,
-                    double battery = 0) {
-  TVehicleTanks t;
-  t.units = units;
-  t.energy = energy;
-  t.second = second;
-  t.batteryKWh = battery;
-  return t;
-}
-
-std::vector<TFuelRecord> Records(const std::vector<TRow>& rows) {
-  std::vector<TFuelRecord> fuel;
-  for (const TRow& r : rows) {
-    TFuelRecord f;
-    f.InternalID = int32_t(fuel.size()) + 1;
-    f.VehicleIntID = 1;
-    f.Date = 150000 + r.day;
-    f.LastOdom = r.last;
-    f.ThisOdom = r.reading;
-    f.Gallons = r.quantity;
-    f.Amount = r.cost;
-    f.Partial = r.partial ? 1 : 0;
-    f.Tank = r.tank;
-    f.ChargeBefore = r.before;
-    f.ChargeAfter = r.after;
-    fuel.push_back(f);
-  }
-  return fuel;
-}
-
-const TUnits kMetric{duKilometres, vuLitres, euLitresPer100Km, "EUR"};
-const TUnits kElectric{duKilometres, vuKilowattHours, euKWhPer100Km, "EUR"};
-
-// The electric car of the last cases: a 50 kWh battery, charged at 0.30 a kWh.
-const std::vector<TRow> kElectricCar = {
-    {0, 1, 10000, 10000, 20, 6}, // full: the battery at 100 %
-    {2, 1, 10000, 10200, 15, 4.5, true, 40, 70},
-    {4, 1, 10200, 10300, 5, 1.5, true}, // no state given: waits for the next
-    {5, 1, 10300, 10400, 25, 7.5, true, 30, 80},
-    {7, 1, 10400, 10600, 30, 9},                   // full, to 100 %
-    {9, 1, 10600, 10800, 22, 6.6, false, -1, 90}}; // full to the car's limit of 90 %
 
 } // namespace
 
@@ -92,13 +44,8 @@ TEST(TanksHistory, EachTanksChainInItsUnitsAndTheVehiclesCostOverBoth) {
       // LPG beside petrol, in litres per 100 km each. LPG: 500 km on 45 L, then 400 km on 36 L
       // (the 100 km between ran on petrol). Petrol: 100 km partial on 10 L and 100 km on 7 L.
       {"LPG and petrol",
-       Tanks(kMetric, enPetrol, TTank{enLPG, vuLitres, euLitresPer100Km}),
-       {{0, 1, 1000, 1000, 40, 60},
-        {1, 2, 1000, 1000, 50, 35},
-        {5, 2, 1000, 1500, 45, 31.5},
-        {8, 1, 1500, 1600, 10, 15, true},
-        {10, 2, 1600, 2000, 36, 25.2},
-        {12, 1, 2000, 2100, 7, 10.5}},
+       kLpgAndPetrolTanks,
+       kLpgAndPetrol,
        {none, none, 9.0, none, 9.0, 8.5},
        {8.5, 200, 85.5, 6},
        {9.0, 900, 91.7, 5},
@@ -108,13 +55,8 @@ TEST(TanksHistory, EachTanksChainInItsUnitsAndTheVehiclesCostOverBoth) {
       // A plug-in hybrid: petrol in litres, electricity in kWh. Electric: 50 km on 9 kWh, then a
       // partial charge and a full one, 80 km on 5 + 6 kWh. Petrol: 300 km on 18 L.
       {"plug-in hybrid",
-       Tanks(kMetric, enPetrol, TTank{enElectricity, vuKilowattHours, euKWhPer100Km}, 10),
-       {{0, 1, 2000, 2000, 30, 45},
-        {0, 2, 2000, 2000, 8, 2.4},
-        {1, 2, 2000, 2050, 9, 2.7},
-        {2, 2, 2050, 2090, 5, 1.5, true},
-        {3, 2, 2090, 2130, 6, 1.8},
-        {4, 1, 2130, 2430, 18, 27}},
+       kPlugInHybridTanks,
+       kPlugInHybrid,
        {none, none, 18.0, none, 13.75, 6.0},
        {6.0, 300, 72, 6},
        {20 * 100 / 130.0, 130, 8.4, 5},
@@ -126,7 +68,7 @@ TEST(TanksHistory, EachTanksChainInItsUnitsAndTheVehiclesCostOverBoth) {
       // 30 kWh of which 10 made up the 20 % charge 4 left short of full: 200 km on 20 kWh. The
       // full charge 6 stops at 90 %, 10 % short of the start: 200 km on 22 + 5 = 27 kWh.
       {"electric car with partial charges and their percentages",
-       Tanks(kElectric, enElectricity, none, 50),
+       kElectricCarTanks,
        kElectricCar,
        {none, 15.0, none, 12.5, 10.0, 13.5},
        {102 * 100 / 800.0, 800, 35.1, 6},
@@ -137,7 +79,7 @@ TEST(TanksHistory, EachTanksChainInItsUnitsAndTheVehiclesCostOverBoth) {
       // Without the battery's capacity the charges follow the rules of fuel: the partial ones wait
       // for the full charge 5, 600 km on 15 + 5 + 25 + 30 kWh; then 200 km on 22 kWh.
       {"the same electric car without its capacity",
-       Tanks(kElectric, enElectricity),
+       Tanks(kElectricEuro, enElectricity),
        kElectricCar,
        {none, none, none, none, 12.5, 11.0},
        {97 * 100 / 800.0, 800, 35.1, 6},
@@ -148,7 +90,7 @@ TEST(TanksHistory, EachTanksChainInItsUnitsAndTheVehiclesCostOverBoth) {
   };
   for (const TTankCase& c : cases) {
     SCOPED_TRACE(c.name);
-    const TFuelHistory history(Records(c.rows), c.tanks);
+    const TFuelHistory history(TankRecords(c.rows), c.tanks);
     ASSERT_EQ(history.FillUps().size(), c.rows.size());
     for (size_t i = 0; i < c.rows.size(); ++i) {
       const TFillUp* f = history.Find(int32_t(i) + 1);
@@ -194,14 +136,14 @@ TEST(TanksHistory, EachTanksChainInItsUnitsAndTheVehiclesCostOverBoth) {
 // A missed charge loses the battery's state as it loses the fuel waiting: the partial charge after
 // it closes nothing, and the next full charge starts afresh.
 TEST(TanksHistory, AMissedChargeLosesTheBatterysState) {
-  std::vector<TRow> rows = {{0, 1, 0, 0, 20, 6},
-                            {2, 1, 0, 200, 15, 4.5, true, 40, 70},
-                            {4, 1, 200, 400, 15, 4.5, true, 30, 60},
-                            {6, 1, 400, 600, 30, 9},
-                            {8, 1, 600, 800, 24, 7.2}};
-  std::vector<TFuelRecord> fuel = Records(rows);
+  std::vector<TTankRow> rows = {{0, 1, 0, 0, 20, 6},
+                                {2, 1, 0, 200, 15, 4.5, true, 40, 70},
+                                {4, 1, 200, 400, 15, 4.5, true, 30, 60},
+                                {6, 1, 400, 600, 30, 9},
+                                {8, 1, 600, 800, 24, 7.2}};
+  std::vector<TFuelRecord> fuel = TankRecords(rows);
   fuel[2].Missed = 1;
-  const TFuelHistory history(fuel, Tanks(kElectric, enElectricity, none, 50));
+  const TFuelHistory history(fuel, Tanks(kElectricEuro, enElectricity, none, 50));
   const std::vector<std::optional<double>> economy = {none, 15.0, none, none, 12.0};
   for (size_t i = 0; i < rows.size(); ++i)
     EXPECT_EQ(history.Find(int32_t(i) + 1)->figures.economy, economy[i]) << "row " << i + 1;
@@ -213,13 +155,13 @@ TEST(TanksHistory, ReadWithTheVehiclesTanksAndRechainedWithinTheTank) {
   TDataFolder folder;
   TfmTables& tables = *folder;
   TVehicleRecord v;
-  StoreTanks(v, Tanks(kMetric, enPetrol, TTank{enLPG, vuLitres, euLitresPer100Km}));
+  StoreTanks(v, Tanks(kMetricEuro, enPetrol, TTank{enLPG, vuLitres, euLitresPer100Km}));
   v.Name = "Bi-fuel";
   tables.Write(v);
-  std::vector<TFuelRecord> fuel = Records({{0, 1, 1000, 1000, 40, 60},
-                                           {1, 2, 1000, 1000, 50, 35},
-                                           {5, 2, 1000, 1500, 45, 31.5},
-                                           {9, 1, 1000, 1800, 50, 75}});
+  std::vector<TFuelRecord> fuel = TankRecords({{0, 1, 1000, 1000, 40, 60},
+                                               {1, 2, 1000, 1000, 50, 35},
+                                               {5, 2, 1000, 1500, 45, 31.5},
+                                               {9, 1, 1000, 1800, 50, 75}});
   for (TFuelRecord& f : fuel) {
     f.InternalID = -1;
     f.VehicleIntID = v.InternalID;
@@ -239,7 +181,7 @@ TEST(TanksHistory, ReadWithTheVehiclesTanksAndRechainedWithinTheTank) {
 
   // Petrol at 1200 on day 3: the LPG fill-up after it keeps its 1000, the petrol one goes on from
   // 1200.
-  TFuelRecord petrol = Records({{3, 1, 1000, 1200, 12, 18}})[0];
+  TFuelRecord petrol = TankRecords({{3, 1, 1000, 1200, 12, 18}})[0];
   petrol.InternalID = -1;
   petrol.VehicleIntID = v.InternalID;
   tables.Write(petrol);
