@@ -204,11 +204,11 @@ TEST(TanksHistory, ReadFromADateGoesBackUntilEachTankStartsAfresh) {
   TDataFolder folder;
   TfmTables& tables = *folder;
   TVehicleRecord v;
-  StoreTanks(v, Tanks(kMetric, enPetrol, TTank{enLPG, vuLitres, euLitresPer100Km}));
+  StoreTanks(v, Tanks(kMetricEuro, enPetrol, TTank{enLPG, vuLitres, euLitresPer100Km}));
   v.Name = "Bi-fuel";
   tables.Write(v);
   // Petrol full every 4th day; LPG every 4th day between them, partial from day 10 to day 38.
-  std::vector<TRow> rows;
+  std::vector<TTankRow> rows;
   double reading = 1000;
   for (int day = 0; day < 60; day += 2) {
     const int tank = day % 4 == 0 ? 1 : 2;
@@ -216,7 +216,7 @@ TEST(TanksHistory, ReadFromADateGoesBackUntilEachTankStartsAfresh) {
                     tank == 2 && day >= 10 && day <= 38});
     reading += 100;
   }
-  std::vector<TFuelRecord> fuel = Records(rows);
+  std::vector<TFuelRecord> fuel = TankRecords(rows);
   for (TFuelRecord& f : fuel) {
     f.InternalID = -1;
     f.VehicleIntID = v.InternalID;
