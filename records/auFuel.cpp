@@ -87,11 +87,13 @@ constexpr int kTankRow = 6;
 
 // The list's views: their columns for a vehicle of one tank, and with the tank of each row for a
 // vehicle of two. The view by quantity puts each tank's rows together, as litres and kWh do not
-// compare.
+// compare. The view by economy gives the distance's room to the figures, and where these carry
+// their units (litres beside kWh) the units tell the tank too.
 struct TFuelView {
   const char* name;
   const char* title;
   std::vector<int> oneTank, twoTanks;
+  std::vector<int> twoUnits; // for tanks of two quantity units, where other than twoTanks
 };
 const std::vector<TFuelView>& FuelViews() {
   using F = TfmFuel;
@@ -113,7 +115,8 @@ const std::vector<TFuelView>& FuelViews() {
       {"Economy_View",
        "Economy",
        {F::rvDate, F::rvDistance, F::rvGallons, F::rvEconomy},
-       {F::rvDate, F::rvTank, F::rvDistance, F::rvGallons, F::rvEconomy}},
+       {F::rvDate, F::rvTank, F::rvGallons, F::rvEconomy},
+       {F::rvDate, F::rvGallons, F::rvEconomy}},
       {"Cost_View",
        "Cost",
        {F::rvDate, F::rvCost, F::rvCostPerDistance, F::rvStation},
@@ -263,7 +266,7 @@ TfmFuel::TfmFuel(QWidget* parent)
     case rvStation:
       return LabelText(fuel->StationIntID);
     case rvTank:
-      return TankName(tanks.TankOf(*fuel));
+      return ListedTankName(tanks.TankOf(*fuel));
     default:
       return QString();
     }
@@ -327,6 +330,12 @@ int TfmFuel::PickedTank() const {
 
 QString TfmFuel::TankName(int tank) const {
   return QString::fromUtf8("%1 \u00B7 %2").arg(tank).arg(EnergyName(tanks.Tank(tank).energy));
+}
+
+QString TfmFuel::ListedTankName(int tank) const {
+  // The energy alone tells two tanks of other energies apart, in the room of a list's column.
+  return tanks.second && tanks.second->energy != tanks.energy ? EnergyName(tanks.Tank(tank).energy)
+                                                              : TankName(tank);
 }
 
 bool TfmFuel::MixedQuantities() const {
@@ -434,7 +443,9 @@ void TfmFuel::ApplyTanks(const TVehicleTanks& vehicleTanks) {
                             {rvDistance, DistanceUnit(units)}});
   for (const TFuelView& view : FuelViews())
     rvFuel->SetViewFields(QString::fromLatin1(view.name),
-                          tanks.Count() == 2 ? view.twoTanks : view.oneTank);
+                          tanks.Count() == 1                            ? view.oneTank
+                          : MixedQuantities() && !view.twoUnits.empty() ? view.twoUnits
+                                                                        : view.twoTanks);
   SelectTank(1);
 }
 

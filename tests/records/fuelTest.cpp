@@ -845,7 +845,8 @@ TEST_F(FuelWindow, EachTanksFillUpsAreEnteredInTheirUnitsAndAgreeWithTheHistory)
     TVehicleTanks tanks;
     std::vector<TRow> rows;
     std::vector<std::optional<double>> economy; // of the history, per row, in its tank's units
-    QStringList tankNames;                      // as picked and listed; empty: no tank shown
+    QStringList tankNames;                      // as picked; empty: no tank shown
+    QStringList listedTanks;                    // in the list's column
     QStringList captions;                       // of the quantity, by tank
     QStringList headers;                        // of the quantity and economy columns
     TShown shown;
@@ -872,6 +873,7 @@ TEST_F(FuelWindow, EachTanksFillUpsAreEnteredInTheirUnitsAndAgreeWithTheHistory)
         {12, 1, 2000, 2100, "7", "10.5", false, "", "", "Super 95", "7.00", "8.50"}},
        {none, none, 9.0, none, 9.0, 8.5},
        {QString::fromUtf8("1 · Petrol"), QString::fromUtf8("2 · LPG")},
+       {"Petrol", "LPG"},
        {"Litres", "Litres"},
        {"Litres", "L/100 km"},
        {2, "9.00 L/100 km", "€0.70/Litre"}},
@@ -886,6 +888,7 @@ TEST_F(FuelWindow, EachTanksFillUpsAreEnteredInTheirUnitsAndAgreeWithTheHistory)
         {4, 1, 2130, 2430, "18", "27", false, "", "", "E10", "18.00 L", "6.00 L/100 km"}},
        {none, none, 18.0, none, 13.75, 6.0},
        {QString::fromUtf8("1 · Petrol"), QString::fromUtf8("2 · Electricity")},
+       {"Petrol", "Electricity"},
        {"Litres", "kWh"},
        {"Quantity", "Economy"},
        {4, "13.75 kWh/100 km", "€0.30/kWh"}},
@@ -899,6 +902,7 @@ TEST_F(FuelWindow, EachTanksFillUpsAreEnteredInTheirUnitsAndAgreeWithTheHistory)
         {7, 1, 10400, 10600, "30", "9", false, "", "", "", "30.00", "10.00"},
         {9, 1, 10600, 10800, "22", "6.6", false, "", "90", "", "22.00", "13.50"}},
        {none, 15.0, none, 12.5, 10.0, 13.5},
+       {},
        {},
        {"kWh"},
        {"kWh", "kWh/100 km"},
@@ -972,6 +976,7 @@ TEST_F(FuelWindow, EachTanksFillUpsAreEnteredInTheirUnitsAndAgreeWithTheHistory)
     EXPECT_EQ(
         (QStringList{Header(w->rvFuel, TfmFuel::rvGallons), Header(w->rvFuel, TfmFuel::rvEconomy)}),
         c.headers);
+    w->rvFuel->SetActiveView(QStringLiteral("Date_View"));
     EXPECT_EQ(Header(w->rvFuel, TfmFuel::rvTank), c.tankNames.isEmpty() ? "(not shown)" : "Tank");
     for (size_t i = 0; i < c.rows.size(); ++i) {
       SCOPED_TRACE(i + 1);
@@ -994,7 +999,7 @@ TEST_F(FuelWindow, EachTanksFillUpsAreEnteredInTheirUnitsAndAgreeWithTheHistory)
       EXPECT_EQ(w->rvFuel->CellText(row, TfmFuel::rvGallons), r.quantityCell);
       EXPECT_EQ(w->rvFuel->CellText(row, TfmFuel::rvEconomy), r.economyCell);
       if (!c.tankNames.isEmpty()) {
-        EXPECT_EQ(w->rvFuel->CellText(row, TfmFuel::rvTank), c.tankNames[r.tank - 1]);
+        EXPECT_EQ(w->rvFuel->CellText(row, TfmFuel::rvTank), c.listedTanks[r.tank - 1]);
       }
     }
     // The stored fill-up shown, with its figures in its tank's units; every field as stored.
