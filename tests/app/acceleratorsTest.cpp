@@ -11,7 +11,9 @@
 #include "core/auTables.h"
 #include "maintenance/auLHA.h"
 #include "maintenance/auProgress.h"
+#include "core/auUnits.h"
 #include "records/auAccessory.h"
+#include "records/auFuel.h"
 #include "records/auRecordWindow.h"
 #include "reminders/audlgdonereminder.h"
 #include "reminders/audlgedreminder.h"
@@ -24,6 +26,7 @@
 #include "common/scriptedDialogs.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QAction>
 #include <QGroupBox>
 #include <QKeySequence>
@@ -203,6 +206,37 @@ TEST_F(AcceleratorsTest, TheMainWindowWithEachChildWindowAndEveryMenu) {
       ExpectNoClash(main.get(), child->objectName() + QStringLiteral(" after New"));
       record->btnUndo->click();
     }
+  }
+  EXPECT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join(u'\n').toStdString();
+}
+
+// The fuel window of a vehicle of two tanks and of an electric car shows the tank, the grade and
+// the battery's charge: none of them takes a letter another control answers.
+TEST_F(AcceleratorsTest, TheFuelWindowWithEachTankOfAVehicleOfTwoAndOfAnElectricCar) {
+  Open(true);
+  TVehicleTanks hybrid, electric;
+  hybrid.units = electric.units = {duKilometres, vuLitres, euLitresPer100Km, "EUR"};
+  hybrid.second = TTank{enElectricity, vuKilowattHours, euKWhPer100Km};
+  electric.units.volume = vuKilowattHours;
+  electric.units.economy = euKWhPer100Km;
+  electric.energy = enElectricity;
+  for (const TVehicleTanks& tanks : {hybrid, electric}) {
+    TVehicleRecord vehicle = VehicleList.front();
+    StoreTanks(vehicle, tanks);
+    fmTables->WriteVehicle(vehicle);
+    LoadVehicleList();
+    LastVehicleID = vehicle.InternalID;
+    Run(main->ActionList1.actFuel);
+    auto* fuel = qobject_cast<TfmFuel*>(main->CurrentChild());
+    ASSERT_NE(fuel, nullptr);
+    fuel->btnNew->click();
+    for (int tank = 1; tank <= tanks.Count(); ++tank) {
+      fuel->cbTank->setCurrentIndex(tank - 1);
+      ExpectNoClash(main.get(),
+                    QStringLiteral("fuel window, %1 tanks, tank %2").arg(tanks.Count()).arg(tank));
+    }
+    fuel->btnUndo->click();
+    main->actWindow();
   }
   EXPECT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join(u'\n').toStdString();
 }

@@ -9,6 +9,9 @@
 #include "app/auMain.h"
 #include "common/testSupport.h"
 #include "core/auLabelList.h"
+#include "core/auTables.h"
+#include "core/auUnits.h"
+#include "records/auFuel.h"
 #include "tools/sampleData.h"
 #include "widgets/TSlideContainer.h"
 #include "widgets/TRovantaApplication.h"
@@ -16,8 +19,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
@@ -135,6 +140,49 @@ TEST_F(WindowFitTest, EveryWindowFitsOnTheScreenAndTheMainWindowComesBackToItsOw
     main->actWindow();
     Settle();
     EXPECT_EQ(main->size(), own) << "after " << name;
+  }
+  EXPECT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
+}
+
+// The fuel window shows more fields for a vehicle of two tanks, and most for an electric tank's
+// charge: it fits with each of them, every tank picked.
+TEST_F(WindowFitTest, TheFuelWindowFitsWithEachTankOfAVehicleOfTwoAndOfAnElectricCar) {
+  TVehicleTanks bifuel, electric;
+  bifuel.units = electric.units = {duKilometres, vuLitres, euLitresPer100Km, "EUR"};
+  bifuel.second = TTank{enElectricity, vuKilowattHours, euKWhPer100Km};
+  electric.units.volume = vuKilowattHours;
+  electric.units.economy = euKWhPer100Km;
+  electric.energy = enElectricity;
+  electric.batteryKWh = 50;
+  const QSize own = main->size();
+  for (const TVehicleTanks& tanks : {bifuel, electric}) {
+    TVehicleRecord vehicle = VehicleList.front();
+    StoreTanks(vehicle, tanks);
+    fmTables->WriteVehicle(vehicle);
+    LoadVehicleList();
+    LastVehicleID = vehicle.InternalID;
+    Run(main->ActionList1.actFuel);
+    auto* fuel = qobject_cast<TfmFuel*>(main->CurrentChild());
+    ASSERT_NE(fuel, nullptr);
+    fuel->btnNew->click();
+    for (int tank = tanks.Count(); tank >= 1; --tank) {
+      const std::string name =
+          "fuel window, " + std::to_string(tanks.Count()) + " tanks, tank " + std::to_string(tank);
+      fuel->cbTank->setCurrentIndex(tank - 1);
+      ASSERT_EQ(fuel->PickedTank(), tank);
+      // The fields shown ask the child's layout, and that the container, for other room.
+      Settle();
+      Settle();
+      ExpectFitsOnScreen(name);
+      if (Available().width() >= 850 && Available().height() >= 600) {
+        EXPECT_FALSE(Scrolled()) << name << " needs "
+                                 << SizeText(main->CurrentChild()->minimumSizeHint());
+      }
+    }
+    fuel->btnUndo->click();
+    main->actWindow();
+    Settle();
+    EXPECT_EQ(main->size(), own);
   }
   EXPECT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
 }
