@@ -6,12 +6,12 @@
 #include "app/auMain.h"
 #include "app/auPreferences.h"
 #include "common/testSupport.h"
+#include "common/vehicleTanks.h"
 #include "core/auLabelList.h"
 #include "core/auSettings.h"
 #include "core/auTables.h"
 #include "maintenance/auLHA.h"
 #include "maintenance/auProgress.h"
-#include "core/auUnits.h"
 #include "records/auAccessory.h"
 #include "records/auFuel.h"
 #include "records/auRecordWindow.h"
@@ -44,6 +44,8 @@
 
 namespace {
 
+using rovanta::test::HybridAndElectricCar;
+using rovanta::test::StoreVehicleTanks;
 using rovanta::test::TTempDir;
 
 // What carries an accelerator. The main window's container lets the buttons of its child window
@@ -214,18 +216,10 @@ TEST_F(AcceleratorsTest, TheMainWindowWithEachChildWindowAndEveryMenu) {
 // the battery's charge: none of them takes a letter another control answers.
 TEST_F(AcceleratorsTest, TheFuelWindowWithEachTankOfAVehicleOfTwoAndOfAnElectricCar) {
   Open(true);
-  TVehicleTanks hybrid, electric;
-  hybrid.units = electric.units = {duKilometres, vuLitres, euLitresPer100Km, "EUR"};
-  hybrid.second = TTank{enElectricity, vuKilowattHours, euKWhPer100Km};
-  electric.units.volume = vuKilowattHours;
-  electric.units.economy = euKWhPer100Km;
-  electric.energy = enElectricity;
-  for (const TVehicleTanks& tanks : {hybrid, electric}) {
-    TVehicleRecord vehicle = VehicleList.front();
-    StoreTanks(vehicle, tanks);
-    fmTables->WriteVehicle(vehicle);
-    LoadVehicleList();
-    LastVehicleID = vehicle.InternalID;
+  for (const TVehicleTanks& tanks : HybridAndElectricCar()) {
+    const int32_t vehicle = VehicleList.front().InternalID;
+    StoreVehicleTanks(*fmTables, vehicle, tanks);
+    LastVehicleID = vehicle;
     Run(main->ActionList1.actFuel);
     auto* fuel = qobject_cast<TfmFuel*>(main->CurrentChild());
     ASSERT_NE(fuel, nullptr);

@@ -8,9 +8,9 @@
 // windows must be scrolled.
 #include "app/auMain.h"
 #include "common/testSupport.h"
+#include "common/vehicleTanks.h"
 #include "core/auLabelList.h"
 #include "core/auTables.h"
-#include "core/auUnits.h"
 #include "records/auFuel.h"
 #include "tools/sampleData.h"
 #include "widgets/TSlideContainer.h"
@@ -29,6 +29,8 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
+using rovanta::test::HybridAndElectricCar;
+using rovanta::test::StoreVehicleTanks;
 using rovanta::test::TTempDir;
 
 namespace {
@@ -147,20 +149,11 @@ TEST_F(WindowFitTest, EveryWindowFitsOnTheScreenAndTheMainWindowComesBackToItsOw
 // The fuel window shows more fields for a vehicle of two tanks, and most for an electric tank's
 // charge: it fits with each of them, every tank picked.
 TEST_F(WindowFitTest, TheFuelWindowFitsWithEachTankOfAVehicleOfTwoAndOfAnElectricCar) {
-  TVehicleTanks bifuel, electric;
-  bifuel.units = electric.units = {duKilometres, vuLitres, euLitresPer100Km, "EUR"};
-  bifuel.second = TTank{enElectricity, vuKilowattHours, euKWhPer100Km};
-  electric.units.volume = vuKilowattHours;
-  electric.units.economy = euKWhPer100Km;
-  electric.energy = enElectricity;
-  electric.batteryKWh = 50;
   const QSize own = main->size();
-  for (const TVehicleTanks& tanks : {bifuel, electric}) {
-    TVehicleRecord vehicle = VehicleList.front();
-    StoreTanks(vehicle, tanks);
-    fmTables->WriteVehicle(vehicle);
-    LoadVehicleList();
-    LastVehicleID = vehicle.InternalID;
+  for (const TVehicleTanks& tanks : HybridAndElectricCar()) {
+    const int32_t vehicle = VehicleList.front().InternalID;
+    StoreVehicleTanks(*fmTables, vehicle, tanks);
+    LastVehicleID = vehicle;
     Run(main->ActionList1.actFuel);
     auto* fuel = qobject_cast<TfmFuel*>(main->CurrentChild());
     ASSERT_NE(fuel, nullptr);

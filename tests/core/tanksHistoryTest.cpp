@@ -2,6 +2,7 @@
 // its units, the vehicle's cost per distance over both, the latest reading over both, and partial
 // charges closing stretches from the battery's state. Every figure is worked out by hand.
 #include "common/dataFolder.h"
+#include "common/vehicleTanks.h"
 #include "core/auFuelHistory.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
@@ -12,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+using rovanta::test::Tanks;
 using rovanta::test::TDataFolder;
 
 namespace {
@@ -40,16 +42,6 @@ struct TTankCase {
   double distance, cost; // the vehicle's, over both tanks
   int32_t latestId;      // the latest reading over both tanks
 };
-
-TVehicleTanks Tanks(TUnits units, TEnergy energy, std::optional<TTank> second = none,
-                    double battery = 0) {
-  TVehicleTanks t;
-  t.units = units;
-  t.energy = energy;
-  t.second = second;
-  t.batteryKWh = battery;
-  return t;
-}
 
 std::vector<TFuelRecord> Records(const std::vector<TRow>& rows) {
   std::vector<TFuelRecord> fuel;

@@ -4,6 +4,7 @@
 #include "core/auUnits.h"
 #include "records/auFuel.h"
 #include "common/localeScope.h"
+#include "common/vehicleTanks.h"
 #include "records/recordTestSupport.h"
 #include "views/auLabelCombos.h"
 #include "widgets/TDateField.h"
@@ -72,14 +73,6 @@ protected:
   }
   static int32_t CurrentVehicleOf(TfmFuel* w) {
     return static_cast<TVehicleRecord*>(w->rvAutos->CurrentRow())->InternalID;
-  }
-  // The vehicle's tanks stored directly, as the vehicle window stores them.
-  void SetTanks(int32_t vehicle, const TVehicleTanks& tanks) {
-    TVehicleRecord v;
-    ASSERT_TRUE(fmTables->ReadVehicle(vehicle, v));
-    StoreTanks(v, tanks);
-    fmTables->WriteVehicle(v);
-    LoadVehicleList();
   }
   // The tank picked from the keyboard: the first is up the list, the second down.
   static void PickTank(TfmFuel* w, int tank) {
@@ -853,18 +846,10 @@ TEST_F(FuelWindow, EachTanksFillUpsAreEnteredInTheirUnitsAndAgreeWithTheHistory)
   };
   const TUnits metric{duKilometres, vuLitres, euLitresPer100Km, "EUR"};
   const TUnits electric{duKilometres, vuKilowattHours, euKWhPer100Km, "EUR"};
-  auto tanks = [](TUnits units, TEnergy energy, std::optional<TTank> second, double battery) {
-    TVehicleTanks t;
-    t.units = units;
-    t.energy = energy;
-    t.second = second;
-    t.batteryKWh = battery;
-    return t;
-  };
   const std::optional<double> none;
   const TCase cases[] = {
       {"LPG and petrol",
-       tanks(metric, enPetrol, TTank{enLPG, vuLitres, euLitresPer100Km}, 0),
+       Tanks(metric, enPetrol, TTank{enLPG, vuLitres, euLitresPer100Km}),
        {{0, 1, 1000, 1000, "40", "60", false, "", "", "Super 95", "40.00", ""},
         {1, 2, 1000, 1000, "50", "35", false, "", "", "Autogas", "50.00", ""},
         {5, 2, 1000, 1500, "45", "31.5", false, "", "", "Autogas", "45.00", "9.00"},
@@ -879,7 +864,7 @@ TEST_F(FuelWindow, EachTanksFillUpsAreEnteredInTheirUnitsAndAgreeWithTheHistory)
        {2, "9.00 L/100 km", "€0.70/Litre"}},
       // Litres and kWh: each cell names its unit.
       {"plug-in hybrid",
-       tanks(metric, enPetrol, TTank{enElectricity, vuKilowattHours, euKWhPer100Km}, 10),
+       Tanks(metric, enPetrol, TTank{enElectricity, vuKilowattHours, euKWhPer100Km}, 10),
        {{0, 1, 2000, 2000, "30", "45", false, "", "", "E10", "30.00 L", ""},
         {0, 2, 2000, 2000, "8", "2.4", false, "", "", "", "8.00 kWh", ""},
         {1, 2, 2000, 2050, "9", "2.7", false, "", "", "", "9.00 kWh", "18.00 kWh/100 km"},
@@ -894,7 +879,7 @@ TEST_F(FuelWindow, EachTanksFillUpsAreEnteredInTheirUnitsAndAgreeWithTheHistory)
        {4, "13.75 kWh/100 km", "€0.30/kWh"}},
       // A 50 kWh battery: the partial charges with both figures close their stretches.
       {"electric car",
-       tanks(electric, enElectricity, std::nullopt, 50),
+       Tanks(electric, enElectricity, std::nullopt, 50),
        {{0, 1, 10000, 10000, "20", "6", false, "", "", "", "20.00", ""},
         {2, 1, 10000, 10200, "15", "4.5", true, "40", "70", "", "15.00", "15.00"},
         {4, 1, 10200, 10300, "5", "1.5", true, "", "", "", "5.00", ""},
@@ -912,7 +897,7 @@ TEST_F(FuelWindow, EachTanksFillUpsAreEnteredInTheirUnitsAndAgreeWithTheHistory)
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
     const int32_t v = AddVehicle(c.name);
-    SetTanks(v, c.tanks);
+    StoreVehicleTanks(*fmTables, v, c.tanks);
     main->actWindow();
     TfmFuel* w = OpenWindow();
     PickVehicle(w, c.name);
@@ -1031,12 +1016,9 @@ TEST_F(FuelWindow, EachTanksFillUpsAreEnteredInTheirUnitsAndAgreeWithTheHistory)
 // not given.
 TEST_F(FuelWindow, TheBatterysChargeIsRefusedOutOfRangeOrBackwardsAndEmptyIsNotGiven) {
   Start();
-  const int32_t ev = AddVehicle("EV");
-  TVehicleTanks tanks;
-  tanks.units = {duKilometres, vuKilowattHours, euKWhPer100Km, "EUR"};
-  tanks.energy = enElectricity;
-  tanks.batteryKWh = 50;
-  SetTanks(ev, tanks);
+  StoreVehicleTanks(*fmTables, AddVehicle("EV"),
+                    Tanks({duKilometres, vuKilowattHours, euKWhPer100Km, "EUR"}, enElectricity,
+                          std::nullopt, 50));
   TfmFuel* w = OpenWindow();
   PickVehicle(w, "EV");
   struct TCase {
@@ -1085,12 +1067,9 @@ TEST_F(FuelWindow, TheTankPickedSwitchesTheFieldsAndAVehicleOfOneTankKeepsItsWin
   fmTables->FuelRec.Tank = 2;
   fmTables->Write(fmTables->FuelRec);
   LoadFuelList();
-  const int32_t hybrid = AddVehicle("Hybrid");
-  TVehicleTanks tanks;
-  tanks.units = {duKilometres, vuLitres, euLitresPer100Km, "EUR"};
-  tanks.second = TTank{enElectricity, vuKilowattHours, euKWhPer100Km};
-  tanks.batteryKWh = 10;
-  SetTanks(hybrid, tanks);
+  StoreVehicleTanks(*fmTables, AddVehicle("Hybrid"),
+                    Tanks({duKilometres, vuLitres, euLitresPer100Km, "EUR"}, enPetrol,
+                          TTank{enElectricity, vuKilowattHours, euKWhPer100Km}, 10));
   TfmFuel* w = OpenWindow();
   const QStringList dateColumns = {"Date", "Station", "Cost"};
   auto columns = [w] {
