@@ -6,8 +6,10 @@
 // come from the vehicle's fuel history (core/auFuelHistory.h), as the report's and the charts' do.
 //
 // A vehicle of two tanks picks the tank of each fill-up; the quantity, its price and the economy
-// are in that tank's units, and the list names each row's tank. A fill-up of an electric tank is a
-// charge: the energy charged, and the battery's charge before and after where the person gives it.
+// are in that tank's units, and the list names each row's tank. The latest reading is over both
+// tanks, as each tank's distance runs from the last fill-up of either. A new purchase fills the
+// tank filled last, of the grade that tank had last. A fill-up of an electric tank is a charge:
+// the energy charged, and the battery's charge before and after where the person gives it.
 #pragma once
 
 #include "core/auFuelHistory.h"
