@@ -50,6 +50,22 @@ void CheckFuelRecord(const TFuelRecord& fuel) {
 
 namespace {
 
+// The battery's charge before and after a charge, in percent: each not given (below zero) or from
+// 0 to 100, and a charge never leaves the battery emptier than it found it. A figure that is no
+// number is no charge either.
+void RequireCharges(const TFuelRecord& fuel) {
+  const struct {
+    double value;
+    const char* what;
+  } charges[] = {{fuel.ChargeBefore, "before"}, {fuel.ChargeAfter, "after"}};
+  for (const auto& c : charges)
+    if (std::isnan(c.value) || c.value > 100)
+      throw ERovanta(QStringLiteral("The battery's charge %1 must be between 0 and 100 %")
+                         .arg(QString::fromLatin1(c.what)));
+  if (fuel.ChargeBefore >= 0 && fuel.ChargeAfter >= 0 && fuel.ChargeBefore > fuel.ChargeAfter)
+    throw ERovanta("The battery's charge before can not be above its charge after");
+}
+
 void CheckFuel(const TFuelRecord& fuel, const TUnits& units, bool requireQuantities) {
   const bool us = units.IsUS() && CurrencyCode(units) == QStringLiteral("USD");
   const QString volume = VolumeUnit(units);
@@ -69,6 +85,7 @@ void CheckFuel(const TFuelRecord& fuel, const TUnits& units, bool requireQuantit
                 QStringLiteral("The Odometer reading"), "9,999,999,999.9");
   RequireAtMost(fuel.Gallons, kMaxVolume, QStringLiteral("The Number of %1").arg(volume),
                 "9,999,999.99");
+  RequireCharges(fuel);
 }
 
 } // namespace

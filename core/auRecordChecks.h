@@ -8,7 +8,8 @@
 // Make, model and year must be picked; the registration fee is no negative amount.
 void CheckVehicleRecord(const TVehicleRecord& vehicle);
 // A date, the gallons and the amount paid are required; no value is negative, and none is larger
-// than the window's field can hold.
+// than the window's field can hold. The battery's charge before and after, where given, is from 0
+// to 100 percent, the one before not above the one after.
 void CheckFuelRecord(const TFuelRecord& fuel);
 // The same rules, the messages naming the vehicle's fuel volume and currency; for US units the
 // messages are those above.

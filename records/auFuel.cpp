@@ -14,6 +14,7 @@
 #include "widgets/TViewSelector.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -81,6 +82,53 @@ QString CostPerDistanceText(const std::optional<double>& cost, const TUnits& u) 
   return cost ? FormatMoney(*cost, u) : QString();
 }
 
+// The entry grid's row of the tank, the grade and the battery's charge: caption, then field.
+constexpr int kTankRow = 6;
+
+// The list's views: their columns for a vehicle of one tank, and with the tank of each row for a
+// vehicle of two. The view by quantity puts each tank's rows together, as litres and kWh do not
+// compare. The view by economy gives the distance's room to the figures, and where these carry
+// their units (litres beside kWh) the units tell the tank too.
+struct TFuelView {
+  const char* name;
+  const char* title;
+  std::vector<int> oneTank, twoTanks;
+  std::vector<int> twoUnits; // for tanks of two quantity units, where other than twoTanks
+};
+const std::vector<TFuelView>& FuelViews() {
+  using F = TfmFuel;
+  static const std::vector<TFuelView> views = {
+      {"Gallon_View",
+       "Gallons",
+       {F::rvGallons, F::rvDate, F::rvStation},
+       {F::rvTank, F::rvGallons, F::rvDate, F::rvStation}},
+      {"Station_View",
+       "Station",
+       {F::rvStation, F::rvDate, F::rvCost},
+       {F::rvStation, F::rvDate, F::rvTank, F::rvCost}},
+      {"Date_View",
+       "Date",
+       {F::rvDate, F::rvStation, F::rvCost},
+       {F::rvDate, F::rvTank, F::rvStation, F::rvCost}},
+      // What a fuel log is kept for, by date, as the fuel report has it: the station's name makes
+      // room for the figures.
+      {"Economy_View",
+       "Economy",
+       {F::rvDate, F::rvDistance, F::rvGallons, F::rvEconomy},
+       {F::rvDate, F::rvTank, F::rvGallons, F::rvEconomy},
+       {F::rvDate, F::rvGallons, F::rvEconomy}},
+      {"Cost_View",
+       "Cost",
+       {F::rvDate, F::rvCost, F::rvCostPerDistance, F::rvStation},
+       {F::rvDate, F::rvTank, F::rvCost, F::rvCostPerDistance, F::rvStation}},
+  };
+  return views;
+}
+
+bool IsElectric(const TVehicleTanks& tanks, int tank) {
+  return tanks.Tank(tank).energy == enElectricity;
+}
+
 } // namespace
 
 TfmFuel::TfmFuel(QWidget* parent)
@@ -125,11 +173,33 @@ TfmFuel::TfmFuel(QWidget* parent)
            QStringLiteral("Check when a fill-up before this one was not recorded: the economy "
                           "starts again from this one"),
            27, 2, 1, 1, 2);
+  // Placed by LayOutTankRow, which shows only those the vehicle's tanks call for.
+  cbTank = new QComboBox;
+  tankCaption = AddEntry(cbTank, "cbTank", QStringLiteral("Tank"),
+                         QStringLiteral("Select the vehicle's tank that this purchase filled"), 27,
+                         kTankRow / 2, 0);
+  cbGrade = new TLabelCombo;
+  gradeCaption = AddLabelEntry(cbGrade, lkFuelGrade, "cbGrade", QStringLiteral("Fuel Grade"),
+                               QStringLiteral("Select the grade of the fuel (\"Super 95\", "
+                                              "\"E10\") or enter a new one by typing its name"),
+                               27, kTankRow / 2, 1);
+  onumChargeBefore = new TNumericField(QStringLiteral("iii"), nullptr);
+  chargeBeforeCaption = AddEntry(
+      onumChargeBefore, "onumChargeBefore", QStringLiteral("Charge Before %"),
+      QStringLiteral("Enter the battery's charge in percent before charging, if you know it"), 27,
+      kTankRow / 2, 2);
+  onumChargeAfter = new TNumericField(QStringLiteral("iii"), nullptr);
+  chargeAfterCaption = AddEntry(
+      onumChargeAfter, "onumChargeAfter", QStringLiteral("Charge After %"),
+      QStringLiteral("Enter the battery's charge in percent after charging, if you know it"), 27,
+      kTankRow / 2, 3);
   // The figures of the purchase shown, beside its fields: read only, no entry.
   lblEconomy = new QLabel;
   lblEconomy->setObjectName(QStringLiteral("lblEconomy"));
   lblCostPerDistance = new QLabel;
   lblCostPerDistance->setObjectName(QStringLiteral("lblCostPerDistance"));
+  lblPricePerUnit = new QLabel;
+  lblPricePerUnit->setObjectName(QStringLiteral("lblPricePerUnit"));
   auto* figuresCaption = new QLabel(QStringLiteral("This Fill-up"));
   figuresCaption->setObjectName(QStringLiteral("lblFigures"));
   figuresCaption->setFont(recordLook::CaptionFont(figuresCaption->font()));
@@ -138,6 +208,7 @@ TfmFuel::TfmFuel(QWidget* parent)
   figures->setSpacing(0);
   figures->addWidget(lblEconomy);
   figures->addWidget(lblCostPerDistance);
+  figures->addWidget(lblPricePerUnit);
   EntryGrid()->addWidget(figuresCaption, 4, 3, Qt::AlignBottom);
   EntryGrid()->addLayout(figures, 5, 3);
 
@@ -158,27 +229,23 @@ TfmFuel::TfmFuel(QWidget* parent)
   rvFuel->AddField(rvEconomy, EconomyUnit(units), 75);
   rvFuel->AddField(rvCostPerDistance, CostPerDistanceCaption(units), 75);
   rvFuel->AddField(rvDistance, DistanceUnit(units), 75);
-  rvFuel->AddView(QStringLiteral("Gallon_View"), QStringLiteral("Gallons"),
-                  {rvGallons, rvDate, rvStation});
-  rvFuel->AddView(QStringLiteral("Station_View"), QStringLiteral("Station"),
-                  {rvStation, rvDate, rvCost});
-  rvFuel->AddView(QStringLiteral("Date_View"), QStringLiteral("Date"), {rvDate, rvStation, rvCost});
-  // What a fuel log is kept for, by date, as the fuel report has it: the station's name makes
-  // room for the figures.
-  rvFuel->AddView(QStringLiteral("Economy_View"), QStringLiteral("Economy"),
-                  {rvDate, rvDistance, rvGallons, rvEconomy});
-  rvFuel->AddView(QStringLiteral("Cost_View"), QStringLiteral("Cost"),
-                  {rvDate, rvCost, rvCostPerDistance, rvStation});
+  rvFuel->AddField(rvTank, QStringLiteral("Tank"), 75);
+  for (const TFuelView& view : FuelViews())
+    rvFuel->AddView(QString::fromLatin1(view.name), QString::fromLatin1(view.title), view.oneTank);
   auto figuresOf = [this](const TFuelRecord* fuel) -> const TFillEconomy* {
     const TFillUp* found = history.Find(fuel->InternalID);
     return found ? &found->figures : nullptr;
   };
   rvFuel->SetCellText([this, figuresOf](void* row, int field) -> QString {
     const auto* fuel = static_cast<const TFuelRecord*>(row);
+    const TUnits rowUnits = tanks.UnitsOf(tanks.TankOf(*fuel));
     switch (field) {
     case rvEconomy: {
       const TFillEconomy* f = figuresOf(fuel);
-      return f ? EconomyText(f->economy) : QString();
+      const QString economy = f ? EconomyText(f->economy) : QString();
+      return economy.isEmpty() || !MixedEconomies()
+                 ? economy
+                 : economy + QLatin1Char(' ') + EconomyUnit(rowUnits);
     }
     case rvCostPerDistance: {
       const TFillEconomy* f = figuresOf(fuel);
@@ -191,16 +258,20 @@ TfmFuel::TfmFuel(QWidget* parent)
     case rvDate:
       return FormatRowDate(fuel->Date);
     case rvGallons:
-      return FormatFixed(fuel->Gallons);
+      return MixedQuantities()
+                 ? FormatFixed(fuel->Gallons) + QLatin1Char(' ') + VolumeUnitShort(rowUnits)
+                 : FormatFixed(fuel->Gallons);
     case rvCost:
       return FormatFixed(fuel->Amount);
     case rvStation:
       return LabelText(fuel->StationIntID);
+    case rvTank:
+      return ListedTankName(tanks.TankOf(*fuel));
     default:
       return QString();
     }
   });
-  rvFuel->SetCompareFields([figuresOf](void* a, void* b, int field) {
+  rvFuel->SetCompareFields([this, figuresOf](void* a, void* b, int field) {
     const auto* x = static_cast<const TFuelRecord*>(a);
     const auto* y = static_cast<const TFuelRecord*>(b);
     switch (field) {
@@ -229,6 +300,8 @@ TfmFuel::TfmFuel(QWidget* parent)
       return Compare(x->Amount, y->Amount);
     case rvStation:
       return CompareTextAsciiNoCase(LabelText(x->StationIntID), LabelText(y->StationIntID));
+    case rvTank:
+      return tanks.TankOf(*x) - tanks.TankOf(*y);
     default:
       return 0;
     }
@@ -239,7 +312,70 @@ TfmFuel::TfmFuel(QWidget* parent)
   // own reading once more (shown when that is typed: the field is left alone while it is edited).
   connect(onumLast, &QLineEdit::textEdited, this,
           [this] { lastFollowsThis = firstFillUp && onumLast->IsBlank(); });
+  connect(cbTank, &QComboBox::currentIndexChanged, this, [this] {
+    ApplyTank(PickedTank());
+    // A new purchase of the other tank is most likely of the grade that tank had last.
+    if (!Filling() && IsNewRecord()) {
+      const TFillUp* latest = history.Latest(PickedTank());
+      SelectComboID(cbGrade, latest ? latest->fuel.GradeIntID : -1);
+    }
+  });
   EntryBlockDone();
+  LayOutTankRow();
+}
+
+int TfmFuel::PickedTank() const {
+  return tanks.Count() == 2 && cbTank->currentData().toInt() == 2 ? 2 : 1;
+}
+
+QString TfmFuel::TankName(int tank) const {
+  return QString::fromUtf8("%1 \u00B7 %2").arg(tank).arg(EnergyName(tanks.Tank(tank).energy));
+}
+
+QString TfmFuel::ListedTankName(int tank) const {
+  // The energy alone tells two tanks of other energies apart, in the room of a list's column.
+  return tanks.second && tanks.second->energy != tanks.energy ? EnergyName(tanks.Tank(tank).energy)
+                                                              : TankName(tank);
+}
+
+bool TfmFuel::MixedQuantities() const {
+  return tanks.second && tanks.second->quantity != tanks.units.volume;
+}
+
+bool TfmFuel::MixedEconomies() const {
+  return tanks.second && tanks.second->economy != tanks.units.economy;
+}
+
+void TfmFuel::SelectTank(int tank) {
+  {
+    const QSignalBlocker quiet(cbTank);
+    cbTank->setCurrentIndex(std::max(0, cbTank->findData(tanks.Count() == 2 ? tank : 1)));
+  }
+  ApplyTank(PickedTank());
+}
+
+void TfmFuel::LayOutTankRow() {
+  const bool electric = IsElectric(tanks, PickedTank());
+  const struct {
+    QWidget* control;
+    QLabel* caption;
+    bool shown;
+  } fields[] = {{cbTank, tankCaption, tanks.Count() == 2},
+                {cbGrade, gradeCaption, true},
+                {onumChargeBefore, chargeBeforeCaption, electric},
+                {onumChargeAfter, chargeAfterCaption, electric}};
+  int column = 0;
+  for (const auto& f : fields) {
+    EntryGrid()->removeWidget(f.caption);
+    EntryGrid()->removeWidget(f.control);
+    f.caption->setVisible(f.shown);
+    f.control->setVisible(f.shown);
+    if (!f.shown)
+      continue;
+    EntryGrid()->addWidget(f.caption, kTankRow, column, Qt::AlignBottom);
+    EntryGrid()->addWidget(f.control, kTankRow + 1, column);
+    ++column;
+  }
 }
 
 void TfmFuel::FollowThisFill() {
@@ -271,39 +407,78 @@ void TfmFuel::ClearEntry() {
   const QSignalBlocker quietLast(onumLast), quietThis(onumThis);
   onumLast->SetBlank();
   onumThis->SetBlank();
+  {
+    const QSignalBlocker quietBefore(onumChargeBefore), quietAfter(onumChargeAfter);
+    onumChargeBefore->SetBlank();
+    onumChargeAfter->SetBlank();
+  }
   ShowFigures(-1);
 }
 
-void TfmFuel::ApplyUnits(const TUnits& vehicleUnits) {
-  units = vehicleUnits;
-  // The US captions ("Dollar Amount") where the money is dollars too: a vehicle in miles and
-  // gallons on a system in euros pays in euros.
-  const bool us = units.IsUS() && CurrencyCode(units) == QStringLiteral("USD");
-  volumeCaption->setText(VolumeUnit(units));
-  amountCaption->setText(us ? QStringLiteral("Dollar Amount")
-                            : QStringLiteral("Amount (%1)").arg(CurrencyCode(units)));
-  onumGallons->setToolTip(QStringLiteral("Enter the amount of Fuel purchased in ") +
-                          VolumeUnit(units));
-  onumAmount->setToolTip(
-      us ? QStringLiteral("Enter the dollar amount of this fuel purchase")
-         : QStringLiteral("Enter the amount in %1 of this fuel purchase").arg(CurrencyCode(units)));
-  const QString inUnit = us ? QString() : QStringLiteral(", in %1").arg(DistanceUnit(units));
-  ShowLastFillHint();
-  onumThis->setToolTip(QStringLiteral("Enter the Odometer reading for this fill") + inUnit);
+void TfmFuel::ApplyTanks(const TVehicleTanks& vehicleTanks) {
+  tanks = vehicleTanks;
+  units = tanks.units;
+  {
+    const QSignalBlocker quiet(cbTank);
+    cbTank->clear();
+    for (int tank = 1; tank <= tanks.Count(); ++tank)
+      cbTank->addItem(TankName(tank), tank);
+  }
   {
     const QSignalBlocker quiet(onumAmount);
     const double amount = onumAmount->Value();
     onumAmount->SetPicture(MoneyPicture(units));
     onumAmount->SetValue(amount);
   }
+  // Over two tanks of other units the headers name the figure, and each cell its unit.
+  const QString quantity = MixedQuantities() ? QStringLiteral("Quantity") : VolumeUnit(units);
+  const QString economy = MixedEconomies() ? QStringLiteral("Economy") : EconomyUnit(units);
   // The "View By" entry of the view by volume names the volume too.
   for (int i = 0; i < rvFuel->ViewCount(); ++i)
     if (rvFuel->View(i).name == QStringLiteral("Gallon_View"))
-      cbRecordView->setItemText(i, VolumeUnit(units));
-  rvFuel->SetFieldCaptions({{rvGallons, VolumeUnit(units)},
-                            {rvEconomy, EconomyUnit(units)},
+      cbRecordView->setItemText(i, quantity);
+  rvFuel->SetFieldCaptions({{rvGallons, quantity},
+                            {rvEconomy, economy},
                             {rvCostPerDistance, CostPerDistanceCaption(units)},
                             {rvDistance, DistanceUnit(units)}});
+  for (const TFuelView& view : FuelViews())
+    rvFuel->SetViewFields(QString::fromLatin1(view.name),
+                          tanks.Count() == 1                            ? view.oneTank
+                          : MixedQuantities() && !view.twoUnits.empty() ? view.twoUnits
+                                                                        : view.twoTanks);
+  SelectTank(1);
+}
+
+void TfmFuel::ApplyTank(int tank) {
+  const TUnits u = tanks.UnitsOf(tank);
+  const bool electric = IsElectric(tanks, tank);
+  // The US captions ("Dollar Amount") where the money is dollars too: a vehicle in miles and
+  // gallons on a system in euros pays in euros.
+  const bool us = u.IsUS() && CurrencyCode(u) == QStringLiteral("USD");
+  volumeCaption->setText(VolumeUnit(u));
+  amountCaption->setText(us ? QStringLiteral("Dollar Amount")
+                            : QStringLiteral("Amount (%1)").arg(CurrencyCode(u)));
+  onumGallons->setToolTip(electric ? QStringLiteral("Enter the energy charged in ") + VolumeUnit(u)
+                                   : QStringLiteral("Enter the amount of Fuel purchased in ") +
+                                         VolumeUnit(u));
+  onumAmount->setToolTip(
+      us ? QStringLiteral("Enter the dollar amount of this fuel purchase")
+         : QStringLiteral("Enter the amount in %1 of this fuel purchase").arg(CurrencyCode(u)));
+  const QString inUnit = us ? QString() : QStringLiteral(", in %1").arg(DistanceUnit(u));
+  ShowLastFillHint();
+  onumThis->setToolTip(QStringLiteral("Enter the Odometer reading for this fill") + inUnit);
+  // A charge that stops short of a full battery is what a partial fill-up is to a tank.
+  chkPartial->setText(electric ? QStringLiteral("Not charged to full")
+                               : QStringLiteral("Partial fill-up"));
+  chkPartial->setToolTip(
+      electric ? QStringLiteral("Check when the battery was not charged to full: the economy "
+                                "waits for the next full charge, or takes the charge before and "
+                                "after")
+               : QStringLiteral("Check when the tank was not filled up: the economy waits for "
+                                "the next full fill-up"));
+  chkMissed->setText(electric ? QStringLiteral("Missed a charge before this one")
+                              : QStringLiteral("Missed a fill-up before this one"));
+  LayOutTankRow();
 }
 
 void TfmFuel::ComputeEconomy() {
@@ -313,7 +488,7 @@ void TfmFuel::ComputeEconomy() {
     for (const TFuelRecord& fuel : FuelList)
       if (fuel.VehicleIntID == vehicleId)
         purchases.push_back(fuel);
-  history = TFuelHistory(std::move(purchases), units);
+  history = TFuelHistory(std::move(purchases), tanks);
 }
 
 void TfmFuel::ShowFigures(int32_t fuelId) {
@@ -321,19 +496,28 @@ void TfmFuel::ShowFigures(int32_t fuelId) {
   if (!found) {
     lblEconomy->clear();
     lblCostPerDistance->clear();
+    lblPricePerUnit->clear();
     return;
   }
   const TFillEconomy& f = found->figures;
-  lblEconomy->setText(f.economy ? FormatFixed(*f.economy) + QLatin1Char(' ') + EconomyUnit(units)
-                                : QString());
+  const TUnits tankUnits = tanks.UnitsOf(found->tank);
+  lblEconomy->setText(
+      f.economy ? FormatFixed(*f.economy) + QLatin1Char(' ') + EconomyUnit(tankUnits) : QString());
   lblCostPerDistance->setText(f.costPerDistance ? CostPerDistanceText(f.costPerDistance, units) +
                                                       QLatin1Char('/') + PerDistanceUnit(units)
                                                 : QString());
+  // A vehicle of one tank of fuel shows what it always showed; beside another tank, or in kg or
+  // kWh, what a unit costs tells the fill-ups apart.
+  const bool pricePerUnit = tanks.Count() == 2 || MeasureOf(units.volume) != TMeasure::Volume;
+  lblPricePerUnit->setText(pricePerUnit && f.pricePerVolume
+                               ? FormatMoney(*f.pricePerVolume, tankUnits) + QLatin1Char('/') +
+                                     VolumeUnitSingular(tankUnits)
+                               : QString());
 }
 
 void TfmFuel::rvAutosClick() {
   if (const TVehicleRecord* vehicle = CurrentVehicle())
-    ApplyUnits(UnitsOf(*vehicle));
+    ApplyTanks(TanksOf(*vehicle));
   ComputeEconomy();
   TRecordListWindow<TFuelRecord>::rvAutosClick();
 }
@@ -370,10 +554,24 @@ void TfmFuel::FillEntry() {
     oDatePurchased->SetDateTime(DayNumberToDateTime(TodayDayNumber()));
     onumLast->SetValue(latest.found ? latest.odometer : f.ThisOdom);
     SelectComboID(cbStation, latest.station);
+    // The tank filled last, and the grade that tank had last.
+    const TFillUp* last = history.Latest();
+    SelectTank(last ? last->tank : 1);
+    const TFillUp* lastOfTank = history.Latest(PickedTank());
+    SelectComboID(cbGrade, lastOfTank ? lastOfTank->fuel.GradeIntID : -1);
   } else {
     oDatePurchased->SetDateTime(DayNumberToDateTime(f.Date));
     onumLast->SetValue(f.LastOdom);
     SelectComboID(cbStation, f.StationIntID);
+    SelectTank(tanks.TankOf(f));
+    SelectComboID(cbGrade, f.GradeIntID);
+  }
+  for (auto [field, charge] :
+       {std::pair{onumChargeBefore, f.ChargeBefore}, std::pair{onumChargeAfter, f.ChargeAfter}}) {
+    if (charge < 0)
+      field->SetBlank();
+    else
+      field->SetValue(charge);
   }
   ShowLastFillHint();
   onumThis->SetValue(f.ThisOdom);
@@ -397,6 +595,15 @@ void TfmFuel::CollectEntry() {
   f.Comments = memoComments->Text().toStdString();
   f.Partial = chkPartial->isChecked() ? 1 : 0;
   f.Missed = chkMissed->isChecked() ? 1 : 0;
+  // With one tank the stored number stays: a fill-up of a second tank the vehicle no longer has
+  // belongs to it again when the tank is set once more.
+  if (tanks.Count() == 2)
+    f.Tank = PickedTank();
+  f.GradeIntID = SelectedComboID(cbGrade);
+  // Only a charge has the battery's state; an empty field is a figure not given.
+  const bool electric = IsElectric(tanks, tanks.TankOf(f));
+  f.ChargeBefore = electric && !onumChargeBefore->IsBlank() ? onumChargeBefore->Value() : -1;
+  f.ChargeAfter = electric && !onumChargeAfter->IsBlank() ? onumChargeAfter->Value() : -1;
 }
 
 void TfmFuel::btnSaveClick() {
@@ -404,7 +611,7 @@ void TfmFuel::btnSaveClick() {
   // user says it is meant. The other checks come first, so that nothing is asked of a purchase
   // that cannot be stored anyway.
   CollectEntry();
-  CheckFuelRecord(Buffer(), units);
+  CheckFuelRecord(Buffer(), tanks.UnitsOf(tanks.TankOf(Buffer())));
   try {
     CheckReadingInPlace(history, Buffer());
   } catch (const ERovanta&) {

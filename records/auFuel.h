@@ -4,6 +4,12 @@
 // its "Odom. Last Fill" follows its own reading until the user types another, so that it is the
 // tank the log starts from and shows no economy. The figures of the list and of "This Fill-up"
 // come from the vehicle's fuel history (core/auFuelHistory.h), as the report's and the charts' do.
+//
+// A vehicle of two tanks picks the tank of each fill-up; the quantity, its price and the economy
+// are in that tank's units, and the list names each row's tank. The latest reading is over both
+// tanks, as each tank's distance runs from the last fill-up of either. A new purchase fills the
+// tank filled last, of the grade that tank had last. A fill-up of an electric tank is a charge:
+// the energy charged, and the battery's charge before and after where the person gives it.
 #pragma once
 
 #include "core/auFuelHistory.h"
@@ -12,6 +18,7 @@
 #include <optional>
 
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class TDateField;
 class TLabelCombo;
@@ -37,7 +44,8 @@ public:
     rvStation = 3,
     rvEconomy = 4,
     rvCostPerDistance = 5,
-    rvDistance = 6
+    rvDistance = 6,
+    rvTank = 7 // listed for a vehicle of two tanks only
   };
 
   explicit TfmFuel(QWidget* parent = nullptr);
@@ -66,13 +74,25 @@ public:
   TMemo* memoComments = nullptr;
   QCheckBox* chkPartial = nullptr; // "Partial fill-up": the tank was not filled up
   QCheckBox* chkMissed = nullptr;  // a fill-up before this one was not recorded
+  // Which of the vehicle's tanks it filled, by number and energy; shown for two tanks only.
+  QComboBox* cbTank = nullptr;
+  TLabelCombo* cbGrade = nullptr; // the fuel grade, optional
+  // The battery's charge in percent before and after a charge, optional; shown for an electric
+  // tank only.
+  TNumericField* onumChargeBefore = nullptr;
+  TNumericField* onumChargeAfter = nullptr;
   // The economy and the cost per distance of the stored purchase shown; empty otherwise.
   QLabel* lblEconomy = nullptr;
   QLabel* lblCostPerDistance = nullptr;
+  // The price per unit of its tank, for the vehicles that have more than one tank of fuel.
+  QLabel* lblPricePerUnit = nullptr;
   TReportListView* rvFuel = nullptr;
 
   // The units of the vehicle whose purchases are listed (US units before any is).
   const TUnits& Units() const { return units; }
+  const TVehicleTanks& Tanks() const { return tanks; }
+  // The tank picked for the purchase shown: 1 for a vehicle of one tank.
+  int PickedTank() const;
 
 protected:
   void FillEntry() override;
@@ -82,7 +102,18 @@ protected:
   void StoreWith(const TFuelRecord& stored) override;
 
 private:
-  void ApplyUnits(const TUnits& vehicleUnits);
+  void ApplyTanks(const TVehicleTanks& vehicleTanks);
+  // The captions, hints and fields of the tank picked.
+  void ApplyTank(int tank);
+  // The tank's row: the fields shown, side by side from the left.
+  void LayOutTankRow();
+  void SelectTank(int tank);
+  // Whether the quantities or the economies of the listed vehicle's tanks are in different units:
+  // the list's cells then name their unit.
+  bool MixedQuantities() const;
+  bool MixedEconomies() const;
+  QString TankName(int tank) const;       // "2 · LPG", as it is picked
+  QString ListedTankName(int tank) const; // in the list
   void ShowLastFillHint();
   // "Odom. This Fill" typed: a first fill-up's "Odom. Last Fill" goes with it.
   void FollowThisFill();
@@ -91,7 +122,12 @@ private:
   void ShowFigures(int32_t fuelId);
 
   TUnits units;
+  TVehicleTanks tanks;
   QLabel* volumeCaption = nullptr;
+  QLabel* tankCaption = nullptr;
+  QLabel* gradeCaption = nullptr;
+  QLabel* chargeBeforeCaption = nullptr;
+  QLabel* chargeAfterCaption = nullptr;
   QLabel* amountCaption = nullptr;
   TFuelHistory history;                 // of the vehicle listed, from the cached purchases
   std::optional<TFuelRecord> rechained; // by the last save

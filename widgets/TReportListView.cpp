@@ -219,6 +219,25 @@ void TReportListView::AddView(const QString& name, const QString& title,
     SetActiveView(0);
 }
 
+void TReportListView::SetViewFields(const QString& name, std::vector<int> fieldIds) {
+  for (int i = 0; i < int(views.size()); ++i) {
+    if (views[i].name != name || views[i].fieldIds == fieldIds)
+      continue;
+    if (i != activeView) {
+      views[i].fieldIds = std::move(fieldIds);
+      continue;
+    }
+    void* current = CurrentRow();
+    listModel->Reset([&] {
+      views[i].fieldIds = std::move(fieldIds);
+      SortRows();
+    });
+    ApplyColumns();
+    SetCurrentRow(current);
+    NoteCurrent();
+  }
+}
+
 QString TReportListView::ActiveViewName() const {
   return activeView >= 0 ? views[activeView].name : QString();
 }

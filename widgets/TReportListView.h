@@ -46,6 +46,9 @@ public:
   void SetFieldCaptions(const std::vector<std::pair<int, QString>>& captions);
   // Adds a view; the first view added becomes the active one.
   void AddView(const QString& name, const QString& title, std::vector<int> fieldIds);
+  // Other columns for the view of that name, for records that have more (or fewer) to show; the
+  // active view is shown and sorted with them at once, its current row staying current.
+  void SetViewFields(const QString& name, std::vector<int> fieldIds);
   int FieldCount() const { return int(fields.size()); }
   int ViewCount() const { return int(views.size()); }
   const TView& View(int index) const { return views.at(index); }

@@ -6,12 +6,14 @@
 #include "app/auMain.h"
 #include "app/auPreferences.h"
 #include "common/testSupport.h"
+#include "common/vehicleTanks.h"
 #include "core/auLabelList.h"
 #include "core/auSettings.h"
 #include "core/auTables.h"
 #include "maintenance/auLHA.h"
 #include "maintenance/auProgress.h"
 #include "records/auAccessory.h"
+#include "records/auFuel.h"
 #include "records/auRecordWindow.h"
 #include "reminders/audlgdonereminder.h"
 #include "reminders/audlgedreminder.h"
@@ -24,6 +26,7 @@
 #include "common/scriptedDialogs.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QAction>
 #include <QGroupBox>
 #include <QKeySequence>
@@ -41,6 +44,8 @@
 
 namespace {
 
+using rovanta::test::HybridAndElectricCar;
+using rovanta::test::StoreVehicleTanks;
 using rovanta::test::TTempDir;
 
 // What carries an accelerator. The main window's container lets the buttons of its child window
@@ -203,6 +208,29 @@ TEST_F(AcceleratorsTest, TheMainWindowWithEachChildWindowAndEveryMenu) {
       ExpectNoClash(main.get(), child->objectName() + QStringLiteral(" after New"));
       record->btnUndo->click();
     }
+  }
+  EXPECT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join(u'\n').toStdString();
+}
+
+// The fuel window of a vehicle of two tanks and of an electric car shows the tank, the grade and
+// the battery's charge: none of them takes a letter another control answers.
+TEST_F(AcceleratorsTest, TheFuelWindowWithEachTankOfAVehicleOfTwoAndOfAnElectricCar) {
+  Open(true);
+  for (const TVehicleTanks& tanks : HybridAndElectricCar()) {
+    const int32_t vehicle = VehicleList.front().InternalID;
+    StoreVehicleTanks(*fmTables, vehicle, tanks);
+    LastVehicleID = vehicle;
+    Run(main->ActionList1.actFuel);
+    auto* fuel = qobject_cast<TfmFuel*>(main->CurrentChild());
+    ASSERT_NE(fuel, nullptr);
+    fuel->btnNew->click();
+    for (int tank = 1; tank <= tanks.Count(); ++tank) {
+      fuel->cbTank->setCurrentIndex(tank - 1);
+      ExpectNoClash(main.get(),
+                    QStringLiteral("fuel window, %1 tanks, tank %2").arg(tanks.Count()).arg(tank));
+    }
+    fuel->btnUndo->click();
+    main->actWindow();
   }
   EXPECT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join(u'\n').toStdString();
 }

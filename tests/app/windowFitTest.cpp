@@ -8,7 +8,10 @@
 // windows must be scrolled.
 #include "app/auMain.h"
 #include "common/testSupport.h"
+#include "common/vehicleTanks.h"
 #include "core/auLabelList.h"
+#include "core/auTables.h"
+#include "records/auFuel.h"
 #include "tools/sampleData.h"
 #include "widgets/TSlideContainer.h"
 #include "widgets/TRovantaApplication.h"
@@ -16,14 +19,18 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
 
+using rovanta::test::HybridAndElectricCar;
+using rovanta::test::StoreVehicleTanks;
 using rovanta::test::TTempDir;
 
 namespace {
@@ -135,6 +142,40 @@ TEST_F(WindowFitTest, EveryWindowFitsOnTheScreenAndTheMainWindowComesBackToItsOw
     main->actWindow();
     Settle();
     EXPECT_EQ(main->size(), own) << "after " << name;
+  }
+  EXPECT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
+}
+
+// The fuel window shows more fields for a vehicle of two tanks, and most for an electric tank's
+// charge: it fits with each of them, every tank picked.
+TEST_F(WindowFitTest, TheFuelWindowFitsWithEachTankOfAVehicleOfTwoAndOfAnElectricCar) {
+  const QSize own = main->size();
+  for (const TVehicleTanks& tanks : HybridAndElectricCar()) {
+    const int32_t vehicle = VehicleList.front().InternalID;
+    StoreVehicleTanks(*fmTables, vehicle, tanks);
+    LastVehicleID = vehicle;
+    Run(main->ActionList1.actFuel);
+    auto* fuel = qobject_cast<TfmFuel*>(main->CurrentChild());
+    ASSERT_NE(fuel, nullptr);
+    fuel->btnNew->click();
+    for (int tank = tanks.Count(); tank >= 1; --tank) {
+      const std::string name =
+          "fuel window, " + std::to_string(tanks.Count()) + " tanks, tank " + std::to_string(tank);
+      fuel->cbTank->setCurrentIndex(tank - 1);
+      ASSERT_EQ(fuel->PickedTank(), tank);
+      // The fields shown ask the child's layout, and that the container, for other room.
+      Settle();
+      Settle();
+      ExpectFitsOnScreen(name);
+      if (Available().width() >= 850 && Available().height() >= 600) {
+        EXPECT_FALSE(Scrolled()) << name << " needs "
+                                 << SizeText(main->CurrentChild()->minimumSizeHint());
+      }
+    }
+    fuel->btnUndo->click();
+    main->actWindow();
+    Settle();
+    EXPECT_EQ(main->size(), own);
   }
   EXPECT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
 }

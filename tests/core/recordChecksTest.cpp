@@ -2,6 +2,7 @@
 #include "core/auRecordChecks.h"
 
 #include "core/auTypes.h"
+#include "core/auUnits.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
@@ -38,6 +39,56 @@ TEST(FuelChecks, WithoutAWindowNegativeAndMissingValuesAreRefused) {
       error = e.what();
     }
     EXPECT_EQ(error, c.error);
+  }
+}
+
+// The battery's charge before and after a charge: not given (negative), or a percentage, and a
+// charge does not leave the battery emptier. The import takes the same rule as the window, also
+// for a charge of no energy that it keeps.
+TEST(FuelChecks, TheBatterysChargeIsAPercentageNoLowerAfterThanBefore) {
+  const char* const outOfRange[] = {"The battery's charge before must be between 0 and 100 %",
+                                    "The battery's charge after must be between 0 and 100 %"};
+  const char* const backwards = "The battery's charge before can not be above its charge after";
+  struct TCase {
+    double before, after;
+    const char* error;
+  } const cases[] = {
+      {-1, -1, ""},
+      {0, 100, ""},
+      {40, 40, ""},
+      {-1, 90, ""},
+      {30, -1, ""},
+      {100, -1, ""},
+      {-1, 45.5, ""},
+      {100.5, -1, outOfRange[0]},
+      {-1, 101, outOfRange[1]},
+      {NAN, 50, outOfRange[0]},
+      {20, NAN, outOfRange[1]},
+      {80, 40, backwards},
+      {60.5, 60, backwards},
+  };
+  TFuelRecord good;
+  good.Date = QDateToDayNumber(QDate(2024, 5, 1));
+  good.Gallons = 20;
+  good.Amount = 6;
+  for (const bool imported : {false, true}) {
+    for (const TCase& c : cases) {
+      TFuelRecord f = good;
+      f.ChargeBefore = c.before;
+      f.ChargeAfter = c.after;
+      if (imported)
+        f.Gallons = f.Amount = 0;
+      std::string error;
+      try {
+        if (imported)
+          CheckFuelFigures(f, TUnits{duKilometres, vuKilowattHours, euKWhPer100Km, "EUR"});
+        else
+          CheckFuelRecord(f);
+      } catch (const ERovanta& e) {
+        error = e.what();
+      }
+      EXPECT_EQ(error, c.error) << c.before << " to " << c.after << (imported ? ", imported" : "");
+    }
   }
 }
 

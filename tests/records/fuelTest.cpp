@@ -4,6 +4,7 @@
 #include "core/auUnits.h"
 #include "records/auFuel.h"
 #include "common/localeScope.h"
+#include "common/vehicleTanks.h"
 #include "records/recordTestSupport.h"
 #include "views/auLabelCombos.h"
 #include "widgets/TDateField.h"
@@ -43,7 +44,9 @@ protected:
   }
   TfmFuel* OpenWindow() { return Open<TfmFuel>(main->ActionList1.actFuel); }
   void PickVehicle(TfmFuel* w, const char* name) {
-    ClickRow(w->rvAutos, RowOf(w->rvAutos, TfmRecordWindow::rvfLabel, name));
+    const int row = RowOf(w->rvAutos, TfmRecordWindow::rvfLabel, name);
+    w->rvAutos->scrollTo(w->rvAutos->model()->index(row, 0)); // a long list shows it first
+    ClickRow(w->rvAutos, row);
   }
   // New with the date, gallons and amount typed in ("" leaves a field as New left it, "blank"
   // empties the date).
@@ -71,6 +74,18 @@ protected:
   static int32_t CurrentVehicleOf(TfmFuel* w) {
     return static_cast<TVehicleRecord*>(w->rvAutos->CurrentRow())->InternalID;
   }
+  // The tank picked from the keyboard: the first is up the list, the second down.
+  static void PickTank(TfmFuel* w, int tank) {
+    w->cbTank->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->cbTank, tank == 1 ? Qt::Key_Up : Qt::Key_Down);
+  }
+  static int RowOfId(TReportListView* list, int32_t id) {
+    for (int i = 0; i < list->RowCount(); ++i)
+      if (static_cast<TFuelRecord*>(list->RowAt(i))->InternalID == id)
+        return i;
+    return -1;
+  }
+  static bool Shown(QWidget* field) { return field->isVisibleTo(field->window()); }
   static QString Caption(QWidget* field) {
     auto* label =
         field->parentWidget()->findChild<QLabel*>(QStringLiteral("lbl") + field->objectName());
@@ -798,6 +813,341 @@ TEST_F(FuelWindow, EconomyAndCostPerDistanceFollowPartialAndMissedFillUps) {
   EXPECT_EQ(Header(w->rvFuel, TfmFuel::rvEconomy), "L/100 km");
   EXPECT_EQ(w->rvFuel->CellText(w->rvFuel->RowAt(2), TfmFuel::rvEconomy),
             FormatFixed(10 * LitresPerUSGallon / (300 * KilometresPerMile) * 100));
+}
+
+// Vehicles of two tanks and an electric car, each fill-up entered as a person does: picking the
+// tank, the grade and the battery's charge. The figures are the hand-worked ones of the fuel
+// history's own tests, so the window, the history and everything reading it agree.
+TEST_F(FuelWindow, EachTanksFillUpsAreEnteredInTheirUnitsAndAgreeWithTheHistory) {
+  Start();
+  struct TRow {
+    int day, tank;
+    double last, reading; // "Odom. Last Fill" as the window offers it, and the reading typed
+    const char *quantity, *cost;
+    bool partial;
+    const char *before, *after; // the battery's charge typed; "" leaves it empty
+    const char* grade;          // "": none
+    const char *quantityCell, *economyCell;
+  };
+  struct TShown {
+    int row;
+    const char *economy, *price; // "This Fill-up"
+  };
+  struct TCase {
+    const char* name;
+    TVehicleTanks tanks;
+    std::vector<TRow> rows;
+    std::vector<std::optional<double>> economy; // of the history, per row, in its tank's units
+    QStringList tankNames;                      // as picked; empty: no tank shown
+    QStringList listedTanks;                    // in the list's column
+    QStringList captions;                       // of the quantity, by tank
+    QStringList headers;                        // of the quantity and economy columns
+    TShown shown;
+  };
+  const TUnits metric{duKilometres, vuLitres, euLitresPer100Km, "EUR"};
+  const TUnits electric{duKilometres, vuKilowattHours, euKWhPer100Km, "EUR"};
+  const std::optional<double> none;
+  const TCase cases[] = {
+      {"LPG and petrol",
+       Tanks(metric, enPetrol, TTank{enLPG, vuLitres, euLitresPer100Km}),
+       {{0, 1, 1000, 1000, "40", "60", false, "", "", "Super 95", "40.00", ""},
+        {1, 2, 1000, 1000, "50", "35", false, "", "", "Autogas", "50.00", ""},
+        {5, 2, 1000, 1500, "45", "31.5", false, "", "", "Autogas", "45.00", "9.00"},
+        {8, 1, 1500, 1600, "10", "15", true, "", "", "", "10.00", ""},
+        {10, 2, 1600, 2000, "36", "25.2", false, "", "", "Autogas", "36.00", "9.00"},
+        {12, 1, 2000, 2100, "7", "10.5", false, "", "", "Super 95", "7.00", "8.50"}},
+       {none, none, 9.0, none, 9.0, 8.5},
+       {QString::fromUtf8("1 · Petrol"), QString::fromUtf8("2 · LPG")},
+       {"Petrol", "LPG"},
+       {"Litres", "Litres"},
+       {"Litres", "L/100 km"},
+       {2, "9.00 L/100 km", "€0.70/Litre"}},
+      // Litres and kWh: each cell names its unit.
+      {"plug-in hybrid",
+       Tanks(metric, enPetrol, TTank{enElectricity, vuKilowattHours, euKWhPer100Km}, 10),
+       {{0, 1, 2000, 2000, "30", "45", false, "", "", "E10", "30.00 L", ""},
+        {0, 2, 2000, 2000, "8", "2.4", false, "", "", "", "8.00 kWh", ""},
+        {1, 2, 2000, 2050, "9", "2.7", false, "", "", "", "9.00 kWh", "18.00 kWh/100 km"},
+        {2, 2, 2050, 2090, "5", "1.5", true, "", "", "", "5.00 kWh", ""},
+        {3, 2, 2090, 2130, "6", "1.8", false, "", "", "", "6.00 kWh", "13.75 kWh/100 km"},
+        {4, 1, 2130, 2430, "18", "27", false, "", "", "E10", "18.00 L", "6.00 L/100 km"}},
+       {none, none, 18.0, none, 13.75, 6.0},
+       {QString::fromUtf8("1 · Petrol"), QString::fromUtf8("2 · Electricity")},
+       {"Petrol", "Electricity"},
+       {"Litres", "kWh"},
+       {"Quantity", "Economy"},
+       {4, "13.75 kWh/100 km", "€0.30/kWh"}},
+      // A 50 kWh battery: the partial charges with both figures close their stretches.
+      {"electric car",
+       Tanks(electric, enElectricity, std::nullopt, 50),
+       {{0, 1, 10000, 10000, "20", "6", false, "", "", "", "20.00", ""},
+        {2, 1, 10000, 10200, "15", "4.5", true, "40", "70", "", "15.00", "15.00"},
+        {4, 1, 10200, 10300, "5", "1.5", true, "", "", "", "5.00", ""},
+        {5, 1, 10300, 10400, "25", "7.5", true, "30", "80", "", "25.00", "12.50"},
+        {7, 1, 10400, 10600, "30", "9", false, "", "", "", "30.00", "10.00"},
+        {9, 1, 10600, 10800, "22", "6.6", false, "", "90", "", "22.00", "13.50"}},
+       {none, 15.0, none, 12.5, 10.0, 13.5},
+       {},
+       {},
+       {"kWh"},
+       {"kWh", "kWh/100 km"},
+       {3, "12.50 kWh/100 km", "€0.30/kWh"}},
+  };
+  QStringList gradesMade;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t v = AddVehicle(c.name);
+    StoreVehicleTanks(*fmTables, v, c.tanks);
+    main->actWindow();
+    TfmFuel* w = OpenWindow();
+    PickVehicle(w, c.name);
+    std::vector<int32_t> ids;
+    QString lastGrade[2]; // of each tank, which a new purchase of it offers
+    for (const TRow& r : c.rows) {
+      SCOPED_TRACE(ids.size() + 1);
+      dialogs.asked.clear();
+      Click(w->btnNew);
+      ASSERT_EQ(Shown(w->cbTank), !c.tankNames.isEmpty());
+      if (!c.tankNames.isEmpty()) {
+        PickTank(w, r.tank);
+        EXPECT_EQ(w->cbTank->currentText(), c.tankNames[r.tank - 1]);
+      }
+      const bool charge = c.tanks.Tank(r.tank).energy == enElectricity;
+      EXPECT_EQ(Caption(w->onumGallons), c.captions[r.tank - 1]);
+      EXPECT_EQ(Shown(w->onumChargeBefore), charge);
+      EXPECT_EQ(Shown(w->onumChargeAfter), charge);
+      EXPECT_EQ(w->chkPartial->text(), charge ? "Not charged to full" : "Partial fill-up");
+      EXPECT_TRUE(Shown(w->cbGrade));
+      EXPECT_EQ(w->cbGrade->Text(), lastGrade[r.tank - 1]);
+      TypeInto(w->oDatePurchased, QDate(2024, 5, 1).addDays(r.day).toString("MM/dd/yyyy"));
+      TypeInto(w->onumThis, QString::number(r.reading));
+      // Over both tanks the odometer goes on from the latest reading.
+      EXPECT_DOUBLE_EQ(w->onumLast->Value(), r.last);
+      TypeInto(w->onumGallons, r.quantity);
+      TypeInto(w->onumAmount, r.cost);
+      const bool made = *r.grade && !gradesMade.contains(r.grade);
+      if (made) {
+        dialogs.QueueAnswer(TDlgResult::Yes);
+        gradesMade << r.grade;
+      }
+      if (QString(r.grade) != w->cbGrade->Text()) {
+        TypeInto(w->cbGrade, r.grade);
+        if (!*r.grade)
+          QTest::keyClick(w->cbGrade->lineEdit(), Qt::Key_Backspace);
+        QTest::keyClick(w->cbGrade->lineEdit(), Qt::Key_Tab);
+      }
+      EXPECT_EQ(dialogs.Questions(), made ? QStringList{QStringLiteral("Add New Fuel Grade \"") +
+                                                        r.grade + QLatin1Char('"')}
+                                          : QStringList());
+      lastGrade[r.tank - 1] = r.grade;
+      if (r.partial) {
+        w->chkPartial->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w->chkPartial, Qt::Key_Space);
+      }
+      if (*r.before)
+        TypeInto(w->onumChargeBefore, r.before);
+      if (*r.after)
+        TypeInto(w->onumChargeAfter, r.after);
+      Click(w->btnSave);
+      ASSERT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join('\n').toStdString();
+      ASSERT_FALSE(w->Editing());
+      ASSERT_NE(w->rvFuel->CurrentRow(), nullptr);
+      ids.push_back(static_cast<TFuelRecord*>(w->rvFuel->CurrentRow())->InternalID);
+    }
+    EXPECT_EQ(dialogs.unanswered, 0);
+
+    const TFuelHistory history = TFuelHistory::Read(*fmTables, v);
+    w->rvFuel->SetActiveView(QStringLiteral("Economy_View"));
+    EXPECT_EQ(
+        (QStringList{Header(w->rvFuel, TfmFuel::rvGallons), Header(w->rvFuel, TfmFuel::rvEconomy)}),
+        c.headers);
+    w->rvFuel->SetActiveView(QStringLiteral("Date_View"));
+    EXPECT_EQ(Header(w->rvFuel, TfmFuel::rvTank), c.tankNames.isEmpty() ? "(not shown)" : "Tank");
+    for (size_t i = 0; i < c.rows.size(); ++i) {
+      SCOPED_TRACE(i + 1);
+      const TRow& r = c.rows[i];
+      ASSERT_TRUE(fmTables->FindFuel(ids[i]));
+      const TFuelRecord stored = fmTables->FuelRec;
+      EXPECT_EQ(stored.Tank, r.tank);
+      EXPECT_EQ(LabelText(stored.GradeIntID), r.grade);
+      EXPECT_EQ(stored.ChargeBefore, *r.before ? QString(r.before).toDouble() : -1);
+      EXPECT_EQ(stored.ChargeAfter, *r.after ? QString(r.after).toDouble() : -1);
+      EXPECT_EQ(stored.Partial, r.partial ? 1 : 0);
+      const TFillUp* f = history.Find(ids[i]);
+      ASSERT_NE(f, nullptr);
+      ASSERT_EQ(f->figures.economy.has_value(), c.economy[i].has_value());
+      if (c.economy[i]) {
+        EXPECT_NEAR(*f->figures.economy, *c.economy[i], 1e-9);
+      }
+      void* row = w->rvFuel->RowAt(RowOfId(w->rvFuel, ids[i]));
+      ASSERT_NE(row, nullptr);
+      EXPECT_EQ(w->rvFuel->CellText(row, TfmFuel::rvGallons), r.quantityCell);
+      EXPECT_EQ(w->rvFuel->CellText(row, TfmFuel::rvEconomy), r.economyCell);
+      if (!c.tankNames.isEmpty()) {
+        EXPECT_EQ(w->rvFuel->CellText(row, TfmFuel::rvTank), c.listedTanks[r.tank - 1]);
+      }
+    }
+    // The stored fill-up shown, with its figures in its tank's units; every field as stored.
+    const TRow& picked = c.rows[c.shown.row];
+    ClickRow(w->rvFuel, RowOfId(w->rvFuel, ids[c.shown.row]));
+    EXPECT_EQ(w->lblEconomy->text(), c.shown.economy);
+    EXPECT_EQ(w->lblPricePerUnit->text(), QString::fromUtf8(c.shown.price));
+    EXPECT_EQ(Caption(w->onumGallons), c.captions[picked.tank - 1]);
+    EXPECT_EQ(w->cbGrade->Text(), picked.grade);
+    EXPECT_EQ(w->onumChargeBefore->text(), picked.before);
+    EXPECT_EQ(w->onumChargeAfter->text(), picked.after);
+    if (!c.tankNames.isEmpty()) {
+      EXPECT_EQ(w->cbTank->currentText(), c.tankNames[picked.tank - 1]);
+    }
+  }
+  EXPECT_EQ(gradesMade, (QStringList{"Super 95", "Autogas", "E10"}));
+  for (const QString& grade : gradesMade) {
+    EXPECT_NE(std::find_if(LabelList.begin(), LabelList.end(),
+                           [&](const TLabelRecord& l) {
+                             return l.Kind == lkFuelGrade && l.Label.ToQString() == grade;
+                           }),
+              LabelList.end())
+        << grade.toStdString();
+  }
+}
+
+// The battery's charge is a percentage, and a charge leaves the battery no emptier than it found
+// it: anything else is refused with the reason and nothing is stored. An empty field is a figure
+// not given.
+TEST_F(FuelWindow, TheBatterysChargeIsRefusedOutOfRangeOrBackwardsAndEmptyIsNotGiven) {
+  Start();
+  StoreVehicleTanks(*fmTables, AddVehicle("EV"),
+                    Tanks({duKilometres, vuKilowattHours, euKWhPer100Km, "EUR"}, enElectricity,
+                          std::nullopt, 50));
+  TfmFuel* w = OpenWindow();
+  PickVehicle(w, "EV");
+  struct TCase {
+    const char *before, *after, *error;
+    double storedBefore = -1, storedAfter = -1;
+  } const cases[] = {
+      {"101", "", "The battery's charge before must be between 0 and 100 %"},
+      {"", "150", "The battery's charge after must be between 0 and 100 %"},
+      {"80", "40", "The battery's charge before can not be above its charge after"},
+      {"", "", "", -1, -1},
+      {"0", "100", "", 0, 100},
+      {"35", "", "", 35, -1},
+      {"", "90", "", -1, 90},
+  };
+  int64_t stored = 0;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " to " + c.after);
+    dialogs.asked.clear();
+    EnterPurchase(w, "05/01/2024", "20", "6");
+    TypeInto(w->onumChargeBefore, c.before);
+    TypeInto(w->onumChargeAfter, c.after);
+    Click(w->btnSave);
+    EXPECT_EQ(dialogs.Errors(), *c.error ? QStringList{c.error} : QStringList());
+    if (*c.error) {
+      EXPECT_TRUE(w->Editing());
+      Click(w->btnUndo);
+    } else {
+      ++stored;
+      ASSERT_TRUE(
+          fmTables->FindFuel(static_cast<TFuelRecord*>(w->rvFuel->CurrentRow())->InternalID));
+      EXPECT_EQ(fmTables->FuelRec.ChargeBefore, c.storedBefore);
+      EXPECT_EQ(fmTables->FuelRec.ChargeAfter, c.storedAfter);
+    }
+    EXPECT_EQ(StoredFuel(), stored);
+  }
+}
+
+// A vehicle of one tank shows no tank and no charge, and lists its columns as ever; a fill-up
+// that names a second tank it no longer has keeps that tank through an edit. A vehicle of two
+// switches the captions and fields with the tank picked, and a charge's figures are kept only
+// for the electric tank.
+TEST_F(FuelWindow, TheTankPickedSwitchesTheFieldsAndAVehicleOfOneTankKeepsItsWindow) {
+  Start();
+  const int32_t kept = StoreFill(car, Day(2024, 5, 1), 100, 300, 10, 30);
+  ASSERT_TRUE(fmTables->FindFuel(kept));
+  fmTables->FuelRec.Tank = 2;
+  fmTables->Write(fmTables->FuelRec);
+  LoadFuelList();
+  StoreVehicleTanks(*fmTables, AddVehicle("Hybrid"),
+                    Tanks({duKilometres, vuLitres, euLitresPer100Km, "EUR"}, enPetrol,
+                          TTank{enElectricity, vuKilowattHours, euKWhPer100Km}, 10));
+  TfmFuel* w = OpenWindow();
+  const QStringList dateColumns = {"Date", "Station", "Cost"};
+  auto columns = [w] {
+    QStringList headers;
+    for (int c = 0; c < w->rvFuel->model()->columnCount(); ++c)
+      headers << w->rvFuel->model()->headerData(c, Qt::Horizontal).toString();
+    return headers;
+  };
+  for (const char* vehicle : {"Car", "Hybrid", "Car"}) {
+    SCOPED_TRACE(vehicle);
+    PickVehicle(w, vehicle);
+    const bool two = QString(vehicle) == "Hybrid";
+    EXPECT_EQ(Shown(w->cbTank), two);
+    EXPECT_FALSE(Shown(w->onumChargeBefore));
+    EXPECT_TRUE(Shown(w->cbGrade));
+    const QStringList twoTankColumns = {"Date", "Tank", "Station", "Cost"};
+    EXPECT_EQ(columns(), two ? twoTankColumns : dateColumns);
+    EXPECT_EQ(w->cbRecordView->itemText(0), two ? "Quantity" : "Gallons");
+  }
+
+  // Edited, the Car's fill-up keeps its tank; its figures read as before.
+  ClickRow(w->rvFuel, 0);
+  EXPECT_EQ(w->lblEconomy->text(), "20.00 MPG");
+  EXPECT_EQ(w->lblPricePerUnit->text(), "");
+  TypeInto(w->onumGallons, "12");
+  Click(w->btnSave);
+  ASSERT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join('\n').toStdString();
+  ASSERT_TRUE(fmTables->FindFuel(kept));
+  EXPECT_EQ(fmTables->FuelRec.Tank, 2);
+  EXPECT_DOUBLE_EQ(fmTables->FuelRec.Gallons, 12);
+
+  PickVehicle(w, "Hybrid");
+  Click(w->btnNew);
+  EXPECT_EQ(w->cbTank->count(), 2);
+  const struct {
+    int tank;
+    const char *caption, *hint, *partial, *missed;
+    bool charge;
+  } switches[] = {
+      {2, "kWh", "Enter the energy charged in kWh", "Not charged to full",
+       "Missed a charge before this one", true},
+      {1, "Litres", "Enter the amount of Fuel purchased in Litres", "Partial fill-up",
+       "Missed a fill-up before this one", false},
+      {2, "kWh", "Enter the energy charged in kWh", "Not charged to full",
+       "Missed a charge before this one", true},
+  };
+  for (const auto& s : switches) {
+    SCOPED_TRACE(s.tank);
+    PickTank(w, s.tank);
+    EXPECT_EQ(Caption(w->onumGallons), s.caption);
+    EXPECT_EQ(w->onumGallons->toolTip(), s.hint);
+    EXPECT_EQ(w->chkPartial->text(), s.partial);
+    EXPECT_EQ(w->chkMissed->text(), s.missed);
+    EXPECT_EQ(Shown(w->onumChargeBefore), s.charge);
+    EXPECT_EQ(Shown(w->onumChargeAfter), s.charge);
+    EXPECT_EQ(Caption(w->onumAmount), "Amount (EUR)");
+  }
+  // The charge fields follow the tank in the tab order too.
+  TypeInto(w->onumChargeBefore, "20");
+  TypeInto(w->onumChargeAfter, "80");
+  w->cbGrade->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(w->cbGrade->lineEdit(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), w->onumChargeBefore);
+  // Saved on the petrol tank after all: no battery figures.
+  PickTank(w, 1);
+  TypeInto(w->oDatePurchased, "05/02/2024");
+  TypeInto(w->onumThis, "500");
+  TypeInto(w->onumGallons, "30");
+  TypeInto(w->onumAmount, "45");
+  w->cbGrade->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(w->cbGrade->lineEdit(), Qt::Key_Tab);
+  EXPECT_NE(QApplication::focusWidget(), w->onumChargeBefore);
+  Click(w->btnSave);
+  ASSERT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join('\n').toStdString();
+  ASSERT_TRUE(fmTables->FindFuel(static_cast<TFuelRecord*>(w->rvFuel->CurrentRow())->InternalID));
+  EXPECT_EQ(fmTables->FuelRec.Tank, 1);
+  EXPECT_EQ(fmTables->FuelRec.ChargeBefore, -1);
+  EXPECT_EQ(fmTables->FuelRec.ChargeAfter, -1);
 }
 
 } // namespace

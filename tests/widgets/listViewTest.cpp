@@ -114,6 +114,32 @@ TEST_F(ListViewTest, SelectorListsTheTitlesAndPickingOneReordersTheRows) {
   EXPECT_EQ(selector.currentText(), "Model");
 }
 
+// A view's columns changed: the active view shows and sorts by them at once, keeping the current
+// row and its title in the selector; another view takes them when it is picked.
+TEST_F(ListViewTest, NewColumnsOfAViewShowAtOnceOrWhenTheViewIsPicked) {
+  Add({"beta", "X", "2001", "Zeta"});
+  TCar* alpha = Add({"Alpha", "Y", "2001", "Audi"});
+  Add({"gamma", "Z", "2000", "Ford"});
+  TViewSelector selector;
+  selector.SetListView(&view);
+  view.SetCurrentRow(alpha);
+  QSignalSpy current(&view, &TReportListView::currentRowChanged);
+  view.SetViewFields("Year_View", {fYear, fMake, fName});
+  ASSERT_EQ(view.model()->columnCount(), 3);
+  EXPECT_EQ(view.model()->headerData(1, Qt::Horizontal).toString(), "Make");
+  EXPECT_EQ(Column(fName), QStringList({"gamma", "Alpha", "beta"})) << "Audi before Zeta now";
+  EXPECT_EQ(view.CurrentRow(), alpha);
+  EXPECT_EQ(current.count(), 0) << "the same row stays current";
+  EXPECT_EQ(selector.currentText(), "Year");
+  EXPECT_EQ(selector.count(), 4);
+
+  view.SetViewFields("Name__View", {fName});
+  EXPECT_EQ(view.model()->columnCount(), 3) << "another view waits until it is picked";
+  ASSERT_TRUE(view.SetActiveView("Name__View"));
+  EXPECT_EQ(view.model()->columnCount(), 1);
+  EXPECT_EQ(Column(fName), QStringList({"Alpha", "beta", "gamma"}));
+}
+
 TEST_F(ListViewTest, RowsAreTheRecordsThemselves) {
   TCar* a = Add({"A", "M", "2001", "K"});
   Add({"B", "M", "2002", "K"});
