@@ -151,6 +151,121 @@ TEST_F(FuelReportTest, DateRangeStartingAfterAPartialFillUpKeepsItsStretch) {
   EXPECT_THAT(text, Not(HasSubstr("full-to-full"))); // no marked row among those printed
 }
 
+// Vehicles of two tanks and an electric car, the figures of the fuel history's own cases worked
+// out by hand. Each row is in its tank's units and names the tank; each tank has its summary in
+// its units, and the vehicle's distance and cost per kilometre are over both tanks.
+TEST_F(FuelReportTest, EachTankInItsUnitsAndTheVehicleOverBoth) {
+  struct TRow {
+    int day, tank;
+    double last, reading, quantity, cost;
+    bool partial = false;
+    double before = -1, after = -1;
+  };
+  struct TCase {
+    const char* name;
+    const char* expected;
+    TVehicleTanks tanks;
+    std::vector<TRow> rows;
+    std::vector<const char*> shown;
+  };
+  const TUnits electric{duKilometres, vuKilowattHours, euKWhPer100Km, "EUR"};
+  auto tanks = [](TUnits units, TEnergy energy, std::optional<TTank> second, double battery) {
+    TVehicleTanks t;
+    t.units = units;
+    t.energy = energy;
+    t.second = second;
+    t.batteryKWh = battery;
+    return t;
+  };
+  const TCase cases[] = {
+      // Both tanks in litres and L/100 km: the headings keep them. Petrol: 200 km on 17 L over
+      // the partial fill-up (8.50), 57 L for 85.50; LPG: 900 km on 81 L (9.00), 131 L for 91.70.
+      // The car: 1100 km for 177.20, 0.16 a kilometre.
+      {"LPG and petrol",
+       "fuelTanksLpgAndPetrol.txt",
+       tanks(Metric(), enPetrol, TTank{enLPG, vuLitres, euLitresPer100Km}, 0),
+       {{0, 1, 1000, 1000, 40, 60},
+        {1, 2, 1000, 1000, 50, 35},
+        {5, 2, 1000, 1500, 45, 31.5},
+        {8, 1, 1500, 1600, 10, 15, true},
+        {10, 2, 1600, 2000, 36, 25.2},
+        {12, 1, 2000, 2100, 7, 10.5}},
+       {"Tank", "Kilometres", "L/100 km", "Tank 1: Petrol", "Total Litres:  57.00",
+        "Ave. Cost per Kilometre: €0.43", "Ave. L/100 km:  8.50", "Tank 2: LPG",
+        "Total Litres: 131.00", "Ave. Cost per Litre: €0.70", "Ave. L/100 km:  9.00", "Both Tanks",
+        "Total Kilometres: 1100.00", "Total Cost:  €177.20", "Ave. Cost per Kilometre: €0.16"}},
+      // Litres and kWh: the headings name what the columns hold, the line under them each tank's
+      // units. Petrol: 300 km on 18 L (6.00). Electricity: 50 km on 9 kWh (18.00), then 80 km on
+      // 11 kWh with the partial charge (13.75); 130 km on 20 kWh (15.38), 28 kWh for 8.40. The
+      // car: 430 km for 80.40, 0.19 a kilometre.
+      {"plug-in hybrid",
+       "fuelTanksPlugInHybrid.txt",
+       tanks(Metric(), enPetrol, TTank{enElectricity, vuKilowattHours, euKWhPer100Km}, 10),
+       {{0, 1, 2000, 2000, 30, 45},
+        {0, 2, 2000, 2000, 8, 2.4},
+        {1, 2, 2000, 2050, 9, 2.7},
+        {2, 2, 2050, 2090, 5, 1.5, true},
+        {3, 2, 2090, 2130, 6, 1.8},
+        {4, 1, 2130, 2430, 18, 27}},
+       {"Qty", "Unit", "Economy", "Petrol: L, L/100 km · Electricity: kWh, kWh/100 km", "18.00",
+        "13.75", "Notes: [Partial charge: counted in the next full one]", "Tank 1: Petrol",
+        "Ave. L/100 km:  6.00", "Tank 2: Electricity", "Total kWh:     28.00",
+        "Total Charging Cost: €8.40", "Ave. Cost per kWh: €0.30", "Ave. kWh/100 km: 15.38",
+        "Total Kilometres: 430.00", "Total Cost:   €80.40", "Ave. Cost per Kilometre: €0.19"}},
+      // One battery of 50 kWh: the partial charges that give the battery's state close their own
+      // stretches (15.00 and 12.50), the one that does not waits; 800 km on 102 kWh (12.75).
+      {"electric car with partial charges",
+       "fuelElectricPartialCharges.txt",
+       tanks(electric, enElectricity, std::nullopt, 50),
+       {{0, 1, 10000, 10000, 20, 6},
+        {2, 1, 10000, 10200, 15, 4.5, true, 40, 70},
+        {4, 1, 10200, 10300, 5, 1.5, true},
+        {5, 1, 10300, 10400, 25, 7.5, true, 30, 80},
+        {7, 1, 10400, 10600, 30, 9},
+        {9, 1, 10600, 10800, 22, 6.6, false, -1, 90}},
+       {"kWh", "kWh/100 km", "15.00", "12.50", "10.00", "13.50",
+        "Notes: [Partial charge from 40 % to 70 %]", "Notes: [Partial charge from 30 % to 80 %]",
+        "Notes: [Partial charge: counted in the next full one]", "Notes: [Charged to 90 %]",
+        "Total kWh:    117.00", "Total Charging Cost: €35.10", "Ave. Cost per kWh: €0.30",
+        "Ave. kWh/100 km: 12.75 (lower is better; full-to-full fill-ups only)"}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t car = AddVehicleWith(c.tanks, c.name);
+    for (const TRow& r : c.rows)
+      AddTankFill(car, r.tank, Day(2024, 1, 1) + r.day, r.last, r.reading, r.quantity, r.cost,
+                  c.tanks.Tank(r.tank).energy == enElectricity ? "Home" : "Shell", r.partial,
+                  r.before, r.after);
+    const std::string text = Run(car);
+    ExpectReportText(c.expected, text);
+    for (const char* shown : c.shown)
+      EXPECT_THAT(text, HasSubstr(shown));
+    for (const char* absent : {"Miles", "Gallon", "MPG", "$"})
+      EXPECT_THAT(text, Not(HasSubstr(absent)));
+    EXPECT_EQ(text.find("Both Tanks") != std::string::npos, c.tanks.Count() == 2);
+    // The summary is whole on the last page, however many parts it has.
+    const size_t summary = text.find("Fuel Summary");
+    ASSERT_NE(summary, std::string::npos);
+    EXPECT_EQ(std::count(text.begin() + summary, text.end(), '\f'), 1);
+  }
+}
+
+// A date range with one tank's fill-ups only sums that tank, and the vehicle over what it holds.
+TEST_F(FuelReportTest, DateRangeWithOneTanksFillUpsOnly) {
+  TVehicleTanks t;
+  t.units = Metric();
+  t.second = TTank{enLPG, vuLitres, euLitresPer100Km};
+  const int32_t car = AddVehicleWith(t, "Bi-fuel");
+  AddTankFill(car, 1, Day(2024, 1, 1), 1000, 1000, 40, 60, "Shell");
+  AddTankFill(car, 2, Day(2024, 1, 2), 1000, 1000, 50, 35, "Shell");
+  AddTankFill(car, 2, Day(2024, 1, 6), 1000, 1500, 45, 31.5, "Autogas Point");
+  const std::string text = Run(car, true, Day(2024, 1, 2), NoDate);
+  EXPECT_THAT(text, Not(HasSubstr("Tank 1:")));
+  EXPECT_THAT(text, HasSubstr("Tank 2: LPG"));
+  EXPECT_THAT(text, HasSubstr("Ave. L/100 km:  9.00"));
+  EXPECT_THAT(text, HasSubstr("Total Cost:   €66.50"));
+}
+
 // The summary's economy line in each display: the first version's text for miles per gallon, the
 // display's own name for the others, and a note where lower is better or marked rows were left
 // out of the average.

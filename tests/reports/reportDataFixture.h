@@ -60,6 +60,12 @@ protected:
   }
   // Kilometres, litres, L/100 km and euros.
   static TUnits Metric() { return TUnits{duKilometres, vuLitres, euLitresPer100Km, "EUR"}; }
+  // A vehicle of one or two tanks, each of its energy and units.
+  int32_t AddVehicleWith(const TVehicleTanks& tanks, const std::string& name) {
+    TVehicleRecord v = Vehicle(name, "2004", "Ford", "Focus");
+    StoreTanks(v, tanks);
+    return Save(v);
+  }
 
   int32_t AddFuel(int32_t vehicle, int32_t date, double lastOdom, double thisOdom, double gallons,
                   double amount, const std::string& station = "Shell",
@@ -77,6 +83,29 @@ protected:
     f.Amount = amount;
     f.StationIntID = station.empty() ? -1 : Label(lkStation, station);
     f.Comments = comments;
+    int32_t id = -1;
+    tables->SaveRecord(rkFuel, id);
+    return id;
+  }
+
+  // A fill-up of one of the vehicle's tanks, with the battery's charge in percent before and after
+  // it (-1: not given).
+  int32_t AddTankFill(int32_t vehicle, int tank, int32_t date, double lastOdom, double thisOdom,
+                      double quantity, double amount, const std::string& station,
+                      bool partial = false, double before = -1, double after = -1) {
+    TFuelRecord& f = tables->FuelRec;
+    f.Clear();
+    f.VehicleIntID = vehicle;
+    f.Tank = tank;
+    f.Date = date;
+    f.LastOdom = lastOdom;
+    f.ThisOdom = thisOdom;
+    f.Gallons = quantity;
+    f.Amount = amount;
+    f.Partial = partial;
+    f.ChargeBefore = before;
+    f.ChargeAfter = after;
+    f.StationIntID = station.empty() ? -1 : Label(lkStation, station);
     int32_t id = -1;
     tables->SaveRecord(rkFuel, id);
     return id;

@@ -190,6 +190,34 @@ TEST_F(ReportToolTest, MetricSampleDataInTheVehiclesUnits) {
       EXPECT_THAT(text, Not(HasSubstr(absent)));
 }
 
+// A plug-in hybrid: the tool prints each row in its tank's units and each tank's summary, as the
+// report does (the figures of the fuel report's own case: 6.00 L/100 km on petrol, 15.38 kWh/100
+// km on electricity, 0.19 a kilometre over both).
+TEST_F(ReportToolTest, VehicleOfTwoTanks) {
+  TVehicleTanks tanks;
+  tanks.units = Metric();
+  tanks.second = TTank{enElectricity, vuKilowattHours, euKWhPer100Km};
+  tanks.batteryKWh = 10;
+  const int32_t hybrid = AddVehicleWith(tanks, "Hybrid");
+  AddTankFill(hybrid, 1, Day(2024, 1, 1), 2000, 2000, 30, 45, "Shell");
+  AddTankFill(hybrid, 2, Day(2024, 1, 1), 2000, 2000, 8, 2.4, "Home");
+  AddTankFill(hybrid, 2, Day(2024, 1, 2), 2000, 2050, 9, 2.7, "Home");
+  AddTankFill(hybrid, 2, Day(2024, 1, 3), 2050, 2090, 5, 1.5, "Home", true);
+  AddTankFill(hybrid, 2, Day(2024, 1, 4), 2090, 2130, 6, 1.8, "Home");
+  AddTankFill(hybrid, 1, Day(2024, 1, 5), 2130, 2430, 18, 27, "Shell");
+  tables->SetTablesActive(false);
+  const QString out = Q(dir / "hybrid.txt");
+  const TToolRun run = RunTool({"fuel", "--data", Data(), "--vehicle", "Hybrid", "--text", out});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string text = ReadFileBytes(dir / "hybrid.txt");
+  for (const char* shown :
+       {"Tank", "Petrol: L, L/100 km · Electricity: kWh, kWh/100 km", "Electricity Home",
+        "Notes: [Partial charge: counted in the next full one]", "Tank 1: Petrol",
+        "Ave. L/100 km:  6.00", "Tank 2: Electricity", "Ave. kWh/100 km: 15.38", "Both Tanks",
+        "Total Kilometres: 430.00", "Ave. Cost per Kilometre: €0.19"})
+    EXPECT_THAT(text, HasSubstr(shown));
+}
+
 // A run of every report and output leaves the data folder and the folder above it exactly as they
 // were: no table changes, no client settings, no journal, nothing created.
 TEST_F(ReportToolTest, LeavesTheDataFolderAsItWas) {
