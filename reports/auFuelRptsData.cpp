@@ -177,7 +177,10 @@ std::vector<TFuelSummaryLine> FuelSummaryLines(const TFuelSums& t, const TUnits&
   if (LowerIsBetter(u.economy))
     notes << QStringLiteral("lower is better");
   if (t.marked)
-    notes << QStringLiteral("full-to-full fill-ups only");
+    // A partial charge that gives the battery's state closes a stretch of its own.
+    notes << (MeasureOf(u.volume) == TMeasure::Energy
+                  ? QStringLiteral("complete stretches only")
+                  : QStringLiteral("full-to-full fill-ups only"));
   if (!notes.isEmpty())
     economy.note = QLatin1Char('(') + notes.join(QStringLiteral("; ")) + QLatin1Char(')');
   return {

@@ -227,7 +227,7 @@ TEST_F(FuelReportTest, EachTankInItsUnitsAndTheVehicleOverBoth) {
         "Notes: [Partial charge from 40 % to 70 %]", "Notes: [Partial charge from 30 % to 80 %]",
         "Notes: [Partial charge: counted in the next full one]", "Notes: [Charged to 90 %]",
         "Total kWh:    117.00", "Total Charging Cost: €35.10", "Ave. Cost per kWh: €0.30",
-        "Ave. kWh/100 km: 12.75 (lower is better; full-to-full fill-ups only)"}},
+        "Ave. kWh/100 km: 12.75 (lower is better; complete stretches only)"}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
