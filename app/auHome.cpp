@@ -106,8 +106,17 @@ QString LastYearText(const TVehicleFigures& f) {
     parts << TankName(f.tanks, tank) + QLatin1Char(' ') +
                  (economy ? EconomyText(*economy, units) : QStringLiteral("no economy yet"));
   }
-  if (const std::optional<double> cost = s.CostPerDistance())
-    parts << FormatMoney(*cost, f.units) + QLatin1Char('/') + DistanceUnitShort(f.units);
+  const std::optional<double> cost = s.CostPerDistance();
+  const QString costText =
+      cost ? FormatMoney(*cost, f.units) + QLatin1Char('/') + DistanceUnitShort(f.units)
+           : QString();
+  // The vehicle's cost has a line of its own beside two tanks' economies, which fill one.
+  if (!f.lastYearByTank.empty())
+    return parts.join(Separator()) +
+           (cost ? QStringLiteral("\n") + costText + QStringLiteral(" over both tanks")
+                 : QString());
+  if (cost)
+    parts << costText;
   return parts.join(Separator());
 }
 

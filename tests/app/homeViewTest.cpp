@@ -242,7 +242,7 @@ TEST_F(HomeViewTest, CardsShowEachTanksEconomyInItsUnit) {
         {10, 2, 1600, 2000, 36, 25.2},
         {12, 1, 2000, 2100, 7, 10.5}},
        "01/13/2026 · 2,100 km · Petrol · 8.50 L/100 km",
-       "Petrol 8.50 L/100 km · LPG 9.00 L/100 km · €0.16/km",
+       "Petrol 8.50 L/100 km · LPG 9.00 L/100 km\n€0.16/km over both tanks",
        "€177.20 (fuel €177.20, service €0.00)"},
       // Petrol 300 km on 18 L, electricity 130 km on 20 kWh; 80.40 over 430 km.
       {"plug-in hybrid",
@@ -254,14 +254,14 @@ TEST_F(HomeViewTest, CardsShowEachTanksEconomyInItsUnit) {
         {3, 2, 2090, 2130, 6, 1.8},
         {4, 1, 2130, 2430, 18, 27}},
        "01/05/2026 · 2,430 km · Petrol · 6.00 L/100 km",
-       "Petrol 6.00 L/100 km · Electricity 15.38 kWh/100 km · €0.19/km",
+       "Petrol 6.00 L/100 km · Electricity 15.38 kWh/100 km\n€0.19/km over both tanks",
        "€80.40 (fuel €80.40, service €0.00)"},
       // The latest is a partial charge with nothing closed yet: 48.90 over 50 km.
       {"plug-in hybrid without an economy yet",
        tanks(metric, enPetrol, battery, 0),
        {{0, 1, 2000, 2000, 30, 45}, {0, 2, 2000, 2000, 8, 2.4}, {1, 2, 2000, 2050, 5, 1.5, true}},
        "01/02/2026 · 2,050 km · Electricity · partial charge",
-       "Petrol no economy yet · Electricity no economy yet · €0.98/km",
+       "Petrol no economy yet · Electricity no economy yet\n€0.98/km over both tanks",
        "€48.90 (fuel €48.90, service €0.00)"},
       // One battery of 50 kWh: 800 km on 102 kWh, the partial charges with their states closing
       // their own stretches; 35.10 over 800 km.
