@@ -5,6 +5,7 @@
 #include "app/auHome.h"
 #include "app/auWelcome.h"
 #include "charts/auChartsWindow.h"
+#include "common/tankCases.h"
 #include "core/auFormats.h"
 #include "core/auUnits.h"
 #include "exchange/exImportWindow.h"
@@ -207,74 +208,34 @@ TEST_F(HomeViewTest, EachCardShowsItsVehiclesFiguresInTheVehiclesUnits) {
 // last fill-up names its tank and has that tank's economy, the last 12 months each tank's
 // economy in its unit and the cost per kilometre over both tanks.
 TEST_F(HomeViewTest, CardsShowEachTanksEconomyInItsUnit) {
-  struct TRow {
-    int day, tank;
-    double last, reading, quantity, cost;
-    bool partial = false;
-    double before = -1, after = -1;
-  };
   struct TCase {
     const char* name;
     TVehicleTanks tanks;
-    std::vector<TRow> rows;
+    std::vector<TTankRow> rows;
     QString lastFill, lastYear, thisYear;
   };
-  const TUnits metric{duKilometres, vuLitres, euLitresPer100Km, "EUR"};
-  const TUnits electric{duKilometres, vuKilowattHours, euKWhPer100Km, "EUR"};
-  auto tanks = [](TUnits units, TEnergy energy, std::optional<TTank> second, double battery) {
-    TVehicleTanks t;
-    t.units = units;
-    t.energy = energy;
-    t.second = second;
-    t.batteryKWh = battery;
-    return t;
-  };
-  const TTank lpg{enLPG, vuLitres, euLitresPer100Km};
-  const TTank battery{enElectricity, vuKilowattHours, euKWhPer100Km};
   const TCase cases[] = {
       // Petrol 200 km on 17 L, LPG 900 km on 81 L; 177.20 over 1100 km.
-      {"LPG and petrol",
-       tanks(metric, enPetrol, lpg, 0),
-       {{0, 1, 1000, 1000, 40, 60},
-        {1, 2, 1000, 1000, 50, 35},
-        {5, 2, 1000, 1500, 45, 31.5},
-        {8, 1, 1500, 1600, 10, 15, true},
-        {10, 2, 1600, 2000, 36, 25.2},
-        {12, 1, 2000, 2100, 7, 10.5}},
+      {"LPG and petrol", LpgAndPetrolTanks(), kLpgAndPetrol,
        "01/13/2026 · 2,100 km · Petrol · 8.50 L/100 km",
        "Petrol 8.50 L/100 km · LPG 9.00 L/100 km\n€0.16/km over both tanks",
        "€177.20 (fuel €177.20, service €0.00)"},
       // Petrol 300 km on 18 L, electricity 130 km on 20 kWh; 80.40 over 430 km.
-      {"plug-in hybrid",
-       tanks(metric, enPetrol, battery, 10),
-       {{0, 1, 2000, 2000, 30, 45},
-        {0, 2, 2000, 2000, 8, 2.4},
-        {1, 2, 2000, 2050, 9, 2.7},
-        {2, 2, 2050, 2090, 5, 1.5, true},
-        {3, 2, 2090, 2130, 6, 1.8},
-        {4, 1, 2130, 2430, 18, 27}},
+      {"plug-in hybrid", PlugInHybridTanks(), kPlugInHybrid,
        "01/05/2026 · 2,430 km · Petrol · 6.00 L/100 km",
        "Petrol 6.00 L/100 km · Electricity 15.38 kWh/100 km\n€0.19/km over both tanks",
        "€80.40 (fuel €80.40, service €0.00)"},
       // The latest is a partial charge with nothing closed yet: 48.90 over 50 km.
       {"plug-in hybrid without an economy yet",
-       tanks(metric, enPetrol, battery, 0),
+       TankVehicle(kTankMetric, enPetrol, PlugInHybridTanks().second),
        {{0, 1, 2000, 2000, 30, 45}, {0, 2, 2000, 2000, 8, 2.4}, {1, 2, 2000, 2050, 5, 1.5, true}},
        "01/02/2026 · 2,050 km · Electricity · partial charge",
        "Petrol no economy yet · Electricity no economy yet\n€0.98/km over both tanks",
        "€48.90 (fuel €48.90, service €0.00)"},
       // One battery of 50 kWh: 800 km on 102 kWh, the partial charges with their states closing
       // their own stretches; 35.10 over 800 km.
-      {"electric car",
-       tanks(electric, enElectricity, std::nullopt, 50),
-       {{0, 1, 10000, 10000, 20, 6},
-        {2, 1, 10000, 10200, 15, 4.5, true, 40, 70},
-        {4, 1, 10200, 10300, 5, 1.5, true},
-        {5, 1, 10300, 10400, 25, 7.5, true, 30, 80},
-        {7, 1, 10400, 10600, 30, 9},
-        {9, 1, 10600, 10800, 22, 6.6, false, -1, 90}},
-       "01/10/2026 · 10,800 km · 13.50 kWh/100 km",
-       "12.75 kWh/100 km · €0.04/km",
+      {"electric car", ElectricCarTanks(), kElectricCar,
+       "01/10/2026 · 10,800 km · 13.50 kWh/100 km", "12.75 kWh/100 km · €0.04/km",
        "€35.10 (fuel €35.10, service €0.00)"},
   };
   StartProgram();
@@ -285,20 +246,8 @@ TEST_F(HomeViewTest, CardsShowEachTanksEconomyInItsUnit) {
     ASSERT_TRUE(fmTables->ReadVehicle(id, v));
     StoreTanks(v, c.tanks);
     fmTables->WriteVehicle(v);
-    for (const TRow& r : c.rows) {
-      TFuelRecord f;
-      f.VehicleIntID = id;
-      f.Tank = r.tank;
-      f.Date = Day(2026, 1, 1) + r.day;
-      f.LastOdom = r.last;
-      f.ThisOdom = r.reading;
-      f.Gallons = r.quantity;
-      f.Amount = r.cost;
-      f.Partial = r.partial;
-      f.ChargeBefore = r.before;
-      f.ChargeAfter = r.after;
-      Store(rkFuel, fmTables->FuelRec, f);
-    }
+    for (const TTankRow& r : c.rows)
+      Store(rkFuel, fmTables->FuelRec, TankFill(r, id, Day(2026, 1, 1)));
     vehicles.push_back(id);
   }
   StartProgram();

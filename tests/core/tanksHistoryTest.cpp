@@ -2,6 +2,7 @@
 // its units, the vehicle's cost per distance over both, the latest reading over both, and partial
 // charges closing stretches from the battery's state. Every figure is worked out by hand.
 #include "common/dataFolder.h"
+#include "common/tankCases.h"
 #include "core/auFuelHistory.h"
 #include "core/auSchema.h"
 #include "core/auTables.h"
@@ -18,12 +19,7 @@ namespace {
 
 constexpr std::nullopt_t none = std::nullopt;
 
-struct TRow {
-  int day, tank;
-  double last, reading, quantity, cost;
-  bool partial = false;
-  double before = -1, after = -1; // the battery's charge in percent
-};
+using TRow = rovanta::test::TTankRow;
 
 struct TTankFigures {
   std::optional<double> average; // in the tank's economy unit
@@ -43,45 +39,21 @@ struct TTankCase {
 
 TVehicleTanks Tanks(TUnits units, TEnergy energy, std::optional<TTank> second = none,
                     double battery = 0) {
-  TVehicleTanks t;
-  t.units = units;
-  t.energy = energy;
-  t.second = second;
-  t.batteryKWh = battery;
-  return t;
+  return rovanta::test::TankVehicle(units, energy, second, battery);
 }
 
 std::vector<TFuelRecord> Records(const std::vector<TRow>& rows) {
   std::vector<TFuelRecord> fuel;
   for (const TRow& r : rows) {
-    TFuelRecord f;
-    f.InternalID = int32_t(fuel.size()) + 1;
-    f.VehicleIntID = 1;
-    f.Date = 150000 + r.day;
-    f.LastOdom = r.last;
-    f.ThisOdom = r.reading;
-    f.Gallons = r.quantity;
-    f.Amount = r.cost;
-    f.Partial = r.partial ? 1 : 0;
-    f.Tank = r.tank;
-    f.ChargeBefore = r.before;
-    f.ChargeAfter = r.after;
-    fuel.push_back(f);
+    fuel.push_back(rovanta::test::TankFill(r, 1, 150000));
+    fuel.back().InternalID = int32_t(fuel.size());
   }
   return fuel;
 }
 
-const TUnits kMetric{duKilometres, vuLitres, euLitresPer100Km, "EUR"};
-const TUnits kElectric{duKilometres, vuKilowattHours, euKWhPer100Km, "EUR"};
-
-// The electric car of the last cases: a 50 kWh battery, charged at 0.30 a kWh.
-const std::vector<TRow> kElectricCar = {
-    {0, 1, 10000, 10000, 20, 6}, // full: the battery at 100 %
-    {2, 1, 10000, 10200, 15, 4.5, true, 40, 70},
-    {4, 1, 10200, 10300, 5, 1.5, true}, // no state given: waits for the next
-    {5, 1, 10300, 10400, 25, 7.5, true, 30, 80},
-    {7, 1, 10400, 10600, 30, 9},                   // full, to 100 %
-    {9, 1, 10600, 10800, 22, 6.6, false, -1, 90}}; // full to the car's limit of 90 %
+const TUnits kMetric = rovanta::test::kTankMetric;
+const TUnits kElectric = rovanta::test::kTankElectric;
+using rovanta::test::kElectricCar;
 
 } // namespace
 
@@ -92,13 +64,8 @@ TEST(TanksHistory, EachTanksChainInItsUnitsAndTheVehiclesCostOverBoth) {
       // LPG beside petrol, in litres per 100 km each. LPG: 500 km on 45 L, then 400 km on 36 L
       // (the 100 km between ran on petrol). Petrol: 100 km partial on 10 L and 100 km on 7 L.
       {"LPG and petrol",
-       Tanks(kMetric, enPetrol, TTank{enLPG, vuLitres, euLitresPer100Km}),
-       {{0, 1, 1000, 1000, 40, 60},
-        {1, 2, 1000, 1000, 50, 35},
-        {5, 2, 1000, 1500, 45, 31.5},
-        {8, 1, 1500, 1600, 10, 15, true},
-        {10, 2, 1600, 2000, 36, 25.2},
-        {12, 1, 2000, 2100, 7, 10.5}},
+       rovanta::test::LpgAndPetrolTanks(),
+       rovanta::test::kLpgAndPetrol,
        {none, none, 9.0, none, 9.0, 8.5},
        {8.5, 200, 85.5, 6},
        {9.0, 900, 91.7, 5},
@@ -108,13 +75,8 @@ TEST(TanksHistory, EachTanksChainInItsUnitsAndTheVehiclesCostOverBoth) {
       // A plug-in hybrid: petrol in litres, electricity in kWh. Electric: 50 km on 9 kWh, then a
       // partial charge and a full one, 80 km on 5 + 6 kWh. Petrol: 300 km on 18 L.
       {"plug-in hybrid",
-       Tanks(kMetric, enPetrol, TTank{enElectricity, vuKilowattHours, euKWhPer100Km}, 10),
-       {{0, 1, 2000, 2000, 30, 45},
-        {0, 2, 2000, 2000, 8, 2.4},
-        {1, 2, 2000, 2050, 9, 2.7},
-        {2, 2, 2050, 2090, 5, 1.5, true},
-        {3, 2, 2090, 2130, 6, 1.8},
-        {4, 1, 2130, 2430, 18, 27}},
+       rovanta::test::PlugInHybridTanks(),
+       rovanta::test::kPlugInHybrid,
        {none, none, 18.0, none, 13.75, 6.0},
        {6.0, 300, 72, 6},
        {20 * 100 / 130.0, 130, 8.4, 5},

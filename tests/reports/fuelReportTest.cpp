@@ -1,4 +1,5 @@
 // The fuel report's text output for small data folders, compared with the expected files.
+#include "common/tankCases.h"
 #include "reports/auFuelRptsData.h"
 #include "reports/reportDataFixture.h"
 #include "reports/reportExpect.h"
@@ -155,27 +156,12 @@ TEST_F(FuelReportTest, DateRangeStartingAfterAPartialFillUpKeepsItsStretch) {
 // out by hand. Each row is in its tank's units and names the tank; each tank has its summary in
 // its units, and the vehicle's distance and cost per kilometre are over both tanks.
 TEST_F(FuelReportTest, EachTankInItsUnitsAndTheVehicleOverBoth) {
-  struct TRow {
-    int day, tank;
-    double last, reading, quantity, cost;
-    bool partial = false;
-    double before = -1, after = -1;
-  };
   struct TCase {
     const char* name;
     const char* expected;
     TVehicleTanks tanks;
-    std::vector<TRow> rows;
+    std::vector<TTankRow> rows;
     std::vector<const char*> shown;
-  };
-  const TUnits electric{duKilometres, vuKilowattHours, euKWhPer100Km, "EUR"};
-  auto tanks = [](TUnits units, TEnergy energy, std::optional<TTank> second, double battery) {
-    TVehicleTanks t;
-    t.units = units;
-    t.energy = energy;
-    t.second = second;
-    t.batteryKWh = battery;
-    return t;
   };
   const TCase cases[] = {
       // Both tanks in litres and L/100 km: the headings keep them. Petrol: 200 km on 17 L over
@@ -183,13 +169,8 @@ TEST_F(FuelReportTest, EachTankInItsUnitsAndTheVehicleOverBoth) {
       // The car: 1100 km for 177.20, 0.16 a kilometre.
       {"LPG and petrol",
        "fuelTanksLpgAndPetrol.txt",
-       tanks(Metric(), enPetrol, TTank{enLPG, vuLitres, euLitresPer100Km}, 0),
-       {{0, 1, 1000, 1000, 40, 60},
-        {1, 2, 1000, 1000, 50, 35},
-        {5, 2, 1000, 1500, 45, 31.5},
-        {8, 1, 1500, 1600, 10, 15, true},
-        {10, 2, 1600, 2000, 36, 25.2},
-        {12, 1, 2000, 2100, 7, 10.5}},
+       LpgAndPetrolTanks(),
+       kLpgAndPetrol,
        {"Tank", "Kilometres", "L/100 km", "Tank 1: Petrol", "Total Litres:  57.00",
         "Ave. Cost per Kilometre: €0.43", "Ave. L/100 km:  8.50", "Tank 2: LPG",
         "Total Litres: 131.00", "Ave. Cost per Litre: €0.70", "Ave. L/100 km:  9.00", "Both Tanks",
@@ -200,13 +181,8 @@ TEST_F(FuelReportTest, EachTankInItsUnitsAndTheVehicleOverBoth) {
       // car: 430 km for 80.40, 0.19 a kilometre.
       {"plug-in hybrid",
        "fuelTanksPlugInHybrid.txt",
-       tanks(Metric(), enPetrol, TTank{enElectricity, vuKilowattHours, euKWhPer100Km}, 10),
-       {{0, 1, 2000, 2000, 30, 45},
-        {0, 2, 2000, 2000, 8, 2.4},
-        {1, 2, 2000, 2050, 9, 2.7},
-        {2, 2, 2050, 2090, 5, 1.5, true},
-        {3, 2, 2090, 2130, 6, 1.8},
-        {4, 1, 2130, 2430, 18, 27}},
+       PlugInHybridTanks(),
+       kPlugInHybrid,
        {"Qty", "Unit", "Economy", "Petrol: L, L/100 km · Electricity: kWh, kWh/100 km", "18.00",
         "13.75", "Notes: [Partial charge: counted in the next full one]", "Tank 1: Petrol",
         "Ave. L/100 km:  6.00", "Tank 2: Electricity", "Total kWh:     28.00",
@@ -216,13 +192,8 @@ TEST_F(FuelReportTest, EachTankInItsUnitsAndTheVehicleOverBoth) {
       // stretches (15.00 and 12.50), the one that does not waits; 800 km on 102 kWh (12.75).
       {"electric car with partial charges",
        "fuelElectricPartialCharges.txt",
-       tanks(electric, enElectricity, std::nullopt, 50),
-       {{0, 1, 10000, 10000, 20, 6},
-        {2, 1, 10000, 10200, 15, 4.5, true, 40, 70},
-        {4, 1, 10200, 10300, 5, 1.5, true},
-        {5, 1, 10300, 10400, 25, 7.5, true, 30, 80},
-        {7, 1, 10400, 10600, 30, 9},
-        {9, 1, 10600, 10800, 22, 6.6, false, -1, 90}},
+       ElectricCarTanks(),
+       kElectricCar,
        {"kWh", "kWh/100 km", "15.00", "12.50", "10.00", "13.50",
         "Notes: [Partial charge from 40 % to 70 %]", "Notes: [Partial charge from 30 % to 80 %]",
         "Notes: [Partial charge: counted in the next full one]", "Notes: [Charged to 90 %]",
@@ -232,10 +203,9 @@ TEST_F(FuelReportTest, EachTankInItsUnitsAndTheVehicleOverBoth) {
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.name);
     const int32_t car = AddVehicleWith(c.tanks, c.name);
-    for (const TRow& r : c.rows)
-      AddTankFill(car, r.tank, Day(2024, 1, 1) + r.day, r.last, r.reading, r.quantity, r.cost,
-                  c.tanks.Tank(r.tank).energy == enElectricity ? "Home" : "Shell", r.partial,
-                  r.before, r.after);
+    for (const TTankRow& r : c.rows)
+      AddTankFill(TankFill(r, car, Day(2024, 1, 1)),
+                  c.tanks.Tank(r.tank).energy == enElectricity ? "Home" : "Shell");
     const std::string text = Run(car);
     ExpectReportText(c.expected, text);
     for (const char* shown : c.shown)
@@ -252,13 +222,9 @@ TEST_F(FuelReportTest, EachTankInItsUnitsAndTheVehicleOverBoth) {
 
 // A date range with one tank's fill-ups only sums that tank, and the vehicle over what it holds.
 TEST_F(FuelReportTest, DateRangeWithOneTanksFillUpsOnly) {
-  TVehicleTanks t;
-  t.units = Metric();
-  t.second = TTank{enLPG, vuLitres, euLitresPer100Km};
-  const int32_t car = AddVehicleWith(t, "Bi-fuel");
-  AddTankFill(car, 1, Day(2024, 1, 1), 1000, 1000, 40, 60, "Shell");
-  AddTankFill(car, 2, Day(2024, 1, 2), 1000, 1000, 50, 35, "Shell");
-  AddTankFill(car, 2, Day(2024, 1, 6), 1000, 1500, 45, 31.5, "Autogas Point");
+  const int32_t car = AddVehicleWith(LpgAndPetrolTanks(), "Bi-fuel");
+  for (size_t i = 0; i < 3; ++i)
+    AddTankFill(TankFill(kLpgAndPetrol[i], car, Day(2024, 1, 1)), "Shell");
   const std::string text = Run(car, true, Day(2024, 1, 2), NoDate);
   EXPECT_THAT(text, Not(HasSubstr("Tank 1:")));
   EXPECT_THAT(text, HasSubstr("Tank 2: LPG"));

@@ -88,24 +88,12 @@ protected:
     return id;
   }
 
-  // A fill-up of one of the vehicle's tanks, with the battery's charge in percent before and after
-  // it (-1: not given).
-  int32_t AddTankFill(int32_t vehicle, int tank, int32_t date, double lastOdom, double thisOdom,
-                      double quantity, double amount, const std::string& station,
-                      bool partial = false, double before = -1, double after = -1) {
+  // A fill-up of one of the vehicle's tanks (common/tankCases.h), at the station.
+  int32_t AddTankFill(const TFuelRecord& fuel, const std::string& station) {
     TFuelRecord& f = tables->FuelRec;
-    f.Clear();
-    f.VehicleIntID = vehicle;
-    f.Tank = tank;
-    f.Date = date;
-    f.LastOdom = lastOdom;
-    f.ThisOdom = thisOdom;
-    f.Gallons = quantity;
-    f.Amount = amount;
-    f.Partial = partial;
-    f.ChargeBefore = before;
-    f.ChargeAfter = after;
-    f.StationIntID = station.empty() ? -1 : Label(lkStation, station);
+    f = fuel;
+    f.InternalID = -1;
+    f.StationIntID = Label(lkStation, station);
     int32_t id = -1;
     tables->SaveRecord(rkFuel, id);
     return id;

@@ -4,6 +4,7 @@
 #include "reports/auServiceRpts.h"
 #include "reports/auVehicleRpts.h"
 #include "printing/rptFilers.h"
+#include "common/tankCases.h"
 #include "common/toolRun.h"
 #include "reports/reportDataFixture.h"
 #include "widgets/TDateField.h"
@@ -194,17 +195,9 @@ TEST_F(ReportToolTest, MetricSampleDataInTheVehiclesUnits) {
 // report does (the figures of the fuel report's own case: 6.00 L/100 km on petrol, 15.38 kWh/100
 // km on electricity, 0.19 a kilometre over both).
 TEST_F(ReportToolTest, VehicleOfTwoTanks) {
-  TVehicleTanks tanks;
-  tanks.units = Metric();
-  tanks.second = TTank{enElectricity, vuKilowattHours, euKWhPer100Km};
-  tanks.batteryKWh = 10;
-  const int32_t hybrid = AddVehicleWith(tanks, "Hybrid");
-  AddTankFill(hybrid, 1, Day(2024, 1, 1), 2000, 2000, 30, 45, "Shell");
-  AddTankFill(hybrid, 2, Day(2024, 1, 1), 2000, 2000, 8, 2.4, "Home");
-  AddTankFill(hybrid, 2, Day(2024, 1, 2), 2000, 2050, 9, 2.7, "Home");
-  AddTankFill(hybrid, 2, Day(2024, 1, 3), 2050, 2090, 5, 1.5, "Home", true);
-  AddTankFill(hybrid, 2, Day(2024, 1, 4), 2090, 2130, 6, 1.8, "Home");
-  AddTankFill(hybrid, 1, Day(2024, 1, 5), 2130, 2430, 18, 27, "Shell");
+  const int32_t hybrid = AddVehicleWith(PlugInHybridTanks(), "Hybrid");
+  for (const TTankRow& r : kPlugInHybrid)
+    AddTankFill(TankFill(r, hybrid, Day(2024, 1, 1)), r.tank == 2 ? "Home" : "Shell");
   tables->SetTablesActive(false);
   const QString out = Q(dir / "hybrid.txt");
   const TToolRun run = RunTool({"fuel", "--data", Data(), "--vehicle", "Hybrid", "--text", out});
