@@ -232,6 +232,47 @@ TEST_F(FuelReportTest, DateRangeWithOneTanksFillUpsOnly) {
   EXPECT_THAT(text, HasSubstr("Total Cost:   €66.50"));
 }
 
+// An electric charge's notes line says what kind of charge it was, as a fuel row does, with the
+// battery's charge before and after it where they are given; a fuel tank's row beside it keeps the
+// fuel's words.
+TEST(FuelNotesTest, ChargesSayTheirKindAndTheBatterysCharge) {
+  struct TCase {
+    int tank;
+    bool partial, missed, closes;
+    double before, after;
+    const char* notes;
+  };
+  const TCase cases[] = {
+      {2, false, false, true, -1, -1, "Notes: Home"},
+      {2, false, false, true, -1, 90, "Notes: [Charged to 90 %] Home"},
+      {2, false, false, true, 20, 80.5, "Notes: [Charged from 20 % to 80.5 %] Home"},
+      {2, true, false, true, 40, 70, "Notes: [Partial charge from 40 % to 70 %] Home"},
+      {2, true, false, false, -1, -1, "Notes: [Partial charge: counted in the next full one] Home"},
+      {2, true, false, false, -1, 70,
+       "Notes: [Partial charge to 70 %: counted in the next full one] Home"},
+      {2, false, true, false, -1, -1, "Notes: [After a missed charge: no economy] Home"},
+      {2, false, true, false, -1, 100,
+       "Notes: [After a missed charge: no economy; charged to 100 %] Home"},
+      {2, true, true, false, 30, -1,
+       "Notes: [Partial charge from 30 % after a missed one: no economy] Home"},
+      {1, true, false, false, 40, 70,
+       "Notes: [Partial fill-up: counted in the next full one] Home"},
+  };
+  const TVehicleTanks tanks = PlugInHybridTanks();
+  for (const TCase& c : cases) {
+    TFillUp f;
+    f.tank = c.tank;
+    f.fuel.Tank = c.tank;
+    f.fuel.Partial = c.partial;
+    f.fuel.Missed = c.missed;
+    f.fuel.ChargeBefore = c.before;
+    f.fuel.ChargeAfter = c.after;
+    f.fuel.Comments = "Home";
+    f.figures.closesStretch = c.closes;
+    EXPECT_EQ(FuelNotesText(f, tanks).toStdString(), c.notes);
+  }
+}
+
 // The summary's economy line in each display: the first version's text for miles per gallon, the
 // display's own name for the others, and a note where lower is better or marked rows were left
 // out of the average.
