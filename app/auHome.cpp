@@ -69,14 +69,18 @@ QString LastFillText(const TVehicleFigures& f) {
   if (!f.latest)
     return QStringLiteral("No fill-up yet");
   const TFuelRecord& fuel = f.latest->fuel;
+  const int tank = f.latest->tank;
   QStringList parts;
   if (!IsNoDate(fuel.Date))
     parts << FormatRowDate(fuel.Date);
   parts << Reading(fuel.ThisOdom, f.units);
+  if (f.tanks.Count() == 2)
+    parts << TankName(f.tanks, tank);
   if (f.latest->figures.economy)
-    parts << EconomyText(*f.latest->figures.economy, f.units);
+    parts << EconomyText(*f.latest->figures.economy, f.tanks.UnitsOf(tank));
   else if (fuel.Partial != 0)
-    parts << QStringLiteral("partial fill-up");
+    parts << (f.tanks.Tank(tank).energy == enElectricity ? QStringLiteral("partial charge")
+                                                         : QStringLiteral("partial fill-up"));
   return parts.join(Separator());
 }
 
@@ -85,12 +89,34 @@ QString LastYearText(const TVehicleFigures& f) {
   if (s.fillUps == 0)
     return QStringLiteral("No fill-ups");
   QStringList parts;
-  if (const std::optional<double> economy = s.AverageEconomy(f.units))
-    parts << EconomyText(*economy, f.units);
-  else
-    parts << QStringLiteral("no economy yet");
-  if (const std::optional<double> cost = s.CostPerDistance())
-    parts << FormatMoney(*cost, f.units) + QLatin1Char('/') + DistanceUnitShort(f.units);
+  if (f.lastYearByTank.empty()) {
+    if (const std::optional<double> economy = s.AverageEconomy(f.units))
+      parts << EconomyText(*economy, f.units);
+    else
+      parts << QStringLiteral("no economy yet");
+  }
+  // Two tanks have no one economy: each tank's in its unit, the tanks that were filled.
+  for (size_t i = 0; i < f.lastYearByTank.size(); ++i) {
+    const int tank = int(i) + 1;
+    const TFuelSums& t = f.lastYearByTank[i];
+    if (t.fillUps == 0)
+      continue;
+    const TUnits units = f.tanks.UnitsOf(tank);
+    const std::optional<double> economy = t.AverageEconomy(units);
+    parts << TankName(f.tanks, tank) + QLatin1Char(' ') +
+                 (economy ? EconomyText(*economy, units) : QStringLiteral("no economy yet"));
+  }
+  const std::optional<double> cost = s.CostPerDistance();
+  const QString costText =
+      cost ? FormatMoney(*cost, f.units) + QLatin1Char('/') + DistanceUnitShort(f.units)
+           : QString();
+  // The vehicle's cost has a line of its own beside two tanks' economies, which fill one.
+  if (!f.lastYearByTank.empty())
+    return parts.join(Separator()) +
+           (cost ? QStringLiteral("\n") + costText + QStringLiteral(" over both tanks")
+                 : QString());
+  if (cost)
+    parts << costText;
   return parts.join(Separator());
 }
 

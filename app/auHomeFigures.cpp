@@ -82,6 +82,7 @@ TVehicleFigures ReadVehicleFigures(TfmTables& tables, const TVehicleRecord& vehi
                                    const std::vector<TReminderRecord>& reminders, int32_t today) {
   TVehicleFigures f;
   f.units = UnitsOf(vehicle);
+  f.tanks = TanksOf(vehicle);
   const int32_t id = vehicle.InternalID;
   const QDate now = DayNumberToQDate(today);
   const int32_t yearStart = QDateToDayNumber(QDate(now.year(), 1, 1));
@@ -99,6 +100,9 @@ TVehicleFigures ReadVehicleFigures(TfmTables& tables, const TVehicleRecord& vehi
   if (!history.Empty()) {
     f.latest = history.FillUps().back();
     f.lastYear = history.Sums(yearBack, today);
+    if (f.tanks.Count() == 2)
+      for (int tank : {1, 2})
+        f.lastYearByTank.push_back(history.Sums(yearBack, today, tank));
     f.fuelCost = history.Sums(yearStart, yearEnd).cost;
     if (!IsNoDate(f.latest->fuel.Date))
       f.distancePerDay = DistancePerDay(history, f.latest->fuel);

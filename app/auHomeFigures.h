@@ -1,7 +1,8 @@
 // What the home view shows of a vehicle, read from the tables: its latest fill-up with its economy,
-// the economy and fuel cost per distance of the last 12 months, this year's fuel and service
-// costs, and its reminders in the order they fall due, each with its day or the day its reading
-// is expected to be reached. No widgets: the home view (app/auHome.h) writes them.
+// the economy (each tank's, for a vehicle of two) and fuel cost per distance of the last 12 months,
+// this year's fuel and service costs, and its reminders in the order they fall due, each with its
+// day or the day its reading is expected to be reached. No widgets: the home view (app/auHome.h)
+// writes them.
 //
 // The fill-ups and their figures come from the fuel history (core/auFuelHistory.h), read from the
 // earliest date the figures need rather than from the vehicle's first fill-up, so that a vehicle
@@ -31,9 +32,13 @@ struct THomeReminder {
 
 struct TVehicleFigures {
   TUnits units;
+  TVehicleTanks tanks;           // each tank's figures are in its units (UnitsOf)
   std::optional<TFillUp> latest; // the latest fill-up, with the figures of the whole history
   TFuelSums lastYear;            // the fill-ups of the 12 months up to today, today included
-  double fuelCost = 0;           // this calendar year's
+  // The same per tank, tank 1 first, for a vehicle of two tanks; empty for one, whose lastYear
+  // is its tank's.
+  std::vector<TFuelSums> lastYearByTank;
+  double fuelCost = 0; // this calendar year's
   double serviceCost = 0;
   // The distance driven a day over the 12 months up to the latest fill-up; none with fewer than
   // a week between the readings it spans, or no distance.

@@ -94,13 +94,6 @@ void TVehicleRecords::SetTanks(const TVehicleTanks& t) {
   batteryKWh = t.batteryKWh;
 }
 
-QString TankName(const TVehicleTanks& tanks, int tank) {
-  const TEnergy energy = tanks.Tank(tank).energy;
-  if (tanks.second && tanks.second->energy == tanks.energy)
-    return EnergyName(energy) + QStringLiteral(" Tank ") + QString::number(tank);
-  return EnergyName(energy);
-}
-
 TStatistics ComputeStatistics(std::vector<TVehicleRecords> vehicles, int32_t from, int32_t to,
                               const std::function<QString(int32_t)>& itemName) {
   TStatistics s;

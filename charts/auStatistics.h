@@ -81,7 +81,7 @@ struct TYearFigures {
 // The figures of one tank of a vehicle of two, in the tank's units (TVehicleTanks::UnitsOf).
 struct TTankStatistics {
   int tank = 1;
-  QString name; // as the statistics and the series name it: TankName
+  QString name; // as the statistics and the series name it: TankName (core/auFormats.h)
   TUnits units;
   int fillUps = 0;
   double volume = 0;
@@ -92,10 +92,6 @@ struct TTankStatistics {
   std::vector<TEconomyPoint> economy; // in date order
   std::vector<TPricePoint> prices;
 };
-
-// A tank as the statistics and the charts name it: by its energy ("Petrol", "LPG"), and by its
-// number too where both tanks hold the same ("Diesel Tank 2").
-QString TankName(const TVehicleTanks& tanks, int tank);
 
 // The service items a chart shows apart: the five with the largest cost, the rest as "Other".
 struct TServiceItemShare {

@@ -189,6 +189,13 @@ QString EnergyName(TEnergy energy) {
   return QString::fromLatin1(names[energy >= enPetrol && energy <= enElectricity ? energy : 0]);
 }
 
+QString TankName(const TVehicleTanks& tanks, int tank) {
+  const TEnergy energy = tanks.Tank(tank).energy;
+  if (tanks.second && tanks.second->energy == tanks.energy)
+    return EnergyName(energy) + QLatin1Char(' ') + QString::number(tank == 2 ? 2 : 1);
+  return EnergyName(energy);
+}
+
 QString UnitsInWords(const TUnits& u) {
   return QStringLiteral("%1, %2%3")
       .arg(DistanceUnit(u).toLower(), QString::fromLatin1(VolumeNames(u).inWords),

@@ -77,6 +77,10 @@ QString VolumeUnitChoice(TVolumeUnit unit);
 QString EconomyUnitChoice(TEconomyUnit unit);
 // What a tank holds: "Petrol", "Diesel", "LPG", "CNG", "Hydrogen", "Electricity".
 QString EnergyName(TEnergy energy);
+// A vehicle's tank as its rows and summaries name it: what it holds ("LPG"), with its number
+// where both tanks hold the same ("Diesel 2").
+struct TVehicleTanks;
+QString TankName(const TVehicleTanks& tanks, int tank);
 // The measures in a sentence, with the currency code when the units name one:
 // "miles, US gallons", "kilometres, litres, EUR".
 QString UnitsInWords(const TUnits& units);

@@ -266,7 +266,7 @@ TfmFuel::TfmFuel(QWidget* parent)
     case rvStation:
       return LabelText(fuel->StationIntID);
     case rvTank:
-      return ListedTankName(tanks.TankOf(*fuel));
+      return ::TankName(tanks, tanks.TankOf(*fuel));
     default:
       return QString();
     }
@@ -330,12 +330,6 @@ int TfmFuel::PickedTank() const {
 
 QString TfmFuel::TankName(int tank) const {
   return QString::fromUtf8("%1 \u00B7 %2").arg(tank).arg(EnergyName(tanks.Tank(tank).energy));
-}
-
-QString TfmFuel::ListedTankName(int tank) const {
-  // The energy alone tells two tanks of other energies apart, in the room of a list's column.
-  return tanks.second && tanks.second->energy != tanks.energy ? EnergyName(tanks.Tank(tank).energy)
-                                                              : TankName(tank);
 }
 
 bool TfmFuel::MixedQuantities() const {

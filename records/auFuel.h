@@ -112,8 +112,7 @@ private:
   // the list's cells then name their unit.
   bool MixedQuantities() const;
   bool MixedEconomies() const;
-  QString TankName(int tank) const;       // "2 · LPG", as it is picked
-  QString ListedTankName(int tank) const; // in the list
+  QString TankName(int tank) const; // "2 · LPG", as it is picked
   void ShowLastFillHint();
   // "Odom. This Fill" typed: a first fill-up's "Odom. Last Fill" goes with it.
   void FollowThisFill();

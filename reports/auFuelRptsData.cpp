@@ -47,6 +47,78 @@ TFuelColumns FuelColumns(const TUnits& u) {
                        {EconomyUnit(u), DataStop(kAfter, 0.75, pjRight)}}};
 }
 
+// Whether both tanks count in the same units: their columns then keep the unit's heading.
+bool SameQuantity(const TVehicleTanks& t) {
+  return t.UnitsOf(1).volume == t.UnitsOf(2).volume;
+}
+bool SameEconomy(const TVehicleTanks& t) {
+  return t.UnitsOf(1).economy == t.UnitsOf(2).economy;
+}
+
+// Two tanks take a column for the tank from the station's room, so the row ends where it always
+// did. A column whose unit differs between the tanks is headed by what it holds, and the line
+// under the headings says each tank's units.
+TFuelColumns FuelColumns(const TVehicleTanks& t) {
+  TFuelColumns layout = FuelColumns(t.units);
+  if (t.Count() == 1)
+    return layout;
+  layout.firstLine.insert(1, QString());
+  layout.columns[1].data.width = 1.0;
+  layout.columns.insert(layout.columns.begin() + 1,
+                        {QStringLiteral("Tank"), DataStop(kAfter, 1.0, pjLeft)});
+  if (!SameQuantity(t)) {
+    layout.columns[4].heading = QStringLiteral("Qty");
+    layout.columns[6].heading = QStringLiteral("Unit");
+  }
+  if (!SameEconomy(t))
+    layout.columns[8].heading = QStringLiteral("Economy");
+  return layout;
+}
+
+// "Petrol: L, L/100 km · Electricity: kWh, kWh/100 km"; empty where the headings name the units.
+QString TankUnitsLine(const TVehicleTanks& t) {
+  if (t.Count() == 1 || (SameQuantity(t) && SameEconomy(t)))
+    return QString();
+  QStringList tanks;
+  for (int tank : {1, 2}) {
+    const TUnits u = t.UnitsOf(tank);
+    tanks
+        << QStringLiteral("%1: %2, %3").arg(TankName(t, tank), VolumeUnitShort(u), EconomyUnit(u));
+  }
+  return tanks.join(QStringLiteral(" \u00b7 "));
+}
+
+// A battery's charge in percent: whole where it is, as the importers may bring tenths.
+QString Percent(double value) {
+  const bool whole = value == std::floor(value);
+  return FormatFixed(value, whole ? 0 : 1) + QStringLiteral(" %");
+}
+
+// What an electric charge's notes line starts with: the charge's kind, as for fuel, and how full
+// the battery was before and after it.
+QString ChargeMark(const TFuelRecord& fuel, const TFillEconomy& fill) {
+  const bool before = fuel.ChargeBefore >= 0, after = fuel.ChargeAfter >= 0;
+  QString span;
+  if (before)
+    span += QStringLiteral(" from ") + Percent(fuel.ChargeBefore);
+  if (after)
+    span += QStringLiteral(" to ") + Percent(fuel.ChargeAfter);
+  QString mark;
+  if (fuel.Missed != 0 && fuel.Partial != 0)
+    mark =
+        QStringLiteral("Partial charge") + span + QStringLiteral(" after a missed one: no economy");
+  else if (fuel.Missed != 0)
+    mark = QStringLiteral("After a missed charge: no economy") +
+           (span.isEmpty() ? QString() : QStringLiteral("; charged") + span);
+  else if (fuel.Partial != 0)
+    // With the battery's state known, a partial charge closes its own stretch.
+    mark = QStringLiteral("Partial charge") + span +
+           (fill.closesStretch ? QString() : QStringLiteral(": counted in the next full one"));
+  else if (!span.isEmpty())
+    mark = QStringLiteral("Charged") + span;
+  return mark.isEmpty() ? QString() : QLatin1Char('[') + mark + QStringLiteral("] ");
+}
+
 // What a marked row's notes line starts with.
 QString FillMark(const TFuelRecord& fuel) {
   if (fuel.Missed != 0 && fuel.Partial != 0)
@@ -68,19 +140,27 @@ std::optional<double> Ratio(double numerator, double divisor) {
   return Quotient(numerator, divisor);
 }
 
-QStringList FuelRowCells(const TFuelRecord& fuel, const TFillEconomy& fill, const TUnits& units) {
-  return {FormatRowDate(fuel.Date),
-          LabelText(fuel.StationIntID),
-          FormatFixed(fill.distance),
-          FormatFixed(fuel.Gallons),
-          Money(fuel.Amount, units),
-          MoneyCell(fill.pricePerVolume, units),
-          MoneyCell(fill.costPerDistance, units),
-          FixedCell(fill.economy)};
+QStringList FuelRowCells(const TFillUp& fillUp, const TVehicleTanks& tanks) {
+  const TFuelRecord& fuel = fillUp.fuel;
+  const TFillEconomy& fill = fillUp.figures;
+  const TUnits& units = tanks.units; // the currency, which both tanks share
+  QStringList cells{FormatRowDate(fuel.Date),
+                    LabelText(fuel.StationIntID),
+                    FormatFixed(fill.distance),
+                    FormatFixed(fuel.Gallons),
+                    Money(fuel.Amount, units),
+                    MoneyCell(fill.pricePerVolume, units),
+                    MoneyCell(fill.costPerDistance, units),
+                    FixedCell(fill.economy)};
+  if (tanks.Count() == 2)
+    cells.insert(1, TankName(tanks, fillUp.tank));
+  return cells;
 }
 
-QString FuelNotesText(const TFuelRecord& fuel) {
-  return QStringLiteral("Notes: ") + FillMark(fuel) +
+QString FuelNotesText(const TFillUp& fillUp, const TVehicleTanks& tanks) {
+  const TFuelRecord& fuel = fillUp.fuel;
+  const bool charge = tanks.Tank(fillUp.tank).energy == enElectricity;
+  return QStringLiteral("Notes: ") + (charge ? ChargeMark(fuel, fillUp.figures) : FillMark(fuel)) +
          SingleLine(QString::fromStdString(fuel.Comments));
 }
 
@@ -97,13 +177,19 @@ std::vector<TFuelSummaryLine> FuelSummaryLines(const TFuelSums& t, const TUnits&
   if (LowerIsBetter(u.economy))
     notes << QStringLiteral("lower is better");
   if (t.marked)
-    notes << QStringLiteral("full-to-full fill-ups only");
+    // A partial charge that gives the battery's state closes a stretch of its own.
+    notes << (MeasureOf(u.volume) == TMeasure::Energy
+                  ? QStringLiteral("complete stretches only")
+                  : QStringLiteral("full-to-full fill-ups only"));
   if (!notes.isEmpty())
     economy.note = QLatin1Char('(') + notes.join(QStringLiteral("; ")) + QLatin1Char(')');
   return {
       {QStringLiteral("Total %1:").arg(DistanceUnit(u)), FormatFixed(t.distance), {}},
       {QStringLiteral("Total %1:").arg(VolumeUnit(u)), FormatFixed(t.volume), {}},
-      {QStringLiteral("Total Fuel Cost:"), Money(t.cost, u), {}},
+      {MeasureOf(u.volume) == TMeasure::Energy ? QStringLiteral("Total Charging Cost:")
+                                               : QStringLiteral("Total Fuel Cost:"),
+       Money(t.cost, u),
+       {}},
       {QStringLiteral("Ave. Cost per %1:").arg(VolumeUnitSingular(u)),
        MoneyCell(t.PricePerVolume(), u),
        {}},
@@ -112,6 +198,30 @@ std::vector<TFuelSummaryLine> FuelSummaryLines(const TFuelSums& t, const TUnits&
        {}},
       economy,
   };
+}
+
+std::vector<TFuelSummarySection> FuelSummarySections(const TFuelHistory& history, int32_t from,
+                                                     int32_t to) {
+  const TVehicleTanks& t = history.Tanks();
+  if (t.Count() == 1)
+    return {{QString(), FuelSummaryLines(history.Sums(from, to), t.units)}};
+  std::vector<TFuelSummarySection> sections;
+  for (int tank : {1, 2}) {
+    const TFuelSums sums = history.Sums(from, to, tank);
+    if (sums.fillUps > 0)
+      sections.push_back({QStringLiteral("Tank %1: %2").arg(tank).arg(TankName(t, tank)),
+                          FuelSummaryLines(sums, t.UnitsOf(tank))});
+  }
+  const TFuelSums vehicle = history.Sums(from, to);
+  const TUnits& u = t.units;
+  sections.push_back(
+      {QStringLiteral("Both Tanks"),
+       {{QStringLiteral("Total %1:").arg(DistanceUnit(u)), FormatFixed(vehicle.distance), {}},
+        {QStringLiteral("Total Cost:"), Money(vehicle.cost, u), {}},
+        {QStringLiteral("Ave. Cost per %1:").arg(DistanceUnitSingular(u)),
+         MoneyCell(vehicle.CostPerDistance(), u),
+         {}}}});
+  return sections;
 }
 
 std::pair<int32_t, int32_t> FuelReportRange(const TFuelReportChoice& choice) {
@@ -135,11 +245,11 @@ QString TFuelReport::Subtitle() const {
 void TFuelReport::BeforePrint(TBaseReport&) {
   // Read once for the run: every row, every figure and the summary come from it.
   history = TFuelHistory::Read(tables, choice.vehicle);
-  units = history.Units();
+  tanks = history.Tanks();
 }
 
 void TFuelReport::PrintHeadings(TBaseReport& r) {
-  const TFuelColumns layout = FuelColumns(units);
+  const TFuelColumns layout = FuelColumns(tanks);
   SetHeadingStops(r, layout.columns, blLeft | blRight | blTop);
   PrintInTabs(r, layout.firstLine);
   r.ClearTabStops();
@@ -152,20 +262,22 @@ void TFuelReport::PrintHeadings(TBaseReport& r) {
   SetDataStops(r, layout.columns);
   r.SaveTabStops(kDataStops);
   r.NextLine();
+  if (const QString line = TankUnitsLine(tanks); !line.isEmpty()) {
+    r.PrintLeftAt(line, 0.55);
+    r.NextLine();
+  }
   r.NextLine();
 }
 
 void TFuelReport::Print(TBaseReport& r) {
   const auto [from, to] = FuelReportRange(choice);
   for (const TFillUp* fillUp : history.InRange(from, to)) {
-    const TFuelRecord& fuel = fillUp->fuel;
-    const TFillEconomy& fill = fillUp->figures;
     r.RestoreTabStops(kDataStops);
-    PrintInTabs(r, FuelRowCells(fuel, fill, units));
+    PrintInTabs(r, FuelRowCells(*fillUp, tanks));
     r.ClearTabStops();
     r.RestoreTabStops(kNotesStops);
     r.NextLine();
-    r.PrintInTab(FuelNotesText(fuel));
+    r.PrintInTab(FuelNotesText(*fillUp, tanks));
     r.NextLine();
     r.NextLine();
     r.NextLine();
@@ -177,24 +289,43 @@ void TFuelReport::Print(TBaseReport& r) {
 }
 
 void TFuelReport::PrintSummary(TBaseReport& r) {
+  const auto [from, to] = FuelReportRange(choice);
+  const auto sections = FuelSummarySections(history, from, to);
+  // The summary stays on one page, with the room to spare that one tank's summary always kept:
+  // its title, its lines, each part's title and the blank line between parts.
+  size_t lines = 2 + sections.size() - 1;
+  for (const TFuelSummarySection& section : sections)
+    lines += section.lines.size() + (section.title.isEmpty() ? 0 : 1);
   r.NextLine();
   r.NextLine();
-  if (r.RemainingLines() < 16)
+  if (r.RemainingLines() < int(lines) + 8)
     r.NextPage();
   r.SetUnderline(true);
   r.PrintCentred(QStringLiteral("Fuel Summary"), r.PaperWidth() / 2);
   r.SetUnderline(false);
   r.NextLine();
   r.NextLine();
-  const auto [from, to] = FuelReportRange(choice);
-  const auto lines = FuelSummaryLines(history.Sums(from, to), units);
-  for (size_t i = 0; i < lines.size(); ++i) {
-    if (i > 0)
+  for (size_t s = 0; s < sections.size(); ++s) {
+    const TFuelSummarySection& section = sections[s];
+    if (s > 0) {
       r.NextLine();
-    r.PrintLeftAt(lines[i].label, 3.0);
-    r.PrintRightAt(lines[i].value, 5.0);
-    if (!lines[i].note.isEmpty())
-      r.PrintLeftAt(lines[i].note, 5.1);
+      r.NextLine();
+    }
+    if (!section.title.isEmpty()) {
+      r.SetUnderline(true);
+      r.PrintLeftAt(section.title, 3.0);
+      r.SetUnderline(false);
+      r.NextLine();
+    }
+    for (size_t i = 0; i < section.lines.size(); ++i) {
+      if (i > 0)
+        r.NextLine();
+      const TFuelSummaryLine& line = section.lines[i];
+      r.PrintLeftAt(line.label, 3.0);
+      r.PrintRightAt(line.value, 5.0);
+      if (!line.note.isEmpty())
+        r.PrintLeftAt(line.note, 5.1);
+    }
   }
 }
 

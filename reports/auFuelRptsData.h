@@ -3,7 +3,9 @@
 //
 // Everything is in the vehicle's own units: its distance, volume, economy display and currency
 // name the columns and the summary lines. For miles, US gallons, miles per gallon and the system's
-// currency the report reads as it always has.
+// currency the report reads as it always has. A vehicle of two tanks names each row's tank, shows
+// its figures in that tank's units, and sums each tank apart before the vehicle's own distance and
+// cost over both.
 //
 // A ratio whose divisor is zero has no value: its cell, or the value of its summary line, stays
 // empty. That happens for the cost per mile and the miles per gallon of a purchase whose two
@@ -46,13 +48,14 @@ struct TFuelReportChoice {
 // numerator / divisor; none when the divisor is zero or the result is not a finite number.
 std::optional<double> Ratio(double numerator, double divisor);
 
-// The eight cells of a purchase's row, in column order; `fill` is the purchase's place in the
-// vehicle's economy chain.
-QStringList FuelRowCells(const TFuelRecord& fuel, const TFillEconomy& fill,
-                         const TUnits& units = TUnits());
+// The cells of a purchase's row, in column order, in its tank's units: eight, and for a vehicle
+// of two tanks nine, the tank named after the date.
+QStringList FuelRowCells(const TFillUp& fillUp, const TVehicleTanks& tanks);
 // The notes line of a purchase: "Notes: " and the comments on one line. A partial fill-up or one
-// after a missed fill-up says so first, in brackets, with what it means for its economy.
-QString FuelNotesText(const TFuelRecord& fuel);
+// after a missed fill-up says so first, in brackets, with what it means for its economy; an
+// electric charge says the same of a charge, with the battery's charge before and after it where
+// they are known.
+QString FuelNotesText(const TFillUp& fillUp, const TVehicleTanks& tanks);
 
 // A line of the "Fuel Summary": label, value, and a note printed after the value (mostly empty).
 struct TFuelSummaryLine {
@@ -60,10 +63,20 @@ struct TFuelSummaryLine {
   QString value;
   QString note;
 };
-// The six lines of the "Fuel Summary".
+// The six lines of the "Fuel Summary" of one tank, in its units.
 // The sums are those of the fill-ups printed (TFuelHistory::Sums).
 std::vector<TFuelSummaryLine> FuelSummaryLines(const TFuelSums& sums,
                                                const TUnits& units = TUnits());
+
+// A part of the "Fuel Summary" under its own title.
+struct TFuelSummarySection {
+  QString title; // empty for the one part of a vehicle of one tank
+  std::vector<TFuelSummaryLine> lines;
+};
+// The summary of the fill-ups of a date range: for one tank, its six lines; for two, the six of
+// each tank that has fill-ups there, then the distance and cost of the vehicle over both.
+std::vector<TFuelSummarySection> FuelSummarySections(const TFuelHistory& history, int32_t from,
+                                                     int32_t to);
 
 // The date range of the choice as TFuelHistory takes it: NoDate for an open end.
 std::pair<int32_t, int32_t> FuelReportRange(const TFuelReportChoice& choice);
@@ -87,6 +100,6 @@ private:
 
   TfmTables& tables;
   TFuelReportChoice choice;
-  TUnits units;
+  TVehicleTanks tanks;
   TFuelHistory history;
 };

@@ -5,6 +5,7 @@
 #include "app/auHome.h"
 #include "app/auWelcome.h"
 #include "charts/auChartsWindow.h"
+#include "common/tankLogs.h"
 #include "core/auFormats.h"
 #include "core/auUnits.h"
 #include "exchange/exImportWindow.h"
@@ -201,6 +202,64 @@ TEST_F(HomeViewTest, EachCardShowsItsVehiclesFiguresInTheVehiclesUnits) {
     EXPECT_EQ(cards[i]->parentWidget(), pane);
   }
   EXPECT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
+}
+
+// Vehicles of two tanks and an electric car, the fuel history's own cases dated this year: the
+// last fill-up names its tank and has that tank's economy, the last 12 months each tank's
+// economy in its unit and the cost per kilometre over both tanks.
+TEST_F(HomeViewTest, CardsShowEachTanksEconomyInItsUnit) {
+  struct TCase {
+    const char* name;
+    TVehicleTanks tanks;
+    std::vector<TTankRow> rows;
+    QString lastFill, lastYear, thisYear;
+  };
+  const TCase cases[] = {
+      // Petrol 200 km on 17 L, LPG 900 km on 81 L; 177.20 over 1100 km.
+      {"LPG and petrol", kLpgAndPetrolTanks, kLpgAndPetrol,
+       "01/13/2026 · 2,100 km · Petrol · 8.50 L/100 km",
+       "Petrol 8.50 L/100 km · LPG 9.00 L/100 km\n€0.16/km over both tanks",
+       "€177.20 (fuel €177.20, service €0.00)"},
+      // Petrol 300 km on 18 L, electricity 130 km on 20 kWh; 80.40 over 430 km.
+      {"plug-in hybrid", kPlugInHybridTanks, kPlugInHybrid,
+       "01/05/2026 · 2,430 km · Petrol · 6.00 L/100 km",
+       "Petrol 6.00 L/100 km · Electricity 15.38 kWh/100 km\n€0.19/km over both tanks",
+       "€80.40 (fuel €80.40, service €0.00)"},
+      // The latest is a partial charge with nothing closed yet: 48.90 over 50 km.
+      {"plug-in hybrid without an economy yet",
+       Tanks(kMetricEuro, enPetrol, kPlugInHybridTanks.second),
+       {{0, 1, 2000, 2000, 30, 45}, {0, 2, 2000, 2000, 8, 2.4}, {1, 2, 2000, 2050, 5, 1.5, true}},
+       "01/02/2026 · 2,050 km · Electricity · partial charge",
+       "Petrol no economy yet · Electricity no economy yet\n€0.98/km over both tanks",
+       "€48.90 (fuel €48.90, service €0.00)"},
+      // One battery of 50 kWh: 800 km on 102 kWh, the partial charges with their states closing
+      // their own stretches; 35.10 over 800 km.
+      {"electric car", kElectricCarTanks, kElectricCar, "01/10/2026 · 10,800 km · 13.50 kWh/100 km",
+       "12.75 kWh/100 km · €0.04/km", "€35.10 (fuel €35.10, service €0.00)"},
+  };
+  StartProgram();
+  std::vector<int32_t> vehicles;
+  for (const TCase& c : cases) {
+    const int32_t id = AddVehicle(c.name);
+    TVehicleRecord v;
+    ASSERT_TRUE(fmTables->ReadVehicle(id, v));
+    StoreTanks(v, c.tanks);
+    fmTables->WriteVehicle(v);
+    for (const TTankRow& r : c.rows)
+      Store(rkFuel, fmTables->FuelRec, TankFill(r, id, Day(2026, 1, 1)));
+    vehicles.push_back(id);
+  }
+  StartProgram();
+  ReadHome();
+  for (size_t i = 0; i < std::size(cases); ++i) {
+    const TCase& c = cases[i];
+    SCOPED_TRACE(c.name);
+    const TVehicleCard* card = Card(vehicles[i]);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(Text(card->lblLastFill), c.lastFill);
+    EXPECT_EQ(Text(card->lblLastYear), c.lastYear);
+    EXPECT_EQ(Text(card->lblThisYear), c.thisYear);
+  }
 }
 
 // An empty folder shows the first-start guide, not the home view. The guide's buttons are the main

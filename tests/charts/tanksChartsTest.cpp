@@ -343,8 +343,8 @@ TEST(TanksStatistics, TanksAreNamedByTheirEnergyAndByNumberWhereBothHoldTheSame)
   };
   const TCase cases[] = {
       {Tanks(kMetricEuro, enPetrol, TTank{enCNG, vuKilograms, euKgPer100Km}), "Petrol", "CNG"},
-      {Tanks(kMetricEuro, enDiesel, TTank{enDiesel, vuLitres, euLitresPer100Km}), "Diesel Tank 1",
-       "Diesel Tank 2"},
+      {Tanks(kMetricEuro, enDiesel, TTank{enDiesel, vuLitres, euLitresPer100Km}), "Diesel 1",
+       "Diesel 2"},
       {Tanks(kElectricEuro, enElectricity), "Electricity", "Electricity"},
   };
   for (const TCase& c : cases) {

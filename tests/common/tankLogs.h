@@ -1,5 +1,6 @@
 // Fill-up logs of vehicles of two tanks and of an electric car, whose figures the tests of the
-// fuel history, the statistics and the charts work out by hand: each of them checks its own
+// fuel history, the fuel window, the reports, the home view, the statistics and the charts work
+// out by hand: each of them checks its own
 // figures of the same logs, so that they agree.
 #pragma once
 
@@ -18,24 +19,29 @@ struct TTankRow {
   double before = -1, after = -1; // the battery's charge in percent
 };
 
+// The row as a new fill-up of the vehicle, dated firstDay + row.day.
+inline TFuelRecord TankFill(const TTankRow& r, int32_t vehicle, int32_t firstDay) {
+  TFuelRecord f;
+  f.VehicleIntID = vehicle;
+  f.Date = firstDay + r.day;
+  f.LastOdom = r.last;
+  f.ThisOdom = r.reading;
+  f.Gallons = r.quantity;
+  f.Amount = r.cost;
+  f.Partial = r.partial ? 1 : 0;
+  f.Tank = r.tank;
+  f.ChargeBefore = r.before;
+  f.ChargeAfter = r.after;
+  return f;
+}
+
 // The rows as fill-ups of vehicle 1, their ids 1, 2, ... in this order, dated from firstDay on.
 inline std::vector<TFuelRecord> TankRecords(const std::vector<TTankRow>& rows,
                                             int32_t firstDay = 150000) {
   std::vector<TFuelRecord> fuel;
   for (const TTankRow& r : rows) {
-    TFuelRecord f;
-    f.InternalID = int32_t(fuel.size()) + 1;
-    f.VehicleIntID = 1;
-    f.Date = firstDay + r.day;
-    f.LastOdom = r.last;
-    f.ThisOdom = r.reading;
-    f.Gallons = r.quantity;
-    f.Amount = r.cost;
-    f.Partial = r.partial ? 1 : 0;
-    f.Tank = r.tank;
-    f.ChargeBefore = r.before;
-    f.ChargeAfter = r.after;
-    fuel.push_back(f);
+    fuel.push_back(TankFill(r, 1, firstDay));
+    fuel.back().InternalID = int32_t(fuel.size());
   }
   return fuel;
 }

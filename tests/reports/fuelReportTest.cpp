@@ -1,4 +1,5 @@
 // The fuel report's text output for small data folders, compared with the expected files.
+#include "common/tankLogs.h"
 #include "reports/auFuelRptsData.h"
 #include "reports/reportDataFixture.h"
 #include "reports/reportExpect.h"
@@ -149,6 +150,127 @@ TEST_F(FuelReportTest, DateRangeStartingAfterAPartialFillUpKeepsItsStretch) {
   EXPECT_THAT(text, Not(HasSubstr("7.50")));
   EXPECT_THAT(text, Not(HasSubstr("Aral")));
   EXPECT_THAT(text, Not(HasSubstr("full-to-full"))); // no marked row among those printed
+}
+
+// Vehicles of two tanks and an electric car, the figures of the fuel history's own cases worked
+// out by hand. Each row is in its tank's units and names the tank; each tank has its summary in
+// its units, and the vehicle's distance and cost per kilometre are over both tanks.
+TEST_F(FuelReportTest, EachTankInItsUnitsAndTheVehicleOverBoth) {
+  struct TCase {
+    const char* name;
+    const char* expected;
+    TVehicleTanks tanks;
+    std::vector<TTankRow> rows;
+    std::vector<const char*> shown;
+  };
+  const TCase cases[] = {
+      // Both tanks in litres and L/100 km: the headings keep them. Petrol: 200 km on 17 L over
+      // the partial fill-up (8.50), 57 L for 85.50; LPG: 900 km on 81 L (9.00), 131 L for 91.70.
+      // The car: 1100 km for 177.20, 0.16 a kilometre.
+      {"LPG and petrol",
+       "fuelTanksLpgAndPetrol.txt",
+       kLpgAndPetrolTanks,
+       kLpgAndPetrol,
+       {"Tank", "Kilometres", "L/100 km", "Tank 1: Petrol", "Total Litres:  57.00",
+        "Ave. Cost per Kilometre: €0.43", "Ave. L/100 km:  8.50", "Tank 2: LPG",
+        "Total Litres: 131.00", "Ave. Cost per Litre: €0.70", "Ave. L/100 km:  9.00", "Both Tanks",
+        "Total Kilometres: 1100.00", "Total Cost:  €177.20", "Ave. Cost per Kilometre: €0.16"}},
+      // Litres and kWh: the headings name what the columns hold, the line under them each tank's
+      // units. Petrol: 300 km on 18 L (6.00). Electricity: 50 km on 9 kWh (18.00), then 80 km on
+      // 11 kWh with the partial charge (13.75); 130 km on 20 kWh (15.38), 28 kWh for 8.40. The
+      // car: 430 km for 80.40, 0.19 a kilometre.
+      {"plug-in hybrid",
+       "fuelTanksPlugInHybrid.txt",
+       kPlugInHybridTanks,
+       kPlugInHybrid,
+       {"Qty", "Unit", "Economy", "Petrol: L, L/100 km · Electricity: kWh, kWh/100 km", "18.00",
+        "13.75", "Notes: [Partial charge: counted in the next full one]", "Tank 1: Petrol",
+        "Ave. L/100 km:  6.00", "Tank 2: Electricity", "Total kWh:     28.00",
+        "Total Charging Cost: €8.40", "Ave. Cost per kWh: €0.30", "Ave. kWh/100 km: 15.38",
+        "Total Kilometres: 430.00", "Total Cost:   €80.40", "Ave. Cost per Kilometre: €0.19"}},
+      // One battery of 50 kWh: the partial charges that give the battery's state close their own
+      // stretches (15.00 and 12.50), the one that does not waits; 800 km on 102 kWh (12.75).
+      {"electric car with partial charges",
+       "fuelElectricPartialCharges.txt",
+       kElectricCarTanks,
+       kElectricCar,
+       {"kWh", "kWh/100 km", "15.00", "12.50", "10.00", "13.50",
+        "Notes: [Partial charge from 40 % to 70 %]", "Notes: [Partial charge from 30 % to 80 %]",
+        "Notes: [Partial charge: counted in the next full one]", "Notes: [Charged to 90 %]",
+        "Total kWh:    117.00", "Total Charging Cost: €35.10", "Ave. Cost per kWh: €0.30",
+        "Ave. kWh/100 km: 12.75 (lower is better; complete stretches only)"}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t car = AddVehicleWith(c.tanks, c.name);
+    for (const TTankRow& r : c.rows)
+      AddTankFill(TankFill(r, car, Day(2024, 1, 1)),
+                  c.tanks.Tank(r.tank).energy == enElectricity ? "Home" : "Shell");
+    const std::string text = Run(car);
+    ExpectReportText(c.expected, text);
+    for (const char* shown : c.shown)
+      EXPECT_THAT(text, HasSubstr(shown));
+    for (const char* absent : {"Miles", "Gallon", "MPG", "$"})
+      EXPECT_THAT(text, Not(HasSubstr(absent)));
+    EXPECT_EQ(text.find("Both Tanks") != std::string::npos, c.tanks.Count() == 2);
+    // The summary is whole on the last page, however many parts it has.
+    const size_t summary = text.find("Fuel Summary");
+    ASSERT_NE(summary, std::string::npos);
+    EXPECT_EQ(std::count(text.begin() + summary, text.end(), '\f'), 1);
+  }
+}
+
+// A date range with one tank's fill-ups only sums that tank, and the vehicle over what it holds.
+TEST_F(FuelReportTest, DateRangeWithOneTanksFillUpsOnly) {
+  const int32_t car = AddVehicleWith(kLpgAndPetrolTanks, "Bi-fuel");
+  for (size_t i = 0; i < 3; ++i)
+    AddTankFill(TankFill(kLpgAndPetrol[i], car, Day(2024, 1, 1)), "Shell");
+  const std::string text = Run(car, true, Day(2024, 1, 2), NoDate);
+  EXPECT_THAT(text, Not(HasSubstr("Tank 1:")));
+  EXPECT_THAT(text, HasSubstr("Tank 2: LPG"));
+  EXPECT_THAT(text, HasSubstr("Ave. L/100 km:  9.00"));
+  EXPECT_THAT(text, HasSubstr("Total Cost:   €66.50"));
+}
+
+// An electric charge's notes line says what kind of charge it was, as a fuel row does, with the
+// battery's charge before and after it where they are given; a fuel tank's row beside it keeps the
+// fuel's words.
+TEST(FuelNotesTest, ChargesSayTheirKindAndTheBatterysCharge) {
+  struct TCase {
+    int tank;
+    bool partial, missed, closes;
+    double before, after;
+    const char* notes;
+  };
+  const TCase cases[] = {
+      {2, false, false, true, -1, -1, "Notes: Home"},
+      {2, false, false, true, -1, 90, "Notes: [Charged to 90 %] Home"},
+      {2, false, false, true, 20, 80.5, "Notes: [Charged from 20 % to 80.5 %] Home"},
+      {2, true, false, true, 40, 70, "Notes: [Partial charge from 40 % to 70 %] Home"},
+      {2, true, false, false, -1, -1, "Notes: [Partial charge: counted in the next full one] Home"},
+      {2, true, false, false, -1, 70,
+       "Notes: [Partial charge to 70 %: counted in the next full one] Home"},
+      {2, false, true, false, -1, -1, "Notes: [After a missed charge: no economy] Home"},
+      {2, false, true, false, -1, 100,
+       "Notes: [After a missed charge: no economy; charged to 100 %] Home"},
+      {2, true, true, false, 30, -1,
+       "Notes: [Partial charge from 30 % after a missed one: no economy] Home"},
+      {1, true, false, false, 40, 70,
+       "Notes: [Partial fill-up: counted in the next full one] Home"},
+  };
+  const TVehicleTanks tanks = kPlugInHybridTanks;
+  for (const TCase& c : cases) {
+    TFillUp f;
+    f.tank = c.tank;
+    f.fuel.Tank = c.tank;
+    f.fuel.Partial = c.partial;
+    f.fuel.Missed = c.missed;
+    f.fuel.ChargeBefore = c.before;
+    f.fuel.ChargeAfter = c.after;
+    f.fuel.Comments = "Home";
+    f.figures.closesStretch = c.closes;
+    EXPECT_EQ(FuelNotesText(f, tanks).toStdString(), c.notes);
+  }
 }
 
 // The summary's economy line in each display: the first version's text for miles per gallon, the

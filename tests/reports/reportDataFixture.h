@@ -60,6 +60,12 @@ protected:
   }
   // Kilometres, litres, L/100 km and euros.
   static TUnits Metric() { return TUnits{duKilometres, vuLitres, euLitresPer100Km, "EUR"}; }
+  // A vehicle of one or two tanks, each of its energy and units.
+  int32_t AddVehicleWith(const TVehicleTanks& tanks, const std::string& name) {
+    TVehicleRecord v = Vehicle(name, "2004", "Ford", "Focus");
+    StoreTanks(v, tanks);
+    return Save(v);
+  }
 
   int32_t AddFuel(int32_t vehicle, int32_t date, double lastOdom, double thisOdom, double gallons,
                   double amount, const std::string& station = "Shell",
@@ -77,6 +83,17 @@ protected:
     f.Amount = amount;
     f.StationIntID = station.empty() ? -1 : Label(lkStation, station);
     f.Comments = comments;
+    int32_t id = -1;
+    tables->SaveRecord(rkFuel, id);
+    return id;
+  }
+
+  // A fill-up of one of the vehicle's tanks (common/tankLogs.h), at the station.
+  int32_t AddTankFill(const TFuelRecord& fuel, const std::string& station) {
+    TFuelRecord& f = tables->FuelRec;
+    f = fuel;
+    f.InternalID = -1;
+    f.StationIntID = Label(lkStation, station);
     int32_t id = -1;
     tables->SaveRecord(rkFuel, id);
     return id;

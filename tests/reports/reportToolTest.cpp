@@ -4,6 +4,7 @@
 #include "reports/auServiceRpts.h"
 #include "reports/auVehicleRpts.h"
 #include "printing/rptFilers.h"
+#include "common/tankLogs.h"
 #include "common/toolRun.h"
 #include "reports/reportDataFixture.h"
 #include "widgets/TDateField.h"
@@ -188,6 +189,26 @@ TEST_F(ReportToolTest, MetricSampleDataInTheVehiclesUnits) {
   for (const std::string& text : {fuel, service})
     for (const char* absent : {"Miles", "Mileage", "Gallon", "MPG", "$"})
       EXPECT_THAT(text, Not(HasSubstr(absent)));
+}
+
+// A plug-in hybrid: the tool prints each row in its tank's units and each tank's summary, as the
+// report does (the figures of the fuel report's own case: 6.00 L/100 km on petrol, 15.38 kWh/100
+// km on electricity, 0.19 a kilometre over both).
+TEST_F(ReportToolTest, VehicleOfTwoTanks) {
+  const int32_t hybrid = AddVehicleWith(kPlugInHybridTanks, "Hybrid");
+  for (const TTankRow& r : kPlugInHybrid)
+    AddTankFill(TankFill(r, hybrid, Day(2024, 1, 1)), r.tank == 2 ? "Home" : "Shell");
+  tables->SetTablesActive(false);
+  const QString out = Q(dir / "hybrid.txt");
+  const TToolRun run = RunTool({"fuel", "--data", Data(), "--vehicle", "Hybrid", "--text", out});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::string text = ReadFileBytes(dir / "hybrid.txt");
+  for (const char* shown :
+       {"Tank", "Petrol: L, L/100 km · Electricity: kWh, kWh/100 km", "Electricity Home",
+        "Notes: [Partial charge: counted in the next full one]", "Tank 1: Petrol",
+        "Ave. L/100 km:  6.00", "Tank 2: Electricity", "Ave. kWh/100 km: 15.38", "Both Tanks",
+        "Total Kilometres: 430.00", "Ave. Cost per Kilometre: €0.19"})
+    EXPECT_THAT(text, HasSubstr(shown));
 }
 
 // A run of every report and output leaves the data folder and the folder above it exactly as they
