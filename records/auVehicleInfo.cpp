@@ -173,7 +173,13 @@ TfmVehicleInfo::TfmVehicleInfo(QWidget* parent) : TfmRecordWindow(VehicleOptions
       TankFields(tank).FollowEnergy();
       EnableTankFields();
     });
-  ConnectGuarded(chkTank2, &QCheckBox::toggled, this, [this] { EnableTankFields(); });
+  ConnectGuarded(chkTank2, &QCheckBox::toggled, this, [this](bool checked) {
+    // A tank given to the vehicle starts as its stored second tank, or as a copy of tank 1 as it
+    // is chosen now.
+    if (checked && !Filling())
+      TankFields(2).Show(shownTank2.value_or(TankFields(1).Chosen()));
+    EnableTankFields();
+  });
 
   SetButtonHint(btnNew, QStringLiteral("Add a new Vehicle"), 28);
   SetButtonHint(btnSave, QStringLiteral("Save current changes"), 30);
@@ -236,7 +242,7 @@ void TfmVehicleInfo::FillEntry() {
   memoComments->SetText(QString::fromStdString(v.Comments));
   UnitFields().Show(units);
   TankFields(1).Show(tanks.Tank(1));
-  // Without a second tank its fields offer tank 1's energy and units, the usual start of one.
+  shownTank2 = tanks.second;
   chkTank2->setChecked(tanks.second.has_value());
   TankFields(2).Show(tanks.Tank(2));
   if (tanks.batteryKWh > 0)

@@ -78,4 +78,6 @@ private:
   TUnitChange unitChange = TUnitChange::Relabel;
 
   int32_t shownId = -1; // InternalID of the vehicle the entry block shows, -1: none
+  // The second tank as stored with the vehicle shown, where it has one.
+  std::optional<TTank> shownTank2;
 };
