@@ -74,6 +74,11 @@ TFillUpsPerTank CountFillUps(TfmTables& tables, int32_t vehicleId, const TVehicl
   return count;
 }
 
+// "1 fill-up", "2 fill-ups".
+QString FillUpsInWords(int count) {
+  return count == 1 ? QStringLiteral("1 fill-up") : QStringLiteral("%1 fill-ups").arg(count);
+}
+
 // "A", "A and B", "A, B and C".
 QString ListInWords(const QStringList& names) {
   if (names.size() < 2)
@@ -356,10 +361,10 @@ bool TfmVehicleInfo::AskHowUnitsChange() {
   };
   if (stored.second && !chosen.second && fillUpsOf(2) > 0) {
     chkTank2->setFocus(Qt::OtherFocusReason);
-    throw ERovanta(QStringLiteral("The second tank has %1 fill-ups, which would be counted as the "
-                                  "first tank's without it. Move them to the first tank or "
-                                  "delete them in Fuel Purchases before the tank is removed.")
-                       .arg(fillUpsOf(2)));
+    throw ERovanta(QStringLiteral("The second tank has %1, which would be counted as the first "
+                                  "tank's without it. Move them to the first tank or delete them "
+                                  "in Fuel Purchases before the tank is removed.")
+                       .arg(FillUpsInWords(fillUpsOf(2))));
   }
   // Figures of one measure cannot be converted into another (litres into kWh): they would be read
   // as entered, so the person says so first.
@@ -370,13 +375,12 @@ bool TfmVehicleInfo::AskHowUnitsChange() {
     if (MeasureOf(was.volume) == MeasureOf(will.volume) || fillUpsOf(tank) == 0)
       continue;
     const QString question =
-        QStringLiteral("The %1 fill-ups of %2 are counted in %3, which cannot be converted into "
-                       "%4: they would be kept as entered and read as %4. Save the change?")
-            .arg(fillUpsOf(tank))
-            .arg(tank == 2       ? QStringLiteral("the second tank")
-                 : chosen.second ? QStringLiteral("the first tank")
-                                 : QStringLiteral("this Vehicle"),
-                 VolumeUnit(was), VolumeUnit(will));
+        QStringLiteral("%1 has %2 counted in %3, which cannot be converted into %4: the "
+                       "figures would be kept as entered and read as %4. Save the change?")
+            .arg(tank == 2       ? QStringLiteral("The second tank")
+                 : chosen.second ? QStringLiteral("The first tank")
+                                 : QStringLiteral("This Vehicle"),
+                 FillUpsInWords(fillUpsOf(tank)), VolumeUnit(was), VolumeUnit(will));
     if (!Dialogs().ConfirmDefaultNo(question, QStringLiteral("Change of Energy")))
       return false;
   }

@@ -947,17 +947,17 @@ TEST_F(VehicleWindow, ATankWithFillUpsChangingToAnotherMeasureAsksBeforeItSaves)
     TVehicleTanks stored;
   } const cases[] = {
       {"First tank, no", 1, "Elec", TDlgResult::No,
-       "The 1 fill-ups of the first tank are counted in Litres, which cannot be converted into "
-       "kWh: they would be kept as entered and read as kWh. Save the change?",
+       "The first tank has 1 fill-up counted in Litres, which cannot be converted into kWh: the "
+       "figures would be kept as entered and read as kWh. Save the change?",
        lpg},
       {"First tank, yes", 1, "Elec", TDlgResult::Yes,
-       "The 1 fill-ups of the first tank are counted in Litres, which cannot be converted into "
-       "kWh: they would be kept as entered and read as kWh. Save the change?",
+       "The first tank has 1 fill-up counted in Litres, which cannot be converted into kWh: the "
+       "figures would be kept as entered and read as kWh. Save the change?",
        Tanks({duKilometres, vuKilowattHours, euKWhPer100Km, QString()}, enElectricity,
              TTank{enLPG, vuLitres, euLitresPer100Km})},
       {"Second tank, yes", 2, "CNG", TDlgResult::Yes,
-       "The 2 fill-ups of the second tank are counted in Litres, which cannot be converted into "
-       "kg: they would be kept as entered and read as kg. Save the change?",
+       "The second tank has 2 fill-ups counted in Litres, which cannot be converted into kg: the "
+       "figures would be kept as entered and read as kg. Save the change?",
        Tanks(Metric(), enPetrol, TTank{enCNG, vuKilograms, euKgPer100Km})},
       {"Within the measure", 1, "Dies", TDlgResult::No, nullptr,
        Tanks(Metric(), enDiesel, TTank{enLPG, vuLitres, euLitresPer100Km})},
