@@ -873,8 +873,9 @@ TEST_F(VehicleWindow, EachTankIsSetWithTheUnitsItsEnergyAllowsAndShownAgainAsSto
         Choose(w->cbTank2VolUnit, c.tank2Quantity);
     }
     EXPECT_EQ(Entries(w->cbVolUnit), c.quantities);
-    if (c.tank2Energy)
+    if (c.tank2Energy) {
       EXPECT_EQ(Entries(w->cbTank2VolUnit), c.tank2Quantities);
+    }
     EXPECT_EQ(w->onumBattery->isEnabled(), c.battery != nullptr);
     if (c.battery)
       TypeInto(w->onumBattery, c.battery);
@@ -999,9 +1000,15 @@ TEST_F(VehicleWindow, ASecondTanksFillUpsConvertBetweenVolumesThereAndBack) {
   const int32_t petrol = AddFillUp(car, 1, 31.27, 0);
   const int32_t gas[] = {AddFillUp(car, 2, 40.13, 1), AddFillUp(car, 2, 35.55, 2)};
   TfmVehicleInfo* w = OpenOn("Dual");
-  Choose(w->cbTank2VolUnit, "US");
-  dialogs.QueueChoice(0); // Convert
-  Click(w->btnSave);
+  auto change = [&](const char* unit, int answer) {
+    ClickRow(w->rvAutos, RowOf(w->rvAutos, TfmRecordWindow::rvfLabel, "Dual"));
+    // Typed apart from what was typed into the list before, as a person does.
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    Choose(w->cbTank2VolUnit, unit);
+    dialogs.QueueChoice(answer);
+    Click(w->btnSave);
+  };
+  change("US", 0); // Convert
   EXPECT_EQ(dialogs.Texts("choose"),
             QStringList{"The records of this Vehicle are kept in Kilometres, Litres (first tank) "
                         "and Litres (second tank). Convert their figures to Kilometres, Litres "
@@ -1014,22 +1021,14 @@ TEST_F(VehicleWindow, ASecondTanksFillUpsConvertBetweenVolumesThereAndBack) {
   EXPECT_NEAR(QuantityOf(gas[1]), 35.55 / LitresPerUSGallon, 1e-12);
   EXPECT_EQ(QuantityOf(petrol), 31.27);
 
-  ClickRow(w->rvAutos, RowOf(w->rvAutos, TfmRecordWindow::rvfLabel, "Dual"));
-  QTest::qWait(QApplication::keyboardInputInterval() + 50);
-  Choose(w->cbTank2VolUnit, "Lit");
-  dialogs.QueueChoice(0);
-  Click(w->btnSave);
+  change("Lit", 0);
   EXPECT_EQ(TanksOfVehicle(*fmTables, car), lpg);
   EXPECT_EQ(QuantityOf(gas[0]), 40.13);
   EXPECT_EQ(QuantityOf(gas[1]), 35.55);
   EXPECT_EQ(QuantityOf(petrol), 31.27);
 
   // Relabelled, the figures stay and only the unit is new.
-  ClickRow(w->rvAutos, RowOf(w->rvAutos, TfmRecordWindow::rvfLabel, "Dual"));
-  QTest::qWait(QApplication::keyboardInputInterval() + 50);
-  Choose(w->cbTank2VolUnit, "Imp");
-  dialogs.QueueChoice(1);
-  Click(w->btnSave);
+  change("Imp", 1);
   EXPECT_EQ(TanksOfVehicle(*fmTables, car).second->quantity, vuImperialGallons);
   EXPECT_EQ(QuantityOf(gas[0]), 40.13);
   EXPECT_EQ(dialogs.unanswered, 0);
