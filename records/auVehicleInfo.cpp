@@ -74,6 +74,14 @@ TFillUpsPerTank CountFillUps(TfmTables& tables, int32_t vehicleId, const TVehicl
   return count;
 }
 
+// The first energy whose fill-ups are counted in the unit's measure.
+TEnergy EnergyCountedIn(TVolumeUnit unit) {
+  for (const TEnergy e : {enPetrol, enCNG, enElectricity})
+    if (Allows(e, unit))
+      return e;
+  return enPetrol;
+}
+
 // "1 fill-up", "2 fill-ups".
 QString FillUpsInWords(int count) {
   return count == 1 ? QStringLiteral("1 fill-up") : QStringLiteral("%1 fill-ups").arg(count);
@@ -240,6 +248,10 @@ void TfmVehicleInfo::FillEntry() {
     tanks.units = NewVehicleUnits(SettingsFilePath(RequireTables()));
   else
     tanks = TanksOf(v);
+  // A row whose tank 1 is counted in a unit its energy does not allow (kilograms of petrol) keeps
+  // the unit, which says what its figures mean: the energy shown is one of the unit's measure.
+  if (!Allows(tanks.energy, tanks.units.volume))
+    tanks.energy = EnergyCountedIn(tanks.units.volume);
   const TUnits& units = tanks.units;
   // The fee is money of the vehicle's currency.
   onumRegFee->SetPicture(MoneyPicture(units));

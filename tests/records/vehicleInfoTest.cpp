@@ -1033,3 +1033,28 @@ TEST_F(VehicleWindow, ASecondTanksFillUpsConvertBetweenVolumesThereAndBack) {
   EXPECT_EQ(QuantityOf(gas[0]), 40.13);
   EXPECT_EQ(dialogs.unanswered, 0);
 }
+
+// A row whose tank is counted in a unit its energy does not allow keeps the unit, which says what
+// its figures mean: shown, the energy is one of the unit's measure, and a save keeps the unit.
+TEST_F(VehicleWindow, ATankCountedInAUnitItsEnergyDoesNotAllowKeepsTheUnit) {
+  Start();
+  struct TCase {
+    const char* name;
+    TVolumeUnit stored;
+    const char* energy; // shown
+  } const cases[] = {{"In kilograms", vuKilograms, "CNG"},
+                     {"In kWh", vuKilowattHours, "Electricity"}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TVehicleTanks petrol;
+    petrol.units = {duKilometres, c.stored, euLitresPer100Km, QString()};
+    const int32_t car = AddVehicleOfTanks(c.name, petrol);
+    AddFillUp(car, 1, 20, 0);
+    TfmVehicleInfo* w = OpenOn(c.name);
+    EXPECT_EQ(w->cbEnergy->currentText(), c.energy);
+    TypeInto(w->osmpLicenseNr, "K 1");
+    Click(w->btnSave);
+    ASSERT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
+    EXPECT_EQ(TanksOfVehicle(*fmTables, car).units.volume, c.stored);
+  }
+}
