@@ -293,29 +293,52 @@ void ConvertKeeping(T& figure, T& before, const TThere& there, const TBack& back
 
 void ConvertVehicleRecords(TfmTables& tables, int32_t vehicleId, const TUnits& from,
                            const TUnits& to) {
+  TVehicleRecord vehicle;
+  if (!tables.ReadVehicle(vehicleId, vehicle))
+    throw ERovanta("The vehicle to convert is no longer stored");
+  // A second tank keeps its own units.
+  TVehicleTanks there = TanksOf(vehicle), here = there;
+  here.units = from;
+  there.units = to;
+  ConvertVehicleRecords(tables, vehicleId, here, there);
+}
+
+void ConvertVehicleRecords(TfmTables& tables, int32_t vehicleId, const TVehicleTanks& fromTanks,
+                           const TVehicleTanks& toTanks) {
+  const TUnits& from = fromTanks.units;
+  const TUnits& to = toTanks.units;
   auto distance = [&](double v) { return ConvertDistance(v, from.distance, to.distance); };
   auto distanceBack = [&](double v) { return ConvertDistance(v, to.distance, from.distance); };
   auto volume = [&](double v) { return ConvertVolume(v, from.volume, to.volume); };
   auto volumeBack = [&](double v) { return ConvertVolume(v, to.volume, from.volume); };
+  const TVolumeUnit from2 = fromTanks.Tank(2).quantity, to2 = toTanks.Tank(2).quantity;
+  auto volume2 = [&](double v) { return ConvertVolume(v, from2, to2); };
+  auto volume2Back = [&](double v) { return ConvertVolume(v, to2, from2); };
   auto reading = [&](int32_t v) { return WholeReading(distance(v)); };
   auto readingBack = [&](int32_t v) { return WholeReading(distanceBack(v)); };
   TVehicleRecord vehicle;
   if (!tables.ReadVehicle(vehicleId, vehicle))
     throw ERovanta("The vehicle to convert is no longer stored");
-  const TVehicleTanks tanks = TanksOf(vehicle);
   const TKeyRange ofVehicle = TKeyRange::Equal({IdKey(vehicleId)});
   // Every figure and the vehicle's units change together, or none does.
   TTablesTransaction transaction(tables);
   const bool newDistance = from.distance != to.distance;
   const bool newVolume = from.volume != to.volume;
-  if (newDistance || newVolume) {
+  // Only between volumes: a mass or an energy has no other unit to convert into.
+  const bool newVolume2 = fromTanks.second && toTanks.second && from2 != to2 &&
+                          MeasureOf(from2) == TMeasure::Volume &&
+                          MeasureOf(to2) == TMeasure::Volume;
+  if (newDistance || newVolume || newVolume2) {
     for (TFuelRecord r : tables.Rows(ixFuelVehicle, ofVehicle)) {
       if (newDistance) {
         ConvertKeeping(r.LastOdom, r.PrevLastOdom, distance, distanceBack);
         ConvertKeeping(r.ThisOdom, r.PrevThisOdom, distance, distanceBack);
       }
-      if (newVolume && tanks.TankOf(r) == 1)
+      const int tank = fromTanks.TankOf(r);
+      if (newVolume && tank == 1)
         ConvertKeeping(r.Gallons, r.PrevGallons, volume, volumeBack);
+      if (newVolume2 && tank == 2)
+        ConvertKeeping(r.Gallons, r.PrevGallons, volume2, volume2Back);
       tables.Write(r);
     }
   }
@@ -339,7 +362,13 @@ void ConvertVehicleRecords(TfmTables& tables, int32_t vehicleId, const TUnits& f
       tables.Write(r);
     }
   }
-  StoreUnits(vehicle, to);
+  // Units alone where the tanks are otherwise as stored: the rest of the row stays as it is.
+  TVehicleTanks unitsOnly = TanksOf(vehicle);
+  unitsOnly.units = to;
+  if (unitsOnly == toTanks)
+    StoreUnits(vehicle, to);
+  else
+    StoreTanks(vehicle, toTanks);
   tables.WriteVehicle(vehicle);
   transaction.Commit();
 }

@@ -163,3 +163,9 @@ inline bool LowerIsBetter(TEconomyUnit economy) {
 // of it. A figure changed since is converted afresh.
 void ConvertVehicleRecords(TfmTables& tables, int32_t vehicleId, const TUnits& from,
                            const TUnits& to);
+// The same for the units of both tanks: a second tank's fill-ups are converted too where the
+// vehicle has one before and after and its volume unit changes (litres to gallons), in the same
+// way there and back. The fill-ups belong to the tanks of from, whose units their figures are in;
+// the vehicle then stores the tanks of to.
+void ConvertVehicleRecords(TfmTables& tables, int32_t vehicleId, const TVehicleTanks& from,
+                           const TVehicleTanks& to);

@@ -15,7 +15,9 @@
 #include "widgets/TReportListView.h"
 #include "widgets/busyCursor.h"
 #include "widgets/dialogService.h"
+#include "widgets/guardedConnect.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -56,6 +58,41 @@ bool HasRecordsInUnits(TfmTables& tables, int32_t vehicleId) {
     return !found;
   });
   return found;
+}
+
+struct TFillUpsPerTank {
+  int first = 0, second = 0;
+};
+
+// The vehicle's fill-ups of each tank, as the tanks count them.
+TFillUpsPerTank CountFillUps(TfmTables& tables, int32_t vehicleId, const TVehicleTanks& tanks) {
+  TFillUpsPerTank count;
+  tables.Walk(ixFuelVehicle, TKeyRange::Equal({IdKey(vehicleId)}), true, [&](const TFuelRecord& r) {
+    ++(tanks.TankOf(r) == 2 ? count.second : count.first);
+    return true;
+  });
+  return count;
+}
+
+// The first energy whose fill-ups are counted in the unit's measure.
+TEnergy EnergyCountedIn(TVolumeUnit unit) {
+  for (const TEnergy e : {enPetrol, enCNG, enElectricity})
+    if (Allows(e, unit))
+      return e;
+  return enPetrol;
+}
+
+// "1 fill-up", "2 fill-ups".
+QString FillUpsInWords(int count) {
+  return count == 1 ? QStringLiteral("1 fill-up") : QStringLiteral("%1 fill-ups").arg(count);
+}
+
+// "A", "A and B", "A, B and C".
+QString ListInWords(const QStringList& names) {
+  if (names.size() < 2)
+    return names.join(QString());
+  return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+         names.back();
 }
 
 } // namespace
@@ -117,6 +154,45 @@ TfmVehicleInfo::TfmVehicleInfo(QWidget* parent) : TfmRecordWindow(VehicleOptions
   memoComments = new TMemo;
   AddEntry(memoComments, "memoComments", QStringLiteral("Notes"),
            QStringLiteral("Enter any notes concerning this Vehicle"), 23, 3, 2, 1, 2);
+  // What the tanks hold. Tank 1's units are the volume and economy above, which offer what its
+  // energy allows; a second tank's fields stand in the row below, under the columns of the units.
+  const TTankFields first = TTankFields::Create(cbVolUnit, cbEconUnit);
+  cbEnergy = first.energy;
+  AddEntry(cbEnergy, "cbEnergy", QStringLiteral("Energy"),
+           QStringLiteral("Select what the Vehicle runs on: the fuel volume and economy follow"), 5,
+           4, 0);
+  onumBattery = new TNumericField(QStringLiteral("####.##"), nullptr);
+  AddEntry(onumBattery, "onumBattery", QStringLiteral("Battery (kWh)"),
+           QStringLiteral("Enter the capacity of the battery, so that a partial charge is counted "
+                          "from the charge before and after it"),
+           5, 4, 1);
+  chkTank2 = new QCheckBox(QStringLiteral("Second tan&k"));
+  AddEntry(chkTank2, "chkTank2", QString(),
+           QStringLiteral("Check when the Vehicle has a second tank, such as LPG beside petrol or "
+                          "the battery of a plug-in hybrid"),
+           5, 4, 2);
+  const TTankFields second = TTankFields::Create();
+  cbTank2Energy = second.energy;
+  AddEntry(cbTank2Energy, "cbTank2Energy", QStringLiteral("Tank 2 Energy"),
+           QStringLiteral("Select what the second tank holds: its units follow"), 5, 5, 0);
+  cbTank2VolUnit = second.quantity;
+  AddEntry(cbTank2VolUnit, "cbTank2VolUnit", QStringLiteral("Tank 2 Quantity"),
+           QStringLiteral("Select the unit the second tank's fill-ups are counted in"), 5, 5, 1);
+  cbTank2EconUnit = second.economy;
+  AddEntry(cbTank2EconUnit, "cbTank2EconUnit", QStringLiteral("Tank 2 Economy"),
+           QStringLiteral("Select how the economy of the second tank is shown"), 5, 5, 2);
+  for (const int tank : {1, 2})
+    ConnectGuarded(TankFields(tank).energy, &QComboBox::currentIndexChanged, this, [this, tank] {
+      TankFields(tank).FollowEnergy();
+      EnableTankFields();
+    });
+  ConnectGuarded(chkTank2, &QCheckBox::toggled, this, [this](bool checked) {
+    // A tank given to the vehicle starts as its stored second tank, or as a copy of tank 1 as it
+    // is chosen now.
+    if (checked && !Filling())
+      TankFields(2).Show(shownTank2.value_or(TankFields(1).Chosen()));
+    EnableTankFields();
+  });
 
   SetButtonHint(btnNew, QStringLiteral("Add a new Vehicle"), 28);
   SetButtonHint(btnSave, QStringLiteral("Save current changes"), 30);
@@ -167,17 +243,55 @@ void TfmVehicleInfo::FillEntry() {
   for (QLineEdit* field : {osmpIDNr, osmpLicenseNr, osmpName})
     field->setCursorPosition(0);
   oDateReg->SetDateTime(DayNumberToDateTime(v.RegDate));
-  const TUnits units =
-      IsNewRecord() ? NewVehicleUnits(SettingsFilePath(RequireTables())) : UnitsOf(v);
+  TVehicleTanks tanks;
+  if (IsNewRecord())
+    tanks.units = NewVehicleUnits(SettingsFilePath(RequireTables()));
+  else
+    tanks = TanksOf(v);
+  // A row whose tank 1 is counted in a unit its energy does not allow (kilograms of petrol) keeps
+  // the unit, which says what its figures mean: the energy shown is one of the unit's measure.
+  if (!Allows(tanks.energy, tanks.units.volume))
+    tanks.energy = EnergyCountedIn(tanks.units.volume);
+  const TUnits& units = tanks.units;
   // The fee is money of the vehicle's currency.
   onumRegFee->SetPicture(MoneyPicture(units));
   onumRegFee->SetValue(v.RegFee);
   memoComments->SetText(QString::fromStdString(v.Comments));
   UnitFields().Show(units);
+  TankFields(1).Show(tanks.Tank(1));
+  shownTank2 = tanks.second;
+  chkTank2->setChecked(tanks.second.has_value());
+  TankFields(2).Show(tanks.Tank(2));
+  if (tanks.batteryKWh > 0)
+    onumBattery->SetValue(tanks.batteryKWh);
+  else
+    onumBattery->SetBlank();
+}
+
+void TfmVehicleInfo::ShowEntry(bool edit) {
+  TfmRecordWindow::ShowEntry(edit);
+  EnableTankFields();
+}
+
+void TfmVehicleInfo::EnableTankFields() {
+  // The entry block is switched as a whole; within it, what the vehicle lacks stays closed.
+  const bool open = chkTank2->isEnabledTo(this);
+  const bool second = open && chkTank2->isChecked();
+  for (QWidget* w : std::initializer_list<QWidget*>{cbTank2Energy, cbTank2VolUnit, cbTank2EconUnit})
+    w->setEnabled(second);
+  const bool electric = TankFields(1).Chosen().energy == enElectricity ||
+                        (second && TankFields(2).Chosen().energy == enElectricity);
+  onumBattery->setEnabled(open && electric);
 }
 
 TUnitFields TfmVehicleInfo::UnitFields() const {
   return {cbDistUnit, cbVolUnit, cbEconUnit, cbCurrency};
+}
+
+TTankFields TfmVehicleInfo::TankFields(int tank) const {
+  if (tank == 2)
+    return {cbTank2Energy, cbTank2VolUnit, cbTank2EconUnit};
+  return {cbEnergy, cbVolUnit, cbEconUnit};
 }
 
 void TfmVehicleInfo::CollectEntry() {
@@ -192,21 +306,28 @@ void TfmVehicleInfo::CollectEntry() {
   v.RegDate = DateTimeToDayNumber(oDateReg->DateTime());
   v.RegFee = onumRegFee->Value();
   v.Comments = memoComments->Text().toStdString();
-  StoreUnits(v, UnitFields().Chosen());
+  TVehicleTanks tanks;
+  tanks.units = UnitFields().Chosen();
+  tanks.energy = TankFields(1).Chosen().energy;
+  if (chkTank2->isChecked())
+    tanks.second = TankFields(2).Chosen();
+  // Kept while no tank is electric, so that a tank changed back finds it again.
+  tanks.batteryKWh = onumBattery->Value();
+  StoreTanks(v, tanks);
 }
 
 void TfmVehicleInfo::StoreEntry() {
   TfmTables& tables = RequireTables();
   CollectEntry();
   CheckVehicleRecord(tables.VehicleRec);
-  const TUnits chosen = UnitsOf(tables.VehicleRec);
+  const TVehicleTanks chosen = TanksOf(tables.VehicleRec);
   const bool convert = !IsNewRecord() && shownId != -1 && unitChange == TUnitChange::Convert;
-  const TUnits stored = convert ? UnitsOfVehicle(tables, shownId) : chosen;
+  const TVehicleTanks stored = convert ? TanksOfVehicle(tables, shownId) : chosen;
   // The record is saved in the units its figures are in, then the conversion stores the converted
   // figures and the new units: both in one transaction, so that a conversion that fails leaves the
   // vehicle and its records exactly as they were stored.
   if (convert)
-    StoreUnits(tables.VehicleRec, stored);
+    StoreTanks(tables.VehicleRec, stored);
   int32_t newId = -1;
   const int32_t storedId = tables.VehicleRec.InternalID;
   try {
@@ -226,7 +347,7 @@ void TfmVehicleInfo::StoreEntry() {
     tables.VehicleRec.InternalID = newId;
   if (convert) {
     const int32_t vehicleId = shownId;
-    StoreUnits(tables.VehicleRec, chosen);
+    StoreTanks(tables.VehicleRec, chosen);
     // The cached fuel and service rows hold the figures as they were; the windows that list them
     // read them again.
     FreeFuelList();
@@ -241,15 +362,75 @@ bool TfmVehicleInfo::AskHowUnitsChange() {
   if (IsNewRecord() || shownId == -1)
     return true;
   TfmTables& tables = RequireTables();
-  const TUnits stored = UnitsOfVehicle(tables, shownId);
-  const TUnits chosen = UnitsOf(tables.VehicleRec);
-  if (stored.SameMeasures(chosen) || !HasRecordsInUnits(tables, shownId))
+  const TVehicleTanks stored = TanksOfVehicle(tables, shownId);
+  const TVehicleTanks chosen = TanksOf(tables.VehicleRec);
+  const bool both = stored.second && chosen.second;
+  std::optional<TFillUpsPerTank> fillUps;
+  auto fillUpsOf = [&](int tank) {
+    if (!fillUps)
+      fillUps = CountFillUps(tables, shownId, stored);
+    return tank == 2 ? fillUps->second : fillUps->first;
+  };
+  if (stored.second && !chosen.second && fillUpsOf(2) > 0) {
+    chkTank2->setFocus(Qt::OtherFocusReason);
+    throw ERovanta(QStringLiteral("The second tank has %1, which would be counted as the first "
+                                  "tank's without it. Move them to the first tank or delete them "
+                                  "in Fuel Purchases before the tank is removed.")
+                       .arg(FillUpsInWords(fillUpsOf(2))));
+  }
+  // Figures of one measure cannot be converted into another (litres into kWh): they would be read
+  // as entered, so the person says so first.
+  for (const int tank : {1, 2}) {
+    if (tank == 2 && !both)
+      continue;
+    const TUnits was = stored.UnitsOf(tank), will = chosen.UnitsOf(tank);
+    if (MeasureOf(was.volume) == MeasureOf(will.volume) || fillUpsOf(tank) == 0)
+      continue;
+    const QString question =
+        QStringLiteral("%1 has %2 counted in %3, which cannot be converted into %4: the "
+                       "figures would be kept as entered and read as %4. Save the change?")
+            .arg(tank == 2       ? QStringLiteral("The second tank")
+                 : chosen.second ? QStringLiteral("The first tank")
+                                 : QStringLiteral("This Vehicle"),
+                 FillUpsInWords(fillUpsOf(tank)), VolumeUnit(was), VolumeUnit(will));
+    if (!Dialogs().ConfirmDefaultNo(question, QStringLiteral("Change of Energy")))
+      return false;
+  }
+  const TUnits& was = stored.units;
+  const TUnits& will = chosen.units;
+  auto convertible = [](TVolumeUnit from, TVolumeUnit to) {
+    return from != to && MeasureOf(from) == TMeasure::Volume && MeasureOf(to) == TMeasure::Volume;
+  };
+  const bool firstConverts =
+      (was.distance != will.distance || convertible(was.volume, will.volume)) &&
+      HasRecordsInUnits(tables, shownId);
+  const bool secondConverts =
+      both && convertible(stored.second->quantity, chosen.second->quantity) && fillUpsOf(2) > 0;
+  if (!firstConverts && !secondConverts)
     return true;
-  const QString question =
-      QStringLiteral("The records of this Vehicle are kept in %1 and %2. Convert their figures "
-                     "to %3 and %4, or relabel them (keep the figures, as entered in the new "
-                     "units)?")
-          .arg(DistanceUnit(stored), VolumeUnit(stored), DistanceUnit(chosen), VolumeUnit(chosen));
+  QString question;
+  if (!stored.second && !chosen.second && MeasureOf(was.volume) == MeasureOf(will.volume)) {
+    question =
+        QStringLiteral("The records of this Vehicle are kept in %1 and %2. Convert their figures "
+                       "to %3 and %4, or relabel them (keep the figures, as entered in the new "
+                       "units)?")
+            .arg(DistanceUnit(was), VolumeUnit(was), DistanceUnit(will), VolumeUnit(will));
+  } else {
+    // Each tank's quantity by its name, and only where it has one to convert into.
+    auto unitsOf = [&](const TVehicleTanks& tanks) {
+      QStringList names{DistanceUnit(tanks.units)};
+      if (MeasureOf(was.volume) == MeasureOf(will.volume))
+        names << (both ? QStringLiteral("%1 (first tank)") : QStringLiteral("%1"))
+                     .arg(VolumeUnit(tanks.units));
+      if (both && MeasureOf(stored.second->quantity) == MeasureOf(chosen.second->quantity))
+        names << QStringLiteral("%1 (second tank)").arg(VolumeUnit(tanks.UnitsOf(2)));
+      return ListInWords(names);
+    };
+    question = QStringLiteral("The records of this Vehicle are kept in %1. Convert their figures "
+                              "to %2, or relabel them (keep the figures, as entered in the new "
+                              "units)?")
+                   .arg(unitsOf(stored), unitsOf(chosen));
+  }
   switch (Dialogs().Choose(question, {QStringLiteral("Con&vert"), QStringLiteral("&Relabel")}, -1,
                            QStringLiteral("Change of Units"))) {
   case 0:

@@ -31,17 +31,34 @@ void SelectNumber(QComboBox* combo, int number) {
   combo->setCurrentIndex(index < 0 ? 0 : index);
 }
 
-// The volume and economy lists offer the units of liquid fuels. A vehicle whose first tank is of
-// gas or electricity (kilograms, kWh) has its units shown as one more entry while it is shown, so
-// that saving it keeps them; the next vehicle shown gets the lists as they were.
-constexpr int kListedVolumes = 3, kListedEconomies = 4;
+// A unit list holding exactly the units of the energy's measure, in the order of their stored
+// numbers. A list already holding them is left as it is, so that its choice stays.
+template <class TUnit>
+void ListUnitsOf(QComboBox* combo, TEnergy energy, TUnit last, QString (*name)(TUnit)) {
+  QList<int> wanted;
+  for (int n = 0; n <= int(last); ++n)
+    if (Allows(energy, TUnit(n)))
+      wanted.push_back(n);
+  bool listed = combo->count() == wanted.size();
+  for (int i = 0; listed && i < combo->count(); ++i)
+    listed = combo->itemData(i).toInt() == wanted[i];
+  if (listed)
+    return;
+  combo->clear();
+  for (const int n : wanted)
+    combo->addItem(name(TUnit(n)), n);
+}
 
-void SelectNumber(QComboBox* combo, int number, int listed, const QString& name) {
-  while (combo->count() > listed)
-    combo->removeItem(combo->count() - 1);
-  if (combo->findData(number) < 0 && !name.isEmpty())
-    combo->addItem(name, number);
-  SelectNumber(combo, number);
+// The unit lists of the energy now chosen, with the units given where it allows them and its usual
+// ones otherwise.
+void FitUnits(const TTankFields& f, int quantity, int economy) {
+  const TEnergy energy = TEnergy(f.energy->currentData().toInt());
+  ListUnitsOf(f.quantity, energy, vuKilowattHours, &VolumeUnitChoice);
+  ListUnitsOf(f.economy, energy, euMilesPerKWh, &EconomyUnitChoice);
+  SelectNumber(f.quantity,
+               f.quantity->findData(quantity) >= 0 ? quantity : QuantityUnits(energy).front());
+  SelectNumber(f.economy,
+               f.economy->findData(economy) >= 0 ? economy : EconomyUnits(energy).front());
 }
 
 } // namespace
@@ -66,14 +83,8 @@ TUnitFields TUnitFields::Create() {
 
 void TUnitFields::Show(const TUnits& units) const {
   SelectNumber(distance, units.distance);
-  SelectNumber(volume, units.volume, kListedVolumes,
-               units.volume >= kListedVolumes && units.volume <= vuKilowattHours
-                   ? VolumeUnitChoice(units.volume)
-                   : QString());
-  SelectNumber(economy, units.economy, kListedEconomies,
-               units.economy >= kListedEconomies && units.economy <= euMilesPerKWh
-                   ? EconomyUnitChoice(units.economy)
-                   : QString());
+  SelectNumber(volume, units.volume);
+  SelectNumber(economy, units.economy);
   const int listed = units.currency.isEmpty() ? 0 : currency->findText(units.currency);
   if (listed >= 0)
     currency->setCurrentIndex(listed);
@@ -100,4 +111,33 @@ QString MoneyPicture(const TUnits& units, const QString& digits) {
   QString sign = CurrencySymbol(units);
   sign.remove(QRegularExpression(QStringLiteral("[#i.0-9]")));
   return sign + digits;
+}
+
+TTankFields TTankFields::Create(QComboBox* quantity, QComboBox* economy) {
+  TTankFields f;
+  f.energy = UnitList({EnergyName(enPetrol), EnergyName(enDiesel), EnergyName(enLPG),
+                       EnergyName(enCNG), EnergyName(enHydrogen), EnergyName(enElectricity)});
+  f.quantity = quantity ? quantity : new QComboBox;
+  f.economy = economy ? economy : new QComboBox;
+  f.FollowEnergy();
+  return f;
+}
+
+void TTankFields::Show(const TTank& tank) const {
+  SelectNumber(energy, tank.energy);
+  FitUnits(*this, tank.quantity, tank.economy);
+}
+
+TTank TTankFields::Chosen() const {
+  TTank t;
+  t.energy = TEnergy(energy->currentData().toInt());
+  t.quantity = TVolumeUnit(quantity->currentData().toInt());
+  t.economy = TEconomyUnit(economy->currentData().toInt());
+  return t;
+}
+
+void TTankFields::FollowEnergy() const {
+  // An empty list (a new one) has no unit to keep.
+  FitUnits(*this, quantity->currentIndex() < 0 ? -1 : quantity->currentData().toInt(),
+           economy->currentIndex() < 0 ? -1 : economy->currentData().toInt());
 }

@@ -715,3 +715,63 @@ TEST_F(ConvertTest, AConversionLeavesTheSecondTanksQuantitiesAsTheyAre) {
   ASSERT_TRUE(tables->ReadVehicle(vehicle, v));
   EXPECT_EQ(TanksOf(v).second, tanks.second);
 }
+
+// Given the tanks before and after, a second tank's fill-ups convert between its own volumes as
+// the first tank's do between theirs, and a conversion back gives every figure back exactly. A
+// tank counted in a mass keeps its figures: there is no other unit to convert them into.
+TEST_F(ConvertTest, EachTanksFillUpsConvertInItsOwnUnitsThereAndBack) {
+  const TUnits metric = Units(duKilometres, vuLitres, euLitresPer100Km);
+  auto tanks = [](const TUnits& units, const TTank& second) {
+    TVehicleTanks t;
+    t.units = units;
+    t.second = second;
+    return t;
+  };
+  const TTank lpgInLitres{enLPG, vuLitres, euLitresPer100Km};
+  const TTank lpgInGallons{enLPG, vuImperialGallons, euMilesPerImperialGallon};
+  const TTank cng{enCNG, vuKilograms, euKgPer100Km};
+  struct TCase {
+    const char* name;
+    TVehicleTanks from, to;
+    double tank1There, tank2There; // of 31.27 and 40.13 stored
+  } const cases[] = {
+      {"the second tank alone", tanks(metric, lpgInLitres), tanks(metric, lpgInGallons), 31.27,
+       40.13 / LitresPerImperialGallon},
+      {"both tanks and the distance", tanks(TUnits(), lpgInGallons), tanks(metric, lpgInLitres),
+       31.27 * LitresPerUSGallon, 40.13 * LitresPerImperialGallon},
+      {"a gas tank beside", tanks(TUnits(), cng), tanks(metric, cng), 31.27 * LitresPerUSGallon,
+       40.13},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t v = AddVehicle(c.name);
+    TVehicleRecord stored;
+    ASSERT_TRUE(tables->ReadVehicle(v, stored));
+    StoreTanks(stored, c.from);
+    tables->WriteVehicle(stored);
+    TFuelRecord first, second;
+    first.VehicleIntID = second.VehicleIntID = v;
+    first.LastOdom = 1000;
+    first.ThisOdom = second.LastOdom = 1350.4;
+    second.ThisOdom = 1702.9;
+    first.Gallons = 31.27;
+    second.Gallons = 40.13;
+    second.Tank = 2;
+    tables->Write(first);
+    tables->Write(second);
+    for (int round = 0; round < 2; ++round) {
+      ConvertVehicleRecords(*tables, v, c.from, c.to);
+      EXPECT_NEAR(tables->Row<TFuelRecord>(first.InternalID)->Gallons, c.tank1There, 1e-9);
+      EXPECT_NEAR(tables->Row<TFuelRecord>(second.InternalID)->Gallons, c.tank2There, 1e-9);
+      EXPECT_EQ(TanksOfVehicle(*tables, v), c.to);
+      ConvertVehicleRecords(*tables, v, c.to, c.from);
+      for (const TFuelRecord& was : {first, second}) {
+        const TFuelRecord back = *tables->Row<TFuelRecord>(was.InternalID);
+        EXPECT_EQ(back.Gallons, was.Gallons);
+        EXPECT_EQ(back.LastOdom, was.LastOdom);
+        EXPECT_EQ(back.ThisOdom, was.ThisOdom);
+      }
+      EXPECT_EQ(TanksOfVehicle(*tables, v), c.from);
+    }
+  }
+}

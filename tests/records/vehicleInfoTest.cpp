@@ -9,6 +9,7 @@
 #include "widgets/TMemo.h"
 #include "widgets/TNumericField.h"
 
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -77,11 +78,61 @@ protected:
   }
   TUnits StoredUnits(int32_t vehicle) { return UnitsOfVehicle(*fmTables, vehicle); }
 
+  // A vehicle of these tanks, stored as an import would.
+  int32_t AddVehicleOfTanks(const char* name, const TVehicleTanks& tanks) {
+    const int32_t id = AddVehicle(name, year, make, model);
+    TVehicleRecord v;
+    EXPECT_TRUE(fmTables->ReadVehicle(id, v));
+    StoreTanks(v, tanks);
+    fmTables->WriteVehicle(v);
+    LoadVehicleList();
+    return id;
+  }
+  int32_t AddFillUp(int32_t vehicle, int tank, double quantity, int day) {
+    TFuelRecord f;
+    f.VehicleIntID = vehicle;
+    f.Date = 150000 + day;
+    f.LastOdom = 10000 + 300 * day;
+    f.ThisOdom = f.LastOdom + 300;
+    f.Gallons = quantity;
+    f.Amount = 50;
+    f.Tank = tank;
+    return Store(rkFuel, fmTables->FuelRec, f);
+  }
+  double QuantityOf(int32_t fuel) {
+    EXPECT_TRUE(fmTables->FindFuel(fuel));
+    return fmTables->FuelRec.Gallons;
+  }
+  // The window opened afresh on the vehicle of that name.
+  TfmVehicleInfo* OpenOn(const char* name) {
+    main->actWindow();
+    TfmVehicleInfo* w = OpenWindow();
+    ClickRow(w->rvAutos, RowOf(w->rvAutos, TfmRecordWindow::rvfLabel, name));
+    return w;
+  }
+
   int32_t make = -1, model = -1, year = -1, driver = -1;
 };
 
 TUnits Metric(const QString& currency = QString()) {
   return {duKilometres, vuLitres, euLitresPer100Km, currency};
+}
+
+TVehicleTanks Tanks(const TUnits& units, TEnergy energy, std::optional<TTank> second = std::nullopt,
+                    double batteryKWh = 0) {
+  TVehicleTanks t;
+  t.units = units;
+  t.energy = energy;
+  t.second = second;
+  t.batteryKWh = batteryKWh;
+  return t;
+}
+
+QStringList Entries(const QComboBox* combo) {
+  QStringList entries;
+  for (int i = 0; i < combo->count(); ++i)
+    entries << combo->itemText(i);
+  return entries;
 }
 
 TEST_F(VehicleWindow, AddsEditsAndDeletesAVehicleWithAllItsRecordsButKeepsItsReminders) {
@@ -748,4 +799,262 @@ TEST_F(VehicleWindow, AGasVehiclesUnitsAreShownAndKeptAndTheListsStayAsTheyWere)
             (QStringList{"Miles", "US Gallons", "Miles per US Gallon", "System currency"}));
   EXPECT_EQ(w->cbVolUnit->count(), 3);
   EXPECT_EQ(w->cbEconUnit->count(), 4);
+}
+
+// Each kind of vehicle set through the window as a person does, stored as chosen, and shown again
+// as stored: saved once more without a change to its tanks, it reads back the same. The figures
+// are those of the worked cases of the tanks' history.
+TEST_F(VehicleWindow, EachTankIsSetWithTheUnitsItsEnergyAllowsAndShownAgainAsStored) {
+  Start();
+  const QStringList volumes{"US Gallons", "Imperial Gallons", "Litres"};
+  struct TCase {
+    const char* name;
+    const char* energy;      // typed into tank 1's energy; nullptr: petrol as given
+    const char* economy;     // typed into tank 1's economy; nullptr: as the energy chose
+    const char* tank2Energy; // nullptr: no second tank
+    const char* tank2Quantity;
+    const char* battery;                     // nullptr: the field stays closed
+    QStringList quantities, tank2Quantities; // what the lists offer (tank 2's where it is one)
+    TVehicleTanks stored;
+  } const cases[] = {
+      {"A petrol car of today", nullptr, "L/", nullptr, nullptr, nullptr, volumes, volumes,
+       Tanks(Metric(), enPetrol)},
+      {"LPG and petrol", nullptr, "L/", "LPG", "Lit", nullptr, volumes, volumes,
+       Tanks(Metric(), enPetrol, TTank{enLPG, vuLitres, euLitresPer100Km})},
+      {"Plug-in hybrid",
+       nullptr,
+       "L/",
+       "Elec",
+       nullptr,
+       "10",
+       volumes,
+       {"Kilowatt-hours"},
+       Tanks(Metric(), enPetrol, TTank{enElectricity, vuKilowattHours, euKWhPer100Km}, 10)},
+      {"Electric car",
+       "Elec",
+       "km",
+       nullptr,
+       nullptr,
+       "50",
+       {"Kilowatt-hours"},
+       {"Kilowatt-hours"},
+       Tanks({duKilometres, vuKilowattHours, euKmPerKWh, QString()}, enElectricity, std::nullopt,
+             50)},
+      {"CNG car",
+       "CNG",
+       nullptr,
+       nullptr,
+       nullptr,
+       nullptr,
+       {"Kilograms"},
+       {"Kilograms"},
+       Tanks({duKilometres, vuKilograms, euKgPer100Km, QString()}, enCNG)},
+  };
+  TfmVehicleInfo* w = OpenWindow();
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    EnterNewVehicle(w, c.name);
+    EXPECT_EQ(w->cbEnergy->currentText(), "Petrol") << "a new vehicle runs on petrol";
+    EXPECT_FALSE(w->chkTank2->isChecked());
+    EXPECT_FALSE(w->cbTank2Energy->isEnabled());
+    EXPECT_FALSE(w->onumBattery->isEnabled());
+    Choose(w->cbDistUnit, "Kilo");
+    Choose(w->cbVolUnit, "Lit");
+    if (c.energy)
+      Choose(w->cbEnergy, c.energy);
+    if (c.economy)
+      Choose(w->cbEconUnit, c.economy);
+    if (c.tank2Energy) {
+      Click(w->chkTank2);
+      EXPECT_TRUE(w->cbTank2Energy->isEnabled());
+      EXPECT_TRUE(w->cbTank2EconUnit->isEnabled());
+      Choose(w->cbTank2Energy, c.tank2Energy);
+      if (c.tank2Quantity)
+        Choose(w->cbTank2VolUnit, c.tank2Quantity);
+    }
+    EXPECT_EQ(Entries(w->cbVolUnit), c.quantities);
+    if (c.tank2Energy) {
+      EXPECT_EQ(Entries(w->cbTank2VolUnit), c.tank2Quantities);
+    }
+    EXPECT_EQ(w->onumBattery->isEnabled(), c.battery != nullptr);
+    if (c.battery)
+      TypeInto(w->onumBattery, c.battery);
+    Click(w->btnSave);
+    ASSERT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
+    const int32_t id = VehicleList.back().InternalID;
+    EXPECT_EQ(TanksOfVehicle(*fmTables, id), c.stored);
+
+    w = OpenOn(c.name);
+    EXPECT_EQ(w->chkTank2->isChecked(), c.stored.second.has_value());
+    EXPECT_EQ(w->cbTank2Energy->isEnabled(), c.stored.second.has_value());
+    EXPECT_EQ(w->onumBattery->isEnabled(), c.battery != nullptr);
+    TypeInto(w->osmpLicenseNr, "X 1");
+    Click(w->btnSave);
+    ASSERT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
+    EXPECT_EQ(TanksOfVehicle(*fmTables, id), c.stored);
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+  }
+}
+
+// A second tank with fill-ups is kept: without it they would be counted as the first tank's.
+// One whose fill-ups are none goes without a word.
+TEST_F(VehicleWindow, ASecondTankWithFillUpsIsNotRemoved) {
+  Start();
+  const TVehicleTanks lpg = Tanks(Metric(), enPetrol, TTank{enLPG, vuLitres, euLitresPer100Km});
+  struct TCase {
+    const char* name;
+    int tank2FillUps;
+  } const cases[] = {{"Refused", 2}, {"Removed", 0}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t car = AddVehicleOfTanks(c.name, lpg);
+    AddFillUp(car, 1, 30, 0);
+    for (int i = 0; i < c.tank2FillUps; ++i)
+      AddFillUp(car, 2, 40, 1 + i);
+    TfmVehicleInfo* w = OpenOn(c.name);
+    dialogs.asked.clear();
+    Click(w->chkTank2);
+    EXPECT_FALSE(w->cbTank2Energy->isEnabled());
+    Click(w->btnSave);
+    if (c.tank2FillUps > 0) {
+      EXPECT_EQ(dialogs.Errors(),
+                QStringList{"The second tank has 2 fill-ups, which would be counted as the first "
+                            "tank's without it. Move them to the first tank or delete them in "
+                            "Fuel Purchases before the tank is removed."});
+      EXPECT_TRUE(w->Editing());
+      EXPECT_TRUE(w->chkTank2->hasFocus());
+      EXPECT_EQ(TanksOfVehicle(*fmTables, car), lpg);
+      Click(w->btnUndo);
+      EXPECT_TRUE(w->chkTank2->isChecked());
+    } else {
+      EXPECT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
+      EXPECT_EQ(TanksOfVehicle(*fmTables, car), Tanks(Metric(), enPetrol));
+    }
+  }
+}
+
+// A tank given an energy of another measure cannot have its fill-ups converted (litres are no
+// kWh): the person is asked first, and No leaves everything as stored. A tank without fill-ups,
+// or a change within the measure (petrol to LPG), asks nothing.
+TEST_F(VehicleWindow, ATankWithFillUpsChangingToAnotherMeasureAsksBeforeItSaves) {
+  Start();
+  const TVehicleTanks lpg = Tanks(Metric(), enPetrol, TTank{enLPG, vuLitres, euLitresPer100Km});
+  struct TCase {
+    const char* name;
+    int tank;           // whose energy changes
+    const char* energy; // typed
+    TDlgResult answer;
+    const char* question; // nullptr: none is asked
+    TVehicleTanks stored;
+  } const cases[] = {
+      {"First tank, no", 1, "Elec", TDlgResult::No,
+       "The first tank has 1 fill-up counted in Litres, which cannot be converted into kWh: the "
+       "figures would be kept as entered and read as kWh. Save the change?",
+       lpg},
+      {"First tank, yes", 1, "Elec", TDlgResult::Yes,
+       "The first tank has 1 fill-up counted in Litres, which cannot be converted into kWh: the "
+       "figures would be kept as entered and read as kWh. Save the change?",
+       Tanks({duKilometres, vuKilowattHours, euKWhPer100Km, QString()}, enElectricity,
+             TTank{enLPG, vuLitres, euLitresPer100Km})},
+      {"Second tank, yes", 2, "CNG", TDlgResult::Yes,
+       "The second tank has 2 fill-ups counted in Litres, which cannot be converted into kg: the "
+       "figures would be kept as entered and read as kg. Save the change?",
+       Tanks(Metric(), enPetrol, TTank{enCNG, vuKilograms, euKgPer100Km})},
+      {"Within the measure", 1, "Dies", TDlgResult::No, nullptr,
+       Tanks(Metric(), enDiesel, TTank{enLPG, vuLitres, euLitresPer100Km})},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const int32_t car = AddVehicleOfTanks(c.name, lpg);
+    const int32_t fuel = AddFillUp(car, 1, 30, 0);
+    AddFillUp(car, 2, 40, 1);
+    AddFillUp(car, 2, 35, 2);
+    TfmVehicleInfo* w = OpenOn(c.name);
+    Choose(c.tank == 1 ? w->cbEnergy : w->cbTank2Energy, c.energy);
+    dialogs.asked.clear();
+    if (c.question)
+      dialogs.QueueAnswer(c.answer);
+    Click(w->btnSave);
+    if (c.question) {
+      ASSERT_EQ(dialogs.asked.size(), 1u) << dialogs.Errors().join('\n').toStdString();
+      EXPECT_EQ(dialogs.asked.front().text, c.question);
+      EXPECT_EQ(dialogs.asked.front().buttons, TDlgButtons::YesNoDefaultNo);
+    } else {
+      EXPECT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
+    }
+    EXPECT_EQ(TanksOfVehicle(*fmTables, car), c.stored);
+    EXPECT_EQ(w->Editing(), c.stored == lpg);
+    EXPECT_DOUBLE_EQ(QuantityOf(fuel), 30) << "kept as entered";
+    if (w->Editing())
+      Click(w->btnUndo);
+  }
+}
+
+// A second tank's volume unit changing converts its fill-ups as the first tank's do, asked once for
+// both; there and back gives back every figure, and the first tank's stay as they are.
+TEST_F(VehicleWindow, ASecondTanksFillUpsConvertBetweenVolumesThereAndBack) {
+  Start();
+  const TVehicleTanks lpg =
+      Tanks(Metric("EUR"), enPetrol, TTank{enLPG, vuLitres, euLitresPer100Km});
+  const int32_t car = AddVehicleOfTanks("Dual", lpg);
+  const int32_t petrol = AddFillUp(car, 1, 31.27, 0);
+  const int32_t gas[] = {AddFillUp(car, 2, 40.13, 1), AddFillUp(car, 2, 35.55, 2)};
+  TfmVehicleInfo* w = OpenOn("Dual");
+  auto change = [&](const char* unit, int answer) {
+    ClickRow(w->rvAutos, RowOf(w->rvAutos, TfmRecordWindow::rvfLabel, "Dual"));
+    // Typed apart from what was typed into the list before, as a person does.
+    QTest::qWait(QApplication::keyboardInputInterval() + 50);
+    Choose(w->cbTank2VolUnit, unit);
+    dialogs.QueueChoice(answer);
+    Click(w->btnSave);
+  };
+  change("US", 0); // Convert
+  EXPECT_EQ(dialogs.Texts("choose"),
+            QStringList{"The records of this Vehicle are kept in Kilometres, Litres (first tank) "
+                        "and Litres (second tank). Convert their figures to Kilometres, Litres "
+                        "(first tank) and Gallons (second tank), or relabel them (keep the "
+                        "figures, as entered in the new units)?"});
+  TVehicleTanks inGallons = lpg;
+  inGallons.second->quantity = vuUSGallons;
+  EXPECT_EQ(TanksOfVehicle(*fmTables, car), inGallons);
+  EXPECT_NEAR(QuantityOf(gas[0]), 40.13 / LitresPerUSGallon, 1e-12);
+  EXPECT_NEAR(QuantityOf(gas[1]), 35.55 / LitresPerUSGallon, 1e-12);
+  EXPECT_EQ(QuantityOf(petrol), 31.27);
+
+  change("Lit", 0);
+  EXPECT_EQ(TanksOfVehicle(*fmTables, car), lpg);
+  EXPECT_EQ(QuantityOf(gas[0]), 40.13);
+  EXPECT_EQ(QuantityOf(gas[1]), 35.55);
+  EXPECT_EQ(QuantityOf(petrol), 31.27);
+
+  // Relabelled, the figures stay and only the unit is new.
+  change("Imp", 1);
+  EXPECT_EQ(TanksOfVehicle(*fmTables, car).second->quantity, vuImperialGallons);
+  EXPECT_EQ(QuantityOf(gas[0]), 40.13);
+  EXPECT_EQ(dialogs.unanswered, 0);
+}
+
+// A row whose tank is counted in a unit its energy does not allow keeps the unit, which says what
+// its figures mean: shown, the energy is one of the unit's measure, and a save keeps the unit.
+TEST_F(VehicleWindow, ATankCountedInAUnitItsEnergyDoesNotAllowKeepsTheUnit) {
+  Start();
+  struct TCase {
+    const char* name;
+    TVolumeUnit stored;
+    const char* energy; // shown
+  } const cases[] = {{"In kilograms", vuKilograms, "CNG"},
+                     {"In kWh", vuKilowattHours, "Electricity"}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TVehicleTanks petrol;
+    petrol.units = {duKilometres, c.stored, euLitresPer100Km, QString()};
+    const int32_t car = AddVehicleOfTanks(c.name, petrol);
+    AddFillUp(car, 1, 20, 0);
+    TfmVehicleInfo* w = OpenOn(c.name);
+    EXPECT_EQ(w->cbEnergy->currentText(), c.energy);
+    TypeInto(w->osmpLicenseNr, "K 1");
+    Click(w->btnSave);
+    ASSERT_TRUE(dialogs.asked.empty()) << dialogs.Errors().join('\n').toStdString();
+    EXPECT_EQ(TanksOfVehicle(*fmTables, car).units.volume, c.stored);
+  }
 }
