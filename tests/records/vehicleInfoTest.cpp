@@ -4,6 +4,7 @@
 #include "core/auUnits.h"
 #include "records/auVehicleInfo.h"
 #include "common/tablesDump.h"
+#include "common/tankLogs.h"
 #include "records/recordTestSupport.h"
 #include "widgets/TDateField.h"
 #include "widgets/TMemo.h"
@@ -116,16 +117,6 @@ protected:
 
 TUnits Metric(const QString& currency = QString()) {
   return {duKilometres, vuLitres, euLitresPer100Km, currency};
-}
-
-TVehicleTanks Tanks(const TUnits& units, TEnergy energy, std::optional<TTank> second = std::nullopt,
-                    double batteryKWh = 0) {
-  TVehicleTanks t;
-  t.units = units;
-  t.energy = energy;
-  t.second = second;
-  t.batteryKWh = batteryKWh;
-  return t;
 }
 
 QStringList Entries(const QComboBox* combo) {
