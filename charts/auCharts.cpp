@@ -452,10 +452,12 @@ std::unique_ptr<QChart> MakeChart(TChartKind kind, const TStatistics& s, QString
               : tank.name + QStringLiteral(" (") + EconomyUnit(tu) + QLatin1Char(')') + byMonthText;
       QLineSeries* line = Line(*chart, name, points, x, y);
       TipOnHover(line, value, when);
-      QLineSeries* moved = Line(*chart,
-                                tank.name.isEmpty() ? QStringLiteral("Moving Average")
-                                                    : tank.name + QStringLiteral(" Moving Average"),
-                                average, x, y);
+      // A tank's average is told by its line's colour, dashed, beside the tank's entry: the
+      // legend has the room of one line for four names.
+      QLineSeries* moved =
+          Line(*chart,
+               tank.name.isEmpty() ? QStringLiteral("Moving Average") : QStringLiteral("Average"),
+               average, x, y);
       TipOnHover(moved, value, when);
       if (!tank.name.isEmpty()) {
         // Each tank's average in its line's colour: four lines of as many colours would not say

@@ -125,10 +125,7 @@ const TTankCase kCases[] = {
      1100,
      177.2,
      // Litres per 100 km both: one axis.
-     {{"Petrol (L/100 km)", 1},
-      {"Petrol Moving Average", 1},
-      {"LPG (L/100 km)", 2},
-      {"LPG Moving Average", 2}},
+     {{"Petrol (L/100 km)", 1}, {"Average", 1}, {"LPG (L/100 km)", 2}, {"Average", 2}},
      {{"Petrol (€ per Litre)", 3}, {"LPG (€ per Litre)", 3}}},
     // Electric: 50 km on 9 kWh, then 80 km on 5 + 6 kWh, at 0.30 a kWh. Petrol: 300 km on 18 L.
     {"plug-in hybrid",
@@ -142,9 +139,9 @@ const TTankCase kCases[] = {
      80.4,
      // L/100 km on the left, kWh/100 km on the right.
      {{"Petrol (L/100 km)", 1},
-      {"Petrol Moving Average", 1},
+      {"Average", 1},
       {"Electricity (kWh/100 km)", 2, true},
-      {"Electricity Moving Average", 2, true}},
+      {"Average", 2, true}},
      {{"Petrol (€ per Litre)", 2}, {"Electricity (€ per kWh)", 4, true}}},
     // 200 km on 30, 25, 20 and 27 kWh from the charges' percentages, at 0.30 a kWh.
     {"electric car with partial charges and their percentages",
@@ -328,8 +325,7 @@ TEST(TanksStatistics, ARangeKeepsEachTanksStretches) {
   EXPECT_EQ(ValueOf(StatisticsLines(s), "Average Economy:", "LPG"), "");
   std::unique_ptr<QChart> chart = MakeChart(TChartKind::Economy, s);
   ASSERT_TRUE(chart);
-  EXPECT_EQ(SeriesOf(*chart),
-            (std::vector<TSeries>{{"Petrol (L/100 km)", 1}, {"Petrol Moving Average", 1}}));
+  EXPECT_EQ(SeriesOf(*chart), (std::vector<TSeries>{{"Petrol (L/100 km)", 1}, {"Average", 1}}));
   // Nothing of either tank in the range: nothing to chart.
   QString message;
   EXPECT_FALSE(MakeChart(TChartKind::Economy, Compute(lpg, kStart + 20, NoDate), &message));
