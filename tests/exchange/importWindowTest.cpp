@@ -256,9 +256,8 @@ TEST_F(ImportWindowTest, ClearingStartsAgainWithNoFile) {
 TEST_F(ImportWindowTest, BadRowsAreListedAndSkippedOnlyWhenAccepted) {
   AddFiles({"fuelio.csv"});
   ASSERT_EQ(window->lbProblems->count(), 1);
-  EXPECT_EQ(
-      window->lbProblems->item(0)->text(),
-      "fuelio.csv line 9: a fill-up of the second tank is not kept: a vehicle has one tank here");
+  EXPECT_EQ(window->lbProblems->item(0)->text(),
+            "fuelio.csv line 9: a fill-up of tank 3, which the file's vehicle does not have");
   const QString empty = Stored();
   QTest::mouseClick(window->btnImport, Qt::LeftButton);
   ASSERT_EQ(dialogs.Errors().size(), 1);

@@ -1,0 +1,303 @@
+// The import of vehicles of two tanks and of electric cars: each fill-up into its tank, in that
+// tank's units, with the distance it stands for on its tank, so that each tank's economy is the
+// one its program showed and both tanks' distances add up to the vehicle's.
+#include "common/dataFolder.h"
+#include "common/testSupport.h"
+#include "core/auFuelHistory.h"
+#include "core/auSchema.h"
+#include "core/auTables.h"
+#include "core/auUnits.h"
+#include "exchange/exImport.h"
+#include "exchange/exLayoutSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <vector>
+
+namespace {
+
+using rovanta::test::TDataFolder;
+
+constexpr std::nullopt_t none = std::nullopt;
+
+TImportCounts Import(TfmTables& tables, TImportSet set, TImportOptions options = {}) {
+  EXPECT_TRUE(ResolveImportDates(set, TDateOrder::Unknown));
+  PlanImportVehicles(tables, set, options.intoVehicle);
+  return ApplyImport(tables, set, options);
+}
+
+TImportCounts ImportBytes(TfmTables& tables, const QByteArray& bytes, const char* name,
+                          TImportOptions options = {}) {
+  return Import(tables, ReadImportBytes(bytes, QString::fromLatin1(name)), options);
+}
+
+TVehicleRecord OnlyVehicle(TfmTables& tables) {
+  const std::vector<TVehicleRecord> vehicles = tables.Rows(ixVehicleId);
+  EXPECT_EQ(vehicles.size(), 1u);
+  return vehicles.empty() ? TVehicleRecord() : vehicles.front();
+}
+
+// A fill-up as the history holds it: its tank, and the distance it stands for on that tank.
+struct TStoredFill {
+  int tank;
+  double last, reading;
+  bool operator==(const TStoredFill&) const = default;
+};
+
+std::vector<TStoredFill> Fills(const TFuelHistory& history) {
+  std::vector<TStoredFill> fills;
+  for (const TFillUp& f : history.FillUps())
+    fills.push_back({f.tank, f.fuel.LastOdom, f.fuel.ThisOdom});
+  return fills;
+}
+
+std::string Text(const std::vector<TStoredFill>& fills) {
+  std::string text;
+  for (const TStoredFill& f : fills)
+    text += std::to_string(f.tank) + ":" + std::to_string(int64_t(f.last)) + "-" +
+            std::to_string(int64_t(f.reading)) + " ";
+  return text;
+}
+
+const char* const kFuelioVehicleHead =
+    "\"## Vehicle\"\n"
+    "\"Name\",\"DistUnit\",\"FuelUnit\",\"ConsumptionUnit\",\"TankCount\",\"Tank1Type\","
+    "\"Tank2Type\",\"FuelUnitTank2\",\"FuelConsumptionTank2\"\n";
+const char* const kFuelioLogHead =
+    "\"## Log\"\n"
+    "\"Data\",\"Odo (km)\",\"kg\",\"Full\",\"Price (optional)\",\"Missed\",\"TankNumber\","
+    "\"FuelType\",\"ExcludeDistance\"\n";
+
+struct TFuelioCase {
+  const char* what;
+  const char* vehicle; // the vehicle row
+  const char* log;     // the log's rows
+  TVehicleTanks tanks;
+  std::vector<TStoredFill> fills; // in the order they happened
+  int refused = 0;
+};
+
+TVehicleTanks Tanks(TUnits units, TEnergy energy, std::optional<TTank> second) {
+  TVehicleTanks t;
+  t.units = units;
+  t.energy = energy;
+  t.second = second;
+  return t;
+}
+
+const TUnits kCng{duKilometres, vuKilograms, euKmPerKg, ""};
+const TTank kPetrolKmPerLitre{enPetrol, vuLitres, euKmPerLitre};
+
+} // namespace
+
+// Fuelio's ExcludeDistance on a fill-up is the part of the distance since its tank's fill-up
+// before that was driven on the other tank: here that part is the other tank's, at its next
+// fill-up. The readings are worked out by hand.
+TEST(FuelioTanks, EachFillUpStandsForTheDistanceOnItsTank) {
+  const TFuelioCase cases[] = {
+      {"gas with the petrol distance excluded, the latest first as Fuelio writes it: the gas "
+       "fill-ups drive 1000 - 100 and 800 - 50 km, the petrol ones the 100 and the 50",
+       "\"Bi\",\"0\",\"4\",\"3\",\"2\",\"500\",\"100\",\"0\",\"3\"\n",
+       "\"2024-03-01\",\"12800\",\"10\",\"1\",\"12\",\"0\",\"1\",\"501\",\"50.0\"\n"
+       "\"2024-02-20\",\"12500\",\"8\",\"1\",\"12\",\"0\",\"2\",\"110\",\"0.0\"\n"
+       "\"2024-02-10\",\"12000\",\"12\",\"1\",\"14\",\"0\",\"1\",\"501\",\"100.0\"\n"
+       "\"2024-02-05\",\"11500\",\"30\",\"0\",\"45\",\"0\",\"2\",\"110\",\"0.0\"\n"
+       "\"2024-02-01\",\"11000\",\"11\",\"1\",\"13\",\"0\",\"1\",\"501\",\"0.0\"\n"
+       "\"2024-01-20\",\"10500\",\"20\",\"1\",\"30\",\"0\",\"2\",\"110\",\"0.0\"\n",
+       Tanks(kCng, enCNG, kPetrolKmPerLitre),
+       {{2, 10500, 10500},
+        {1, 11000, 11000},
+        {2, 11500, 11500}, // no petrol distance excluded yet
+        {1, 11100, 12000},
+        {2, 12400, 12500},
+        {1, 12050, 12800}}},
+      {"the same in the order driven, and a petrol fill-up after the last gas one that excluded "
+       "some: that distance is its, but never more than the road since its fill-up before",
+       "\"Bi\",\"0\",\"4\",\"0\",\"2\",\"500\",\"100\",\"0\",\"0\"\n",
+       "\"2024-02-01\",\"11000\",\"11\",\"1\",\"13\",\"0\",\"1\",\"501\",\"0.0\"\n"
+       "\"2024-02-05\",\"11500\",\"30\",\"1\",\"45\",\"0\",\"2\",\"110\",\"0.0\"\n"
+       "\"2024-02-10\",\"12000\",\"12\",\"1\",\"14\",\"0\",\"1\",\"501\",\"800.0\"\n"
+       "\"2024-02-12\",\"12100\",\"5\",\"1\",\"8\",\"0\",\"2\",\"110\",\"0.0\"\n",
+       Tanks({duKilometres, vuKilograms, euKgPer100Km, ""}, enCNG,
+             TTank{enPetrol, vuLitres, euLitresPer100Km}),
+       {{1, 11000, 11000}, {2, 11500, 11500}, {1, 11800, 12000}, {2, 11500, 12100}}},
+      {"a log that excludes nothing: each fill-up goes on from the one before, of either tank",
+       "\"Bi\",\"1\",\"0\",\"1\",\"2\",\"100\",\"100\",\"1\",\"1\"\n",
+       "\"2024-01-10\",\"2000\",\"10\",\"1\",\"30\",\"0\",\"1\",\"110\",\"0.0\"\n"
+       "\"2024-01-11\",\"2100\",\"3\",\"1\",\"9\",\"0\",\"2\",\"110\",\"0.0\"\n"
+       "\"2024-01-20\",\"2400\",\"9\",\"1\",\"27\",\"0\",\"1\",\"110\",\"0.0\"\n",
+       Tanks({duMiles, vuLitres, euMilesPerUSGallon, ""}, enPetrol,
+             TTank{enPetrol, vuUSGallons, euMilesPerUSGallon}),
+       {{1, 2000, 2000}, {2, 2000, 2100}, {1, 2100, 2400}}},
+      {"the vehicle row names no fuel, its fill-ups do; a fuel of no kind known here is read "
+       "from its unit, kilograms as gas",
+       "\"Bi\",\"0\",\"0\",\"0\",\"2\",\"\",\"\",\"4\",\"3\"\n",
+       "\"2024-01-10\",\"2000\",\"40\",\"1\",\"60\",\"0\",\"1\",\"110\",\"0.0\"\n"
+       "\"2024-01-11\",\"2100\",\"10\",\"1\",\"12\",\"0\",\"2\",\"999\",\"0.0\"\n",
+       Tanks({duKilometres, vuLitres, euLitresPer100Km, ""}, enPetrol,
+             TTank{enCNG, vuKilograms, euKmPerKg}),
+       {{1, 2000, 2000}, {2, 2000, 2100}}},
+      {"a vehicle of one tank: a fill-up of a second is refused, the others read as before",
+       "\"One\",\"0\",\"0\",\"0\",\"1\",\"100\",\"0\",\"0\",\"0\"\n",
+       "\"2024-01-10\",\"2000\",\"40\",\"1\",\"60\",\"0\",\"1\",\"110\",\"0.0\"\n"
+       "\"2024-01-11\",\"2100\",\"10\",\"1\",\"12\",\"0\",\"2\",\"110\",\"0.0\"\n"
+       "\"2024-01-20\",\"2500\",\"30\",\"1\",\"45\",\"0\",\"1\",\"110\",\"50.0\"\n",
+       Tanks({duKilometres, vuLitres, euLitresPer100Km, ""}, enPetrol, none),
+       {{1, 2000, 2000}, {1, 2000, 2500}},
+       1},
+  };
+  for (const TFuelioCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QByteArray file = QByteArray(kFuelioVehicleHead) + c.vehicle + kFuelioLogHead + c.log;
+    TImportSet set = ReadImportBytes(file, QStringLiteral("fuelio.csv"));
+    ASSERT_EQ(int(set.problems.size()), c.refused) << DescribeProblems(set.problems).toStdString();
+    if (c.refused) {
+      EXPECT_EQ(set.problems.front().reason.toStdString(),
+                "a fill-up of tank 2, which the file's vehicle does not have");
+    }
+    TDataFolder folder;
+    TImportOptions options;
+    options.skipBad = true;
+    Import(*folder, set, options);
+    const TVehicleRecord v = OnlyVehicle(*folder);
+    EXPECT_EQ(TanksOf(v), c.tanks);
+    const TFuelHistory history = TFuelHistory::Read(*folder, v.InternalID);
+    EXPECT_EQ(Text(Fills(history)), Text(c.fills));
+  }
+}
+
+// Two tanks filled at one stop with the same figures are two fill-ups; the same fill-up of the
+// same tank twice in the file is one, and the file imported again adds nothing, not even the
+// copy the file holds twice.
+TEST(FuelioTanks, TheTankIsPartOfWhatMakesAFillUpADuplicate) {
+  const QByteArray file = QByteArray(kFuelioVehicleHead) +
+                          "\"Bi\",\"0\",\"0\",\"0\",\"2\",\"100\",\"100\",\"0\",\"0\"\n" +
+                          kFuelioLogHead +
+                          "\"2024-01-10\",\"2000\",\"10\",\"1\",\"15\",\"0\",\"1\",\"110\",\"0\"\n"
+                          "\"2024-01-10\",\"2000\",\"10\",\"1\",\"15\",\"0\",\"2\",\"110\",\"0\"\n"
+                          "\"2024-01-10\",\"2000\",\"10\",\"1\",\"15\",\"0\",\"2\",\"110\",\"0\"\n";
+  TDataFolder folder;
+  TImportCounts counts = ImportBytes(*folder, file, "fuelio.csv");
+  EXPECT_EQ(counts.fuel, 2);
+  EXPECT_EQ(DescribeProblems(counts.twice).toStdString(),
+            "fuelio.csv line 8: the same fill-up as line 7");
+  counts = ImportBytes(*folder, file, "fuelio.csv");
+  EXPECT_EQ(counts.fuel, 0);
+  EXPECT_EQ(counts.fuelDuplicates, 3);
+}
+
+// Kilograms into a vehicle whose tank is counted in litres would be litres that are not: such
+// fill-ups are refused by name, and a vehicle of one tank takes the other tank's into its own.
+TEST(FuelioTanks, AFillUpOfAnotherMeasureThanItsTargetTankIsRefused) {
+  const QByteArray file = QByteArray(kFuelioVehicleHead) +
+                          "\"Bi\",\"0\",\"4\",\"3\",\"2\",\"500\",\"100\",\"0\",\"3\"\n" +
+                          kFuelioLogHead +
+                          "\"2024-01-10\",\"2000\",\"10\",\"1\",\"15\",\"0\",\"1\",\"501\",\"0\"\n"
+                          "\"2024-01-12\",\"2300\",\"30\",\"1\",\"45\",\"0\",\"2\",\"110\",\"0\"\n";
+  TDataFolder folder;
+  const int32_t car = folder.AddVehicle("Car");
+  TVehicleRecord v;
+  ASSERT_TRUE(folder->ReadVehicle(car, v));
+  StoreUnits(v, {duKilometres, vuLitres, euLitresPer100Km, ""});
+  folder->Write(v);
+  TImportSet set = ReadImportBytes(file, QStringLiteral("fuelio.csv"));
+  ASSERT_TRUE(ResolveImportDates(set, TDateOrder::Unknown));
+  PlanImportVehicles(*folder, set, car);
+  TImportOptions options;
+  options.intoVehicle = car;
+  options.skipBad = true;
+  const TImportCounts counts = ApplyImport(*folder, set, options);
+  EXPECT_EQ(counts.fuel, 1);
+  EXPECT_EQ(DescribeProblems(set.problems).toStdString(),
+            "fuelio.csv line 6: a fill-up in kg cannot go into a tank counted in L");
+  const std::vector<TFuelRecord> fuel = folder->Rows(ixKey<TFuelRecord>);
+  ASSERT_EQ(fuel.size(), 1u);
+  EXPECT_EQ(fuel[0].Tank, 1);
+  EXPECT_EQ(fuel[0].Gallons, 30);
+}
+
+// The two real files of a car with a gas and a petrol tank import every fill-up, each in its
+// tank, the gas in kilograms; each gas fill-up that closes a full-to-full stretch has the economy
+// of the file's own column. Fuelio keeps that figure per 100 km to two places and shows its
+// inverse to two places, so the two agree to within that rounding per 100 km.
+TEST(FuelioTanks, TheRealDualTankFilesGiveEachTanksEconomyAsTheirOwnColumn) {
+  namespace fs = std::filesystem;
+  const fs::path samples = rovanta::test::SourceDir().parent_path() / "shared" / "import-samples";
+  if (!fs::is_directory(samples))
+    GTEST_SKIP() << "the sample files are not beside the project here";
+  const struct {
+    const char* file;
+    int fillUps, gas, petrol;
+    int agree; // the gas fill-ups closing a stretch, all but the first, the partial and missed
+    double gasDistance, petrolDistance, cost;
+    // The gas fill-ups whose column does not follow from the file's readings and exclusions
+    // (Fuelio keeps the figure of when the row was saved; an exclusion changed later moves the
+    // distance between two of them): their dates.
+    std::vector<const char*> apart;
+  } files[] = {
+      {"fuelio/pignatta__car1-20201211-230621.csv", 5, 4, 1, 3, 1620, 0, 94.14, {}},
+      {"fuelio/pignatta__vehicle-1-sync_dualtank_km.csv",
+       397,
+       349,
+       48,
+       340,
+       111438,
+       10738,
+       8005.78,
+       {"2022-02-13", "2022-03-02"}},
+  };
+  for (const auto& f : files) {
+    SCOPED_TRACE(f.file);
+    const QString path = QString::fromStdString((samples / f.file).string());
+    TImportSet set = ReadImportFiles({path});
+    EXPECT_TRUE(set.problems.empty()) << DescribeProblems(set.problems).toStdString();
+    TDataFolder folder;
+    const TImportCounts counts = Import(*folder, set);
+    EXPECT_EQ(counts.fuel, f.fillUps);
+    EXPECT_EQ(counts.fuelDuplicates, 0);
+    const TVehicleRecord v = OnlyVehicle(*folder);
+    EXPECT_EQ(TanksOf(v), Tanks(kCng, enCNG, kPetrolKmPerLitre));
+    const TFuelHistory history = TFuelHistory::Read(*folder, v.InternalID);
+    EXPECT_EQ(int(history.InRange(NoDate, NoDate, 1).size()), f.gas);
+    EXPECT_EQ(int(history.InRange(NoDate, NoDate, 2).size()), f.petrol);
+    const TFuelSums gas = history.Sums(NoDate, NoDate, 1), petrol = history.Sums(NoDate, NoDate, 2),
+                    vehicle = history.Sums();
+    EXPECT_DOUBLE_EQ(gas.distance, f.gasDistance);
+    EXPECT_DOUBLE_EQ(petrol.distance, f.petrolDistance);
+    EXPECT_DOUBLE_EQ(vehicle.distance, f.gasDistance + f.petrolDistance);
+    EXPECT_NEAR(vehicle.cost, f.cost, 1e-6);
+
+    // The file's column, by tank and reading.
+    QFile in(path);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    const TCsvFile csv(in.readAll(), path);
+    const std::vector<TCsvSection> sections = SplitSections(csv);
+    const TCsvSection* log = FindSection(sections, {QStringLiteral("log")});
+    ASSERT_TRUE(log && log->header);
+    const TCsvColumns c(*log->header);
+    std::map<std::pair<int, double>, std::pair<QString, double>> column; // the date, the figure
+    for (const TCsvRow* row : log->rows)
+      column[{row->At(c.Find({"tanknumber"})).toInt(), row->At(c.Find({"odo (km)"})).toDouble()}] =
+          {row->At(c.Find({"data"})).left(10), row->At(c.Find({"km/l (optional)"})).toDouble()};
+
+    int agree = 0;
+    std::vector<std::string> apart;
+    for (const TFillUp* fill : history.InRange(NoDate, NoDate, 1)) {
+      const auto& [date, figure] = column.at({1, fill->fuel.ThisOdom});
+      SCOPED_TRACE(date.toStdString());
+      ASSERT_EQ(fill->figures.economy.has_value(), figure > 0);
+      if (!fill->figures.economy)
+        continue;
+      if (std::abs(100 / *fill->figures.economy - 100 / figure) <= 0.0065)
+        ++agree;
+      else
+        apart.push_back(date.toStdString());
+    }
+    EXPECT_EQ(apart, std::vector<std::string>(f.apart.begin(), f.apart.end()));
+    EXPECT_EQ(agree, f.agree);
+  }
+}
