@@ -301,3 +301,93 @@ TEST(FuelioTanks, TheRealDualTankFilesGiveEachTanksEconomyAsTheirOwnColumn) {
     EXPECT_EQ(agree, f.agree);
   }
 }
+
+namespace {
+
+// The fill-ups of the only vehicle, in the order they happened, each with its grade's text.
+std::string FillsWithGrades(TfmTables& tables) {
+  std::map<int32_t, std::string> labels;
+  for (const TLabelRecord& l : tables.Rows(ixKey<TLabelRecord>))
+    if (l.Kind == lkFuelGrade)
+      labels[l.InternalID] = l.Label.str();
+  const TFuelHistory history = TFuelHistory::Read(tables, OnlyVehicle(tables).InternalID);
+  std::string text;
+  for (const TFillUp& f : history.FillUps()) {
+    text += Text({{f.tank, f.fuel.LastOdom, f.fuel.ThisOdom}});
+    if (labels.count(f.fuel.GradeIntID))
+      text += "(" + labels[f.fuel.GradeIntID] + ") ";
+  }
+  return text;
+}
+
+const char* const kDrivvoHead =
+    "##Refuelling\n"
+    "\"Odometer (%1)\",\"Date\",\"Fuel\",\"Price / L\",\"Total cost\",\"Volume\","
+    "\"Filled tank completely\",\"Second fuel\",\"Price / L\",\"Total cost\",\"Volume\","
+    "\"Filled tank completely\" 2,\"Third fuel\",\"Price / L\",\"Total cost\",\"Volume\","
+    "\"Filled tank completely\" 3,\"Fuel efficiency\",\"Gas station\",\"Reason\",\"Notes\"\n";
+
+} // namespace
+
+// Drivvo's second and third fuel of a refuelling: another kind of fuel is the vehicle's second
+// tank, in its own unit; another grade of the same fuel goes into the same tank, each fill-up of
+// the row named by its grade. The row's distance goes with its first fuel.
+TEST(DrivvoTanks, ASecondFuelOfAnotherKindIsTheSecondTankAndOfTheSameKindAGrade) {
+  const struct {
+    const char* what;
+    const char* unit; // of the odometer
+    const char* rows;
+    TVehicleTanks tanks;
+    std::string fills;
+    std::string problems;
+  } cases[] = {
+      {"gas beside petrol: the gas of a row of both drives none, a row of gas alone the distance "
+       "since the stop before",
+       "km",
+       "\"1500\",\"2024-01-20 10:00:00\",\"GNV\",\"1.2\",\"12\",\"10\",\"Yes\",\"\",\"0\","
+       "\"0\",\"0\",\"No\",\"\",\"0\",\"0\",\"0\",\"No\",\"\",\"\",\"\",\"\"\n"
+       "\"1200\",\"2024-01-10 10:00:00\",\"Gasoline\",\"1.8\",\"18\",\"10\",\"Yes\",\"GNV\","
+       "\"1.2\",\"14.4\",\"12\",\"Yes\",\"\",\"0\",\"0\",\"0\",\"No\",\"\",\"\",\"\",\"\"\n"
+       "\"1000\",\"2024-01-01 10:00:00\",\"Gasoline\",\"1.8\",\"36\",\"20\",\"Yes\",\"\",\"0\","
+       "\"0\",\"0\",\"No\",\"\",\"0\",\"0\",\"0\",\"No\",\"\",\"\",\"\",\"\"\n",
+       Tanks({duKilometres, vuLitres, euLitresPer100Km, ""}, enPetrol,
+             TTank{enCNG, vuKilograms, euKgPer100Km}),
+       "1:1000-1000 1:1000-1200 2:1200-1200 2:1200-1500 ", ""},
+      {"petrol and ethanol in a flexible-fuel car: one tank, the row of both naming each grade",
+       "km",
+       "\"1300\",\"2024-01-10 10:00:00\",\"Gasoline\",\"1.8\",\"18\",\"10\",\"No\",\"Ethanol\","
+       "\"1.2\",\"12\",\"10\",\"Yes\",\"\",\"0\",\"0\",\"0\",\"No\",\"\",\"\",\"\",\"\"\n"
+       "\"1000\",\"2024-01-01 10:00:00\",\"Gasoline\",\"1.8\",\"36\",\"20\",\"Yes\",\"\",\"0\","
+       "\"0\",\"0\",\"No\",\"\",\"0\",\"0\",\"0\",\"No\",\"\",\"\",\"\",\"\"\n",
+       Tanks({duKilometres, vuLitres, euLitresPer100Km, ""}, enPetrol, none),
+       "1:1000-1000 1:1000-1300 (Gasoline) 1:1300-1300 (Ethanol) ", ""},
+      {"a plug-in hybrid in miles, charged first on most rows: the battery is tank 1 in kWh", "mi",
+       "\"1300\",\"2024-01-10 10:00:00\",\"Electric\",\"0.3\",\"6\",\"20\",\"Yes\",\"Gasoline\","
+       "\"3.5\",\"14\",\"4\",\"Yes\",\"\",\"0\",\"0\",\"0\",\"No\",\"\",\"\",\"\",\"\"\n"
+       "\"1000\",\"2024-01-01 10:00:00\",\"Electric\",\"0.3\",\"9\",\"30\",\"Yes\",\"\",\"0\","
+       "\"0\",\"0\",\"No\",\"\",\"0\",\"0\",\"0\",\"No\",\"\",\"\",\"\",\"\"\n",
+       Tanks({duMiles, vuKilowattHours, euMilesPerKWh, ""}, enElectricity,
+             TTank{enPetrol, vuUSGallons, euMilesPerUSGallon}),
+       "1:1000-1000 1:1000-1300 2:1300-1300 ", ""},
+      {"a third kind of fuel has no tank: refused by name", "km",
+       "\"1000\",\"2024-01-01 10:00:00\",\"Gasoline\",\"1.8\",\"36\",\"20\",\"Yes\",\"LPG\","
+       "\"0.8\",\"16\",\"20\",\"Yes\",\"Diesel\",\"1.7\",\"17\",\"10\",\"Yes\",\"\",\"\",\"\","
+       "\"\"\n",
+       Tanks({duKilometres, vuLitres, euLitresPer100Km, ""}, enPetrol,
+             TTank{enLPG, vuLitres, euLitresPer100Km}),
+       "1:1000-1000 2:1000-1000 ",
+       "car.csv line 3: a fill-up of Diesel beside Petrol and LPG: a vehicle has two tanks here"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QByteArray file = QString::fromLatin1(kDrivvoHead).arg(c.unit).toUtf8() + c.rows;
+    TImportSet set = ReadImportBytes(file, QStringLiteral("car.csv"));
+    EXPECT_EQ(DescribeProblems(set.problems).toStdString(), c.problems);
+    TDataFolder folder;
+    TImportOptions options;
+    options.skipBad = true;
+    Import(*folder, set, options);
+    EXPECT_EQ(TanksOf(OnlyVehicle(*folder)), c.tanks);
+    EXPECT_EQ(FillsWithGrades(*folder), c.fills);
+  }
+}
