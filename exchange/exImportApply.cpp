@@ -232,7 +232,19 @@ private:
       TUnits to =
           v.target >= 0 ? UnitsOfVehicle(t, v.target) : (v.unitsGiven ? from : o.defaultUnits);
       if (!v.unitsGiven) {
-        unitsFrom.push_back(to);
+        // A file that names only its tank's energy (an electric car's, in kWh) counts in that
+        // energy's unit; its distance is the target's.
+        TUnits file = to;
+        if (const TEnergy energy = TanksOf(v.record).energy;
+            MeasureOf(energy) != TMeasure::Volume) {
+          file.volume = QuantityUnits(energy).front();
+          file.economy = energy == enElectricity && file.distance == duMiles
+                             ? euMilesPerKWh
+                             : EconomyUnits(energy).front();
+          if (v.target < 0)
+            to = file;
+        }
+        unitsFrom.push_back(file);
       } else {
         unitsFrom.push_back(from);
       }

@@ -473,12 +473,10 @@ void TfmExport::btnExportClick() {
       throw ERovanta(QStringLiteral("Unable to write %1: %2").arg(path, out.errorString()));
   };
   if (lube) {
-    QString service = file;
-    const QString suffix = QFileInfo(file).suffix();
-    service.chop(suffix.isEmpty() ? 0 : suffix.size() + 1);
-    service += QStringLiteral("-service.csv");
-    write(file, ExportLubeLoggerFuel(*fmTables, ids));
-    write(service, ExportLubeLoggerService(*fmTables, ids));
+    const int32_t vehicle =
+        ids.empty() ? lbVehicles->item(0)->data(Qt::UserRole).toInt() : ids.front();
+    for (const auto& [path, bytes] : ExportLubeLogger(*fmTables, vehicle, file))
+      write(path, bytes);
   } else {
     write(file, ExportRovantaCsv(*fmTables, ids));
   }

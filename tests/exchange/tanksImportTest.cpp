@@ -7,15 +7,20 @@
 #include "core/auSchema.h"
 #include "core/auTables.h"
 #include "core/auUnits.h"
+#include "exchange/exExport.h"
 #include "exchange/exImport.h"
 #include "exchange/exLayoutSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -389,5 +394,143 @@ TEST(DrivvoTanks, ASecondFuelOfAnotherKindIsTheSecondTankAndOfTheSameKindAGrade)
     Import(*folder, set, options);
     EXPECT_EQ(TanksOf(OnlyVehicle(*folder)), c.tanks);
     EXPECT_EQ(FillsWithGrades(*folder), c.fills);
+  }
+}
+
+// LubeLogger's file of an electric vehicle: its quantities are kWh of a battery, with the state
+// of charge before and after where given (LubeLogger writes 0 for a figure not entered).
+TEST(LubeLoggerTanks, AnElectricVehiclesChargesKeepTheirStateOfCharge) {
+  const QByteArray file =
+      "Date,Odometer,FuelConsumed,Cost,FuelEconomy,IsFillToFull,MissedFuelUp,StartingSoc,"
+      "EndingSoc,Notes,Tags\n"
+      "2024-01-01,10000,20,6,0,True,False,0,0,,\n"      // 2: no state given
+      "2024-01-03,10200,15,4.5,0,False,False,40,70,,\n" // 3
+      "2024-01-05,10300,5,1.5,0,False,False,,,,\n"      // 4: left empty
+      "2024-01-06,10400,25,7.5,0,False,False,30,,,\n"   // 5: only before
+      "2024-01-08,10600,30,9,0,True,False,0,100,,\n"    // 6: from an empty battery
+      "2024-01-09,10700,3,1,0,False,False,20,120,,\n";  // 7: no percentage
+  TDataFolder folder;
+  TImportSet set = ReadImportBytes(file, QStringLiteral("Leaf.csv"));
+  EXPECT_EQ(DescribeProblems(set.problems).toStdString(),
+            "Leaf.csv line 7: a charge of 120 is not a percentage");
+  TImportOptions options;
+  options.skipBad = true;
+  options.defaultUnits = {duMiles, vuUSGallons, euMilesPerUSGallon, ""};
+  EXPECT_EQ(Import(*folder, set, options).fuel, 5);
+  const TVehicleRecord v = OnlyVehicle(*folder);
+  EXPECT_EQ(v.Name.str(), "Leaf");
+  EXPECT_EQ(TanksOf(v), Tanks({duMiles, vuKilowattHours, euMilesPerKWh, ""}, enElectricity, none));
+  std::vector<std::pair<double, double>> charges;
+  for (const TFillUp& f : TFuelHistory::Read(*folder, v.InternalID).FillUps())
+    charges.emplace_back(f.fuel.ChargeBefore, f.fuel.ChargeAfter);
+  EXPECT_EQ(charges, (std::vector<std::pair<double, double>>{
+                         {-1, -1}, {40, 70}, {-1, -1}, {30, -1}, {0, 100}}));
+
+  // Into a vehicle counted in litres, kWh are refused.
+  TDataFolder petrol;
+  const int32_t car = petrol.AddVehicle("Car");
+  TImportSet again = ReadImportBytes(file, QStringLiteral("Leaf.csv"));
+  ASSERT_TRUE(ResolveImportDates(again, TDateOrder::Unknown));
+  options.intoVehicle = car;
+  PlanImportVehicles(*petrol, again, car);
+  EXPECT_EQ(ApplyImport(*petrol, again, options).fuel, 0);
+  EXPECT_EQ(again.problems.front().reason.toStdString(),
+            "a fill-up in kWh cannot go into a tank counted in Gals.");
+}
+
+namespace {
+
+int32_t StoreVehicle(TDataFolder& folder, const char* name, const TVehicleTanks& tanks) {
+  TVehicleRecord v;
+  if (!folder->ReadVehicle(folder.AddVehicle(name), v))
+    throw std::runtime_error("the vehicle stored cannot be read");
+  StoreTanks(v, tanks);
+  folder->Write(v);
+  return v.InternalID;
+}
+
+} // namespace
+
+// The export in LubeLogger's layout, which has no tank: a vehicle of two tanks is written as a
+// fuel file a tank, each read back by our own LubeLogger reader with every fill-up of its tank;
+// a battery's charges carry their state of charge.
+TEST(LubeLoggerTanks, TheExportWritesAFuelFileATankAndTheBatterysStateOfCharge) {
+  const struct {
+    const char* what;
+    TVehicleTanks tanks;
+    std::vector<std::array<double, 6>> rows; // tank, reading, quantity, cost, before, after
+    std::vector<std::string> files;          // the names and the header of each fuel file
+  } cases[] = {
+      {"LPG beside petrol: the LPG in a file of its own",
+       Tanks({duKilometres, vuLitres, euLitresPer100Km, ""}, enPetrol,
+             TTank{enLPG, vuLitres, euLitresPer100Km}),
+       {{1, 1000, 40, 60, -1, -1},
+        {2, 1000, 50, 35, -1, -1},
+        {2, 1500, 45, 31.5, -1, -1},
+        {1, 1600, 10, 15, -1, -1}},
+       {"Bi.csv Date,Odometer,FuelConsumed,Cost,IsFillToFull,MissedFuelUp,Notes 1000 1600",
+        "Bi-tank2.csv Date,Odometer,FuelConsumed,Cost,IsFillToFull,MissedFuelUp,Notes 1000 1500"}},
+      {"a plug-in hybrid: the battery's file has the state of charge",
+       Tanks({duKilometres, vuLitres, euLitresPer100Km, ""}, enPetrol,
+             TTank{enElectricity, vuKilowattHours, euKWhPer100Km}),
+       {{1, 2000, 30, 45, -1, -1}, {2, 2050, 9, 2.7, 20, 90}, {2, 2090, 5, 1.5, -1, -1}},
+       {"Bi.csv Date,Odometer,FuelConsumed,Cost,IsFillToFull,MissedFuelUp,Notes 2000",
+        "Bi-tank2.csv "
+        "Date,Odometer,FuelConsumed,Cost,IsFillToFull,MissedFuelUp,StartingSoc,EndingSoc,Notes "
+        "2050 2090"}},
+      {"an electric car of one tank: one fuel file",
+       Tanks({duKilometres, vuKilowattHours, euKWhPer100Km, ""}, enElectricity, none),
+       {{1, 10000, 20, 6, -1, -1}, {1, 10200, 15, 4.5, 40, 70}},
+       {"Bi.csv "
+        "Date,Odometer,FuelConsumed,Cost,IsFillToFull,MissedFuelUp,StartingSoc,EndingSoc,Notes "
+        "10000 10200"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TDataFolder folder;
+    const int32_t car = StoreVehicle(folder, "Bi", c.tanks);
+    for (const auto& [tank, reading, quantity, cost, before, after] : c.rows) {
+      TFuelRecord f;
+      f.VehicleIntID = car;
+      f.Date = 150000 + int32_t(reading / 10);
+      f.LastOdom = f.ThisOdom = reading;
+      f.Gallons = quantity;
+      f.Amount = cost;
+      f.Tank = int32_t(tank);
+      f.ChargeBefore = before;
+      f.ChargeAfter = after;
+      folder->Write(f);
+    }
+    rovanta::test::TTempDir dir;
+    const QString fuelFile = QString::fromStdString((dir / "Bi.csv").string());
+    std::vector<std::string> files;
+    int service = 0;
+    for (const auto& [path, bytes] : ExportLubeLogger(*folder, car, fuelFile)) {
+      const QString name = QFileInfo(path).fileName();
+      if (name == "Bi-service.csv") {
+        ++service;
+        continue;
+      }
+      // Read back: each file's fill-ups, and the charges.
+      TImportSet set = ReadImportBytes(bytes, name);
+      ASSERT_TRUE(set.problems.empty()) << DescribeProblems(set.problems).toStdString();
+      std::string text =
+          name.toStdString() + " " + bytes.left(bytes.indexOf('\n')).trimmed().toStdString();
+      for (const TImportFuel& f : set.fuel) {
+        text += " " + std::to_string(int64_t(f.odometer));
+        const int tank = name.contains("tank2") ? 2 : 1;
+        const auto row = std::find_if(c.rows.begin(), c.rows.end(), [&](const auto& r) {
+          return r[0] == tank && r[1] == f.odometer;
+        });
+        ASSERT_NE(row, c.rows.end());
+        const TImportFuelExtra extra =
+            f.extra >= 0 ? set.fuelExtras[size_t(f.extra)] : TImportFuelExtra();
+        EXPECT_EQ(extra.chargeBefore, (*row)[4]);
+        EXPECT_EQ(extra.chargeAfter, (*row)[5]);
+      }
+      files.push_back(text);
+    }
+    EXPECT_EQ(files, c.files);
+    EXPECT_EQ(service, 1);
   }
 }
