@@ -86,16 +86,16 @@ void CountTankDistances(TImportSet& set, std::vector<TFuelioFill> fills) {
   for (const TFuelioFill& f : fills) {
     TImportFuel& fuel = set.fuel[f.fuel];
     const int tank = fuel.tank - 1;
+    // No more is excluded than was driven, so that no distance is counted twice.
+    const double since = last[tank] ? std::max(fuel.odometer - *last[tank], 0.0) : 0;
+    const double excluded = std::clamp(f.exclude, 0.0, since);
     double own = 0;
-    if (last[tank]) {
-      const double since = fuel.odometer - *last[tank];
-      own = excludes[tank] ? since - f.exclude : std::min(handedOver[tank], since);
-    }
-    fuel.distance = std::max(own, 0.0);
+    if (last[tank])
+      own = excludes[tank] ? since - excluded : std::min(handedOver[tank], since);
+    fuel.distance = own;
     last[tank] = fuel.odometer;
     handedOver[tank] = 0;
-    if (f.exclude > 0)
-      handedOver[1 - tank] += f.exclude;
+    handedOver[1 - tank] += excluded;
   }
 }
 

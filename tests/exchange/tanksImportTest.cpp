@@ -130,6 +130,20 @@ TEST(FuelioTanks, EachFillUpStandsForTheDistanceOnItsTank) {
        Tanks({duKilometres, vuKilograms, euKgPer100Km, ""}, enCNG,
              TTank{enPetrol, vuLitres, euLitresPer100Km}),
        {{1, 11000, 11000}, {2, 11500, 11500}, {1, 11800, 12000}, {2, 11500, 12100}}},
+      {"an exclusion is no more than the distance since the tank's fill-up before and no less "
+       "than none; a tank's first fill-up, with no distance known behind it, excludes none",
+       "\"Bi\",\"0\",\"4\",\"3\",\"2\",\"500\",\"100\",\"0\",\"3\"\n",
+       "\"2024-01-01\",\"10900\",\"30\",\"1\",\"45\",\"0\",\"2\",\"110\",\"0.0\"\n"
+       "\"2024-01-02\",\"11000\",\"12\",\"1\",\"14\",\"0\",\"1\",\"501\",\"30.0\"\n"
+       "\"2024-01-05\",\"11200\",\"12\",\"1\",\"14\",\"0\",\"1\",\"501\",\"500.0\"\n"
+       "\"2024-01-06\",\"11300\",\"20\",\"1\",\"30\",\"0\",\"2\",\"110\",\"0.0\"\n"
+       "\"2024-01-09\",\"11500\",\"12\",\"1\",\"14\",\"0\",\"1\",\"501\",\"-40.0\"\n",
+       Tanks(kCng, enCNG, kPetrolKmPerLitre),
+       {{2, 10900, 10900},
+        {1, 11000, 11000},
+        {1, 11200, 11200},
+        {2, 11100, 11300},
+        {1, 11200, 11500}}},
       {"a log that excludes nothing: each fill-up goes on from the one before, of either tank",
        "\"Bi\",\"1\",\"0\",\"1\",\"2\",\"100\",\"100\",\"1\",\"1\"\n",
        "\"2024-01-10\",\"2000\",\"10\",\"1\",\"30\",\"0\",\"1\",\"110\",\"0.0\"\n"
