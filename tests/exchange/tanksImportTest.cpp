@@ -435,7 +435,8 @@ TEST(LubeLoggerTanks, AnElectricVehiclesChargesKeepTheirStateOfCharge) {
   EXPECT_EQ(v.Name.str(), "Leaf");
   EXPECT_EQ(TanksOf(v), Tanks({duMiles, vuKilowattHours, euMilesPerKWh, ""}, enElectricity, none));
   std::vector<std::pair<double, double>> charges;
-  for (const TFillUp& f : TFuelHistory::Read(*folder, v.InternalID).FillUps())
+  const TFuelHistory history = TFuelHistory::Read(*folder, v.InternalID);
+  for (const TFillUp& f : history.FillUps())
     charges.emplace_back(f.fuel.ChargeBefore, f.fuel.ChargeAfter);
   EXPECT_EQ(charges, (std::vector<std::pair<double, double>>{
                          {-1, -1}, {40, 70}, {-1, -1}, {30, -1}, {0, 100}}));
