@@ -339,6 +339,25 @@ std::string FillsWithGrades(TfmTables& tables) {
   return text;
 }
 
+// A fuel of a refuelling row: its name, total cost, volume and full tank.
+struct TDrivvoCell {
+  const char* name;
+  const char* total;
+  const char* volume;
+  const char* full = "Yes";
+};
+
+// A refuelling row of Drivvo's layout: the fuels given, the rest of the three as Drivvo writes an
+// empty one.
+std::string DrivvoRow(const char* odometer, const char* day, std::vector<TDrivvoCell> fuels) {
+  fuels.resize(3, {"", "0", "0", "No"});
+  std::string row = std::string("\"") + odometer + "\",\"" + day + " 10:00:00\"";
+  for (const TDrivvoCell& f : fuels)
+    row += std::string(",\"") + f.name + "\",\"1\",\"" + f.total + "\",\"" + f.volume + "\",\"" +
+           f.full + "\"";
+  return row + ",\"\",\"\",\"\",\"\"\n";
+}
+
 const char* const kDrivvoHead =
     "##Refuelling\n"
     "\"Odometer (%1)\",\"Date\",\"Fuel\",\"Price / L\",\"Total cost\",\"Volume\","
@@ -354,8 +373,8 @@ const char* const kDrivvoHead =
 TEST(DrivvoTanks, ASecondFuelOfAnotherKindIsTheSecondTankAndOfTheSameKindAGrade) {
   const struct {
     const char* what;
-    const char* unit; // of the odometer
-    const char* rows;
+    const char* unit;              // of the odometer
+    std::vector<std::string> rows; // the latest first, as Drivvo writes them
     TVehicleTanks tanks;
     std::string fills;
     std::string problems;
@@ -363,35 +382,32 @@ TEST(DrivvoTanks, ASecondFuelOfAnotherKindIsTheSecondTankAndOfTheSameKindAGrade)
       {"gas beside petrol: the gas of a row of both drives none, a row of gas alone the distance "
        "since the stop before",
        "km",
-       "\"1500\",\"2024-01-20 10:00:00\",\"GNV\",\"1.2\",\"12\",\"10\",\"Yes\",\"\",\"0\","
-       "\"0\",\"0\",\"No\",\"\",\"0\",\"0\",\"0\",\"No\",\"\",\"\",\"\",\"\"\n"
-       "\"1200\",\"2024-01-10 10:00:00\",\"Gasoline\",\"1.8\",\"18\",\"10\",\"Yes\",\"GNV\","
-       "\"1.2\",\"14.4\",\"12\",\"Yes\",\"\",\"0\",\"0\",\"0\",\"No\",\"\",\"\",\"\",\"\"\n"
-       "\"1000\",\"2024-01-01 10:00:00\",\"Gasoline\",\"1.8\",\"36\",\"20\",\"Yes\",\"\",\"0\","
-       "\"0\",\"0\",\"No\",\"\",\"0\",\"0\",\"0\",\"No\",\"\",\"\",\"\",\"\"\n",
+       {DrivvoRow("1500", "2024-01-20", {{"GNV", "12", "10"}}),
+        DrivvoRow("1200", "2024-01-10", {{"Gasoline", "18", "10"}, {"GNV", "14.4", "12"}}),
+        DrivvoRow("1000", "2024-01-01", {{"Gasoline", "36", "20"}})},
        Tanks({duKilometres, vuLitres, euLitresPer100Km, ""}, enPetrol,
              TTank{enCNG, vuKilograms, euKgPer100Km}),
-       "1:1000-1000 1:1000-1200 2:1200-1200 2:1200-1500 ", ""},
+       "1:1000-1000 1:1000-1200 2:1200-1200 2:1200-1500 ",
+       ""},
       {"petrol and ethanol in a flexible-fuel car: one tank, the row of both naming each grade",
        "km",
-       "\"1300\",\"2024-01-10 10:00:00\",\"Gasoline\",\"1.8\",\"18\",\"10\",\"No\",\"Ethanol\","
-       "\"1.2\",\"12\",\"10\",\"Yes\",\"\",\"0\",\"0\",\"0\",\"No\",\"\",\"\",\"\",\"\"\n"
-       "\"1000\",\"2024-01-01 10:00:00\",\"Gasoline\",\"1.8\",\"36\",\"20\",\"Yes\",\"\",\"0\","
-       "\"0\",\"0\",\"No\",\"\",\"0\",\"0\",\"0\",\"No\",\"\",\"\",\"\",\"\"\n",
+       {DrivvoRow("1300", "2024-01-10", {{"Gasoline", "18", "10", "No"}, {"Ethanol", "12", "10"}}),
+        DrivvoRow("1000", "2024-01-01", {{"Gasoline", "36", "20"}})},
        Tanks({duKilometres, vuLitres, euLitresPer100Km, ""}, enPetrol, none),
-       "1:1000-1000 1:1000-1300 (Gasoline) 1:1300-1300 (Ethanol) ", ""},
-      {"a plug-in hybrid in miles, charged first on most rows: the battery is tank 1 in kWh", "mi",
-       "\"1300\",\"2024-01-10 10:00:00\",\"Electric\",\"0.3\",\"6\",\"20\",\"Yes\",\"Gasoline\","
-       "\"3.5\",\"14\",\"4\",\"Yes\",\"\",\"0\",\"0\",\"0\",\"No\",\"\",\"\",\"\",\"\"\n"
-       "\"1000\",\"2024-01-01 10:00:00\",\"Electric\",\"0.3\",\"9\",\"30\",\"Yes\",\"\",\"0\","
-       "\"0\",\"0\",\"No\",\"\",\"0\",\"0\",\"0\",\"No\",\"\",\"\",\"\",\"\"\n",
+       "1:1000-1000 1:1000-1300 (Gasoline) 1:1300-1300 (Ethanol) ",
+       ""},
+      {"a plug-in hybrid in miles, charged first on most rows: the battery is tank 1 in kWh",
+       "mi",
+       {DrivvoRow("1300", "2024-01-10", {{"Electric", "6", "20"}, {"Gasoline", "14", "4"}}),
+        DrivvoRow("1000", "2024-01-01", {{"Electric", "9", "30"}})},
        Tanks({duMiles, vuKilowattHours, euMilesPerKWh, ""}, enElectricity,
              TTank{enPetrol, vuUSGallons, euMilesPerUSGallon}),
-       "1:1000-1000 1:1000-1300 2:1300-1300 ", ""},
-      {"a third kind of fuel has no tank: refused by name", "km",
-       "\"1000\",\"2024-01-01 10:00:00\",\"Gasoline\",\"1.8\",\"36\",\"20\",\"Yes\",\"LPG\","
-       "\"0.8\",\"16\",\"20\",\"Yes\",\"Diesel\",\"1.7\",\"17\",\"10\",\"Yes\",\"\",\"\",\"\","
-       "\"\"\n",
+       "1:1000-1000 1:1000-1300 2:1300-1300 ",
+       ""},
+      {"a third kind of fuel has no tank: refused by name",
+       "km",
+       {DrivvoRow("1000", "2024-01-01",
+                  {{"Gasoline", "36", "20"}, {"LPG", "16", "20"}, {"Diesel", "17", "10"}})},
        Tanks({duKilometres, vuLitres, euLitresPer100Km, ""}, enPetrol,
              TTank{enLPG, vuLitres, euLitresPer100Km}),
        "1:1000-1000 2:1000-1000 ",
@@ -399,7 +415,9 @@ TEST(DrivvoTanks, ASecondFuelOfAnotherKindIsTheSecondTankAndOfTheSameKindAGrade)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const QByteArray file = QString::fromLatin1(kDrivvoHead).arg(c.unit).toUtf8() + c.rows;
+    QByteArray file = QString::fromLatin1(kDrivvoHead).arg(c.unit).toUtf8();
+    for (const std::string& row : c.rows)
+      file += row;
     TImportSet set = ReadImportBytes(file, QStringLiteral("car.csv"));
     EXPECT_EQ(DescribeProblems(set.problems).toStdString(), c.problems);
     TDataFolder folder;
