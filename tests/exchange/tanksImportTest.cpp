@@ -191,22 +191,29 @@ TEST(FuelioTanks, EachFillUpStandsForTheDistanceOnItsTank) {
 
 // Two tanks filled at one stop with the same figures are two fill-ups; the same fill-up of the
 // same tank twice in the file is one, and the file imported again adds nothing, not even the
-// copy the file holds twice.
+// copy of a fill-up or a cost that the file holds twice.
 TEST(FuelioTanks, TheTankIsPartOfWhatMakesAFillUpADuplicate) {
   const QByteArray file = QByteArray(kFuelioVehicleHead) +
                           "\"Bi\",\"0\",\"0\",\"0\",\"2\",\"100\",\"100\",\"0\",\"0\"\n" +
                           kFuelioLogHead +
                           "\"2024-01-10\",\"2000\",\"10\",\"1\",\"15\",\"0\",\"1\",\"110\",\"0\"\n"
                           "\"2024-01-10\",\"2000\",\"10\",\"1\",\"15\",\"0\",\"2\",\"110\",\"0\"\n"
-                          "\"2024-01-10\",\"2000\",\"10\",\"1\",\"15\",\"0\",\"2\",\"110\",\"0\"\n";
+                          "\"2024-01-10\",\"2000\",\"10\",\"1\",\"15\",\"0\",\"2\",\"110\",\"0\"\n"
+                          "\"## Costs\"\n\"CostTitle\",\"Date\",\"Odo\",\"Cost\"\n"
+                          "\"Wash\",\"2024-01-11\",\"2010\",\"8\"\n"
+                          "\"Wash\",\"2024-01-11\",\"2010\",\"8\"\n";
   TDataFolder folder;
   TImportCounts counts = ImportBytes(*folder, file, "fuelio.csv");
   EXPECT_EQ(counts.fuel, 2);
+  EXPECT_EQ(counts.service, 1);
   EXPECT_EQ(DescribeProblems(counts.twice).toStdString(),
-            "fuelio.csv line 8: the same fill-up as line 7");
+            "fuelio.csv line 8: the same fill-up as line 7\n"
+            "fuelio.csv line 12: the same service record as line 11");
   counts = ImportBytes(*folder, file, "fuelio.csv");
   EXPECT_EQ(counts.fuel, 0);
   EXPECT_EQ(counts.fuelDuplicates, 3);
+  EXPECT_EQ(counts.service, 0);
+  EXPECT_EQ(counts.serviceDuplicates, 2);
 }
 
 // Kilograms into a vehicle whose tank is counted in litres would be litres that are not: such
