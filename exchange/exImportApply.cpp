@@ -106,11 +106,12 @@ int64_t Key(double value, double scale) {
 
 using TRowKey = std::tuple<int32_t, int32_t, int64_t, int64_t, int64_t>;
 
-// Two tanks filled at one stop are two fill-ups, however alike their figures. The tank goes into
-// the reading's place, the reading in thousandths doubled with the tank in the lowest bit, so that
-// the key of each of an import's many rows stays as small as it was.
-TRowKey FuelKey(const TFuelRecord& r) {
-  return {r.VehicleIntID, r.Date, Key(r.ThisOdom, 1000) * 2 + (r.Tank == 2 ? 1 : 0),
+// Two tanks filled at one stop are two fill-ups, however alike their figures. The tank (the one
+// the vehicle counts the fill-up in) goes into the reading's place, the reading in thousandths
+// doubled with the tank in the lowest bit, so that the key of each of an import's many rows stays
+// as small as it was.
+TRowKey FuelKey(const TFuelRecord& r, int tank) {
+  return {r.VehicleIntID, r.Date, Key(r.ThisOdom, 1000) * 2 + (tank == 2 ? 1 : 0),
           Key(r.Gallons, 1000), Key(r.Amount, 100)};
 }
 TRowKey ServiceKey(const TServiceRecord& r) {
@@ -541,11 +542,14 @@ private:
     TStoredKeys<TRowKey> stored;
     std::map<TRowKey, std::pair<int, int>> seen; // the file and line of each row
     std::map<int32_t, std::vector<std::pair<int32_t, double>>> readings; // per vehicle, in order
-    for (const auto& [id, list] : storedFuel)
+    for (const auto& [id, list] : storedFuel) {
+      // A stored fill-up counts in the tank the vehicle has it in, as an imported one is stored.
+      const TVehicleTanks tanks = TanksOfVehicle(t, id);
       for (const TFuelRecord& r : list) {
-        stored.Add(FuelKey(r));
+        stored.Add(FuelKey(r, tanks.TankOf(r)));
         readings[id].emplace_back(r.Date, r.ThisOdom);
       }
+    }
     // In the order of the fuel history; the time of day, where the file gives it, parts equal
     // readings.
     std::stable_sort(fuel.begin(), fuel.end(),
@@ -581,8 +585,8 @@ private:
       Step();
       // The file's own second copy first: imported again, it must not take the place of a stored
       // row that the first copy matches.
-      if (Twice(seen, FuelKey(r), p.row->source, p.row->file, p.row->line, "fill-up") ||
-          stored.Take(FuelKey(r))) {
+      if (Twice(seen, FuelKey(r, r.Tank), p.row->source, p.row->file, p.row->line, "fill-up") ||
+          stored.Take(FuelKey(r, r.Tank))) {
         ++counts.fuelDuplicates;
         continue;
       }

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -214,6 +215,29 @@ TEST(FuelioTanks, TheTankIsPartOfWhatMakesAFillUpADuplicate) {
   EXPECT_EQ(counts.fuelDuplicates, 3);
   EXPECT_EQ(counts.service, 0);
   EXPECT_EQ(counts.serviceDuplicates, 2);
+
+  // A vehicle of one tank counts a fill-up stored as of a second in its one tank, as the import
+  // stores it.
+  TDataFolder one;
+  const int32_t car = one.AddVehicle("Car");
+  TFuelRecord stored;
+  stored.VehicleIntID = car;
+  stored.Date = QDateToDayNumber(QDate(2024, 1, 10));
+  stored.LastOdom = stored.ThisOdom = 2000;
+  stored.Gallons = 10;
+  stored.Amount = 15;
+  stored.Tank = 2;
+  one->Write(stored);
+  TImportOptions into;
+  into.intoVehicle = car;
+  counts = ImportBytes(
+      *one,
+      QByteArray(kFuelioVehicleHead) +
+          "\"Car\",\"1\",\"1\",\"1\",\"1\",\"100\",\"0\",\"0\",\"0\"\n" + kFuelioLogHead +
+          "\"2024-01-10\",\"2000\",\"10\",\"1\",\"15\",\"0\",\"1\",\"110\",\"0\"\n",
+      "car.csv", into);
+  EXPECT_EQ(counts.fuel, 0);
+  EXPECT_EQ(counts.fuelDuplicates, 1);
 }
 
 // Kilograms into a vehicle whose tank is counted in litres would be litres that are not: such
