@@ -8,6 +8,7 @@
 #include "exchange/exRovantaCsv.h"
 
 #include <QDate>
+#include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
 #include <charconv>
@@ -368,14 +369,35 @@ QString IsoDate(int32_t day) {
 
 } // namespace
 
-QByteArray ExportLubeLoggerFuel(TfmTables& tables, const std::vector<int32_t>& vehicleIds) {
+QByteArray ExportLubeLoggerFuel(TfmTables& tables, const std::vector<int32_t>& vehicleIds,
+                                int tank) {
+  std::map<int32_t, TVehicleTanks> tanks;
+  const auto tanksOf = [&](int32_t vehicle) -> const TVehicleTanks& {
+    auto found = tanks.find(vehicle);
+    if (found == tanks.end())
+      found = tanks.emplace(vehicle, TanksOfVehicle(tables, vehicle)).first;
+    return found->second;
+  };
   std::vector<TFuelRecord> rows = RowsOf<TFuelRecord>(tables, vehicleIds);
+  rows.erase(std::remove_if(
+                 rows.begin(), rows.end(),
+                 [&](const TFuelRecord& r) { return tanksOf(r.VehicleIntID).TankOf(r) != tank; }),
+             rows.end());
   std::sort(rows.begin(), rows.end(), [](const TFuelRecord& a, const TFuelRecord& b) {
     return a.VehicleIntID != b.VehicleIntID ? a.VehicleIntID < b.VehicleIntID
                                             : HappenedBefore(a, b);
   });
+  // A battery's charges carry its state before and after, in the columns of LubeLogger's
+  // electric vehicles; a figure not given is left empty.
+  const bool electric = std::any_of(rows.begin(), rows.end(), [&](const TFuelRecord& r) {
+    return tanksOf(r.VehicleIntID).Tank(tank).energy == enElectricity;
+  });
   TCsvWriter w;
-  w.Row({"Date", "Odometer", "FuelConsumed", "Cost", "IsFillToFull", "MissedFuelUp", "Notes"});
+  if (electric)
+    w.Row({"Date", "Odometer", "FuelConsumed", "Cost", "IsFillToFull", "MissedFuelUp",
+           "StartingSoc", "EndingSoc", "Notes"});
+  else
+    w.Row({"Date", "Odometer", "FuelConsumed", "Cost", "IsFillToFull", "MissedFuelUp", "Notes"});
   for (const TFuelRecord& r : rows) {
     w.Field(IsoDate(r.Date));
     w.Number(r.ThisOdom);
@@ -383,10 +405,31 @@ QByteArray ExportLubeLoggerFuel(TfmTables& tables, const std::vector<int32_t>& v
     w.Number(r.Amount);
     w.Field(r.Partial ? "False" : "True");
     w.Field(r.Missed ? "True" : "False");
+    if (electric)
+      for (double charge : {r.ChargeBefore, r.ChargeAfter})
+        if (charge >= 0)
+          w.Number(charge);
+        else
+          w.Field(QString());
     w.Field(r.Comments);
     w.End();
   }
   return w.out;
+}
+
+std::vector<std::pair<QString, QByteArray>> ExportLubeLogger(TfmTables& tables, int32_t vehicle,
+                                                             const QString& fuelFile) {
+  const QString suffix = QFileInfo(fuelFile).suffix();
+  QString base = fuelFile;
+  base.chop(suffix.isEmpty() ? 0 : suffix.size() + 1);
+  std::vector<std::pair<QString, QByteArray>> files;
+  files.emplace_back(fuelFile, ExportLubeLoggerFuel(tables, {vehicle}, 1));
+  if (TanksOfVehicle(tables, vehicle).Count() == 2)
+    files.emplace_back(base + QStringLiteral("-tank2.csv"),
+                       ExportLubeLoggerFuel(tables, {vehicle}, 2));
+  files.emplace_back(base + QStringLiteral("-service.csv"),
+                     ExportLubeLoggerService(tables, {vehicle}));
+  return files;
 }
 
 QByteArray ExportLubeLoggerService(TfmTables& tables, const std::vector<int32_t>& vehicleIds) {

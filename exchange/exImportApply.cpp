@@ -106,8 +106,13 @@ int64_t Key(double value, double scale) {
 
 using TRowKey = std::tuple<int32_t, int32_t, int64_t, int64_t, int64_t>;
 
-TRowKey FuelKey(const TFuelRecord& r) {
-  return {r.VehicleIntID, r.Date, Key(r.ThisOdom, 1000), Key(r.Gallons, 1000), Key(r.Amount, 100)};
+// Two tanks filled at one stop are two fill-ups, however alike their figures. The tank (the one
+// the vehicle counts the fill-up in) goes into the reading's place, the reading in thousandths
+// doubled with the tank in the lowest bit, so that the key of each of an import's many rows stays
+// as small as it was.
+TRowKey FuelKey(const TFuelRecord& r, int tank) {
+  return {r.VehicleIntID, r.Date, Key(r.ThisOdom, 1000) * 2 + (tank == 2 ? 1 : 0),
+          Key(r.Gallons, 1000), Key(r.Amount, 100)};
 }
 TRowKey ServiceKey(const TServiceRecord& r) {
   return {r.VehicleIntID, r.Date, Key(r.Odom, 1000), r.ItemIntId, Key(r.Cost, 100)};
@@ -212,7 +217,8 @@ private:
     r.Partial = f.partial ? 1 : 0;
     r.Missed = f.missed ? 1 : 0;
     r.Comments = f.notes.toStdString();
-    r.Tank = f.tank == 2 ? 2 : 1;
+    // A vehicle of one tank takes every fill-up into it.
+    r.Tank = f.tank == 2 && tank2Kept[size_t(f.vehicle)] ? 2 : 1;
     if (f.extra >= 0) {
       r.ChargeBefore = set.fuelExtras[size_t(f.extra)].chargeBefore;
       r.ChargeAfter = set.fuelExtras[size_t(f.extra)].chargeAfter;
@@ -227,7 +233,19 @@ private:
       TUnits to =
           v.target >= 0 ? UnitsOfVehicle(t, v.target) : (v.unitsGiven ? from : o.defaultUnits);
       if (!v.unitsGiven) {
-        unitsFrom.push_back(to);
+        // A file that names only its tank's energy (an electric car's, in kWh) counts in that
+        // energy's unit; its distance is the target's.
+        TUnits file = to;
+        if (const TEnergy energy = TanksOf(v.record).energy;
+            MeasureOf(energy) != TMeasure::Volume) {
+          file.volume = QuantityUnits(energy).front();
+          file.economy = energy == enElectricity && file.distance == duMiles
+                             ? euMilesPerKWh
+                             : EconomyUnits(energy).front();
+          if (v.target < 0)
+            to = file;
+        }
+        unitsFrom.push_back(file);
       } else {
         unitsFrom.push_back(from);
       }
@@ -238,7 +256,21 @@ private:
       const TVehicleTanks given = v.unitsGiven ? TanksOf(v.record) : target;
       tank2From.push_back(given.UnitsOf(2).volume);
       tank2To.push_back(target.UnitsOf(2).volume);
+      tank2Kept.push_back(target.second.has_value());
     }
+  }
+
+  // Kilograms or kWh into a tank counted in another measure would be figures of another meaning:
+  // such a fill-up is refused, naming both units.
+  void CheckMeasure(const TImportFuel& r) const {
+    const size_t v = size_t(r.vehicle);
+    const bool second = r.tank == 2;
+    TUnits from = unitsFrom[v], to = unitsTo[v];
+    from.volume = second ? tank2From[v] : from.volume;
+    to.volume = second ? tank2To[v] : to.volume;
+    if (MeasureOf(from.volume) != MeasureOf(to.volume))
+      throw ERovanta(QStringLiteral("a fill-up in %1 cannot go into a tank counted in %2")
+                         .arg(VolumeUnitShort(from), VolumeUnitShort(to)));
   }
 
   double Distance(int vehicle, double value) const {
@@ -266,6 +298,7 @@ private:
       p.lastGiven = r.lastOdometer.has_value();
       p.lastOdom = p.lastGiven ? Distance(r.vehicle, *r.lastOdometer) : p.thisOdom;
       try {
+        CheckMeasure(r);
         CheckFuelFigures(RecordOf(p), unitsTo[size_t(r.vehicle)]);
         // The window asks before it stores a reading below the one before; a file of Rovanta
         // holds only what a person confirmed so, and another program's is damaged there.
@@ -509,11 +542,14 @@ private:
     TStoredKeys<TRowKey> stored;
     std::map<TRowKey, std::pair<int, int>> seen; // the file and line of each row
     std::map<int32_t, std::vector<std::pair<int32_t, double>>> readings; // per vehicle, in order
-    for (const auto& [id, list] : storedFuel)
+    for (const auto& [id, list] : storedFuel) {
+      // A stored fill-up counts in the tank the vehicle has it in, as an imported one is stored.
+      const TVehicleTanks tanks = TanksOfVehicle(t, id);
       for (const TFuelRecord& r : list) {
-        stored.Add(FuelKey(r));
+        stored.Add(FuelKey(r, tanks.TankOf(r)));
         readings[id].emplace_back(r.Date, r.ThisOdom);
       }
+    }
     // In the order of the fuel history; the time of day, where the file gives it, parts equal
     // readings.
     std::stable_sort(fuel.begin(), fuel.end(),
@@ -547,8 +583,10 @@ private:
       }
       before = here;
       Step();
-      if (stored.Take(FuelKey(r)) ||
-          Twice(seen, FuelKey(r), p.row->source, p.row->file, p.row->line, "fill-up")) {
+      // The file's own second copy first: imported again, it must not take the place of a stored
+      // row that the first copy matches.
+      if (Twice(seen, FuelKey(r, r.Tank), p.row->source, p.row->file, p.row->line, "fill-up") ||
+          stored.Take(FuelKey(r, r.Tank))) {
         ++counts.fuelDuplicates;
         continue;
       }
@@ -624,8 +662,8 @@ private:
       r.Comments = row->notes.toStdString();
       r.ItemIntId = LabelId(lkServiceItem, row->item);
       Step();
-      if (stored.Take(ServiceKey(r)) ||
-          Twice(seen, ServiceKey(r), row->source, row->file, row->line, "service record")) {
+      if (Twice(seen, ServiceKey(r), row->source, row->file, row->line, "service record") ||
+          stored.Take(ServiceKey(r))) {
         ++counts.serviceDuplicates;
         continue;
       }
@@ -719,6 +757,7 @@ private:
   IImportProgress* progress;
   std::vector<TUnits> unitsFrom, unitsTo;
   std::vector<TVolumeUnit> tank2From, tank2To;
+  std::vector<bool> tank2Kept; // the target vehicle has a second tank
   std::vector<TPreparedFuel> fuel;
   std::map<int32_t, std::vector<TFuelRecord>> storedFuel; // per vehicle, in the order they happened
   std::map<int32_t, std::vector<TFuelRecord>> written;    // imported, per vehicle

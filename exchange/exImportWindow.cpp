@@ -37,8 +37,17 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
   return button;
 }
 
-QString UnitsText(const TUnits& units) {
-  return QStringLiteral("%1, %2").arg(DistanceUnit(units), VolumeUnit(units));
+// The units a vehicle of the file comes with: the file's, or the ones new vehicles take, in the
+// unit of its tank's energy where that is no liquid's; a second tank's unit after the first's.
+QString UnitsText(const TImportVehicle& v) {
+  const TVehicleTanks tanks = TanksOf(v.record);
+  TUnits units = v.unitsGiven ? tanks.units : DefaultUnitsForLocale(QLocale());
+  if (!v.unitsGiven && MeasureOf(tanks.energy) != TMeasure::Volume)
+    units.volume = QuantityUnits(tanks.energy).front();
+  QString text = QStringLiteral("%1, %2").arg(DistanceUnit(units), VolumeUnit(units));
+  if (tanks.second)
+    text += QStringLiteral(" and ") + VolumeUnit(tanks.UnitsOf(2));
+  return text;
 }
 
 const char* const kCsvFilter = "CSV files (*.csv);;All files (*)";
@@ -268,8 +277,7 @@ void TfmImport::FillVehicles() {
       tvVehicles->setItem(i, column, item);
     }
     tvVehicles->item(i, 0)->setText(v.record.Name.ToQString());
-    const TUnits units = v.unitsGiven ? UnitsOf(v.record) : DefaultUnitsForLocale(QLocale());
-    tvVehicles->item(i, 1)->setText(UnitsText(units));
+    tvVehicles->item(i, 1)->setText(UnitsText(v));
     tvVehicles->setItem(i, 3, new QTableWidgetItem);
     ShowNewName(i);
     auto* target = new QComboBox(tvVehicles);
@@ -473,12 +481,10 @@ void TfmExport::btnExportClick() {
       throw ERovanta(QStringLiteral("Unable to write %1: %2").arg(path, out.errorString()));
   };
   if (lube) {
-    QString service = file;
-    const QString suffix = QFileInfo(file).suffix();
-    service.chop(suffix.isEmpty() ? 0 : suffix.size() + 1);
-    service += QStringLiteral("-service.csv");
-    write(file, ExportLubeLoggerFuel(*fmTables, ids));
-    write(service, ExportLubeLoggerService(*fmTables, ids));
+    const int32_t vehicle =
+        ids.empty() ? lbVehicles->item(0)->data(Qt::UserRole).toInt() : ids.front();
+    for (const auto& [path, bytes] : ExportLubeLogger(*fmTables, vehicle, file))
+      write(path, bytes);
   } else {
     write(file, ExportRovantaCsv(*fmTables, ids));
   }

@@ -6,24 +6,97 @@
 #include <algorithm>
 #include <limits>
 #include <map>
+#include <optional>
+#include <vector>
 
 namespace {
 
 const QStringList kTitles = {QStringLiteral("vehicle"), QStringLiteral("log"),
                              QStringLiteral("costcategories"), QStringLiteral("costs")};
 
-TUnits FuelioUnits(const TCsvRow& row, const TCsvColumns& c) {
-  TUnits u;
-  const int distance = row.At(c.Find({"distunit"})).trimmed().toInt();
-  const int volume = row.At(c.Find({"fuelunit"})).trimmed().toInt();
-  const int economy = row.At(c.Find({"consumptionunit"})).trimmed().toInt();
-  u.distance = distance == 1 ? duMiles : duKilometres;
-  u.volume = volume == 1 ? vuUSGallons : volume == 2 ? vuImperialGallons : vuLitres;
-  u.economy = economy == 1   ? euMilesPerUSGallon
+// Fuelio numbers a tank's fuel by its kind in the hundreds and a grade of it below; the kinds
+// known here are those its real files show: 1xx petrol and 5xx compressed natural gas. Another
+// kind is read from the tank's unit (kilograms are gas), as are its figures either way.
+std::optional<TEnergy> FuelioEnergy(const QString& code) {
+  bool ok = false;
+  const int type = code.trimmed().toInt(&ok);
+  if (!ok || type <= 0)
+    return std::nullopt;
+  switch (type / 100) {
+  case 1:
+    return enPetrol;
+  case 5:
+    return enCNG;
+  default:
+    return std::nullopt;
+  }
+}
+
+// A tank of the vehicle row: its fuel's kind, and its quantity and economy by Fuelio's numbers,
+// the economy of a tank of gas named as for litres ("km/l" for km/kg).
+TTank FuelioTank(std::optional<TEnergy> energy, const QString& unitCode,
+                 const QString& economyCode) {
+  const int unit = unitCode.trimmed().toInt(), economy = economyCode.trimmed().toInt();
+  TTank t;
+  t.quantity = unit == 1   ? vuUSGallons
+               : unit == 2 ? vuImperialGallons
+               : unit == 4 ? vuKilograms
+                           : vuLitres;
+  t.energy = energy && Allows(*energy, t.quantity) ? *energy
+             : t.quantity == vuKilograms           ? enCNG
+                                                   : enPetrol;
+  const bool mass = t.quantity == vuKilograms;
+  t.economy = economy == 1   ? euMilesPerUSGallon
               : economy == 2 ? euMilesPerImperialGallon
-              : economy == 3 ? euKmPerLitre
-                             : euLitresPer100Km;
-  return u;
+              : economy == 3 ? (mass ? euKmPerKg : euKmPerLitre)
+                             : (mass ? euKgPer100Km : euLitresPer100Km);
+  if (!Allows(t.energy, t.economy))
+    t.economy = EconomyUnits(t.energy).front();
+  return t;
+}
+
+// The fill-ups of a vehicle of two tanks as Fuelio counts their distance: a fill-up's
+// ExcludeDistance is the part of the distance since its tank's fill-up before that was driven on
+// the other tank. Each fill-up here stands for the distance driven on its own tank, so that both
+// tanks' distances add up to the vehicle's: the tank whose fill-ups give ExcludeDistance has the
+// distance since its fill-up before less that, and the other tank's next fill-up has what was
+// excluded. A tank's first fill-up only starts its log. A log that excludes nothing gives no
+// distance, and each fill-up goes on from the one before, of either tank.
+struct TFuelioFill {
+  size_t fuel;    // index into TImportSet::fuel
+  double exclude; // ExcludeDistance
+};
+
+void CountTankDistances(TImportSet& set, std::vector<TFuelioFill> fills) {
+  bool excludes[2] = {false, false};
+  for (const TFuelioFill& f : fills)
+    if (f.exclude > 0)
+      excludes[set.fuel[f.fuel].tank - 1] = true;
+  if (!excludes[0] && !excludes[1])
+    return;
+  // Fuelio writes the latest first; the order of the readings is the order driven.
+  if (fills.size() > 1 &&
+      set.fuel[fills.front().fuel].odometer > set.fuel[fills.back().fuel].odometer)
+    std::reverse(fills.begin(), fills.end());
+  std::stable_sort(fills.begin(), fills.end(), [&](const TFuelioFill& a, const TFuelioFill& b) {
+    return set.fuel[a.fuel].odometer < set.fuel[b.fuel].odometer;
+  });
+  std::optional<double> last[2];
+  double handedOver[2] = {0, 0};
+  for (const TFuelioFill& f : fills) {
+    TImportFuel& fuel = set.fuel[f.fuel];
+    const int tank = fuel.tank - 1;
+    // No more is excluded than was driven, so that no distance is counted twice.
+    const double since = last[tank] ? std::max(fuel.odometer - *last[tank], 0.0) : 0;
+    const double excluded = std::clamp(f.exclude, 0.0, since);
+    double own = 0;
+    if (last[tank])
+      own = excludes[tank] ? since - excluded : std::min(handedOver[tank], since);
+    fuel.distance = own;
+    last[tank] = fuel.odometer;
+    handedOver[tank] = 0;
+    handedOver[1 - tank] += excluded;
+  }
 }
 
 } // namespace
@@ -38,12 +111,31 @@ void ReadFuelio(const TCsvFile& file, TImportSet& set) {
   const auto sections = SplitSections(file);
   TFigures figures(file, set, TDecimalMark::Point);
   int vehicle = -1;
+  bool typed[2] = {false, false}; // the vehicle row names the tank's kind of fuel
   if (const TCsvSection* s = FindSection(sections, {QStringLiteral("vehicle")}); s && s->header) {
     const TCsvColumns c(*s->header);
     for (const TCsvRow* row : s->rows) {
       vehicle = set.VehicleIndex(row->At(c.Find({"name"})).trimmed());
       TImportVehicle& v = set.vehicles[size_t(vehicle)];
-      SetUnits(v.record, FuelioUnits(*row, c));
+      const int distance = row->At(c.Find({"distunit"})).trimmed().toInt();
+      TVehicleTanks tanks;
+      tanks.units.distance = distance == 1 ? duMiles : duKilometres;
+      const std::optional<TEnergy> types[2] = {FuelioEnergy(row->At(c.Find({"tank1type"}))),
+                                               FuelioEnergy(row->At(c.Find({"tank2type"})))};
+      typed[0] = types[0].has_value();
+      typed[1] = types[1].has_value();
+      const TTank first =
+          FuelioTank(types[0], row->At(c.Find({"fuelunit"})), row->At(c.Find({"consumptionunit"})));
+      tanks.units.volume = first.quantity;
+      tanks.units.economy = first.economy;
+      tanks.energy = first.energy;
+      if (row->At(c.Find({"tankcount"})).trimmed().toInt() >= 2) {
+        // A second tank given without its units is counted as the first.
+        const int unit = c.Find({"fuelunittank2"}), economy = c.Find({"fuelconsumptiontank2"});
+        tanks.second = FuelioTank(types[1], row->At(unit >= 0 ? unit : c.Find({"fuelunit"})),
+                                  row->At(economy >= 0 ? economy : c.Find({"consumptionunit"})));
+      }
+      StoreTanks(v.record, tanks);
       v.unitsGiven = true;
       v.make = row->At(c.Find({"make"}));
       v.model = row->At(c.Find({"model"}));
@@ -63,11 +155,17 @@ void ReadFuelio(const TCsvFile& file, TImportSet& set) {
               volume = c.FindPrefix("fuel (") >= 0 ? c.FindPrefix("fuel (") : c.Find({"kg"}),
               price = c.Find({"price (optional)", "price"}), full = c.Find({"full"}),
               missed = c.Find({"missed"}), city = c.Find({"city (optional)"}),
-              notes = c.Find({"notes (optional)"}), tank = c.Find({"tanknumber"});
+              notes = c.Find({"notes (optional)"}), tank = c.Find({"tanknumber"}),
+              type = c.Find({"fueltype"}), exclude = c.Find({"excludedistance"});
+    TVehicleRecord& record = set.vehicles[size_t(vehicle)].record;
+    TVehicleTanks tanks = TanksOf(record);
+    std::vector<TFuelioFill> fills;
     for (const TCsvRow* row : s->rows) {
-      if (row->At(tank).trimmed().toInt() > 1) {
-        figures.Problem(*row, QStringLiteral("a fill-up of the second tank is not kept: a vehicle "
-                                             "has one tank here"));
+      const int number = std::max(row->At(tank).trimmed().toInt(), 1);
+      if (number > tanks.Count()) {
+        figures.Problem(
+            *row, QStringLiteral("a fill-up of tank %1, which the file's vehicle does not have")
+                      .arg(number));
         continue;
       }
       TImportFuel f;
@@ -83,7 +181,26 @@ void ReadFuelio(const TCsvFile& file, TImportSet& set) {
       f.missed = ParseYesNo(row->At(missed)).value_or(false);
       f.station = row->At(city);
       f.notes = row->At(notes);
+      if (tanks.second) {
+        f.tank = uint8_t(number);
+        // Where the vehicle row does not name the tank's fuel, its fill-ups may.
+        if (const std::optional<TEnergy> energy = FuelioEnergy(row->At(type));
+            energy && !typed[number - 1]) {
+          TEnergy& to = number == 1 ? tanks.energy : tanks.second->energy;
+          if (Allows(*energy, number == 1 ? tanks.units.volume : tanks.second->quantity))
+            to = *energy;
+          typed[number - 1] = true;
+        }
+        double excluded = 0;
+        if (!figures.Read(*row, exclude, QStringLiteral("excluded distance"), excluded))
+          continue;
+        fills.push_back({set.fuel.size(), excluded});
+      }
       set.fuel.push_back(f);
+    }
+    if (tanks.second) {
+      CountTankDistances(set, std::move(fills));
+      StoreTanks(record, tanks);
     }
   }
 

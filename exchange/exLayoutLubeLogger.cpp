@@ -1,6 +1,8 @@
 // LubeLogger: its fuel export and import sample (one vehicle a file, no vehicle named in it), its
 // service, repair and upgrade exports, and its older service and tax samples. Dates and numbers
-// follow the server's locale; flags are "True" and "False".
+// follow the server's locale; flags are "True" and "False". The fuel file of an electric vehicle
+// has the battery's state of charge before and after each charge (StartingSoc, EndingSoc, in
+// percent), and its quantities are kWh.
 #include "exchange/exLayoutSupport.h"
 
 #include <QFileInfo>
@@ -38,6 +40,34 @@ bool IsService(const TCsvColumns& c) {
   return c.Has({"date"}) && c.Has({"description"}) && c.Has({"cost"}) && !c.Has({"fuelconsumed"});
 }
 
+// The state of charge before and after a charge, where it is given. LubeLogger keeps 0 for a
+// figure not entered, so a charge from 0 to 0 % gives none.
+bool ReadCharges(TFigures& figures, const TCsvRow& row, int startSoc, int endSoc, TImportFuel& f,
+                 TImportSet& set) {
+  TImportFuelExtra extra;
+  const int columns[2] = {startSoc, endSoc};
+  double* figuresOut[2] = {&extra.chargeBefore, &extra.chargeAfter};
+  for (int i = 0; i < 2; ++i) {
+    bool ok = true;
+    const std::optional<double> charge =
+        figures.Optional(row, columns[i], QStringLiteral("state of charge"), ok);
+    if (!ok)
+      return false;
+    if (charge && (*charge < 0 || *charge > 100)) {
+      figures.Problem(row, QStringLiteral("a charge of %1 is not a percentage").arg(*charge));
+      return false;
+    }
+    *figuresOut[i] = charge.value_or(-1);
+  }
+  if (extra.chargeBefore == 0 && extra.chargeAfter == 0)
+    return true;
+  if (extra.chargeBefore >= 0 || extra.chargeAfter >= 0) {
+    f.extra = int32_t(set.fuelExtras.size());
+    set.fuelExtras.push_back(extra);
+  }
+  return true;
+}
+
 } // namespace
 
 bool RecognisesLubeLogger(const TCsvFile& file) {
@@ -61,7 +91,18 @@ void ReadLubeLogger(const TCsvFile& file, TImportSet& set) {
   const int date = c.Find({"date"}), odometer = c.Find({"odometer"}),
             volume = c.Find({"fuelconsumed"}), cost = c.Find({"cost"}),
             full = c.Find({"isfilltofull"}), missed = c.Find({"missedfuelup"}),
-            notes = c.Find({"notes"}), description = c.Find({"description"});
+            notes = c.Find({"notes"}), description = c.Find({"description"}),
+            startSoc = c.Find({"startingsoc"}), endSoc = c.Find({"endingsoc"});
+  const bool electric = IsFuel(c) && startSoc >= 0 && endSoc >= 0;
+  if (electric) {
+    // The file gives no distance unit: the vehicle takes the one new vehicles take, with its
+    // battery in kWh.
+    TVehicleTanks tanks;
+    tanks.energy = enElectricity;
+    tanks.units.volume = vuKilowattHours;
+    tanks.units.economy = euKWhPer100Km;
+    StoreTanks(set.vehicles[size_t(vehicle)].record, tanks);
+  }
   TFigures figures(file, set,
                    UsesDecimalComma(file.Rows(), {odometer, volume, cost}) ? TDecimalMark::Comma
                                                                            : TDecimalMark::Guess);
@@ -81,6 +122,8 @@ void ReadLubeLogger(const TCsvFile& file, TImportSet& set) {
       f.partial = !ParseYesNo(row.At(full)).value_or(true);
       f.missed = ParseYesNo(row.At(missed)).value_or(false);
       f.notes = row.At(notes);
+      if (electric && !ReadCharges(figures, row, startSoc, endSoc, f, set))
+        continue;
       set.fuel.push_back(f);
     } else {
       TImportService s;

@@ -262,12 +262,8 @@ void RunExport(const TArgs& a) {
       ids.push_back(VehicleList.front().InternalID);
     if (ids.size() != 1)
       throw ERovanta("LubeLogger's layout holds one vehicle; give it with --vehicle");
-    QString service = a.out;
-    const QString suffix = QFileInfo(a.out).suffix();
-    service.chop(suffix.isEmpty() ? 0 : suffix.size() + 1);
-    service += QStringLiteral("-service.csv");
-    WriteFile(a.out, ExportLubeLoggerFuel(tables, ids));
-    WriteFile(service, ExportLubeLoggerService(tables, ids));
+    for (const auto& [path, bytes] : ExportLubeLogger(tables, ids.front(), a.out))
+      WriteFile(path, bytes);
     return;
   }
   WriteFile(a.out, ExportRovantaCsv(tables, ids));

@@ -353,6 +353,7 @@ struct TLayoutCase {
   TDateOrder order; // Unknown: the file shows it
   int badRows;
   QStringList vehicles, fuel, service, reminders;
+  bool tanksGiven = false; // the vehicle and fuel lines end with their tank columns
 };
 
 TEST(ImportLayouts, EachLayoutsTrapsAreReadIntoTheExpectedRows) {
@@ -392,16 +393,19 @@ TEST(ImportLayouts, EachLayoutsTrapsAreReadIntoTheExpectedRows) {
         "1,2023-05-02,,10050,Quick Lube,,Tire Rotation,0,synthetic"},
        {}},
       {"Fuelio backup: units by number, the price as the total, a partial fill, a note over two "
-       "lines, a second tank, a cost by its category, a reminder among the costs",
+       "lines, a second tank without its units, a tank the vehicle lacks, a cost by its "
+       "category, a reminder among the costs",
        {"fuelio.csv"},
        "Fuelio",
        TDateOrder::Unknown,
        1,
-       {"1,Roadster,BMW,Z3,1997,,AB12 CDE,,0,,mi,l,mpgimp,,weekend car"},
-       {"1,2024-02-01,20000,20000,Bath,45,67.5,0,0,",
-        "1,2024-03-01,20000,20400,Bath,40.5,60.75,1,0,\"two\nlines\""},
+       {"1,Roadster,BMW,Z3,1997,,AB12 CDE,,0,,mi,l,mpgimp,,weekend car,petrol,petrol,l,mpgimp,"},
+       {"1,2024-02-01,20000,20000,Bath,45,67.5,0,0,,1,,,",
+        "1,2024-03-01,20000,20400,Bath,40.5,60.75,1,0,\"two\nlines\",1,,,",
+        "1,2024-03-02,20400,20410,,12,10,0,0,,2,,,"},
        {"1,2024-02-10,,20100,,,Service,89.5,oil and filter"},
-       {"1,Roadster,MOT,2024-07-19,0,0,0,0,0"}},
+       {"1,Roadster,MOT,2024-07-19,0,0,0,0,0"},
+       true},
       {"LubeLogger fuel: decimal commas, True/False, the vehicle named after the file less the "
        "kind of its records, dates in the order the person gives",
        {"lubelogger-fuel.csv"},
@@ -487,11 +491,11 @@ TEST(ImportLayouts, EachLayoutsTrapsAreReadIntoTheExpectedRows) {
     EXPECT_EQ(counts.badRows, c.badRows) << DescribeProblems(set.problems).toStdString();
     const QByteArray csv = ExportRovantaCsv(*folder);
     auto text = [](const QStringList& lines) { return lines.join(u'|').toStdString(); };
-    // The layouts here give no tank, grade or charge: every vehicle is one petrol tank, every
+    // Where a case gives no tank, grade or charge, its vehicle is one petrol tank and every
     // fill-up of tank 1 with no grade and no charge.
-    auto with = [](QStringList lines, const char* fields) {
+    auto with = [&c](QStringList lines, const char* fields) {
       for (QString& line : lines)
-        line += QString::fromLatin1(fields);
+        line += c.tanksGiven ? QString() : QString::fromLatin1(fields);
       return lines;
     };
     EXPECT_EQ(text(Section(csv, "Vehicles")), text(with(c.vehicles, ",petrol,,,,")));

@@ -255,10 +255,11 @@ TEST_F(ImportWindowTest, ClearingStartsAgainWithNoFile) {
 
 TEST_F(ImportWindowTest, BadRowsAreListedAndSkippedOnlyWhenAccepted) {
   AddFiles({"fuelio.csv"});
+  // Its vehicle's second tank comes with no units of its own: it is counted as the first.
+  EXPECT_EQ(window->tvVehicles->item(0, 1)->text(), "Miles, Litres and Litres");
   ASSERT_EQ(window->lbProblems->count(), 1);
-  EXPECT_EQ(
-      window->lbProblems->item(0)->text(),
-      "fuelio.csv line 9: a fill-up of the second tank is not kept: a vehicle has one tank here");
+  EXPECT_EQ(window->lbProblems->item(0)->text(),
+            "fuelio.csv line 9: a fill-up of tank 3, which the file's vehicle does not have");
   const QString empty = Stored();
   QTest::mouseClick(window->btnImport, Qt::LeftButton);
   ASSERT_EQ(dialogs.Errors().size(), 1);

@@ -379,6 +379,8 @@ TEST(Lossless, TheRealSampleFilesImportEveryRowTheyHold) {
       {"acar/AdamJHowell_MileageTracker__acar_5.4.3_export_EXCERPT_from_README.csv", 1, 2, 0, 0, 0},
       {"drivvo/belyaevsa_TankBook__drivvo-ru-3sections_EXCERPT.csv", 7, 10, 0, 0, 0},
       {"drivvo/milkway__20191016_171458_DRIVVO.csv", 25, 5, 0, 0, 0},
+      {"fuelio/pignatta__car1-20201211-230621.csv", 5, 3, 0, 0, 0},
+      {"fuelio/pignatta__vehicle-1-sync_dualtank_km.csv", 397, 49, 0, 0, 0},
       {"fuelio/tigattack__fuelio_backup_sample_mi_litres.csv", 1, 0, 1, 0, 0},
       {"fuelly/Shen-Andrew_FuelEcon__Pathfinder.csv", 103, 0, 0, 0, 0},
       {"fuelly/Shen-Andrew_FuelEcon__fuelups_accord.csv", 50, 0, 0, 0, 0},

@@ -20,6 +20,7 @@
 #include <QtCharts/QChart>
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <random>
@@ -424,6 +425,19 @@ TEST_F(FuelHistoryTest, TheRealSampleFilesGiveTheirFullToFullAverageInTheStatist
       if (rows.empty())
         continue;
       ++files;
+      if (const TVehicleTanks tanks = TanksOf(v); tanks.Count() == 2) {
+        // Each tank is a log of its own, in its own units.
+        const TFuelHistory history = TFuelHistory::Read(*fmTables, v.InternalID);
+        for (int tank : {1, 2}) {
+          std::vector<TFuelRecord> own;
+          std::copy_if(rows.begin(), rows.end(), std::back_inserter(own),
+                       [&](const TFuelRecord& r) { return tanks.TankOf(r) == tank; });
+          EXPECT_EQ(Figure(history.Sums(NoDate, NoDate, tank).AverageEconomy(tanks.UnitsOf(tank))),
+                    Figure(FullToFullAverage(own, tanks.UnitsOf(tank))))
+              << "tank " << tank;
+        }
+        continue;
+      }
       const TUnits units = UnitsOf(v);
       const QString expected = Figure(FullToFullAverage(rows, units));
       TStatisticsChoice choice;

@@ -95,11 +95,12 @@ TEST_F(CsvToolTest, BadRowsStopTheImportUnlessSkipped) {
   TToolRun run = RunCsvTool(import);
   EXPECT_EQ(run.exitCode, 1);
   EXPECT_THAT(run.err, HasSubstr("1 of the rows cannot be read, so nothing was imported:\n"
-                                 "fuelio.csv line 9: a fill-up of the second tank is not kept"));
+                                 "fuelio.csv line 9: a fill-up of tank 3, which the file's "
+                                 "vehicle does not have"));
   EXPECT_EQ(Stored(), empty);
   run = RunCsvTool(import + QStringList{"--skip-bad"});
   EXPECT_EQ(run.exitCode, 0) << run.err;
-  EXPECT_THAT(run.out, HasSubstr("Fuel purchases: 2 added"));
+  EXPECT_THAT(run.out, HasSubstr("Fuel purchases: 3 added"));
   EXPECT_THAT(run.out, HasSubstr("Rows skipped because they cannot be read: 1\n"
                                  "fuelio.csv line 9: "));
 }
