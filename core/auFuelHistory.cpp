@@ -134,49 +134,14 @@ std::vector<const TFillUp*> TFuelHistory::InRange(int32_t from, int32_t to, int 
   return in;
 }
 
-namespace {
-
-// The odometer the fill-ups' own distances cover, each stretch of road counted once. A fill-up of
-// one tank may start from that tank's last fill (an import that knows the distance driven on each
-// tank keeps it so), and then its distance overlaps the other tank's fill-ups between; where each
-// starts from the latest reading over both tanks, as the fuel window fills it in, nothing overlaps
-// and this is their sum. A fill-up whose reading is not above its last fill covers nothing.
-double CoveredDistance(const std::vector<const TFillUp*>& fillUps) {
-  std::vector<std::pair<double, double>> spans;
-  spans.reserve(fillUps.size());
-  for (const TFillUp* f : fillUps)
-    if (f->fuel.ThisOdom > f->fuel.LastOdom)
-      spans.emplace_back(f->fuel.LastOdom, f->fuel.ThisOdom);
-  std::sort(spans.begin(), spans.end());
-  double covered = 0;
-  std::optional<std::pair<double, double>> open;
-  for (const auto& span : spans) {
-    if (open && span.first <= open->second) {
-      open->second = std::max(open->second, span.second);
-      continue;
-    }
-    if (open)
-      covered += open->second - open->first;
-    open = span;
-  }
-  if (open)
-    covered += open->second - open->first;
-  return covered;
-}
-
-} // namespace
-
 TFuelSums TFuelHistory::Sums(int32_t from, int32_t to, int tank) const {
   TFuelSums s;
   const bool oneUnit = tank != 0 || tanks.Count() == 1;
   const bool lower = LowerIsBetter(tanks.UnitsOf(tank).economy);
-  const std::vector<const TFillUp*> range = InRange(from, to, tank);
-  const bool overTanks = tank == 0 && tanks.Count() > 1;
-  for (const TFillUp* fillUp : range) {
+  for (const TFillUp* fillUp : InRange(from, to, tank)) {
     const TFillUp& f = *fillUp;
     ++s.fillUps;
-    if (!overTanks)
-      s.distance += f.figures.distance;
+    s.distance += f.figures.distance;
     s.cost += f.fuel.Amount;
     s.marked = s.marked || f.fuel.Partial != 0 || f.fuel.Missed != 0;
     if (!oneUnit)
@@ -192,8 +157,6 @@ TFuelSums TFuelHistory::Sums(int32_t from, int32_t to, int tank) const {
     if (!s.worst || (lower ? e > *s.worst->figures.economy : e < *s.worst->figures.economy))
       s.worst = f;
   }
-  if (overTanks)
-    s.distance = CoveredDistance(range);
   return s;
 }
 

@@ -81,9 +81,8 @@ public:
                                       int tank = 0) const;
   // The sums of the same fill-ups. Over every tank (tank 0) they are the vehicle's: its fill-ups,
   // distance and cost, so its cost per distance; their quantities and economy, which have no one
-  // unit over two tanks, only where the vehicle has one tank. Over two tanks the distance is the
-  // odometer the fill-ups cover, each stretch once: a fill-up that starts from its own tank's last
-  // fill overlaps the other tank's. A tank's sums are in its units (Tanks().UnitsOf(tank)).
+  // unit over two tanks, only where the vehicle has one tank. A tank's sums are in its units
+  // (Tanks().UnitsOf(tank)).
   TFuelSums Sums(int32_t from = NoDate, int32_t to = NoDate, int tank = 0) const;
   // The latest fill-up, of the tank or (tank 0) of either: the latest reading of the vehicle.
   const TFillUp* Latest(int tank = 0) const;

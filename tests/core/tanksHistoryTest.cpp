@@ -171,9 +171,6 @@ TEST(TanksHistory, ReadWithTheVehiclesTanksAndRechainedWithinTheTank) {
   EXPECT_EQ(history.Tanks().Count(), 2);
   EXPECT_EQ(history.Find(fuel[2].InternalID)->figures.economy, 9.0);
   EXPECT_EQ(history.Find(fuel[3].InternalID)->figures.economy, 50 * 100 / 800.0);
-  // Each petrol fill-up starts from the last petrol fill, so it overlaps the LPG one: the vehicle
-  // covered 800 km, not 500 + 800.
-  EXPECT_EQ(history.Sums().distance, 800);
   // Read from a date on, a vehicle of two tanks has the figures of the whole history.
   const TFuelHistory from = TFuelHistory::ReadFrom(tables, v.InternalID, 150009);
   EXPECT_EQ(from.Find(fuel[3].InternalID)->figures.economy, 50 * 100 / 800.0);
