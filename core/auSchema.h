@@ -188,6 +188,7 @@ inline constexpr TIndex<TFuelRecord> ixFuelId = ixKey<TFuelRecord>;
 inline constexpr TIndex<TFuelRecord> ixFuelVehicle{"VehicleIndex"};
 inline constexpr TIndex<TFuelRecord> ixFuelVehicleDate{"VehicleDate"}; // vehicle, date
 inline constexpr TIndex<TFuelRecord> ixFuelStation{"StationIndex"};
+inline constexpr TIndex<TFuelRecord> ixFuelGrade{"GradeIndex"};
 
 inline constexpr TIndex<TServiceRecord> ixServiceId = ixKey<TServiceRecord>;
 inline constexpr TIndex<TServiceRecord> ixServiceVehicle{"VehicleIndex"};
