@@ -13,7 +13,8 @@
 
 // ---------- the columns of each record, in field order ----------
 // Columns added after the first version come last; a table file without them gains them, empty,
-// once, in one transaction, when the program opens the tables (TfmTables::SetTablesActive);
+// once, in one transaction, when the program opens the tables (TfmTables::SetTablesActive), and
+// with them the indexes it lacks, where the rows of before keep their fields' defaults;
 // a program that only reads takes them as their empty values, and so does a row whose added
 // number column is still empty (an id, integer or real field keeps its default: tank 1, no grade).
 // A visitor offers Id, Integer, Kind (the one-byte label kind), Text, Memo, Real and Date, each
