@@ -299,59 +299,46 @@ TEST(Upgrade, TheFillUpsOfBeforeGainTheGradeIndexAndKeepNoGrade) {
   }
 }
 
-// Adding the index fails after the columns went in (the file holds an index of its name that its
-// schema does not list): no file changes, and the error names the fuel file.
-TEST(Upgrade, AnIndexThatCannotBeAddedLeavesEveryFileAsItWas) {
-  TTempDir dir;
-  rovanta::test::ExpandTablesBeforeTanks(dir / "data");
-  const fs::path fuelFile = dir / "data" / "kxtbl102.FF2";
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(fuelFile.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(
-      sqlite3_exec(db, "CREATE INDEX ix_GradeIndex ON Records (Date)", nullptr, nullptr, nullptr),
-      SQLITE_OK);
-  sqlite3_close(db);
-  const rovanta::test::TTableBytes before = rovanta::test::ReadTables(dir / "data");
-
-  TfmTables tables(dir.str());
-  ASSERT_TRUE(tables.OpenDatabase());
-  try {
-    tables.SetTablesActive(true);
-    FAIL() << "opening should fail";
-  } catch (const ff2::EEngineError& e) {
-    EXPECT_NE(std::string(e.what()).find(fuelFile.string()), std::string::npos) << e.what();
-  }
-  EXPECT_EQ(rovanta::test::ReadTables(dir / "data"), before);
-  EXPECT_EQ(ColumnNames(fuelFile, "kxtbl102").back(), "PrevGallons");
-}
-
 TEST(Upgrade, AFileThatCannotBeBroughtUpToDateStaysAsItWasAndIsNamed) {
-  TTempDir dir;
-  ExpandTablesBeforeUnits(dir.path());
-  // The vehicles file already holds a stray "Currency" column that its schema does not list, so
-  // adding the fourth new column fails after the first three were added.
-  const fs::path vehicles = dir / "data" / "kxtbl108.FF2";
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(vehicles.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(
-      sqlite3_exec(db, "ALTER TABLE Records ADD COLUMN Currency TEXT", nullptr, nullptr, nullptr),
-      SQLITE_OK);
-  sqlite3_close(db);
-  // Every table lacks the columns of the version after; none of them may change.
-  const rovanta::test::TTableBytes before = rovanta::test::ReadTables(dir / "data");
+  struct TCase {
+    const char* name;
+    void (*expand)(const fs::path& dataFolder);
+    const char* file;
+    const char* stray; // what the file holds that its schema does not list
+  };
+  const TCase cases[] = {
+      // Adding the fourth new column of the vehicles fails after the first three were added.
+      {"a column before units", rovanta::test::ExpandTablesBeforeUnits, "kxtbl108",
+       "ALTER TABLE Records ADD COLUMN Currency TEXT"},
+      // Adding the fill-ups' grade index fails after every table gained its columns.
+      {"an index before tanks", rovanta::test::ExpandTablesBeforeTanks, "kxtbl102",
+       "CREATE INDEX ix_GradeIndex ON Records (Date)"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TTempDir dir;
+    c.expand(dir / "data");
+    const fs::path file = dir / "data" / (std::string(c.file) + ".FF2");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, c.stray, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    // Every table lacks the columns of the version after; none of them may change.
+    const rovanta::test::TTableBytes before = rovanta::test::ReadTables(dir / "data");
 
-  TfmTables tables(dir.str());
-  ASSERT_TRUE(tables.OpenDatabase());
-  try {
-    tables.SetTablesActive(true);
-    FAIL() << "opening should fail";
-  } catch (const ff2::EEngineError& e) {
-    EXPECT_NE(std::string(e.what()).find(vehicles.string()), std::string::npos) << e.what();
+    TfmTables tables(dir.str());
+    ASSERT_TRUE(tables.OpenDatabase());
+    try {
+      tables.SetTablesActive(true);
+      FAIL() << "opening should fail";
+    } catch (const ff2::EEngineError& e) {
+      EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(rovanta::test::ReadTables(dir / "data"), before);
+    EXPECT_FALSE(fs::exists(file.string() + "-journal"));
+    for (ff2::TTable* t : TTablesInternals::TableList(tables))
+      EXPECT_FALSE(t->Active()) << t->TableName();
   }
-  EXPECT_EQ(rovanta::test::ReadTables(dir / "data"), before);
-  EXPECT_FALSE(fs::exists(vehicles.string() + "-journal"));
-  for (ff2::TTable* t : TTablesInternals::TableList(tables))
-    EXPECT_FALSE(t->Active()) << t->TableName();
 }
 
 // Each place a label may be used is a column of its table with an index of its own on it, so that

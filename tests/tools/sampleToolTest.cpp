@@ -329,14 +329,6 @@ TEST(SampleTool, TwoTankAndElectricVehiclesWhoseTanksChain) {
   const std::set<std::string> petrolGrades = {"E10", "Super 95", "Super Plus 98"};
 
   const TUnits metric{duKilometres, vuLitres, euLitresPer100Km, "EUR"};
-  auto tanks = [&](TUnits units, TEnergy energy, std::optional<TTank> second, double battery) {
-    TVehicleTanks t;
-    t.units = units;
-    t.energy = energy;
-    t.second = second;
-    t.batteryKWh = battery;
-    return t;
-  };
   struct TRange {
     double low, high; // of the tank's average economy, L or kWh per 100 km
   };
@@ -347,14 +339,13 @@ TEST(SampleTool, TwoTankAndElectricVehiclesWhoseTanksChain) {
   };
   const TRange petrol{4.5, 10}, lpg{6, 13}, electric{12, 26};
   const TCase cases[] = {
-      {"petrol and LPG", tanks(metric, enPetrol, TTank{enLPG, vuLitres, euLitresPer100Km}, 0),
-       petrol, lpg},
+      {"petrol and LPG", {metric, enPetrol, TTank{enLPG, vuLitres, euLitresPer100Km}}, petrol, lpg},
       {"plug-in hybrid",
-       tanks(metric, enPetrol, TTank{enElectricity, vuKilowattHours, euKWhPer100Km}, 12), petrol,
+       {metric, enPetrol, TTank{enElectricity, vuKilowattHours, euKWhPer100Km}, 12},
+       petrol,
        electric},
       {"electric car",
-       tanks({duKilometres, vuKilowattHours, euKWhPer100Km, "EUR"}, enElectricity, std::nullopt,
-             60),
+       {{duKilometres, vuKilowattHours, euKWhPer100Km, "EUR"}, enElectricity, std::nullopt, 60},
        electric,
        {}},
   };
