@@ -232,6 +232,7 @@ void TfmMain::CreateCommands() {
       {&TActionList::actRestore, "actRestore", "&Restore Data"},
       {&TActionList::actBackup, "actBackup", "&Backup Data"},
       {&TActionList::actCharts, "actCharts", "&Charts"},
+      {&TActionList::actGrades, "actGrades", "&Fuel Grades"},
   };
   for (const TDef& def : defs) {
     auto* action = new QAction(QString::fromLatin1(def.caption), this);
@@ -251,7 +252,7 @@ std::array<QAction*, TfmMain::kCommandCount> TfmMain::Commands() const {
           a.actAbout,       a.actAgent,       a.actCarrier,  a.actDriver,      a.actPFrom,
           a.actItems,       a.actStates,      a.actStation,  a.actTech,        a.actMake,
           a.actModel,       a.actYears,       a.actReminder, a.actPackTables,  a.actRestore,
-          a.actBackup,      a.actCharts};
+          a.actBackup,      a.actCharts,      a.actGrades};
 }
 
 QMenu* TfmMain::AddMenu(const char* name, const QString& caption, int helpContext) {
@@ -309,6 +310,7 @@ void TfmMain::CreateMenu() {
   AddEntry(labels, "Agent1", a.actAgent);
   AddEntry(labels, "Carrier1", a.actCarrier);
   AddEntry(labels, "Driver1", a.actDriver);
+  AddEntry(labels, "FuelGrades1", a.actGrades);
   AddEntry(labels, "PurchasedFrom1", a.actPFrom);
   AddEntry(labels, "ServiceItems1", a.actItems);
   AddEntry(labels, "States1", a.actStates);
@@ -372,6 +374,7 @@ void TfmMain::ConnectCommands() {
       {a.actDriver, lkDriver},       {a.actPFrom, lkPurchasedFrom}, {a.actStates, lkState},
       {a.actAccessory, lkAccessory}, {a.actAgent, lkAgent},         {a.actCarrier, lkCarrier},
       {a.actStation, lkStation},     {a.actTech, lkTechnician},     {a.actItems, lkServiceItem},
+      {a.actGrades, lkFuelGrade},
   };
   for (const auto& [command, kind] : labelCommands) {
     ConnectGuarded(command, &QAction::triggered, this,

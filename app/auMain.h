@@ -28,7 +28,7 @@ class TfmMain : public QMainWindow, public IMainHost {
   Q_OBJECT
 
 public:
-  static constexpr int kCommandCount = 27;
+  static constexpr int kCommandCount = 28;
 
   // programFolder holds the "data" folder, "FF2.INI" and the other files the program writes;
   // empty means the program's own folder. helpFolder holds the optional help file; empty means
@@ -99,6 +99,7 @@ public:
     QAction* actRestore = nullptr;
     QAction* actBackup = nullptr;
     QAction* actCharts = nullptr;
+    QAction* actGrades = nullptr;
   } ActionList1;
 
   // "File" > "Import..." and "Export...": held with the commands, but not counted among them.

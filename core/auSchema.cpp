@@ -1,6 +1,7 @@
 #include "core/auSchema.h"
 
 #include <cctype>
+#include <iterator>
 #include <map>
 #include <system_error>
 #include <vector>
@@ -18,8 +19,13 @@ struct TColumnCollector {
   void Add(const char* name, TColumnType type, int size = 0) {
     columns.push_back({name, type, size});
   }
-  void Id(const char* name, int32_t&) { Add(name, TColumnType::Id); }
-  void Integer(const char* name, int32_t&) { Add(name, TColumnType::Integer); }
+  // A number column reads as its field's default in the rows written before it was added; should
+  // it become a key, those rows keep that value.
+  void Id(const char* name, int32_t& field) { AddNumber(name, TColumnType::Id, field); }
+  void Integer(const char* name, int32_t& field) { AddNumber(name, TColumnType::Integer, field); }
+  void AddNumber(const char* name, TColumnType type, int32_t field) {
+    columns.push_back({name, type, 0, int64_t{field}});
+  }
   void Kind(const char* name, uint8_t&) { Add(name, TColumnType::Integer); }
   template <int N> void Text(const char* name, TText<N>&) { Add(name, TColumnType::Text, N); }
   void Memo(const char* name, std::string&) { Add(name, TColumnType::Memo); }
@@ -59,7 +65,8 @@ std::map<TRecordKind, TTableDef> MakeDefs() {
        Index(ixInsuranceAgent, {"AgentIntID"}), Index(ixInsuranceCarrier, {"CarrierIntID"})});
   defs[rkFuel] = Table<TFuelRecord>(rkFuel, {Index(ixFuelVehicle, {"VehicleIntID"}),
                                              Index(ixFuelVehicleDate, {"VehicleIntID", "Date"}),
-                                             Index(ixFuelStation, {"StationIntID"})});
+                                             Index(ixFuelStation, {"StationIntID"}),
+                                             Index(ixFuelGrade, {"GradeIntID"})});
   defs[rkService] = Table<TServiceRecord>(
       rkService, {Index(ixServiceVehicle, {"VehicleIntID"}),
                   Index(ixServiceVehicleCost, {"VehicleIntID", "Cost"}),
@@ -96,9 +103,12 @@ const std::vector<TLabelPlace>& LabelPlaces(TLabelKind kind) {
        {rkFuel, ixFuelStation.name, "StationIntID"}},
       /* lkTechnician */ {{rkService, ixServiceTechnician.name, "TechIntID"}},
       /* lkServiceItem */ {{rkService, ixServiceItem.name, "ItemIntId"}},
+      /* lkNone */ {},
+      /* lkFuelGrade */ {{rkFuel, ixFuelGrade.name, "GradeIntID"}},
   };
+  static_assert(std::size(places) == LabelKindEnd);
   static const std::vector<TLabelPlace> none;
-  return kind <= lkServiceItem ? places[kind] : none;
+  return IsLabelKind(kind) ? places[kind] : none;
 }
 
 const ff2::TTableDef& TableDef(TRecordKind kind) {

@@ -13,7 +13,8 @@
 
 // ---------- the columns of each record, in field order ----------
 // Columns added after the first version come last; a table file without them gains them, empty,
-// once, in one transaction, when the program opens the tables (TfmTables::SetTablesActive);
+// once, in one transaction, when the program opens the tables (TfmTables::SetTablesActive), and
+// with them the indexes it lacks, where the rows of before keep their fields' defaults;
 // a program that only reads takes them as their empty values, and so does a row whose added
 // number column is still empty (an id, integer or real field keeps its default: tank 1, no grade).
 // A visitor offers Id, Integer, Kind (the one-byte label kind), Text, Memo, Real and Date, each
@@ -188,6 +189,7 @@ inline constexpr TIndex<TFuelRecord> ixFuelId = ixKey<TFuelRecord>;
 inline constexpr TIndex<TFuelRecord> ixFuelVehicle{"VehicleIndex"};
 inline constexpr TIndex<TFuelRecord> ixFuelVehicleDate{"VehicleDate"}; // vehicle, date
 inline constexpr TIndex<TFuelRecord> ixFuelStation{"StationIndex"};
+inline constexpr TIndex<TFuelRecord> ixFuelGrade{"GradeIndex"};
 
 inline constexpr TIndex<TServiceRecord> ixServiceId = ixKey<TServiceRecord>;
 inline constexpr TIndex<TServiceRecord> ixServiceVehicle{"VehicleIndex"};

@@ -562,7 +562,7 @@ void RepointLabel(TfmTables& tables, const TLabelPlace& place, int32_t from, int
 void TfmTables::MergeLabel(int32_t from, int32_t into) {
   const std::optional<TLabelRecord> gone = Row<TLabelRecord>(from);
   const std::optional<TLabelRecord> kept = Row<TLabelRecord>(into);
-  if (!gone || !kept || from == into || gone->Kind != kept->Kind || gone->Kind >= lkNone)
+  if (!gone || !kept || from == into || gone->Kind != kept->Kind || !IsLabelKind(gone->Kind))
     throw ERovanta("Unable to find Label Record. Contact Support");
   TTablesTransaction transaction(*this);
   for (const TLabelPlace& place : LabelPlaces(static_cast<TLabelKind>(gone->Kind))) {

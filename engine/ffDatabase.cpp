@@ -386,6 +386,8 @@ std::vector<std::string> TDatabase::AddMissingColumns(const std::vector<TTableDe
     const TTableDef* def;
     TAttachment* attachment;
     std::vector<TColumnDef> lacking;
+    std::vector<TIndexDef> lackingIndexes = {};
+    TTableDef updated = {}; // the file's columns and indexes once brought up to date
   };
   const std::string dir = Folder();
   std::vector<TWork> work;
@@ -420,18 +422,52 @@ std::vector<std::string> TDatabase::AddMissingColumns(const std::vector<TTableDe
     TNoCaseMap<TColumnType> present;
     for (const TColumnDef& c : file.columns)
       present.emplace(c.name, c.type);
+    TWork& w = work.back();
     for (const TColumnDef& c : def.columns) {
       auto it = present.find(c.name);
       if (it == present.end())
-        work.back().lacking.push_back(c);
+        w.lacking.push_back(c);
       else if (it->second != c.type)
         fail("the column " + c.name + " is stored as " + ColumnKindName(it->second) + ", not " +
              ColumnKindName(c.type));
     }
+    TNoCaseMap<bool> indexed;
+    for (const TIndexDef& ix : file.indexes)
+      indexed.emplace(ix.name, true);
+    for (const TIndexDef& ix : def.indexes)
+      if (!indexed.count(ix.name))
+        w.lackingIndexes.push_back(ix);
+    if (w.lackingIndexes.empty())
+      continue;
+    // The file's columns as the def knows them (their former values), then those it gains.
+    TNoCaseMap<const TColumnDef*> known;
+    for (const TColumnDef& c : def.columns)
+      known.emplace(c.name, &c);
+    w.updated = file;
+    for (TColumnDef& c : w.updated.columns)
+      if (auto it = known.find(c.name); it != known.end())
+        c.formerValue = it->second->formerValue;
+    w.updated.columns.insert(w.updated.columns.end(), w.lacking.begin(), w.lacking.end());
+    w.updated.indexes.insert(w.updated.indexes.end(), w.lackingIndexes.begin(),
+                             w.lackingIndexes.end());
+    try {
+      ValidateDef(w.updated);
+    } catch (const EEngineError& e) {
+      fail(e.what());
+    }
+    // A text column's collation is fixed when its table is made; an index added later could not
+    // compare it the way its definition asks.
+    for (const TIndexDef& ix : w.lackingIndexes)
+      for (const std::string& column : ix.columns) {
+        const TColumnType type = known.at(column)->type;
+        if (ix.caseInsensitive && (type == TColumnType::Text || type == TColumnType::Memo))
+          fail("the index " + ix.name + " ignores letter case, which an index added to a file " +
+               "cannot do");
+      }
   }
   std::vector<std::string> changed;
   for (const TWork& w : work)
-    if (!w.lacking.empty())
+    if (!w.lacking.empty() || !w.lackingIndexes.empty())
       changed.push_back(w.def->name);
   if (changed.empty())
     return changed;
@@ -448,24 +484,26 @@ std::vector<std::string> TDatabase::AddMissingColumns(const std::vector<TTableDe
   const TWork* current = nullptr;
   try {
     for (const TWork& w : work) {
-      if (w.lacking.empty())
-        continue;
       current = &w;
       const std::string& schema = w.attachment->schema;
-      int64_t position = impl->db.QueryInt("SELECT coalesce(max(\"Position\"), -1) FROM " + schema +
-                                           ".\"ColumnInfo\"");
-      TSqlStmt info(impl->db.get(),
-                    "INSERT INTO " + schema + ".\"ColumnInfo\" VALUES (?, ?, ?, ?)");
-      for (const TColumnDef& c : w.lacking) {
-        impl->db.Exec("ALTER TABLE " + w.attachment->rows + " ADD COLUMN " + QuoteName(c.name) +
-                      " " + ColumnSqlType(c.type));
-        info.Reset();
-        info.Bind(1, ++position);
-        info.Bind(2, c.name);
-        info.Bind(3, ColumnKindName(c.type));
-        info.Bind(4, static_cast<int64_t>(c.size));
-        info.Step();
+      if (!w.lacking.empty()) {
+        int64_t position = impl->db.QueryInt("SELECT coalesce(max(\"Position\"), -1) FROM " +
+                                             schema + ".\"ColumnInfo\"");
+        TSqlStmt info(impl->db.get(),
+                      "INSERT INTO " + schema + ".\"ColumnInfo\" VALUES (?, ?, ?, ?)");
+        for (const TColumnDef& c : w.lacking) {
+          impl->db.Exec("ALTER TABLE " + w.attachment->rows + " ADD COLUMN " + QuoteName(c.name) +
+                        " " + ColumnSqlType(c.type));
+          info.Reset();
+          info.Bind(1, ++position);
+          info.Bind(2, c.name);
+          info.Bind(3, ColumnKindName(c.type));
+          info.Bind(4, static_cast<int64_t>(c.size));
+          info.Step();
+        }
       }
+      if (!w.lackingIndexes.empty())
+        AddIndexes(impl->db, schema, w.updated, w.lackingIndexes);
     }
   } catch (const ESqlError& e) {
     try {

@@ -122,13 +122,16 @@ public:
   // Packs a table by name as a background task (see TEngine::StartPack).
   int PackTable(const std::string& tableName);
 
-  // Brings the table files of defs up to their columns in one transaction: each column of a def
-  // that its file lacks is added at its end, empty in every row, and either every file is brought
-  // up to date or none changes. Files that are missing are left for opening to report; none of the
-  // tables may be open. Answers the names of the tables changed (none when all were up to date,
-  // which is found without writing anything). Columns added later are never key columns. An
-  // EEngineError names the table and file when a file holds a column under another kind, or
-  // cannot be written; then nothing changed.
+  // Brings the table files of defs up to their columns and indexes in one transaction: each column
+  // of a def that its file lacks is added at its end, empty in every row; each index it lacks is
+  // made, its key cells that earlier rows left empty taking their column's former value (see
+  // TColumnDef); and either every file is brought up to date or none changes. Files that are
+  // missing are left for opening to report; none of the tables may be open. Answers the names of
+  // the tables changed (none when all were up to date, which is found without writing anything).
+  // An EEngineError names the table and file when a file holds a column under another kind, when
+  // an index to be added ignores the letter case of a text column (its collation is fixed when the
+  // file is made), or when a file cannot be written (a unique index over equal keys); then nothing
+  // changed.
   std::vector<std::string> AddMissingColumns(const std::vector<TTableDef>& defs);
 
   // ---- transactions over every table of the database ----

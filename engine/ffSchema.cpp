@@ -190,6 +190,35 @@ TSchema BuildSchema(const TTableDef& def) {
   return s;
 }
 
+std::vector<std::string> IndexStatements(const TSchema& schema, const TIndexInfo& info,
+                                         const std::string& prefix) {
+  std::vector<std::string> statements;
+  if (!info.idTieBreak && info.keyColumns.size() == 1)
+    return statements; // the InternalID index is the table's own order
+  auto list = [&schema](const std::vector<int>& positions) {
+    std::string out;
+    for (int c : positions) {
+      if (!out.empty())
+        out += ", ";
+      out += QuoteName(schema.def.columns[static_cast<size_t>(c)].name);
+    }
+    return out;
+  };
+  statements.push_back("CREATE INDEX " + prefix + QuoteName("ix_" + info.def.name) + " ON " +
+                       kRowsTable + " (" + list(info.orderColumns) + ")");
+  if (info.def.unique)
+    statements.push_back("CREATE UNIQUE INDEX " + prefix + QuoteName("ux_" + info.def.name) +
+                         " ON " + kRowsTable + " (" + list(info.keyColumns) + ")");
+  return statements;
+}
+
+std::string EmptyKeySql(const TColumnDef& column) {
+  const bool number = column.type == TColumnType::Id || column.type == TColumnType::Integer;
+  if (number && column.formerValue)
+    return std::to_string(*column.formerValue);
+  return EmptyKeyDefault(column.type);
+}
+
 void WriteSchema(TSqlDb& db, const TTableDef& rawDef) {
   TSchema schema = BuildSchema(rawDef);
   const TTableDef& def = schema.def;
@@ -214,28 +243,9 @@ void WriteSchema(TSqlDb& db, const TTableDef& rawDef) {
   }
   sql += ")";
   db.Exec(sql);
-  for (const auto& info : schema.indexes) {
-    if (!info.idTieBreak && info.keyColumns.size() == 1)
-      continue; // the InternalID index is the table's own order
-    std::string cols;
-    for (int c : info.orderColumns) {
-      if (!cols.empty())
-        cols += ", ";
-      cols += QuoteName(def.columns[static_cast<size_t>(c)].name);
-    }
-    db.Exec("CREATE INDEX " + QuoteName("ix_" + info.def.name) + " ON " + kRowsTable + " (" + cols +
-            ")");
-    if (info.def.unique) {
-      std::string keys;
-      for (int c : info.keyColumns) {
-        if (!keys.empty())
-          keys += ", ";
-        keys += QuoteName(def.columns[static_cast<size_t>(c)].name);
-      }
-      db.Exec("CREATE UNIQUE INDEX " + QuoteName("ux_" + info.def.name) + " ON " + kRowsTable +
-              " (" + keys + ")");
-    }
-  }
+  for (const auto& info : schema.indexes)
+    for (const std::string& statement : IndexStatements(schema, info, ""))
+      db.Exec(statement);
   db.Exec("CREATE TABLE \"TableInfo\" (\"Key\" TEXT PRIMARY KEY, \"Value\" TEXT NOT NULL)");
   db.Exec("CREATE TABLE \"ColumnInfo\" (\"Position\" INTEGER PRIMARY KEY, \"Name\" TEXT NOT NULL, "
           "\"Kind\" TEXT NOT NULL, \"Size\" INTEGER NOT NULL)");
@@ -274,6 +284,34 @@ void WriteSchema(TSqlDb& db, const TTableDef& rawDef) {
       s.Bind(5, static_cast<int64_t>(ix.caseInsensitive));
       s.Step();
     }
+  }
+}
+
+void AddIndexes(TSqlDb& db, const std::string& schema, const TTableDef& updated,
+                const std::vector<TIndexDef>& added) {
+  const TSchema built = BuildSchema(updated);
+  const std::string rows = schema + "." + kRowsTable;
+  int64_t position =
+      db.QueryInt("SELECT coalesce(max(\"Position\"), -1) FROM " + schema + ".\"IndexInfo\"");
+  TSqlStmt info(db.get(), "INSERT INTO " + schema + ".\"IndexInfo\" VALUES (?, ?, ?, ?, ?)");
+  for (const TIndexDef& ix : added) {
+    const TIndexInfo& index = built.indexes[static_cast<size_t>(built.indexByName.at(ix.name))];
+    // The rows of before the column was added hold null in it; as a key it needs a value, the one
+    // those rows were read as.
+    for (int c : index.keyColumns) {
+      const TColumnDef& column = built.def.columns[static_cast<size_t>(c)];
+      db.Exec("UPDATE " + rows + " SET " + QuoteName(column.name) + " = " + EmptyKeySql(column) +
+              " WHERE " + QuoteName(column.name) + " IS NULL");
+    }
+    for (const std::string& statement : IndexStatements(built, index, schema + "."))
+      db.Exec(statement);
+    info.Reset();
+    info.Bind(1, ++position);
+    info.Bind(2, ix.name);
+    info.Bind(3, JoinColumns(ix.columns));
+    info.Bind(4, static_cast<int64_t>(ix.unique));
+    info.Bind(5, static_cast<int64_t>(ix.caseInsensitive));
+    info.Step();
   }
 }
 

@@ -52,8 +52,21 @@ struct TSchema {
 void ValidateDef(const TTableDef& def);
 // Builds the lookup structures of a checked definition.
 TSchema BuildSchema(const TTableDef& def);
+// The statements that make the index of a schema over its rows table, the index names after
+// prefix (empty, or an attached database's quoted name and a dot); none for the InternalID index,
+// which is the table's own order.
+std::vector<std::string> IndexStatements(const TSchema& schema, const TIndexInfo& info,
+                                         const std::string& prefix);
+// The SQL literal an empty cell of the column holds once the column is a key: its former value,
+// or the empty value of its kind.
+std::string EmptyKeySql(const TColumnDef& column);
 // Writes the data table, its indexes and the schema tables into an empty database.
 void WriteSchema(TSqlDb& db, const TTableDef& def);
+// Adds the indexes of updated named in added to the table file attached under schema (quoted),
+// whose columns are those of updated already: their key cells left null by rows of before get
+// their empty key value, and the file's index list gains them. Throws ESqlError.
+void AddIndexes(TSqlDb& db, const std::string& schema, const TTableDef& updated,
+                const std::vector<TIndexDef>& added);
 // Reads the schema of a table file attached to db under schema (quoted already, such as
 // "\"main\""); throws ESqlError or EEngineError.
 TTableDef ReadSchema(TSqlDb& db, const std::string& tableName,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -27,6 +28,9 @@ struct TColumnDef {
   std::string name;
   TColumnType type;
   int size = 0; // characters, for Text
+  // What a number column holds in the rows written before it was added, once an index added after
+  // it makes it a key: keys never hold null. Unset: the empty value of its kind.
+  std::optional<int64_t> formerValue = std::nullopt;
 };
 
 struct TIndexDef {

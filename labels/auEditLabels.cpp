@@ -18,6 +18,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <iterator>
 #include <list>
 
 namespace {
@@ -70,8 +71,13 @@ const TKindRules& RulesOf(TLabelKind kind) {
       /* lkServiceItem */
       {{"Item is being used in a Saved Service Record"},
        "Are you sure you want to delete this Item?"},
+      /* lkNone: never edited */ {{}, ""},
+      /* lkFuelGrade */
+      {{"Fuel Grade is being used in a Saved Fuel Purchase"},
+       "Are you sure you want to delete this Fuel Grade?"},
   };
-  return rules[kind <= lkServiceItem ? kind : lkModel];
+  static_assert(std::size(rules) == LabelKindEnd);
+  return rules[IsLabelKind(kind) ? kind : lkModel];
 }
 
 // Labels of one kind are listed by their text, letter case ignored; equal texts keep their order.
@@ -172,8 +178,7 @@ void TfmEditLabels::BuildControls() {
 }
 
 void TfmEditLabels::SetLabelKind(int newKind) {
-  kind =
-      (newKind >= lkMake && newKind <= lkServiceItem) ? static_cast<TLabelKind>(newKind) : lkModel;
+  kind = IsLabelKind(newKind) ? static_cast<TLabelKind>(newKind) : lkModel;
   TfmTables& tables = RequireTables();
 
   // The list box is held while the kind loads and comes back with the first label selected,

@@ -24,7 +24,7 @@ public:
   ~TfmEditLabels() override;
 
   // Loads the labels of a kind, sorted by text ignoring case, and selects the first. Any value
-  // outside 1 to 11 means kind 0 (models).
+  // that is no kind a person picks (IsLabelKind) means kind 0 (models).
   void SetLabelKind(int kind);
   TLabelKind LabelKind() const { return kind; }
   // Puts the selected label into the edit field (or clears the buffers when there is none) and

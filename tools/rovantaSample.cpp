@@ -19,7 +19,7 @@ namespace {
 const char* const kUsage =
     "usage: rovanta-sample --data DIR [--vehicles N] [--fuel M] [--service K] [--seed S]\n"
     "                      [--fuel-first-vehicle M1] [--today YYYY-MM-DD]\n"
-    "                      [--units us|uk|metric|mixed]\n"
+    "                      [--units us|uk|metric|mixed] [--tanks]\n"
     "       rovanta-sample --help | --version\n"
     "\n"
     "Fills the data folder DIR (created when missing; it must be empty or hold only empty\n"
@@ -38,6 +38,12 @@ const char* const kUsage =
     "                           (kilometres, litres, L/100 km, EUR) or mixed (the vehicles in\n"
     "                           turn: us, uk, metric, and kilometres per litre in INR); without\n"
     "                           it every vehicle is in US units and every fill-up a full one\n"
+    "  --tanks                  the last three vehicles (all, when there are fewer) drive on\n"
+    "                           more than petrol, in kilometres and euros: one has an LPG tank\n"
+    "                           beside its petrol tank, one is a plug-in hybrid with a 12 kWh\n"
+    "                           battery and one an electric car of 60 kWh; their fill-ups are\n"
+    "                           of either tank, some naming a fuel grade, and most charges give\n"
+    "                           the battery's charge before and after in percent\n"
     "\n"
     "The program reads the folder \"data\" in its data folder (\"rovanta --help\" names it):\n"
     "write into build/bin/data (when it does not exist yet) and start build/bin/rovanta, or\n"
@@ -67,6 +73,10 @@ TSampleOptions Parse(int argc, char** argv) {
       throw EUsage("");
     if (a == "--version")
       throw EUsage("--version");
+    if (a == "--tanks") {
+      o.tanks = true;
+      continue;
+    }
     if (i + 1 >= argc)
       throw EUsage("unknown option or missing value: " + a);
     const char* v = argv[++i];

@@ -119,6 +119,10 @@ const std::vector<const char*> kStreets = {"Main St",      "Oak Ave",        "Ma
                                            "Lincoln Blvd", "Commerce Way",   "River Rd",
                                            "Elm St",       "Industrial Pkwy"};
 
+// The petrol grades first, then the one of LPG.
+const std::vector<const char*> kFuelGrades = {"E10", "Super 95", "Super Plus 98", "Autogas"};
+constexpr int kPetrolGrades = 3;
+
 const std::vector<const char*> kFuelNotes = {"Road trip", "Car wash too", "Premium grade",
                                              "Pump stopped early", "Towing the trailer"};
 const std::vector<const char*> kServiceNotes = {
@@ -156,6 +160,34 @@ TSampleUnitSet UnitSet(TSampleUnits choice, int vehicle) {
     break;
   }
   return us;
+}
+
+// What a vehicle of --tanks drives on; the others drive on one tank of petrol.
+enum class TDrive { Petrol, PetrolAndLPG, PlugInHybrid, Electric };
+
+const TSampleUnitSet kMetricSet{{duKilometres, vuLitres, euLitresPer100Km, "EUR"}, 0.92, 0.51};
+
+TVehicleTanks TanksFor(TDrive drive) {
+  TVehicleTanks tanks;
+  tanks.units = kMetricSet.units;
+  switch (drive) {
+  case TDrive::PetrolAndLPG:
+    tanks.second = TTank{enLPG, vuLitres, euLitresPer100Km};
+    break;
+  case TDrive::PlugInHybrid:
+    tanks.second = TTank{enElectricity, vuKilowattHours, euKWhPer100Km};
+    tanks.batteryKWh = 12;
+    break;
+  case TDrive::Electric:
+    tanks.units.volume = vuKilowattHours;
+    tanks.units.economy = euKWhPer100Km;
+    tanks.energy = enElectricity;
+    tanks.batteryKWh = 60;
+    break;
+  case TDrive::Petrol:
+    break;
+  }
+  return tanks;
 }
 
 // ---------- the data folder ----------
@@ -336,6 +368,18 @@ private:
       AddLabel(lkState, place.state);
     for (const auto& item : kServiceItems)
       AddLabel(lkServiceItem, item.name);
+    if (o.tanks)
+      for (const char* grade : kFuelGrades)
+        AddLabel(lkFuelGrade, grade);
+  }
+
+  TDrive DriveOf(int index) const {
+    if (!o.tanks)
+      return TDrive::Petrol;
+    static constexpr TDrive kDrives[] = {TDrive::PetrolAndLPG, TDrive::PlugInHybrid,
+                                         TDrive::Electric};
+    const int first = o.vehicles - std::min(o.vehicles, 3);
+    return index < first ? TDrive::Petrol : kDrives[index - first];
   }
 
   // ---- one vehicle and everything it has ----
@@ -352,7 +396,8 @@ private:
     f.modelYear = std::clamp(f.modelYear, YearOf(today) - 16, YearOf(today) + 1);
     f.startOdom = f.isNew ? pick.Whole(5, 60)
                           : std::max(1, boughtYear - f.modelYear) * pick.Whole(9000, 15000);
-    f.units = UnitSet(o.units, index);
+    const TDrive drive = DriveOf(index);
+    f.units = drive == TDrive::Petrol ? UnitSet(o.units, index) : kMetricSet;
     f.startOdom = std::round(ConvertDistance(f.startOdom, duMiles, f.units.units.distance));
     f.lastOdom = f.startOdom;
     f.lastFill = -1;
@@ -369,6 +414,8 @@ private:
     v.RegDate = today - pick.Whole(5, 330);
     v.RegFee = Cents(pick.Real(45, 340) * f.units.money);
     StoreUnits(v, f.units.units);
+    if (drive != TDrive::Petrol)
+      StoreTanks(v, TanksFor(drive));
     if (pick.Chance(0.4))
       v.Comments = f.isNew ? "Bought new. Keep the window sticker in the glove box."
                            : "Second owner. Service records from the first owner in the file.";
@@ -377,7 +424,10 @@ private:
     f.description = QString::fromStdString(labelText[v.Year] + " " + labelText[v.Make] + " " +
                                            labelText[v.Model]);
 
-    WriteFuel(f, fuelCount);
+    if (drive == TDrive::Petrol)
+      WriteFuel(f, fuelCount);
+    else
+      WriteTankFuel(f, TanksFor(drive), fuelCount);
     WriteService(f, serviceCount);
     if (index == 0 || pick.Chance(0.85))
       WriteInsurance(f);
@@ -465,6 +515,117 @@ private:
       r.StationIntID = pick.Chance(0.7) ? stations[0] : pick.Pick(stations);
       if (pick.Chance(0.04))
         r.Comments = pick.Pick(kFuelNotes);
+      Save(rkFuel);
+      ++counts.fuel;
+      f.lastFill = day;
+    }
+    f.lastOdom = odom;
+  }
+
+  // One tank of a vehicle of --tanks as it is driven: a fuel tank burns litres, a battery holds a
+  // state in whole percent.
+  struct TSupply {
+    TEnergy energy;
+    double perKm;    // litres or kWh
+    double capacity; // litres, or the battery's kWh
+    double owed = 0; // litres a partial fill-up left out of the tank
+    int percent = 100;
+    bool filled = false; // the tank's first fill-up is written
+    int32_t grade = -1;  // the grade usually bought
+  };
+
+  TSupply Supply(TEnergy energy, double batteryKWh, bool hybrid) {
+    TSupply s{energy, 0, 0};
+    switch (energy) {
+    case enElectricity:
+      s.capacity = batteryKWh;
+      s.perKm = pick.Real(hybrid ? 16 : 14, hybrid ? 22 : 20) / 100;
+      break;
+    case enLPG:
+      s.capacity = pick.Whole(38, 56);
+      s.perKm = pick.Real(7.5, 10.5) / 100;
+      s.grade = LabelOf(lkFuelGrade, kPetrolGrades);
+      break;
+    default:
+      s.capacity = pick.Whole(40, 60);
+      s.perKm = pick.Real(5.5, 8.5) / 100;
+      s.grade = LabelOf(lkFuelGrade, pick.Whole(0, kPetrolGrades - 1));
+      break;
+    }
+    return s;
+  }
+
+  // A vehicle of two tanks, or electric. Each fill-up stands for the distance driven on its own
+  // tank since the vehicle's previous fill-up of either tank, so its "Odom. Last Fill" is that
+  // fill-up's reading and the tanks' distances add up to the vehicle's. Each tank starts with a
+  // fill-up at the first reading; after that the second tank (LPG, or the hybrid's battery) takes
+  // most of the driving. About one fill-up in twelve is partial; charges are partial more often,
+  // and most give the battery's state before and after.
+  void WriteTankFuel(TVehicleFacts& f, const TVehicleTanks& tanks, int count) {
+    if (count <= 0)
+      return;
+    std::vector<TSupply> supplies = {Supply(tanks.energy, tanks.batteryKWh, false)};
+    if (tanks.second)
+      supplies.push_back(Supply(tanks.second->energy, tanks.batteryKWh, true));
+    const int32_t station = AnyLabel(lkStation);
+    const double kWhPrice = pick.Real(0.24, 0.38);
+    const int32_t lastDay = today - pick.Whole(0, 12);
+    double odom = f.startOdom;
+    int row = 0;
+    for (int32_t day : Dates(count, f.bought, lastDay)) {
+      const int tank = row < int(supplies.size())                  ? row + 1
+                       : supplies.size() == 2 && pick.Chance(0.75) ? 2
+                                                                   : 1;
+      ++row;
+      TSupply& s = supplies[static_cast<size_t>(tank - 1)];
+      auto& r = t.FuelRec;
+      r.Clear();
+      r.VehicleIntID = f.id;
+      r.Date = day;
+      r.Tank = tank;
+      r.LastOdom = odom;
+      double km = 0;
+      double price = 0;
+      if (s.energy == enElectricity) {
+        // The drive takes the battery from its state down to what it arrives with.
+        const int arrive =
+            s.filled ? pick.Whole(10, std::max(10, s.percent - 15)) : pick.Whole(20, 60);
+        km = s.filled ? s.capacity * (s.percent - arrive) / 100 / s.perKm * pick.Real(0.9, 1.1) : 0;
+        const bool full = !s.filled || arrive < 20 || pick.Chance(0.35);
+        const int after = full ? 100 : std::min(95, arrive + pick.Whole(15, 60));
+        r.Gallons = Cents(s.capacity * (after - arrive) / 100);
+        r.Partial = full ? 0 : 1;
+        // A charge at home gives the car's figures; one in six at a public charger does not.
+        const bool given = full || !pick.Chance(1.0 / 6);
+        r.ChargeBefore = given ? arrive : -1;
+        r.ChargeAfter = given ? after : -1;
+        s.percent = after;
+        price = kWhPrice;
+      } else {
+        const double burnt = s.filled ? Cents((s.capacity - s.owed) * pick.Real(0.45, 0.95)) : 0;
+        km = burnt / s.perKm * pick.Real(0.9, 1.1);
+        double litres = s.filled ? burnt + s.owed : Cents(s.capacity * pick.Real(0.3, 0.8));
+        const bool topUp = s.owed == 0;
+        s.owed = 0;
+        if (s.filled && topUp && pick.Chance(1.0 / 12)) {
+          r.Partial = 1;
+          const double put = Cents(litres * pick.Real(0.3, 0.7));
+          s.owed = litres - put;
+          litres = put;
+        }
+        r.Gallons = litres;
+        price = Cents(GallonPrice(day) * kMetricSet.perLitre) * (s.energy == enLPG ? 0.5 : 1);
+        // Most fill-ups name a grade, now and then another petrol grade than the usual one.
+        if (pick.Chance(0.7)) {
+          r.GradeIntID = s.grade;
+          if (s.energy != enLPG && pick.Chance(0.15))
+            r.GradeIntID = LabelOf(lkFuelGrade, pick.Whole(0, kPetrolGrades - 1));
+        }
+        r.StationIntID = station;
+      }
+      s.filled = true;
+      r.ThisOdom = odom = Tenths(odom + km);
+      r.Amount = Cents(r.Gallons * price);
       Save(rkFuel);
       ++counts.fuel;
       f.lastFill = day;

@@ -31,6 +31,11 @@ struct TSampleOptions {
   uint64_t seed = 1;
   int32_t today = -1; // day number everything is counted back from; -1 is today
   TSampleUnits units = suNone;
+  // The last three vehicles (all of them, when there are fewer) drive on more than one fuel, in
+  // kilometres and euros: petrol with an LPG tank beside it, a plug-in hybrid and an electric car.
+  // Their fill-ups are of either tank, some naming a fuel grade, and the charges give the
+  // battery's state in percent. Without it nothing of the data changes.
+  bool tanks = false;
 };
 
 struct TSampleCounts {

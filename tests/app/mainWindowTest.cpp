@@ -171,6 +171,7 @@ TEST_F(MainWindowTest, CommandsAndMenuEntriesAreListedInOrderWithTheirCaptions) 
       {"actRestore", "&Restore Data"},
       {"actBackup", "&Backup Data"},
       {"actCharts", "&Charts"},
+      {"actGrades", "&Fuel Grades"},
   };
   const auto actual = main->Commands();
   ASSERT_EQ(actual.size(), commands.size());
@@ -199,6 +200,7 @@ TEST_F(MainWindowTest, CommandsAndMenuEntriesAreListedInOrderWithTheirCaptions) 
         {"Agent1", "A&gent"},
         {"Carrier1", "&Carrier"},
         {"Driver1", "&Driver"},
+        {"FuelGrades1", "&Fuel Grades"},
         {"PurchasedFrom1", "&Purchased From"},
         {"ServiceItems1", "Service &Items"},
         {"States1", "&States"},
@@ -343,6 +345,7 @@ TEST_F(MainWindowTest, ALabelCommandReplacesTheShownEditorWithOneForItsKind) {
       {main->ActionList1.actAccessory, lkAccessory}, {main->ActionList1.actAgent, lkAgent},
       {main->ActionList1.actCarrier, lkCarrier},     {main->ActionList1.actStation, lkStation},
       {main->ActionList1.actTech, lkTechnician},     {main->ActionList1.actItems, lkServiceItem},
+      {main->ActionList1.actGrades, lkFuelGrade},
   };
   for (const auto& [command, kind] : kinds) {
     Run(command);

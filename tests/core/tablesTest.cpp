@@ -101,6 +101,15 @@ std::vector<std::string> ColumnNames(const fs::path& file, const std::string& ta
   return names;
 }
 
+// The names of a table's indexes, sorted: a file keeps those it had in its own order.
+std::vector<std::string> SortedIndexNames(const ff2::TTableDef& def) {
+  std::vector<std::string> names;
+  for (const ff2::TIndexDef& ix : def.indexes)
+    names.push_back(ix.name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 TEST(Upgrade, TablesOfTheVersionBeforeUnitsGainTheNewColumnsOnceAndKeepEveryRow) {
   TTempDir dir;
   ExpandTablesBeforeUnits(dir.path());
@@ -147,6 +156,10 @@ TEST(Upgrade, TablesOfTheVersionBeforeUnitsGainTheNewColumnsOnceAndKeepEveryRow)
     for (const ff2::TColumnDef& c : def.columns)
       want.push_back(c.name);
     EXPECT_EQ(ColumnNames(dir / "data" / (def.name + ".FF2"), def.name), want) << def.name;
+    EXPECT_EQ(SortedIndexNames(
+                  ff2::ReadTableFile((dir / "data" / (def.name + ".FF2")).string(), def.name)),
+              SortedIndexNames(def))
+        << def.name;
   }
   // Once up to date, opening again writes nothing.
   const std::string bytes = rovanta::test::ReadFileBytes(vehicles);
@@ -233,33 +246,158 @@ TEST(Upgrade, TablesOfTheVersionBeforeTanksReadAsOnePetrolTankOfFillUpsWithoutGr
     }
 }
 
-TEST(Upgrade, AFileThatCannotBeBroughtUpToDateStaysAsItWasAndIsNamed) {
-  TTempDir dir;
-  ExpandTablesBeforeUnits(dir.path());
-  // The vehicles file already holds a stray "Currency" column that its schema does not list, so
-  // adding the fourth new column fails after the first three were added.
-  const fs::path vehicles = dir / "data" / "kxtbl108.FF2";
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(vehicles.c_str(), &db), SQLITE_OK);
-  ASSERT_EQ(
-      sqlite3_exec(db, "ALTER TABLE Records ADD COLUMN Currency TEXT", nullptr, nullptr, nullptr),
-      SQLITE_OK);
-  sqlite3_close(db);
-  // Every table lacks the columns of the version after; none of them may change.
-  const rovanta::test::TTableBytes before = rovanta::test::ReadTables(dir / "data");
+// The label editor finds a grade in use through the index on the fill-ups' grade; a folder of
+// before gains it in the transaction that adds the column, or later, when a version had added the
+// column alone. Either way the fill-ups of before keep no grade and each has its place in it.
+TEST(Upgrade, TheFillUpsOfBeforeGainTheGradeIndexAndKeepNoGrade) {
+  struct TCase {
+    const char* name;
+    bool columnFirst; // brought up to date once without the index
+  };
+  for (const TCase c : {TCase{"with its column", false}, TCase{"after its column", true}}) {
+    SCOPED_TRACE(c.name);
+    TTempDir dir;
+    rovanta::test::ExpandTablesBeforeTanks(dir / "data");
+    const fs::path fuelFile = dir / "data" / "kxtbl102.FF2";
+    if (c.columnFirst) {
+      std::vector<ff2::TTableDef> defs = TableDefs();
+      for (ff2::TTableDef& def : defs)
+        std::erase_if(def.indexes,
+                      [](const ff2::TIndexDef& ix) { return ix.name == ixFuelGrade.name; });
+      ff2::TEngine engine;
+      engine.AddAlias("Data", (dir / "data").string());
+      ff2::TDatabase db(engine);
+      db.SetAliasName("Data");
+      db.Open();
+      ASSERT_FALSE(db.AddMissingColumns(defs).empty());
+      ASSERT_EQ(ColumnNames(fuelFile, "kxtbl102").back(), "ChargeAfter");
+    }
+    const std::vector<std::string> before =
+        SortedIndexNames(ff2::ReadTableFile(fuelFile.string(), "kxtbl102"));
+    ASSERT_EQ(std::count(before.begin(), before.end(), ixFuelGrade.name), 0);
 
-  TfmTables tables(dir.str());
-  ASSERT_TRUE(tables.OpenDatabase());
-  try {
+    TfmTables tables(dir.str());
+    ASSERT_TRUE(tables.OpenDatabase());
     tables.SetTablesActive(true);
-    FAIL() << "opening should fail";
-  } catch (const ff2::EEngineError& e) {
-    EXPECT_NE(std::string(e.what()).find(vehicles.string()), std::string::npos) << e.what();
+    EXPECT_EQ(SortedIndexNames(ff2::ReadTableFile(fuelFile.string(), "kxtbl102")),
+              SortedIndexNames(TableDef(rkFuel)));
+    const TLabelPlace grades = LabelPlaces(lkFuelGrade).at(0);
+    const TKeyRange noGrade = TKeyRange::Equal({IdKey(-1)});
+    EXPECT_EQ(tables.Rows(ixFuelGrade, noGrade).size(), 6u);
+    for (const TFuelRecord& f : tables.Rows(ixKey<TFuelRecord>))
+      EXPECT_EQ(f.GradeIntID, -1);
+    EXPECT_FALSE(tables.LabelUsedAt(grades, 7));
+
+    TFuelRecord graded = tables.Rows(ixKey<TFuelRecord>).at(2);
+    graded.GradeIntID = 7;
+    tables.Write(graded);
+    EXPECT_TRUE(tables.LabelUsedAt(grades, 7));
+    EXPECT_EQ(tables.Rows(ixFuelGrade, noGrade).size(), 5u);
+    const std::vector<TFuelRecord> seven = tables.Rows(ixFuelGrade, TKeyRange::Equal({IdKey(7)}));
+    ASSERT_EQ(seven.size(), 1u);
+    EXPECT_EQ(seven[0].InternalID, graded.InternalID);
   }
-  EXPECT_EQ(rovanta::test::ReadTables(dir / "data"), before);
-  EXPECT_FALSE(fs::exists(vehicles.string() + "-journal"));
-  for (ff2::TTable* t : TTablesInternals::TableList(tables))
-    EXPECT_FALSE(t->Active()) << t->TableName();
+}
+
+TEST(Upgrade, AFileThatCannotBeBroughtUpToDateStaysAsItWasAndIsNamed) {
+  struct TCase {
+    const char* name;
+    void (*expand)(const fs::path& dataFolder);
+    const char* file;
+    const char* stray; // what the file holds that its schema does not list
+  };
+  const TCase cases[] = {
+      // Adding the fourth new column of the vehicles fails after the first three were added.
+      {"a column before units", rovanta::test::ExpandTablesBeforeUnits, "kxtbl108",
+       "ALTER TABLE Records ADD COLUMN Currency TEXT"},
+      // Adding the fill-ups' grade index fails after every table gained its columns.
+      {"an index before tanks", rovanta::test::ExpandTablesBeforeTanks, "kxtbl102",
+       "CREATE INDEX ix_GradeIndex ON Records (Date)"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TTempDir dir;
+    c.expand(dir / "data");
+    const fs::path file = dir / "data" / (std::string(c.file) + ".FF2");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, c.stray, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    // Every table lacks the columns of the version after; none of them may change.
+    const rovanta::test::TTableBytes before = rovanta::test::ReadTables(dir / "data");
+
+    TfmTables tables(dir.str());
+    ASSERT_TRUE(tables.OpenDatabase());
+    try {
+      tables.SetTablesActive(true);
+      FAIL() << "opening should fail";
+    } catch (const ff2::EEngineError& e) {
+      EXPECT_NE(std::string(e.what()).find(file.string()), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(rovanta::test::ReadTables(dir / "data"), before);
+    EXPECT_FALSE(fs::exists(file.string() + "-journal"));
+    for (ff2::TTable* t : TTablesInternals::TableList(tables))
+      EXPECT_FALSE(t->Active()) << t->TableName();
+  }
+}
+
+// Each place a label may be used is a column of its table with an index of its own on it, so that
+// the check before a delete and a merge find every row that uses the label.
+TEST(Schema, EveryKindsLabelPlacesAreIndexedColumnsOfTheirTables) {
+  for (int k = 0; k < LabelKindEnd; ++k) {
+    const TLabelKind kind = TLabelKind(k);
+    SCOPED_TRACE(LabelKindCaption(kind));
+    EXPECT_EQ(LabelPlaces(kind).empty(), !IsLabelKind(kind));
+    for (const TLabelPlace& place : LabelPlaces(kind)) {
+      const ff2::TTableDef& def = TableDef(place.table);
+      const auto ix = std::find_if(def.indexes.begin(), def.indexes.end(),
+                                   [&](const ff2::TIndexDef& i) { return i.name == place.index; });
+      ASSERT_NE(ix, def.indexes.end()) << place.index;
+      EXPECT_EQ(ix->columns, std::vector<std::string>{place.column});
+    }
+  }
+}
+
+// A fuel grade is found in use on a fill-up of either tank, and a merge moves the fill-ups of both
+// tanks to the grade kept, leaving the fill-ups of other grades and their stations as they were.
+TEST_F(TablesTest, AFuelGradeIsInUseOnEitherTankAndAMergeMovesBoth) {
+  const int32_t e10 = AddLabel("E10", lkFuelGrade);
+  const int32_t super = AddLabel("Super 95", lkFuelGrade);
+  const int32_t lpg = AddLabel("Autogas", lkFuelGrade);
+  const int32_t station = AddLabel("E10", lkStation);
+  const int32_t car = AddVehicle("Dual fuel");
+  const TLabelPlace place = LabelPlaces(lkFuelGrade).at(0);
+  auto fill = [&](int tank, int32_t grade) {
+    TFuelRecord f;
+    f.VehicleIntID = car;
+    f.Date = 150000;
+    f.Tank = tank;
+    f.GradeIntID = grade;
+    f.StationIntID = station;
+    tables->Write(f);
+    return f.InternalID;
+  };
+  const int32_t petrol = fill(1, e10), gas = fill(2, e10), other = fill(2, lpg);
+  fill(1, -1);
+  EXPECT_TRUE(tables->LabelUsedAt(place, e10));
+  EXPECT_TRUE(tables->LabelUsedAt(place, lpg));
+  EXPECT_FALSE(tables->LabelUsedAt(place, super));
+  EXPECT_FALSE(tables->LabelUsedAt(place, station)) << "a station's id is no grade";
+
+  // Not into a label of another kind.
+  EXPECT_THROW(tables->MergeLabel(e10, station), ERovanta);
+  EXPECT_EQ(tables->Row<TFuelRecord>(petrol)->GradeIntID, e10);
+
+  tables->MergeLabel(e10, super);
+  EXPECT_FALSE(tables->Row<TLabelRecord>(e10));
+  EXPECT_EQ(tables->Row<TFuelRecord>(petrol)->GradeIntID, super);
+  EXPECT_EQ(tables->Row<TFuelRecord>(gas)->GradeIntID, super);
+  EXPECT_EQ(tables->Row<TFuelRecord>(other)->GradeIntID, lpg);
+  EXPECT_EQ(tables->Row<TFuelRecord>(petrol)->Tank, 1);
+  EXPECT_EQ(tables->Row<TFuelRecord>(gas)->Tank, 2);
+  EXPECT_EQ(tables->Row<TFuelRecord>(gas)->StationIntID, station);
+  EXPECT_FALSE(tables->LabelUsedAt(place, e10));
+  EXPECT_TRUE(tables->LabelUsedAt(place, super));
 }
 
 TEST_F(TablesTest, LabelsOfOneKindComeInTextOrderIgnoringCase) {

@@ -7,6 +7,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -310,6 +311,84 @@ TEST_F(EngineFiles, AFailedCommitLeavesNoTransactionBehind) {
   EXPECT_FALSE(t->InTransaction());
   t.reset();
   EXPECT_EQ(OpenTable()->RecordCount(), 2);
+}
+
+// An index added to a file that has rows: the rows written before its key column was added, and
+// those that left it empty, get the column's former value or the empty value, so that walking the
+// new index meets every row both ways and a search finds them.
+TEST_F(EngineFiles, AnIndexAddedToAFileWithRowsGivesEveryRowItsPlace) {
+  ff2::CreateTable(dir.str(), TripTableDef());
+  {
+    auto t = OpenTable();
+    for (int i = 0; i < 5; ++i)
+      AddTrip(*t, {1, 45000.0 + i, 100.0 * i, "T" + std::to_string(i)});
+  }
+  ff2::TTableDef later = TripTableDef();
+  later.columns.push_back({"Grade", ff2::TColumnType::Id, 0, -1});
+  later.indexes.push_back({"GradeIndex", {"Grade"}});
+  later.indexes.push_back({"KindIndex", {"Kind"}}); // a column of before, empty in every row
+  EXPECT_EQ(db.AddMissingColumns({later}), std::vector<std::string>{"trips"});
+  const std::string upToDate = ReadFileBytes(dir / "trips.FF2");
+  EXPECT_TRUE(db.AddMissingColumns({later}).empty());
+  EXPECT_EQ(ReadFileBytes(dir / "trips.FF2"), upToDate);
+
+  auto t = OpenTable();
+  const std::vector<int64_t> all = WalkIds(*t);
+  ASSERT_EQ(all.size(), 5u);
+  for (const char* index : {"GradeIndex", "KindIndex"}) {
+    SCOPED_TRACE(index);
+    t->SetIndexName(index);
+    EXPECT_EQ(WalkIds(*t), all);
+    std::vector<int64_t> back = WalkIds(*t, false);
+    std::reverse(back.begin(), back.end());
+    EXPECT_EQ(back, all);
+  }
+  t->First();
+  EXPECT_FALSE(t->IsNull("Grade"));
+  EXPECT_EQ(t->AsInteger("Grade"), -1);
+  EXPECT_EQ(t->AsInteger("Kind"), 0);
+  int found = 0;
+  t->Scan("GradeIndex", {int64_t{-1}}, {int64_t{-1}}, true, [&found](const ff2::TScanRow&) {
+    ++found;
+    return true;
+  });
+  EXPECT_EQ(found, 5);
+}
+
+// An index that cannot be added changes nothing, the columns that came with it included.
+TEST_F(EngineFiles, AnIndexThatCannotBeAddedToAFileChangesNothing) {
+  struct TCase {
+    const char* name;
+    ff2::TIndexDef index;
+    const char* error;
+  };
+  const TCase cases[] = {
+      // A text column compares as its table was made.
+      {"ignoring letter case", {"CommentsIndex", {"Comments"}, false, true}, "letter case"},
+      {"unique over equal keys", {"OneTripEach", {"VehicleIntID"}, true}, "trips.FF2"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(dir / "trips.FF2");
+    ff2::CreateTable(dir.str(), TripTableDef());
+    {
+      auto t = OpenTable();
+      AddTrip(*t, {1, 45000, 100, "A"});
+      AddTrip(*t, {1, 45001, 200, "B"});
+    }
+    const std::string before = ReadFileBytes(dir / "trips.FF2");
+    ff2::TTableDef later = TripTableDef();
+    later.columns.push_back({"Grade", ff2::TColumnType::Id});
+    later.indexes.push_back(c.index);
+    try {
+      db.AddMissingColumns({later});
+      ADD_FAILURE() << "brought up to date";
+    } catch (const EEngineError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(ReadFileBytes(dir / "trips.FF2"), before);
+    EXPECT_FALSE(db.InTransaction());
+  }
 }
 
 TEST_F(EngineFiles, SingleUserSettingIsWrittenKeepingTheRestOfTheFile) {

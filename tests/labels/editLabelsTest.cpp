@@ -203,6 +203,17 @@ const TInUseCase kInUseCases[] = {
     {"ServiceItem", lkServiceItem,
      [](TfmTables& t, int32_t l) { SaveServiceWith(t, [l](auto& r) { r.ItemIntId = l; }); },
      "Item is being used in a Saved Service Record", "Are you sure you want to delete this Item?"},
+    // On the second tank: the grade is in use whichever tank its fill-up is of.
+    {"FuelGrade", lkFuelGrade,
+     [](TfmTables& t, int32_t l) {
+       TFuelRecord fill;
+       fill.VehicleIntID = 1;
+       fill.Tank = 2;
+       fill.GradeIntID = l;
+       t.Write(fill);
+     },
+     "Fuel Grade is being used in a Saved Fuel Purchase",
+     "Are you sure you want to delete this Fuel Grade?"},
 };
 
 void PrintTo(const TInUseCase& c, std::ostream* os) {
@@ -515,6 +526,42 @@ TEST_F(LabelEditor, AMergeMovesEveryRecordToTheLabelKeptAndDeletesTheOther) {
   EXPECT_EQ(ListTexts(), (QStringList{"Aral", "Shell"}));
   EXPECT_EQ(editor->osmpEdit->text(), "Shell");
   EXPECT_EQ(StoredText(shell), "Shell");
+}
+
+// Fuel grades are listed and merged like the other kinds: the question names the kind, and the
+// fill-ups of both tanks move to the grade kept.
+TEST_F(LabelEditor, FuelGradesAreListedAndAMergeMovesTheFillUpsOfBothTanks) {
+  const int32_t e10 = AddLabel(lkFuelGrade, "e10");
+  const int32_t premium = AddLabel(lkFuelGrade, "Super 95");
+  const int32_t kept = AddLabel(lkFuelGrade, "E 10");
+  AddLabel(lkStation, "Aral");
+  std::vector<int32_t> fills;
+  for (const auto& [tank, grade] : {std::pair{1, e10}, {2, e10}, {1, premium}}) {
+    TFuelRecord fill;
+    fill.VehicleIntID = 1;
+    fill.Tank = tank;
+    fill.GradeIntID = grade;
+    tables->Write(fill);
+    fills.push_back(fill.InternalID);
+  }
+  Open(lkFuelGrade);
+  EXPECT_EQ(editor->LabelKind(), lkFuelGrade);
+  ASSERT_EQ(ListTexts(), (QStringList{"E 10", "e10", "Super 95"}));
+
+  ClickRow(1);
+  TypeInEdit("E 10");
+  dialogs.QueueAnswer(TDlgResult::Yes);
+  QTest::mouseClick(editor->btnSave, Qt::LeftButton);
+  EXPECT_TRUE(dialogs.Errors().isEmpty()) << dialogs.Errors().join('\n').toStdString();
+  EXPECT_EQ(dialogs.Questions(),
+            QStringList{"Fuel Grade \"E 10\" already exists. Merge \"e10\" into it? Every record "
+                        "that uses \"e10\" will then use \"E 10\", and \"e10\" is deleted."});
+  EXPECT_FALSE(LabelStored(e10));
+  EXPECT_EQ(tables->Row<TFuelRecord>(fills[0])->GradeIntID, kept);
+  EXPECT_EQ(tables->Row<TFuelRecord>(fills[1])->GradeIntID, kept);
+  EXPECT_EQ(tables->Row<TFuelRecord>(fills[2])->GradeIntID, premium);
+  EXPECT_EQ(ListTexts(), (QStringList{"E 10", "Super 95"}));
+  EXPECT_EQ(editor->osmpEdit->text(), "E 10");
 }
 
 } // namespace

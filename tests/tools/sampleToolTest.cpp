@@ -5,6 +5,7 @@
 #include "core/auTables.h"
 #include "core/auTablesInternals.h"
 #include "core/auEconomy.h"
+#include "core/auFuelHistory.h"
 #include "core/auUnits.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@
 #include <QDate>
 #include <cstdio>
 #include <filesystem>
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -304,5 +306,112 @@ TEST(SampleTool, FillsAnEmptyFolderOrTheEmptyTablesOfANewInstallation) {
     const TRun run = RunTool(SmallSample(*dir / "data", 3));
     ASSERT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(ReadFolder(dir->path()).vehicles.size(), 3u);
+  }
+}
+
+// --tanks: the last three vehicles are of two tanks or electric, and their fill-ups chain as the
+// program's history reads them: each row's "Odom. Last Fill" is the reading of the fill-up before
+// it over both tanks, so the tanks' distances add up to the vehicle's; each tank's economy is one
+// a car of its fuel has; a partial charge that gives the battery's state closes its stretch.
+TEST(SampleTool, TwoTankAndElectricVehiclesWhoseTanksChain) {
+  TTempDir dir;
+  const TRun run = RunTool("--data " + Quoted(dir / "data") +
+                           " --vehicles 4 --fuel 430 --fuel-first-vehicle 40 --service 8 --today " +
+                           kToday + " --tanks");
+  ASSERT_EQ(run.status, 0) << run.output;
+  const TDump d = ReadFolder(dir.path());
+  ASSERT_EQ(d.vehicles.size(), 4u);
+  std::map<int32_t, std::string> gradeText;
+  for (const TLabelRecord& l : d.labels)
+    if (l.Kind == lkFuelGrade)
+      gradeText[l.InternalID] = l.Label.str();
+  EXPECT_EQ(gradeText.size(), 4u);
+  const std::set<std::string> petrolGrades = {"E10", "Super 95", "Super Plus 98"};
+
+  const TUnits metric{duKilometres, vuLitres, euLitresPer100Km, "EUR"};
+  struct TRange {
+    double low, high; // of the tank's average economy, L or kWh per 100 km
+  };
+  struct TCase {
+    const char* name;
+    TVehicleTanks tanks;
+    TRange tank1, tank2;
+  };
+  const TRange petrol{4.5, 10}, lpg{6, 13}, electric{12, 26};
+  const TCase cases[] = {
+      {"petrol and LPG", {metric, enPetrol, TTank{enLPG, vuLitres, euLitresPer100Km}}, petrol, lpg},
+      {"plug-in hybrid",
+       {metric, enPetrol, TTank{enElectricity, vuKilowattHours, euKWhPer100Km}, 12},
+       petrol,
+       electric},
+      {"electric car",
+       {{duKilometres, vuKilowattHours, euKWhPer100Km, "EUR"}, enElectricity, std::nullopt, 60},
+       electric,
+       {}},
+  };
+  EXPECT_EQ(TanksOf(d.vehicles[0]).Count(), 1);
+  EXPECT_TRUE(UnitsOf(d.vehicles[0]).IsUS());
+  for (size_t v = 1; v < d.vehicles.size(); ++v) {
+    const TCase& c = cases[v - 1];
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(TanksOf(d.vehicles[v]), c.tanks);
+    std::vector<TFuelRecord> rows;
+    for (const TFuelRecord& f : d.fuel)
+      if (f.VehicleIntID == d.vehicles[v].InternalID)
+        rows.push_back(f);
+    ASSERT_GE(rows.size(), 100u);
+    std::sort(rows.begin(), rows.end(), HappenedBefore);
+    int graded = 0, givenPartialCharges = 0;
+    for (size_t i = 0; i < rows.size(); ++i) {
+      const TFuelRecord& f = rows[i];
+      ASSERT_TRUE(f.Tank >= 1 && f.Tank <= c.tanks.Count()) << i;
+      EXPECT_GT(f.Gallons, 0) << i;
+      EXPECT_GE(f.ThisOdom, f.LastOdom) << i;
+      if (i > 0) {
+        EXPECT_EQ(f.LastOdom, rows[i - 1].ThisOdom) << i;
+      }
+      const TEnergy energy = c.tanks.Tank(f.Tank).energy;
+      if (energy == enElectricity) {
+        EXPECT_EQ(f.GradeIntID, -1) << i;
+        if (f.ChargeBefore >= 0) {
+          EXPECT_TRUE(f.ChargeBefore < f.ChargeAfter && f.ChargeAfter <= 100) << i;
+          EXPECT_NEAR(f.Gallons, c.tanks.batteryKWh * (f.ChargeAfter - f.ChargeBefore) / 100, 0.01)
+              << i;
+        }
+        givenPartialCharges += f.Partial && f.ChargeBefore >= 0;
+      } else if (f.GradeIntID != -1) {
+        ++graded;
+        ASSERT_TRUE(gradeText.count(f.GradeIntID)) << i;
+        if (energy == enLPG) {
+          EXPECT_EQ(gradeText[f.GradeIntID], "Autogas") << i;
+        } else {
+          EXPECT_TRUE(petrolGrades.count(gradeText[f.GradeIntID])) << i;
+        }
+      }
+    }
+    EXPECT_EQ(graded > 0, c.tanks.energy != enElectricity);
+    EXPECT_EQ(givenPartialCharges > 5, c.tanks.batteryKWh > 0);
+
+    const TFuelHistory history(rows, c.tanks);
+    double tankDistances = 0;
+    for (int tank = 1; tank <= c.tanks.Count(); ++tank) {
+      SCOPED_TRACE(tank);
+      const TFuelSums sums = history.Sums(NoDate, NoDate, tank);
+      EXPECT_GE(sums.fillUps, 10);
+      tankDistances += sums.distance;
+      const std::optional<double> average = sums.AverageEconomy(c.tanks.UnitsOf(tank));
+      ASSERT_TRUE(average);
+      const TRange& range = tank == 1 ? c.tank1 : c.tank2;
+      EXPECT_GT(*average, range.low);
+      EXPECT_LT(*average, range.high);
+    }
+    const TFuelSums vehicle = history.Sums();
+    EXPECT_NEAR(tankDistances, vehicle.distance, 1e-6);
+    EXPECT_NEAR(vehicle.distance, rows.back().ThisOdom - rows.front().LastOdom, 1e-6);
+    // With the battery's capacity, each partial charge giving its figures closes a stretch.
+    for (const TFillUp& f : history.FillUps())
+      if (f.fuel.Partial && f.fuel.ChargeBefore >= 0) {
+        EXPECT_TRUE(f.figures.economy) << f.fuel.InternalID;
+      }
   }
 }
