@@ -445,11 +445,11 @@ std::unique_ptr<QChart> MakeChart(TChartKind kind, const TStatistics& s, QString
       };
       const auto when = byMonth ? &MonthOfMsecs : &DateOfMsecs;
       const QString byMonthText = byMonth ? QStringLiteral(" by Month") : QString();
-      // Two tanks' lines are told apart by the tank and the unit they are in.
+      // Two tanks' lines are told apart by the tank's name; their unit is the axis's title, which
+      // an axis of one tank's own has in the tank's colour. A unit in the legend too would not
+      // leave the four names the room of its one line.
       const QString name =
-          tank.name.isEmpty()
-              ? QStringLiteral("Economy") + byMonthText
-              : tank.name + QStringLiteral(" (") + EconomyUnit(tu) + QLatin1Char(')') + byMonthText;
+          (tank.name.isEmpty() ? QStringLiteral("Economy") : tank.name) + byMonthText;
       QLineSeries* line = Line(*chart, name, points, x, y);
       TipOnHover(line, value, when);
       // A tank's average is told by its line's colour, dashed, beside the tank's entry: the

@@ -125,7 +125,7 @@ const TTankCase kCases[] = {
      1100,
      177.2,
      // Litres per 100 km both: one axis.
-     {{"Petrol (L/100 km)", 1}, {"Average", 1}, {"LPG (L/100 km)", 2}, {"Average", 2}},
+     {{"Petrol", 1}, {"Average", 1}, {"LPG", 2}, {"Average", 2}},
      {{"Petrol (€ per Litre)", 3}, {"LPG (€ per Litre)", 3}}},
     // Electric: 50 km on 9 kWh, then 80 km on 5 + 6 kWh, at 0.30 a kWh. Petrol: 300 km on 18 L.
     {"plug-in hybrid",
@@ -138,10 +138,7 @@ const TTankCase kCases[] = {
      430,
      80.4,
      // L/100 km on the left, kWh/100 km on the right.
-     {{"Petrol (L/100 km)", 1},
-      {"Average", 1},
-      {"Electricity (kWh/100 km)", 2, true},
-      {"Average", 2, true}},
+     {{"Petrol", 1}, {"Average", 1}, {"Electricity", 2, true}, {"Average", 2, true}},
      {{"Petrol (€ per Litre)", 2}, {"Electricity (€ per kWh)", 4, true}}},
     // 200 km on 30, 25, 20 and 27 kWh from the charges' percentages, at 0.30 a kWh.
     {"electric car with partial charges and their percentages",
@@ -325,7 +322,7 @@ TEST(TanksStatistics, ARangeKeepsEachTanksStretches) {
   EXPECT_EQ(ValueOf(StatisticsLines(s), "Average Economy:", "LPG"), "");
   std::unique_ptr<QChart> chart = MakeChart(TChartKind::Economy, s);
   ASSERT_TRUE(chart);
-  EXPECT_EQ(SeriesOf(*chart), (std::vector<TSeries>{{"Petrol (L/100 km)", 1}, {"Average", 1}}));
+  EXPECT_EQ(SeriesOf(*chart), (std::vector<TSeries>{{"Petrol", 1}, {"Average", 1}}));
   // Nothing of either tank in the range: nothing to chart.
   QString message;
   EXPECT_FALSE(MakeChart(TChartKind::Economy, Compute(lpg, kStart + 20, NoDate), &message));
@@ -453,7 +450,7 @@ TEST_F(TanksChartsTest, WindowShowsEachTanksLinesAndFiguresAndPrintsThem) {
   dialogs.QueueFileName(QString::fromStdString(pdf.string()));
   window->btnPdf->click();
   const std::string text = PdfText(pdf);
-  for (const char* part : {"Electricity (kWh/100 km)", "Petrol (L/100 km)", "lower is better",
+  for (const char* part : {"Electricity", "L/100 km", "kWh/100 km", "lower is better",
                            "Worst Economy:", "Petrol Litres", "Electricity kWh"})
     EXPECT_THAT(text, HasSubstr(part));
   EXPECT_EQ(dialogs.unanswered, 0);
