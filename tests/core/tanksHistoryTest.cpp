@@ -35,6 +35,21 @@ struct TTankCase {
   int32_t latestId;      // the latest reading over both tanks
 };
 
+// A petrol car with an LPG tank, in litres per 100 km, stored with the fill-ups given, which get
+// their ids and the vehicle's.
+TVehicleRecord StoreBiFuel(TfmTables& tables, std::vector<TFuelRecord>& fuel) {
+  TVehicleRecord v;
+  StoreTanks(v, Tanks(kMetricEuro, enPetrol, TTank{enLPG, vuLitres, euLitresPer100Km}));
+  v.Name = "Bi-fuel";
+  tables.Write(v);
+  for (TFuelRecord& f : fuel) {
+    f.InternalID = -1;
+    f.VehicleIntID = v.InternalID;
+    tables.Write(f);
+  }
+  return v;
+}
+
 } // namespace
 
 // A row's own distance is what it stands for on its tank ("Odom. Last Fill" to its reading), so
@@ -154,19 +169,11 @@ TEST(TanksHistory, AMissedChargeLosesTheBatterysState) {
 TEST(TanksHistory, ReadWithTheVehiclesTanksAndRechainedWithinTheTank) {
   TDataFolder folder;
   TfmTables& tables = *folder;
-  TVehicleRecord v;
-  StoreTanks(v, Tanks(kMetricEuro, enPetrol, TTank{enLPG, vuLitres, euLitresPer100Km}));
-  v.Name = "Bi-fuel";
-  tables.Write(v);
   std::vector<TFuelRecord> fuel = TankRecords({{0, 1, 1000, 1000, 40, 60},
                                                {1, 2, 1000, 1000, 50, 35},
                                                {5, 2, 1000, 1500, 45, 31.5},
                                                {9, 1, 1000, 1800, 50, 75}});
-  for (TFuelRecord& f : fuel) {
-    f.InternalID = -1;
-    f.VehicleIntID = v.InternalID;
-    tables.Write(f);
-  }
+  const TVehicleRecord v = StoreBiFuel(tables, fuel);
   const TFuelHistory history = TFuelHistory::Read(tables, v.InternalID);
   EXPECT_EQ(history.Tanks().Count(), 2);
   EXPECT_EQ(history.Find(fuel[2].InternalID)->figures.economy, 9.0);
@@ -200,10 +207,6 @@ TEST(TanksHistory, ReadWithTheVehiclesTanksAndRechainedWithinTheTank) {
 TEST(TanksHistory, ReadFromADateGoesBackUntilEachTankStartsAfresh) {
   TDataFolder folder;
   TfmTables& tables = *folder;
-  TVehicleRecord v;
-  StoreTanks(v, Tanks(kMetricEuro, enPetrol, TTank{enLPG, vuLitres, euLitresPer100Km}));
-  v.Name = "Bi-fuel";
-  tables.Write(v);
   // Petrol full every 4th day; LPG every 4th day between them, partial from day 10 to day 38.
   std::vector<TTankRow> rows;
   double reading = 1000;
@@ -214,11 +217,7 @@ TEST(TanksHistory, ReadFromADateGoesBackUntilEachTankStartsAfresh) {
     reading += 100;
   }
   std::vector<TFuelRecord> fuel = TankRecords(rows);
-  for (TFuelRecord& f : fuel) {
-    f.InternalID = -1;
-    f.VehicleIntID = v.InternalID;
-    tables.Write(f);
-  }
+  const TVehicleRecord v = StoreBiFuel(tables, fuel);
   const TFuelHistory whole = TFuelHistory::Read(tables, v.InternalID);
   const int32_t from = 150030;
   const TFuelHistory recent = TFuelHistory::ReadFrom(tables, v.InternalID, from);
