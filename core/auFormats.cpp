@@ -202,6 +202,17 @@ QString UnitsInWords(const TUnits& u) {
            u.currency.isEmpty() ? QString() : QStringLiteral(", ") + u.currency);
 }
 
+QString UnitsInWords(const TVehicleTanks& tanks) {
+  const TUnits& u = tanks.units;
+  QString quantities = QString::fromLatin1(VolumeNames(u).inWords);
+  if (tanks.second)
+    quantities +=
+        QStringLiteral(" and ") + QString::fromLatin1(VolumeNames(tanks.UnitsOf(2)).inWords);
+  return QStringLiteral("%1, %2%3")
+      .arg(DistanceUnit(u).toLower(), quantities,
+           u.currency.isEmpty() ? QString() : QStringLiteral(", ") + u.currency);
+}
+
 namespace {
 
 // The locale that money is written with when the system names no currency.

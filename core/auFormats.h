@@ -84,6 +84,9 @@ QString TankName(const TVehicleTanks& tanks, int tank);
 // The measures in a sentence, with the currency code when the units name one:
 // "miles, US gallons", "kilometres, litres, EUR".
 QString UnitsInWords(const TUnits& units);
+// The same of a vehicle's tanks, a second tank's quantity after the first's: "kilometres,
+// kilograms and litres".
+QString UnitsInWords(const TVehicleTanks& tanks);
 // The currency's ISO 4217 code: the vehicle's, or the system's when it has none ("USD").
 QString CurrencyCode(const TUnits& units);
 // The currency's sign as the system writes it ("$", "€", "£"); where the system writes the

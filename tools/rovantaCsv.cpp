@@ -156,11 +156,13 @@ void PrintSummary(TfmTables& tables, const TImportSet& set, const TImportCounts&
   std::cout << DescribeLayouts(set).toStdString() << "\n";
   for (const TImportVehicle& v : set.vehicles) {
     const TUnits units = v.unitsGiven ? UnitsOf(v.record) : defaults;
+    TVehicleTanks tanks = TanksOf(v.record);
+    tanks.units = units;
     if (v.target >= 0) {
       TVehicleRecord into;
       tables.ReadVehicle(v.target, into);
       std::cout << "Vehicle \"" << v.record.Name.str() << "\" ("
-                << UnitsInWords(units).toStdString() << "): into vehicle " << v.target << " \""
+                << UnitsInWords(tanks).toStdString() << "): into vehicle " << v.target << " \""
                 << into.Name.str() << "\"";
       if (!UnitsOfVehicle(tables, v.target).SameMeasures(units))
         std::cout << ", converted to its "
@@ -168,7 +170,7 @@ void PrintSummary(TfmTables& tables, const TImportSet& set, const TImportCounts&
       std::cout << "\n";
     } else {
       std::cout << "Vehicle \"" << v.record.Name.str() << "\" ("
-                << UnitsInWords(units).toStdString() << "): a new vehicle\n";
+                << UnitsInWords(tanks).toStdString() << "): a new vehicle\n";
     }
   }
   const char* added = dryRun ? "would be added" : "added";
