@@ -52,6 +52,9 @@ expected=(
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/rovanta.png")
 done
+for language in de fr es it nl pt_BR; do
+  expected+=("/usr/share/rovanta/translations/rovanta_${language}.qm")
+done
 for path in "${expected[@]}"; do
   grep -qxF "$path" "$work/contents" || fail "the package lacks $path"
 done
@@ -65,6 +68,8 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 for library in libc6 libqt6core6 libqt6widgets6 libqt6printsupport6 libsqlite3-0 libstdc++6; do
   case ", $depends," in *", $library "*|*", $library,"*) ;; *) fail "Depends lacks $library: $depends" ;; esac
 done
+# Qt's own translations, so that its standard dialogs speak the language of ours.
+case ", $depends," in *", qt6-translations-l10n,"*) ;; *) fail "Depends lacks qt6-translations-l10n: $depends" ;; esac
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
@@ -93,6 +98,9 @@ export XDG_DATA_HOME="$work/xdg" HOME="$work/home"
 mkdir -p "$HOME"
 [ "$("$root/usr/bin/rovanta" --version)" = "rovanta $version" ] || fail "rovanta --version"
 "$root/usr/bin/rovanta" --help | grep -qxF "Data folder: $XDG_DATA_HOME/Rovanta" || fail "rovanta --help names another folder"
+# The installed program finds its translations under share/rovanta.
+LANGUAGE=de "$root/usr/bin/rovanta" --help | grep -qxF "Datenordner: $XDG_DATA_HOME/Rovanta" ||
+  fail "rovanta --help is not in German with LANGUAGE=de"
 for tool in rovanta-lha rovanta-sample rovanta-report rovanta-csv; do
   [ "$("$root/usr/bin/$tool" --version)" = "$tool $version" ] || fail "$tool --version"
 done
