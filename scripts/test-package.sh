@@ -81,6 +81,17 @@ done
 
 # --- the distribution's checks ----------------------------------------------------------------
 desktop-file-validate "$root/usr/share/applications/rovanta.desktop" || fail "desktop-file-validate"
+# The menu entry and the software centre's description in every language of the interface.
+for language in de fr es it nl pt_BR; do
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=." "$root/usr/share/applications/rovanta.desktop" ||
+      fail "the menu entry has no $key[$language]"
+  done
+  for tag in summary p li caption; do
+    grep -q "<$tag xml:lang=\"$language\">" "$root/usr/share/metainfo/example.rovanta.Rovanta.metainfo.xml" ||
+      fail "the metainfo has no $tag in $language"
+  done
+done
 grep -qx 'Categories=Office;' "$root/usr/share/applications/rovanta.desktop" || fail "not in Office"
 appstreamcli validate --no-net "$root/usr/share/metainfo/example.rovanta.Rovanta.metainfo.xml" ||
   fail "appstreamcli validate"
