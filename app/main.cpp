@@ -114,8 +114,9 @@ int WrongCommandLine(const TStartArguments& args) {
 
 // Qt's own texts and ours in the language chosen in the data folder's settings, else the system's.
 void UseLanguage(const TDataFolder& folder) {
-  InstallTranslations(LanguageInUseFor(SettingsFileIn(folder.path)),
-                      TranslationsFolder(QCoreApplication::applicationDirPath()));
+  const QString language = LanguageInUseFor(SettingsFileIn(folder.path));
+  InstallTranslations(language, TranslationsFolder(QCoreApplication::applicationDirPath()));
+  THelp::SetLanguage(language);
 }
 
 int AnswerOnTerminal(const TStartArguments& args, const TDataFolder& folder) {

@@ -41,7 +41,7 @@ dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|; s|/$||' >"$work/contents
 expected=(
   /usr/bin/rovanta /usr/bin/rovanta-lha /usr/bin/rovanta-sample /usr/bin/rovanta-report
   /usr/bin/rovanta-csv /usr/share/man/man1/rovanta-csv.1.gz
-  /usr/share/rovanta/Rovanta.hlp
+  /usr/share/rovanta/Rovanta.hlp /usr/share/rovanta/Rovanta_de.hlp
   /usr/share/applications/rovanta.desktop
   /usr/share/metainfo/example.rovanta.Rovanta.metainfo.xml
   /usr/share/icons/hicolor/scalable/apps/rovanta.svg
