@@ -7,6 +7,8 @@
 #include "common/testSupport.h"
 #include "core/auLanguage.h"
 #include "core/auSettings.h"
+#include "widgets/THelp.h"
+#include "widgets/THelpViewer.h"
 #include "widgets/TSlideContainer.h"
 #include "widgets/TTitleStrip.h"
 
@@ -17,6 +19,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QProcess>
+#include <QTest>
 #include <QTranslator>
 #include <gtest/gtest.h>
 
@@ -33,17 +36,19 @@ struct TExpected {
   QString systemChoice;
   QString welcome;
   QString helpFirstLine;
-  QString lookIn; // Qt's own file dialog
+  QString lookIn;        // Qt's own file dialog
+  QString languageTopic; // the help topic of the language field, from the help of the language
 };
 
 const TExpected expectations[] = {
     {"en", "Preferences", "&Language:", "Takes effect the next time Rovanta starts.",
-     "The system's", "Welcome to Rovanta", "usage: rovanta [--data DIR]", "Look in:"},
+     "The system's", "Welcome to Rovanta", "usage: rovanta [--data DIR]", "Look in:", "Language"},
     {"de", "Einstellungen", "&Sprache:", "Wird beim nächsten Start von Rovanta wirksam.",
-     "Systemsprache", "Willkommen bei Rovanta", "Aufruf: rovanta [--data ORDNER]", "Suchen in:"},
+     "Systemsprache", "Willkommen bei Rovanta", "Aufruf: rovanta [--data ORDNER]",
+     "Suchen in:", "Sprache"},
     {"fr", "Préférences", "&Langue\u00a0:", "Prend effet au prochain démarrage de Rovanta.",
      "Langue du système", "Bienvenue dans Rovanta", "utilisation\u00a0: rovanta [--data DOSSIER]",
-     "Voir dans :"},
+     "Voir dans :", "Language"},
 };
 
 const TExpected& Expected(const QString& language) {
@@ -134,4 +139,23 @@ TEST_F(LanguageTest, HelpOnTheTerminalFollowsTheEnvironmentUnlessAPreferenceIsKe
   EXPECT_EQ(FirstLineOfHelp({QStringLiteral("--data"), data}, env), Expected(other).helpFirstLine);
   StoreLanguagePreference(SettingsFileIn(data), QStringLiteral("en"));
   EXPECT_EQ(FirstLineOfHelp({QStringLiteral("--data"), data}, env), Expected("en").helpFirstLine);
+}
+
+TEST_F(LanguageTest, F1OnTheLanguageFieldOpensItsTopicInTheHelpOfTheLanguage) {
+  THelp::SetHelpFile(QString::fromStdString((BinDir() / "Rovanta.hlp").string()));
+  THelp::SetLanguage(language);
+  TTempDir dir;
+  TfmPreferences preferences(QString::fromStdString((dir.path() / "kxConfig.ini").string()));
+  preferences.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences));
+  preferences.activateWindow();
+  preferences.cbLanguage->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(preferences.cbLanguage, Qt::Key_F1);
+  THelpViewer* help = THelp::Viewer();
+  ASSERT_TRUE(help);
+  EXPECT_EQ(help->CurrentContext(), 141);
+  EXPECT_EQ(help->CurrentTitle(), Expected(language).languageTopic);
+  THelp::CloseViewer();
+  THelp::SetHelpFile(QString());
+  THelp::SetLanguage(QString());
 }
