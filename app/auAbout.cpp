@@ -18,15 +18,6 @@
 
 namespace {
 
-const QString linkHint = QStringLiteral("Click to go to your favorite website");
-
-// Five lines, each its own line on screen whatever the window's width.
-const char* const legalNotice = "Warning: this computer program is protected by copyright law.\n"
-                                "Unauthorized copying or distribution of this program,\n"
-                                "or of any portion of it, is not permitted and\n"
-                                "may result in civil and criminal penalties.\n"
-                                "Copyright (C) Rovanta. All rights reserved.";
-
 QLabel* MakeLink(QWidget* parent, const char* name, const QString& target, const QString& text) {
   auto* link = new QLabel(parent);
   link->setObjectName(QString::fromLatin1(name));
@@ -35,7 +26,7 @@ QLabel* MakeLink(QWidget* parent, const char* name, const QString& target, const
       QStringLiteral("<a href=\"%1\">%2</a>").arg(target.toHtmlEscaped(), text.toHtmlEscaped()));
   link->setTextInteractionFlags(Qt::TextBrowserInteraction);
   link->setOpenExternalLinks(true);
-  link->setToolTip(linkHint);
+  link->setToolTip(TfmAbout::tr("Click to go to your favorite website"));
   link->setCursor(Qt::PointingHandCursor);
   return link;
 }
@@ -44,8 +35,8 @@ QLabel* MakeLink(QWidget* parent, const char* name, const QString& target, const
 
 TfmAbout::TfmAbout(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("fmAbout"));
-  setWindowTitle(QStringLiteral("About Rovanta"));
-  TChildFrame frame(this, {.caption = QStringLiteral("About Rovanta")});
+  setWindowTitle(tr("About Rovanta"));
+  TChildFrame frame(this, {.caption = tr("About Rovanta")});
   pnlCaption = frame.Strip();
 
   imgLogo = new QLabel(this);
@@ -61,7 +52,7 @@ TfmAbout::TfmAbout(QWidget* parent) : QWidget(parent) {
   productFont.setBold(true);
   lblProduct->setFont(productFont);
 
-  lblVersion = new QLabel(QStringLiteral("Version 2.0"), this);
+  lblVersion = new QLabel(tr("Version %1").arg(QStringLiteral("2.0")), this);
   lblVersion->setObjectName(QStringLiteral("lblVersion"));
 
   const QString web = QString::fromLatin1(WebSite);
@@ -73,7 +64,7 @@ TfmAbout::TfmAbout(QWidget* parent) : QWidget(parent) {
   const QString folder =
       fmTables ? QDir::toNativeSeparators(QString::fromStdString(fmTables->ProgramFolder()))
                : QString();
-  lblDataFolder = new QLabel(QStringLiteral("Data folder: ") + folder, this);
+  lblDataFolder = new QLabel(tr("Data folder: %1").arg(folder), this);
   lblDataFolder->setObjectName(QStringLiteral("lblDataFolder"));
   lblDataFolder->setTextFormat(Qt::PlainText);
   lblDataFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -82,15 +73,21 @@ TfmAbout::TfmAbout(QWidget* parent) : QWidget(parent) {
   lblDataFolder->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   lblDataFolder->setToolTip(folder);
 
-  lblLegal = new QLabel(QString::fromLatin1(legalNotice), this);
+  // Five lines, each its own line on screen whatever the window's width.
+  lblLegal = new QLabel(tr("Warning: this computer program is protected by copyright law.\n"
+                           "Unauthorized copying or distribution of this program,\n"
+                           "or of any portion of it, is not permitted and\n"
+                           "may result in civil and criminal penalties.\n"
+                           "Copyright (C) Rovanta. All rights reserved."),
+                        this);
   lblLegal->setObjectName(QStringLiteral("lblLegal"));
   QFont legalFont = lblLegal->font();
   legalFont.setBold(true);
   lblLegal->setFont(legalFont);
   lblLegal->setWordWrap(false);
 
-  btnClose = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton),
-                             QStringLiteral("&Close"), this);
+  btnClose =
+      new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), tr("&Close"), this);
   btnClose->setObjectName(QStringLiteral("btnClose"));
   btnClose->setFixedSize(75, 25);
   ConnectGuarded(btnClose, &QPushButton::clicked, this, [this] { btnCloseClick(); });

@@ -71,11 +71,16 @@ void MakeDataFolder(const TDataFolder& folder) {
   if (fs::is_directory(path, ec))
     return;
   if (fs::exists(path, ec))
-    throw ERovanta("Unable to create the data folder " + path.string() +
-                   ": a file of that name is in the way");
+    throw ERovanta(
+        QCoreApplication::translate(
+            "TDataFolder", "Unable to create the data folder %1: a file of that name is in the way")
+            .arg(folder.path));
   fs::create_directories(path, ec);
   std::error_code made;
   if (ec || !fs::is_directory(path, made))
-    throw ERovanta("Unable to create the data folder " + path.string() + ": " +
-                   (ec ? ec.message() : std::string("it cannot be made")));
+    throw ERovanta(
+        QCoreApplication::translate("TDataFolder", "Unable to create the data folder %1: %2")
+            .arg(folder.path,
+                 ec ? QString::fromStdString(ec.message())
+                    : QCoreApplication::translate("TDataFolder", "it cannot be made")));
 }

@@ -1,6 +1,7 @@
-// "Preferences": the units and currency a new vehicle starts with, kept in the settings file
-// beside the program (core/auSettings.h). A small dialog over the main window; a vehicle already
-// stored keeps its own units, changed only in the vehicle window.
+// "Preferences": the units and currency a new vehicle starts with, and the language of the
+// interface, kept in the settings file beside the program (core/auSettings.h). A small dialog over
+// the main window; a vehicle already stored keeps its own units, changed only in the vehicle
+// window. The language takes effect at the next start, when every text is made anew.
 #pragma once
 
 #include <QDialog>
@@ -19,6 +20,7 @@ public:
   QComboBox* cbVolUnit = nullptr;
   QComboBox* cbEconUnit = nullptr;
   QComboBox* cbCurrency = nullptr;
+  QComboBox* cbLanguage = nullptr; // "The system's" (no code), then each shipped language
   QPushButton* btnOK = nullptr;
   QPushButton* btnCancel = nullptr;
 

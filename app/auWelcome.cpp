@@ -17,10 +17,6 @@
 
 namespace {
 
-const char* const headingText = "Welcome to Rovanta";
-const char* const guideText = "Start by adding your first vehicle. Its fuel purchases, service "
-                              "records and reminders can be entered once it exists.";
-
 constexpr int kPanelWidth = 440;
 constexpr int kPanelMargin = 12;
 
@@ -37,7 +33,7 @@ TfmWelcome::TfmWelcome(TSlideContainer* container) : QWidget(container), contain
   TChildFrame::PaintFace(panel);
   FitPanel();
 
-  pnlCaption = new TTitleStrip(QString::fromLatin1(headingText), panel);
+  pnlCaption = new TTitleStrip(tr("Welcome to Rovanta"), panel);
   pnlCaption->setObjectName(QStringLiteral("pnlCaption"));
 
   auto* logo = new QLabel(panel);
@@ -45,7 +41,9 @@ TfmWelcome::TfmWelcome(TSlideContainer* container) : QWidget(container), contain
   logo->setPixmap(TfmAbout::Picture(64));
   logo->setAlignment(Qt::AlignCenter);
 
-  lblText = new QLabel(QString::fromLatin1(guideText), panel);
+  lblText = new QLabel(tr("Start by adding your first vehicle. Its fuel purchases, service "
+                          "records and reminders can be entered once it exists."),
+                       panel);
   lblText->setObjectName(QStringLiteral("lblText"));
   lblText->setWordWrap(true);
   lblText->setAlignment(Qt::AlignCenter);

@@ -2,6 +2,8 @@
 // the event loop. "--help" and "--version" answer on the terminal without a window.
 #include "app/auDataFolder.h"
 #include "app/auMain.h"
+#include "core/auLanguage.h"
+#include "core/auSettings.h"
 #include "rovantaVersion.h"
 #include "widgets/THelp.h"
 #include "widgets/TRovantaApplication.h"
@@ -20,7 +22,9 @@
 
 namespace {
 
-const char* const usageText =
+// Translated where it is printed, once the language is known.
+const char* const usageText = QT_TRANSLATE_NOOP(
+    "rovanta",
     "usage: rovanta [--data DIR]\n"
     "\n"
     "Rovanta keeps the records of your vehicles: fuel purchases, service, insurance, purchase\n"
@@ -33,13 +37,22 @@ const char* const usageText =
     "\n"
     "Without --data, an installed Rovanta, and a copy in a folder that cannot be written,\n"
     "keep the data in $XDG_DATA_HOME/Rovanta (~/.local/share/Rovanta when XDG_DATA_HOME is\n"
-    "unset); any other copy keeps it in its own folder.\n";
+    "unset); any other copy keeps it in its own folder.\n");
 
+QString Translated(const char* text) {
+  return QCoreApplication::translate("rovanta", text);
+}
+
+enum class TArgumentError { None, DataWithoutFolder, UnknownOption, UnexpectedArgument };
+
+// The command line is read before the language is known (the preference lies in the data folder
+// it names), so what is wrong with it is kept apart from its words.
 struct TStartArguments {
   bool help = false;
   bool version = false;
   QString data;
-  QString error; // what is wrong with the command line; empty when nothing is
+  TArgumentError error = TArgumentError::None;
+  QString wrongArgument;
 };
 
 bool AsksForText(int argc, char** argv) {
@@ -54,7 +67,7 @@ bool AsksForText(int argc, char** argv) {
 // by then.
 TStartArguments ParseArguments(const QStringList& args) {
   TStartArguments a;
-  for (int i = 0; i < args.size() && a.error.isEmpty(); ++i) {
+  for (int i = 0; i < args.size() && a.error == TArgumentError::None; ++i) {
     const QString& arg = args[i];
     if (arg == QLatin1String("--help") || arg == QLatin1String("-h")) {
       a.help = true;
@@ -66,30 +79,58 @@ TStartArguments ParseArguments(const QStringList& args) {
       else
         a.data = arg.mid(7);
       if (a.data.isEmpty())
-        a.error = QStringLiteral("--data needs a folder");
-    } else if (arg.startsWith(QLatin1Char('-'))) {
-      a.error = QStringLiteral("unknown option ") + arg;
+        a.error = TArgumentError::DataWithoutFolder;
     } else {
-      a.error = QStringLiteral("unexpected argument ") + arg;
+      a.error = arg.startsWith(QLatin1Char('-')) ? TArgumentError::UnknownOption
+                                                 : TArgumentError::UnexpectedArgument;
+      a.wrongArgument = arg;
     }
   }
   return a;
 }
 
-int WrongCommandLine(const QString& error) {
-  std::fprintf(stderr, "rovanta: %s\nTry rovanta --help.\n", error.toLocal8Bit().constData());
+int WrongCommandLine(const TStartArguments& args) {
+  QString error;
+  switch (args.error) {
+  case TArgumentError::None:
+    return 0;
+  case TArgumentError::DataWithoutFolder:
+    error = Translated(QT_TRANSLATE_NOOP("rovanta", "--data needs a folder"));
+    break;
+  case TArgumentError::UnknownOption:
+    error = Translated(QT_TRANSLATE_NOOP("rovanta", "unknown option %1")).arg(args.wrongArgument);
+    break;
+  case TArgumentError::UnexpectedArgument:
+    error =
+        Translated(QT_TRANSLATE_NOOP("rovanta", "unexpected argument %1")).arg(args.wrongArgument);
+    break;
+  }
+  const QString text = QStringLiteral("rovanta: ") + error + QLatin1Char('\n') +
+                       Translated(QT_TRANSLATE_NOOP("rovanta", "Try rovanta --help.")) +
+                       QLatin1Char('\n');
+  std::fputs(text.toLocal8Bit().constData(), stderr);
   return 1;
 }
 
-int AnswerOnTerminal(const TStartArguments& args) {
-  if (!args.error.isEmpty())
-    return WrongCommandLine(args.error);
+// Qt's own texts and ours in the language chosen in the data folder's settings, else the system's.
+void UseLanguage(const TDataFolder& folder) {
+  const QString language = LanguageInUseFor(SettingsFileIn(folder.path));
+  InstallTranslations(language, TranslationsFolder(QCoreApplication::applicationDirPath()));
+  THelp::SetLanguage(language);
+}
+
+int AnswerOnTerminal(const TStartArguments& args, const TDataFolder& folder) {
+  if (args.error != TArgumentError::None)
+    return WrongCommandLine(args);
   if (args.version) {
     std::printf("rovanta %s\n", ROVANTA_VERSION);
     return 0;
   }
-  const TDataFolder folder = ChooseDataFolder(CurrentStartPlace(args.data));
-  std::printf("%s\nData folder: %s\n", usageText, folder.path.toLocal8Bit().constData());
+  const QString text =
+      Translated(usageText) + QLatin1Char('\n') +
+      Translated(QT_TRANSLATE_NOOP("rovanta", "Data folder: %1")).arg(folder.path) +
+      QLatin1Char('\n');
+  std::fputs(text.toLocal8Bit().constData(), stdout);
   return 0;
 }
 
@@ -99,7 +140,10 @@ int main(int argc, char** argv) {
   // No window, so no display is needed for these.
   if (AsksForText(argc, argv)) {
     QCoreApplication core(argc, argv);
-    return AnswerOnTerminal(ParseArguments(QCoreApplication::arguments().mid(1)));
+    const TStartArguments args = ParseArguments(QCoreApplication::arguments().mid(1));
+    const TDataFolder folder = ChooseDataFolder(CurrentStartPlace(args.data));
+    UseLanguage(folder);
+    return AnswerOnTerminal(args, folder);
   }
 
   TRovantaApplication app(argc, argv);
@@ -114,9 +158,11 @@ int main(int argc, char** argv) {
   THelp::SetHelpFile(QString());
 
   const TStartArguments args = ParseArguments(QCoreApplication::arguments().mid(1));
-  if (!args.error.isEmpty())
-    return WrongCommandLine(args.error);
   const TDataFolder folder = ChooseDataFolder(CurrentStartPlace(args.data));
+  // Before any window is made, so that every text is made in the language in use.
+  UseLanguage(folder);
+  if (args.error != TArgumentError::None)
+    return WrongCommandLine(args);
   try {
     MakeDataFolder(folder);
   } catch (const std::exception& error) {

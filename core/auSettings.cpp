@@ -12,11 +12,17 @@ const QString distanceKey = QStringLiteral("Distance");
 const QString volumeKey = QStringLiteral("Volume");
 const QString economyKey = QStringLiteral("Economy");
 const QString currencyKey = QStringLiteral("Currency");
+const QString interfaceSection = QStringLiteral("Interface");
+const QString languageKey = QStringLiteral("Language");
 
 } // namespace
 
+QString SettingsFileIn(const QString& folder) {
+  return folder + QStringLiteral("/kxConfig.ini");
+}
+
 QString SettingsFilePath(const TfmTables& tables) {
-  return QString::fromStdString(tables.ProgramFolder() + "/kxConfig.ini");
+  return SettingsFileIn(QString::fromStdString(tables.ProgramFolder()));
 }
 
 bool IsCurrencyCode(const QString& code) {
@@ -55,4 +61,12 @@ void StoreNewVehicleUnits(const QString& settingsPath, const TUnits& units) {
   settings.WriteInteger(unitsSection, volumeKey, units.volume);
   settings.WriteInteger(unitsSection, economyKey, units.economy);
   settings.WriteString(unitsSection, currencyKey, units.currency);
+}
+
+QString LanguagePreference(const QString& settingsPath) {
+  return TIniFile(settingsPath).ReadString(interfaceSection, languageKey, QString());
+}
+
+void StoreLanguagePreference(const QString& settingsPath, const QString& language) {
+  TIniFile(settingsPath).WriteString(interfaceSection, languageKey, language);
 }

@@ -13,6 +13,7 @@ packages=(
   poppler-utils
   ccache clang-format python3
   dpkg-dev lintian desktop-file-utils appstream librsvg2-bin man-db groff-base x11-utils xdotool
+  qt6-l10n-tools qt6-translations-l10n
 )
 
 missing=()

@@ -41,7 +41,7 @@ dpkg-deb -c "$deb" | awk '{print $6}' | sed 's|^\./|/|; s|/$||' >"$work/contents
 expected=(
   /usr/bin/rovanta /usr/bin/rovanta-lha /usr/bin/rovanta-sample /usr/bin/rovanta-report
   /usr/bin/rovanta-csv /usr/share/man/man1/rovanta-csv.1.gz
-  /usr/share/rovanta/Rovanta.hlp
+  /usr/share/rovanta/Rovanta.hlp /usr/share/rovanta/Rovanta_de.hlp
   /usr/share/applications/rovanta.desktop
   /usr/share/metainfo/example.rovanta.Rovanta.metainfo.xml
   /usr/share/icons/hicolor/scalable/apps/rovanta.svg
@@ -51,6 +51,9 @@ expected=(
 )
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/rovanta.png")
+done
+for language in de fr es it nl pt_BR; do
+  expected+=("/usr/share/rovanta/translations/rovanta_${language}.qm")
 done
 for path in "${expected[@]}"; do
   grep -qxF "$path" "$work/contents" || fail "the package lacks $path"
@@ -65,6 +68,8 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 for library in libc6 libqt6core6 libqt6widgets6 libqt6printsupport6 libsqlite3-0 libstdc++6; do
   case ", $depends," in *", $library "*|*", $library,"*) ;; *) fail "Depends lacks $library: $depends" ;; esac
 done
+# Qt's own translations, so that its standard dialogs speak the language of ours.
+case ", $depends," in *", qt6-translations-l10n,"*) ;; *) fail "Depends lacks qt6-translations-l10n: $depends" ;; esac
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root"
@@ -76,6 +81,17 @@ done
 
 # --- the distribution's checks ----------------------------------------------------------------
 desktop-file-validate "$root/usr/share/applications/rovanta.desktop" || fail "desktop-file-validate"
+# The menu entry and the software centre's description in every language of the interface.
+for language in de fr es it nl pt_BR; do
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=." "$root/usr/share/applications/rovanta.desktop" ||
+      fail "the menu entry has no $key[$language]"
+  done
+  for tag in summary p li caption; do
+    grep -q "<$tag xml:lang=\"$language\">" "$root/usr/share/metainfo/example.rovanta.Rovanta.metainfo.xml" ||
+      fail "the metainfo has no $tag in $language"
+  done
+done
 grep -qx 'Categories=Office;' "$root/usr/share/applications/rovanta.desktop" || fail "not in Office"
 appstreamcli validate --no-net "$root/usr/share/metainfo/example.rovanta.Rovanta.metainfo.xml" ||
   fail "appstreamcli validate"
@@ -93,6 +109,9 @@ export XDG_DATA_HOME="$work/xdg" HOME="$work/home"
 mkdir -p "$HOME"
 [ "$("$root/usr/bin/rovanta" --version)" = "rovanta $version" ] || fail "rovanta --version"
 "$root/usr/bin/rovanta" --help | grep -qxF "Data folder: $XDG_DATA_HOME/Rovanta" || fail "rovanta --help names another folder"
+# The installed program finds its translations under share/rovanta.
+LANGUAGE=de "$root/usr/bin/rovanta" --help | grep -qxF "Datenordner: $XDG_DATA_HOME/Rovanta" ||
+  fail "rovanta --help is not in German with LANGUAGE=de"
 for tool in rovanta-lha rovanta-sample rovanta-report rovanta-csv; do
   [ "$("$root/usr/bin/$tool" --version)" = "$tool $version" ] || fail "$tool --version"
 done

@@ -276,6 +276,7 @@ void RunExport(const TArgs& a) {
 int main(int argc, char** argv) {
   rovanta::tools::PrepareWindowlessTool();
   QApplication app(argc, argv);
+  rovanta::tools::UseSystemLanguage();
   QStringList args = app.arguments();
   args.removeFirst();
   try {

@@ -412,6 +412,7 @@ void Run(const TArgs& a) {
 int main(int argc, char** argv) {
   rovanta::tools::PrepareWindowlessTool();
   QApplication app(argc, argv);
+  rovanta::tools::UseSystemLanguage();
   QStringList args = app.arguments();
   args.removeFirst();
   try {

@@ -1,6 +1,10 @@
 // What the tools that read the tables through Qt do before their QApplication is made.
 #pragma once
 
+#include "core/auLanguage.h"
+
+#include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 #include <QtGlobal>
 #include <iostream>
@@ -20,6 +24,13 @@ inline void PrepareWindowlessTool() {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
     qputenv("QT_QPA_PLATFORM", "offscreen");
   qInstallMessageHandler(QuietQtMessages);
+}
+
+// Once the application is made: messages and --help in the system's language (LANGUAGE, LANG).
+// A tool run from a script follows its environment, not the preference of a data folder.
+inline void UseSystemLanguage() {
+  InstallTranslations(LanguageInUse(QString(), QLocale::system().uiLanguages()),
+                      TranslationsFolder(QCoreApplication::applicationDirPath()));
 }
 
 } // namespace rovanta::tools

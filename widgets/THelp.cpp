@@ -11,6 +11,7 @@
 
 namespace {
 QString helpFile;
+QString helpLanguage;
 QPointer<THelpViewer> viewer;
 } // namespace
 
@@ -20,6 +21,19 @@ void THelp::SetHelpFile(const QString& path) {
 
 QString THelp::HelpFile() {
   return helpFile;
+}
+
+void THelp::SetLanguage(const QString& language) {
+  helpLanguage = language;
+}
+
+QString THelp::FileInUse() {
+  if (helpFile.isEmpty() || helpLanguage.isEmpty())
+    return helpFile;
+  const QFileInfo file(helpFile);
+  const QString translated = file.dir().filePath(file.completeBaseName() + QLatin1Char('_') +
+                                                 helpLanguage + QLatin1Char('.') + file.suffix());
+  return QFileInfo(translated).isFile() ? translated : helpFile;
 }
 
 THelpViewer* THelp::Viewer() {
@@ -32,13 +46,14 @@ void THelp::CloseViewer() {
 }
 
 THelpViewer* THelp::Open() {
-  if (helpFile.isEmpty())
+  const QString file = FileInUse();
+  if (file.isEmpty())
     return nullptr;
   // A help file that is not where the program looks for it is said, with the place looked at, so
   // that the person knows why no help comes and where the file belongs.
-  if (!QFileInfo(helpFile).isFile()) {
+  if (!QFileInfo(file).isFile()) {
     Dialogs().Message(QStringLiteral("The help file was not found. It was looked for at \"%1\".")
-                          .arg(QDir::toNativeSeparators(helpFile)),
+                          .arg(QDir::toNativeSeparators(file)),
                       QString(), TDlgIcon::Warning);
     return nullptr;
   }
@@ -52,7 +67,7 @@ THelpViewer* THelp::Open() {
     viewer->setParent(owner, viewer->windowFlags());
   }
   // Read again on every call: the file may have been replaced while the program runs.
-  if (!viewer->LoadFile(helpFile)) {
+  if (!viewer->LoadFile(file)) {
     if (fresh)
       delete viewer.data();
     return nullptr;

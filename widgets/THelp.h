@@ -13,6 +13,11 @@ public:
   // Where the help file is looked for; empty: no help at all.
   static void SetHelpFile(const QString& path);
   static QString HelpFile();
+  // The language of the interface ("de"); help opens the file of that language where one lies
+  // beside the help file ("Rovanta_de.hlp" beside "Rovanta.hlp"), else the help file itself.
+  static void SetLanguage(const QString& language);
+  // The file help opens: the help file in the language set, or the help file.
+  static QString FileInUse();
   // Open the help window at a context / at the contents; false when nothing was shown.
   static bool ShowContext(int context);
   static bool ShowContents();

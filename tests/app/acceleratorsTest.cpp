@@ -5,6 +5,7 @@
 // controls; every menu is checked on its own, and so is each dialog.
 #include "app/auMain.h"
 #include "app/auPreferences.h"
+#include "core/auLanguage.h"
 #include "common/testSupport.h"
 #include "common/vehicleTanks.h"
 #include "core/auLabelList.h"
@@ -37,6 +38,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -271,6 +273,22 @@ TEST_F(AcceleratorsTest, EveryDialog) {
     }
     if (auto* window = qobject_cast<QMainWindow*>(dialog.get()); window && window->menuWidget())
       ExpectNoClashInMenus(window, QString::fromLatin1(name));
+  }
+}
+
+// The windows whose texts are translated keep their letters apart in every language.
+TEST_F(AcceleratorsTest, TranslatedDialogsInEveryLanguage) {
+  Open(true);
+  const QString translations = TranslationsFolder(QCoreApplication::applicationDirPath());
+  for (const TInterfaceLanguage& language : InterfaceLanguages()) {
+    ASSERT_TRUE(InstallTranslations(language.code, translations));
+    {
+      TfmPreferences preferences(SettingsFilePath(*fmTables));
+      preferences.show();
+      QCoreApplication::processEvents();
+      ExpectNoClash(&preferences, QStringLiteral("preferences in ") + language.name);
+    }
+    qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
   }
 }
 

@@ -7,8 +7,11 @@
 // every window must have all the room it needs, and at 150% on a screen of 800 by 800, where most
 // windows must be scrolled.
 #include "app/auMain.h"
+#include "app/auPreferences.h"
 #include "common/testSupport.h"
 #include "common/vehicleTanks.h"
+#include "core/auLanguage.h"
+#include "core/auSettings.h"
 #include "core/auLabelList.h"
 #include "core/auTables.h"
 #include "records/auFuel.h"
@@ -21,10 +24,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTranslator>
 #include <QTest>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -241,3 +247,32 @@ TEST_F(WindowFitTest, TheSizeThePersonGivesTheWindowIsTheOneItComesBackTo) {
 }
 
 } // namespace
+
+// The preferences dialog on the screen whole in every language, its captions uncut and its
+// wrapped notes given the lines they need.
+TEST_F(WindowFitTest, ThePreferencesFitInEveryLanguage) {
+  const QString translations = TranslationsFolder(QCoreApplication::applicationDirPath());
+  for (const TInterfaceLanguage& language : InterfaceLanguages()) {
+    SCOPED_TRACE(language.code.toStdString());
+    ASSERT_TRUE(InstallTranslations(language.code, translations));
+    {
+      TfmPreferences preferences(SettingsFileIn(QString::fromStdString(folder.str())), main.get());
+      preferences.show();
+      ASSERT_TRUE(QTest::qWaitForWindowExposed(&preferences));
+      Settle();
+      EXPECT_TRUE(Available().contains(preferences.frameGeometry()))
+          << "dialog " << SizeText(preferences.frameGeometry().size()) << " on a screen of "
+          << SizeText(Available().size());
+      for (QLabel* label : preferences.findChildren<QLabel*>()) {
+        const std::string text = label->text().toStdString();
+        if (label->wordWrap())
+          EXPECT_GE(label->height(), label->heightForWidth(label->width())) << text;
+        else
+          EXPECT_GE(label->width(), label->sizeHint().width()) << text;
+      }
+      for (QComboBox* field : {preferences.cbLanguage, preferences.cbEconUnit})
+        EXPECT_GE(field->width(), field->minimumSizeHint().width());
+    }
+    qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
+  }
+}

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QListWidget>
 #include <gtest/gtest.h>
+#include <set>
+#include <sstream>
 
 namespace {
 
@@ -27,6 +29,7 @@ protected:
   void TearDown() override {
     THelp::CloseViewer();
     THelp::SetHelpFile(QString());
+    THelp::SetLanguage(QString());
   }
 };
 
@@ -103,6 +106,60 @@ TEST_F(HelpTest, PlainTopicsShowTheirTextAsWritten) {
       << help.CurrentText().toStdString();
   EXPECT_FALSE(help.CurrentText().contains("second half next"));
   EXPECT_FALSE(help.LoadText("@context x Bad number\n@contextual 3 not a directive\n"));
+}
+
+// Help opens in the language of the interface where a file of it lies beside the help file, and
+// in the help file's own language otherwise; a missing help file is said as before.
+TEST_F(HelpTest, OpensTheFileOfTheLanguageInUseWhereThereIsOne) {
+  rovanta::test::TTempDir dir;
+  rovanta::test::WriteFileBytes(dir / "Rovanta.hlp", "@context 27 Fuel Purchases\nEnglish\n");
+  rovanta::test::WriteFileBytes(dir / "Rovanta_de.hlp",
+                                "@context 27 Tankvorg\xc3\xa4nge\nDeutsch\n");
+  const QString english = QString::fromStdString((dir / "Rovanta.hlp").string());
+  const struct {
+    const char* language;
+    const char* title;
+  } cases[] = {{"", "Fuel Purchases"},
+               {"en", "Fuel Purchases"},
+               {"de", "Tankvorg\u00e4nge"},
+               {"fr", "Fuel Purchases"}};
+  for (const auto& c : cases) {
+    THelp::SetHelpFile(english);
+    THelp::SetLanguage(QString::fromLatin1(c.language));
+    ASSERT_TRUE(THelp::ShowContext(27)) << c.language;
+    EXPECT_EQ(THelp::Viewer()->CurrentTitle(), QString::fromUtf8(c.title)) << c.language;
+    EXPECT_EQ(THelp::HelpFile(), english) << "the file set stays the one asked for";
+    THelp::CloseViewer();
+  }
+
+  TScriptedDialogs dialogs;
+  const QString missing = QString::fromStdString((dir / "missing" / "Rovanta.hlp").string());
+  THelp::SetHelpFile(missing);
+  THelp::SetLanguage(QStringLiteral("de"));
+  EXPECT_FALSE(THelp::ShowContents());
+  EXPECT_EQ(dialogs.Messages(),
+            QStringList{"The help file was not found. It was looked for at \"" + missing + "\"."});
+}
+
+// Every topic a window asks for is in each translated help file too, under the same number.
+TEST_F(HelpTest, TranslatedHelpFilesHaveTheTopicsOfTheEnglishOne) {
+  const auto app = rovanta::test::SourceDir() / "app";
+  const auto topics = [](const std::filesystem::path& file) {
+    std::set<int> numbers;
+    std::istringstream lines(rovanta::test::ReadFileBytes(file));
+    for (std::string line; std::getline(lines, line);)
+      if (line.rfind("@context ", 0) == 0)
+        numbers.insert(std::stoi(line.substr(9)));
+    return numbers;
+  };
+  const std::set<int> english = topics(app / "Rovanta.hlp");
+  ASSERT_FALSE(english.empty());
+  for (const char* language : {"de"}) {
+    const auto file = app / ("Rovanta_" + std::string(language) + ".hlp");
+    EXPECT_EQ(topics(file), english) << file;
+    THelpViewer help;
+    EXPECT_TRUE(help.LoadFile(QString::fromStdString(file.string()))) << file;
+  }
 }
 
 } // namespace
