@@ -1,14 +1,20 @@
 #!/usr/bin/env python3
 """Fails while any text of the sources lacks a finished translation in any shipped language.
 
-The .ts files are copied into a scratch folder, lupdate gathers the texts of the sources into the
-copies (a text new in the code comes in unfinished, one gone from it is marked vanished and does
-not count), lrelease must make each of them, and every text still in use must then be translated
-and marked finished. The kept .ts files are only read.
+Each translated folder has a .ts file of its own per language, <folder>_<language>.ts, so that
+work on two folders never touches the same file. The .ts files are copied into a scratch folder,
+lupdate gathers the texts of each folder into its copies (a text new in the code comes in
+unfinished, one gone from it is marked vanished and does not count), lrelease must make each of
+them, and every text still in use must then be translated and marked finished. A folder without
+texts needs no files. The kept .ts files are only read.
 
 usage: check-translations.py --lupdate LUPDATE --lrelease LRELEASE --root SOURCE_ROOT
                              --ts-dir DIR --languages de fr ... --folders app core ...
-                             [--lupdate-options ...]
+                             [--update] [--lupdate-options ...]
+
+With --update it checks nothing: it gathers the texts of each folder into the kept .ts files
+themselves (making those a folder with texts lacks, new texts unfinished), which is what the
+rovanta_lupdate target runs.
 """
 import argparse
 import os
@@ -49,6 +55,34 @@ def findings_of(ts_path, language):
     return findings
 
 
+def live_messages(ts_path):
+    """The number of texts of the file that the sources still ask for."""
+    count = 0
+    for message in ET.parse(ts_path).getroot().iter("message"):
+        translation = message.find("translation")
+        if translation is None or translation.get("type", "") not in GONE:
+            count += 1
+    return count
+
+
+def update(args):
+    """Gathers each folder's texts into its kept .ts files; a new file without texts is dropped."""
+    for folder in args.folders:
+        files = [os.path.join(args.ts_dir, f"{folder}_{language}.ts")
+                 for language in args.languages]
+        new = [path for path in files if not os.path.isfile(path)]
+        gathered = subprocess.run([args.lupdate, *args.lupdate_options, folder, "-ts", *files],
+                                  cwd=args.root, capture_output=True, text=True)
+        if gathered.returncode != 0:
+            print(gathered.stdout + gathered.stderr, end="")
+            print(f"lupdate failed on {folder}")
+            return 1
+        for path in new:
+            if os.path.isfile(path) and not live_messages(path):
+                os.remove(path)
+    return 0
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--lupdate", required=True)
@@ -57,42 +91,53 @@ def main():
     parser.add_argument("--ts-dir", required=True)
     parser.add_argument("--languages", nargs="+", required=True)
     parser.add_argument("--folders", nargs="+", required=True)
+    parser.add_argument("--update", action="store_true")
     parser.add_argument("--lupdate-options", nargs=argparse.REMAINDER, default=[])
     args = parser.parse_args()
+    if args.update:
+        return update(args)
 
     findings = []
     with tempfile.TemporaryDirectory() as scratch:
-        copies = []
-        for language in args.languages:
-            kept = os.path.join(args.ts_dir, f"rovanta_{language}.ts")
-            if not os.path.isfile(kept):
-                findings.append(f"{language}: no translation file {os.path.basename(kept)}")
-                continue
-            copy = os.path.join(scratch, os.path.basename(kept))
-            shutil.copyfile(kept, copy)
-            copies.append((language, copy))
-        if copies:
+        for folder in args.folders:
+            copies = []
+            for language in args.languages:
+                name = f"{folder}_{language}.ts"
+                kept = os.path.join(args.ts_dir, name)
+                copy = os.path.join(scratch, name)
+                if os.path.isfile(kept):
+                    shutil.copyfile(kept, copy)
+                copies.append((language, copy, os.path.isfile(kept)))
             gathered = subprocess.run(
-                [args.lupdate, *args.lupdate_options, *args.folders, "-ts",
-                 *[copy for _, copy in copies]],
+                [args.lupdate, *args.lupdate_options, folder, "-ts",
+                 *[copy for _, copy, _ in copies]],
                 cwd=args.root, capture_output=True, text=True)
             if gathered.returncode != 0:
                 print(gathered.stdout + gathered.stderr, end="")
-                print("lupdate failed")
+                print(f"lupdate failed on {folder}")
                 return 1
-        for language, copy in copies:
-            made = subprocess.run(
-                [args.lrelease, copy, "-qm", copy[:-3] + ".qm"], capture_output=True, text=True)
-            if made.returncode != 0:
-                findings.append(f"{language}: lrelease failed: {made.stdout}{made.stderr}".strip())
-                continue
-            findings.extend(findings_of(copy, language))
+            for language, copy, existed in copies:
+                if not os.path.isfile(copy):
+                    continue  # no texts in the folder: lupdate wrote no file
+                found = findings_of(copy, language)
+                if not existed:
+                    if live_messages(copy):
+                        findings.append(f"{language}: no translation file {os.path.basename(copy)}")
+                    continue
+                made = subprocess.run(
+                    [args.lrelease, copy, "-qm", copy[:-3] + ".qm"],
+                    capture_output=True, text=True)
+                if made.returncode != 0:
+                    findings.append(
+                        f"{language}: lrelease failed: {made.stdout}{made.stderr}".strip())
+                    continue
+                findings.extend(found)
 
     for finding in findings:
         print(finding)
     if findings:
         print(f"{len(findings)} translations missing or unfinished: run the rovanta_lupdate "
-              "target, translate the texts in translations/*.ts and mark them finished")
+              "target, translate the texts in translations/<folder>_<language>.ts and mark them finished")
         return 1
     print(f"every text translated in {', '.join(args.languages)}")
     return 0
