@@ -6,6 +6,7 @@
 #include "app/auMain.h"
 #include "app/auPreferences.h"
 #include "core/auLanguage.h"
+#include "common/testLanguage.h"
 #include "common/testSupport.h"
 #include "common/vehicleTanks.h"
 #include "core/auLabelList.h"

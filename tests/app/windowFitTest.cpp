@@ -8,6 +8,7 @@
 // windows must be scrolled.
 #include "app/auMain.h"
 #include "app/auPreferences.h"
+#include "common/testLanguage.h"
 #include "common/testSupport.h"
 #include "common/vehicleTanks.h"
 #include "core/auLanguage.h"
