@@ -25,7 +25,7 @@
 
 namespace {
 
-const char* const captionText = "Your Vehicles";
+const char* const captionText = QT_TRANSLATE_NOOP("TfmHome", "Your Vehicles");
 
 constexpr int kShownReminders = 3;
 constexpr int kReminderTextLength = 60;
@@ -67,7 +67,7 @@ QString EconomyText(double economy, const TUnits& u) {
 
 QString LastFillText(const TVehicleFigures& f) {
   if (!f.latest)
-    return QStringLiteral("No fill-up yet");
+    return TVehicleCard::tr("No fill-up yet");
   const TFuelRecord& fuel = f.latest->fuel;
   const int tank = f.latest->tank;
   QStringList parts;
@@ -79,21 +79,21 @@ QString LastFillText(const TVehicleFigures& f) {
   if (f.latest->figures.economy)
     parts << EconomyText(*f.latest->figures.economy, f.tanks.UnitsOf(tank));
   else if (fuel.Partial != 0)
-    parts << (f.tanks.Tank(tank).energy == enElectricity ? QStringLiteral("partial charge")
-                                                         : QStringLiteral("partial fill-up"));
+    parts << (f.tanks.Tank(tank).energy == enElectricity ? TVehicleCard::tr("partial charge")
+                                                         : TVehicleCard::tr("partial fill-up"));
   return parts.join(Separator());
 }
 
 QString LastYearText(const TVehicleFigures& f) {
   const TFuelSums& s = f.lastYear;
   if (s.fillUps == 0)
-    return QStringLiteral("No fill-ups");
+    return TVehicleCard::tr("No fill-ups");
   QStringList parts;
   if (f.lastYearByTank.empty()) {
     if (const std::optional<double> economy = s.AverageEconomy(f.units))
       parts << EconomyText(*economy, f.units);
     else
-      parts << QStringLiteral("no economy yet");
+      parts << TVehicleCard::tr("no economy yet");
   }
   // Two tanks have no one economy: each tank's in its unit, the tanks that were filled.
   for (size_t i = 0; i < f.lastYearByTank.size(); ++i) {
@@ -104,7 +104,7 @@ QString LastYearText(const TVehicleFigures& f) {
     const TUnits units = f.tanks.UnitsOf(tank);
     const std::optional<double> economy = t.AverageEconomy(units);
     parts << TankName(f.tanks, tank) + QLatin1Char(' ') +
-                 (economy ? EconomyText(*economy, units) : QStringLiteral("no economy yet"));
+                 (economy ? EconomyText(*economy, units) : TVehicleCard::tr("no economy yet"));
   }
   const std::optional<double> cost = s.CostPerDistance();
   const QString costText =
@@ -113,7 +113,7 @@ QString LastYearText(const TVehicleFigures& f) {
   // The vehicle's cost has a line of its own beside two tanks' economies, which fill one.
   if (!f.lastYearByTank.empty())
     return parts.join(Separator()) +
-           (cost ? QStringLiteral("\n") + costText + QStringLiteral(" over both tanks")
+           (cost ? QStringLiteral("\n") + TVehicleCard::tr("%1 over both tanks").arg(costText)
                  : QString());
   if (cost)
     parts << costText;
@@ -121,7 +121,7 @@ QString LastYearText(const TVehicleFigures& f) {
 }
 
 QString ThisYearText(const TVehicleFigures& f) {
-  return QStringLiteral("%1 (fuel %2, service %3)")
+  return TVehicleCard::tr("%1 (fuel %2, service %3)")
       .arg(FormatMoney(f.fuelCost + f.serviceCost, f.units), FormatMoney(f.fuelCost, f.units),
            FormatMoney(f.serviceCost, f.units));
 }
@@ -130,7 +130,7 @@ QString ThisYearText(const TVehicleFigures& f) {
 QString ReminderCaption(const TReminderRecord& r) {
   QString text = QString::fromStdString(r.RemindText).section(QLatin1Char('\n'), 0, 0).trimmed();
   if (text.isEmpty())
-    return QStringLiteral("Reminder");
+    return TVehicleCard::tr("Reminder");
   if (text.size() > kReminderTextLength) {
     qsizetype cut = kReminderTextLength - 1;
     if (text.at(cut - 1).isHighSurrogate())
@@ -149,18 +149,18 @@ QString ReminderWhen(const THomeReminder& h, const TUnits& u, int32_t today) {
   if (s.state == TDueState::Due) {
     if (s.dateDue) {
       if (IsNoDate(r.ShowDate))
-        return QStringLiteral("due");
-      return s.days == 0 ? QStringLiteral("due today")
-                         : QStringLiteral("overdue since ") + FormatRowDate(r.ShowDate);
+        return TVehicleCard::tr("due");
+      return s.days == 0 ? TVehicleCard::tr("due today")
+                         : TVehicleCard::tr("overdue since %1").arg(FormatRowDate(r.ShowDate));
     }
-    return reading + QStringLiteral(" reached");
+    return TVehicleCard::tr("%1 reached").arg(reading);
   }
   if (h.byReading)
-    return h.day <= today ? QStringLiteral("at %1, about now").arg(reading)
-                          : QStringLiteral("at %1, about %2").arg(reading, FormatRowDate(h.day));
+    return h.day <= today ? TVehicleCard::tr("at %1, about now").arg(reading)
+                          : TVehicleCard::tr("at %1, about %2").arg(reading, FormatRowDate(h.day));
   if (!IsNoDate(h.day))
-    return QStringLiteral("due ") + FormatRowDate(h.day);
-  return QStringLiteral("at ") + reading;
+    return TVehicleCard::tr("due %1").arg(FormatRowDate(h.day));
+  return TVehicleCard::tr("at %1").arg(reading);
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name) {
@@ -205,14 +205,14 @@ TVehicleCard::TVehicleCard(const TVehicleRecord& vehicle, QWidget* parent)
   figures->setHorizontalSpacing(10);
   figures->setVerticalSpacing(4);
   figures->setColumnStretch(1, 1);
-  lblLastFill = AddFigure(figures, 0, QStringLiteral("Last fill-up"), "lblLastFill");
-  lblLastYear = AddFigure(figures, 1, QStringLiteral("Last 12 months"), "lblLastYear");
-  lblThisYear = AddFigure(figures, 2, QStringLiteral("This year"), "lblThisYear");
+  lblLastFill = AddFigure(figures, 0, tr("Last fill-up"), "lblLastFill");
+  lblLastYear = AddFigure(figures, 1, tr("Last 12 months"), "lblLastYear");
+  lblThisYear = AddFigure(figures, 2, tr("This year"), "lblThisYear");
   reminderLayout = new QVBoxLayout;
   reminderLayout->setContentsMargins(0, 0, 0, 0);
   reminderLayout->setSpacing(2);
   auto* reminderCaption = MakeLabel(this, "lblRemindersCaption");
-  reminderCaption->setText(QStringLiteral("Reminders"));
+  reminderCaption->setText(tr("Reminders"));
   reminderCaption->setFont(recordLook::CaptionFont(reminderCaption->font()));
   reminderCaption->setWordWrap(false);
   figures->addWidget(reminderCaption, 3, 0, Qt::AlignTop);
@@ -225,12 +225,11 @@ TVehicleCard::TVehicleCard(const TVehicleRecord& vehicle, QWidget* parent)
     b->setAutoDefault(false);
     return b;
   };
-  btnFuel = button("btnFuel", QStringLiteral("New Fill-up"),
-                   QStringLiteral("Enter a fuel purchase for this vehicle"));
-  btnService = button("btnService", QStringLiteral("New Service Record"),
-                      QStringLiteral("Enter a service record for this vehicle"));
-  btnCharts = button("btnCharts", QStringLiteral("Charts"),
-                     QStringLiteral("See the charts and statistics of this vehicle"));
+  btnFuel = button("btnFuel", tr("New Fill-up"), tr("Enter a fuel purchase for this vehicle"));
+  btnService =
+      button("btnService", tr("New Service Record"), tr("Enter a service record for this vehicle"));
+  btnCharts =
+      button("btnCharts", tr("Charts"), tr("See the charts and statistics of this vehicle"));
   auto* buttons = new QHBoxLayout;
   buttons->setSpacing(6);
   buttons->addWidget(btnFuel);
@@ -260,7 +259,7 @@ void TVehicleCard::SetVehicle(const TVehicleRecord& v) {
   const QString description = VehicleComboText(v).simplified();
   lblName->setText(!name.isEmpty()          ? name
                    : !description.isEmpty() ? description
-                                            : QStringLiteral("Unnamed vehicle"));
+                                            : tr("Unnamed vehicle"));
   lblDescription->setText(description);
   lblDescription->setVisible(!name.isEmpty() && !description.isEmpty());
   filled = false;
@@ -310,15 +309,15 @@ void TVehicleCard::ShowFigures(const TVehicleFigures& f, int32_t today) {
         QString::fromStdString(h.reminder.RemindText), h.status.state == TDueState::Due);
   }
   if (f.reminders.empty())
-    AddReminderLine(QStringLiteral("None"), QString(), false);
+    AddReminderLine(tr("None"), QString(), false);
   else if (f.reminders.size() > shown)
-    AddReminderLine(QStringLiteral("and %1 more").arg(f.reminders.size() - shown),
-                    QStringLiteral("Reminders > Manage lists them all"), false);
+    AddReminderLine(tr("and %n more", nullptr, int(f.reminders.size() - shown)),
+                    tr("Reminders > Manage lists them all"), false);
 }
 
 void TVehicleCard::ShowProblem(const QString& message) {
   filled = true;
-  lblLastFill->setText(QStringLiteral("The figures cannot be read: ") + message);
+  lblLastFill->setText(tr("The figures cannot be read: %1").arg(message));
   SetTextColour(lblLastFill, DueColour());
   lblLastYear->clear();
   lblThisYear->clear();
@@ -331,7 +330,7 @@ void TVehicleCard::ShowProblem(const QString& message) {
 TfmHome::TfmHome(TSlideContainer* container, const TCommands& commands)
     : QWidget(container), container(container), commands(commands) {
   setObjectName(QStringLiteral("fmHome"));
-  TChildFrame frame(this, {.caption = QString::fromLatin1(captionText)});
+  TChildFrame frame(this, {.caption = tr(captionText)});
   pnlCaption = frame.Strip();
 
   // The cards scroll rather than make the window larger than a few of them need.

@@ -56,8 +56,10 @@ TfmMain* fmMain = nullptr;
 
 namespace {
 
-const char* const noVehicleText = "You must enter a Vehicle. Select Vehicle|Add/Edit Vehicle";
-const char* const childEditingText = "Click Undo or Save your changes in order to close";
+const char* const noVehicleText =
+    QT_TRANSLATE_NOOP("TfmMain", "You must enter a Vehicle. Select Vehicle|Add/Edit Vehicle");
+const char* const childEditingText =
+    QT_TRANSLATE_NOOP("TfmMain", "Click Undo or Save your changes in order to close");
 const char* const helpFileName = "Rovanta.hlp";
 
 constexpr int kWidth = 667;
@@ -143,10 +145,10 @@ TfmMain::TfmMain(const QString& folder, const QString& helpAt, QWidget* parent)
   // Made once the vehicles are cached: they decide whether it shows.
   fmWelcome = new TfmWelcome(fmContainer);
   QPushButton* addFirst =
-      fmWelcome->AddCommand(ActionList1.actInfoVehicle, QStringLiteral("&Add Your First Vehicle"));
+      fmWelcome->AddCommand(ActionList1.actInfoVehicle, tr("&Add Your First Vehicle"));
   // With no vehicle yet there is nothing to pick: the window opens on a new one.
   ConnectGuarded(addFirst, &QPushButton::clicked, this, [this] { StartNewVehicle(); });
-  fmWelcome->AddCommand(actImport, QStringLiteral("&Import Records from Another Program"));
+  fmWelcome->AddCommand(actImport, tr("&Import Records from Another Program"));
   fmHome = new TfmHome(fmContainer,
                        {ActionList1.actFuel, ActionList1.actService, ActionList1.actCharts});
 }
@@ -181,7 +183,7 @@ void TfmMain::FormCreate() {
     throw ERovanta(UnfinishedRestoreMessage(dataFolder, TUnfinishedRestore::AtStart));
   tables = std::make_unique<TfmTables>(programFolder.toStdString());
   if (!tables->OpenDatabase())
-    throw ERovanta("Data Files not found");
+    throw ERovanta(tr("Data Files not found"));
   tables->SetTablesActive(true);
   LoadVehicleList();
   const QFileInfo help(QDir(helpFolder), QString::fromLatin1(helpFileName));
@@ -205,43 +207,43 @@ void TfmMain::CreateCommands() {
     const char* caption;
   };
   static const TDef defs[kCommandCount] = {
-      {&TActionList::actInfoVehicle, "actInfoVehicle", "&Add/Edit Vehicle"},
-      {&TActionList::actWindow, "actWindow", "&Close"},
-      {&TActionList::actPurchase, "actPurchase", "&Purchase Information"},
-      {&TActionList::actInsurance, "actInsurance", "&Insurance Information"},
-      {&TActionList::actFuel, "actFuel", "&Fuel Purchases"},
-      {&TActionList::actService, "actService", "&Service Information"},
-      {&TActionList::actVehicleRpts, "actVehicleRpts", "&Vehicle Information"},
-      {&TActionList::actFuelRpts, "actFuelRpts", "&Fuel"},
-      {&TActionList::actServiceRpts, "actServiceRpts", "&Service"},
-      {&TActionList::actAccessory, "actAccessory", "&Accessory"},
-      {&TActionList::actAbout, "actAbout", "&About"},
-      {&TActionList::actAgent, "actAgent", "A&gent"},
-      {&TActionList::actCarrier, "actCarrier", "&Carrier"},
-      {&TActionList::actDriver, "actDriver", "&Driver"},
-      {&TActionList::actPFrom, "actPFrom", "&Purchased From"},
-      {&TActionList::actItems, "actItems", "Service &Items"},
-      {&TActionList::actStates, "actStates", "&States"},
-      {&TActionList::actStation, "actStation", "S&tation"},
-      {&TActionList::actTech, "actTech", "Tec&hnician"},
-      {&TActionList::actMake, "actMake", "&Vehicle Make"},
-      {&TActionList::actModel, "actModel", "Vehicle M&odel"},
-      {&TActionList::actYears, "actYears", "&Years"},
-      {&TActionList::actReminder, "actReminder", "&Manage"},
-      {&TActionList::actPackTables, "actPackTables", "&Pack Tables"},
-      {&TActionList::actRestore, "actRestore", "&Restore Data"},
-      {&TActionList::actBackup, "actBackup", "&Backup Data"},
-      {&TActionList::actCharts, "actCharts", "&Charts"},
-      {&TActionList::actGrades, "actGrades", "&Fuel Grades"},
+      {&TActionList::actInfoVehicle, "actInfoVehicle", QT_TR_NOOP("&Add/Edit Vehicle")},
+      {&TActionList::actWindow, "actWindow", QT_TR_NOOP("&Close")},
+      {&TActionList::actPurchase, "actPurchase", QT_TR_NOOP("&Purchase Information")},
+      {&TActionList::actInsurance, "actInsurance", QT_TR_NOOP("&Insurance Information")},
+      {&TActionList::actFuel, "actFuel", QT_TR_NOOP("&Fuel Purchases")},
+      {&TActionList::actService, "actService", QT_TR_NOOP("&Service Information")},
+      {&TActionList::actVehicleRpts, "actVehicleRpts", QT_TR_NOOP("&Vehicle Information")},
+      {&TActionList::actFuelRpts, "actFuelRpts", QT_TR_NOOP("&Fuel")},
+      {&TActionList::actServiceRpts, "actServiceRpts", QT_TR_NOOP("&Service")},
+      {&TActionList::actAccessory, "actAccessory", QT_TR_NOOP("&Accessory")},
+      {&TActionList::actAbout, "actAbout", QT_TR_NOOP("&About")},
+      {&TActionList::actAgent, "actAgent", QT_TR_NOOP("A&gent")},
+      {&TActionList::actCarrier, "actCarrier", QT_TR_NOOP("&Carrier")},
+      {&TActionList::actDriver, "actDriver", QT_TR_NOOP("&Driver")},
+      {&TActionList::actPFrom, "actPFrom", QT_TR_NOOP("&Purchased From")},
+      {&TActionList::actItems, "actItems", QT_TR_NOOP("Service &Items")},
+      {&TActionList::actStates, "actStates", QT_TR_NOOP("&States")},
+      {&TActionList::actStation, "actStation", QT_TR_NOOP("S&tation")},
+      {&TActionList::actTech, "actTech", QT_TR_NOOP("Tec&hnician")},
+      {&TActionList::actMake, "actMake", QT_TR_NOOP("&Vehicle Make")},
+      {&TActionList::actModel, "actModel", QT_TR_NOOP("Vehicle M&odel")},
+      {&TActionList::actYears, "actYears", QT_TR_NOOP("&Years")},
+      {&TActionList::actReminder, "actReminder", QT_TR_NOOP("&Manage")},
+      {&TActionList::actPackTables, "actPackTables", QT_TR_NOOP("&Pack Tables")},
+      {&TActionList::actRestore, "actRestore", QT_TR_NOOP("&Restore Data")},
+      {&TActionList::actBackup, "actBackup", QT_TR_NOOP("&Backup Data")},
+      {&TActionList::actCharts, "actCharts", QT_TR_NOOP("&Charts")},
+      {&TActionList::actGrades, "actGrades", QT_TR_NOOP("&Fuel Grades")},
   };
   for (const TDef& def : defs) {
-    auto* action = new QAction(QString::fromLatin1(def.caption), this);
+    auto* action = new QAction(tr(def.caption), this);
     action->setObjectName(QString::fromLatin1(def.name));
     ActionList1.*def.member = action;
   }
-  actImport = new QAction(QStringLiteral("&Import..."), this);
+  actImport = new QAction(tr("&Import..."), this);
   actImport->setObjectName(QStringLiteral("actImport"));
-  actExport = new QAction(QStringLiteral("E&xport..."), this);
+  actExport = new QAction(tr("E&xport..."), this);
   actExport->setObjectName(QStringLiteral("actExport"));
 }
 
@@ -286,26 +288,26 @@ void TfmMain::CreateMenu() {
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
   const TActionList& a = ActionList1;
 
-  QMenu* file = AddMenu("File1", QStringLiteral("&File"), 0);
+  QMenu* file = AddMenu("File1", tr("&File"), 0);
   AddEntry(file, "Import1", actImport);
   AddEntry(file, "Export1", actExport);
   file->addSeparator();
-  Preferences1 = file->addAction(QStringLiteral("&Preferences..."));
+  Preferences1 = file->addAction(tr("&Preferences..."));
   Preferences1->setObjectName(QStringLiteral("Preferences1"));
   ConnectGuarded(Preferences1, &QAction::triggered, this, [this] { ShowPreferences(); });
   file->addSeparator();
-  Exit1 = file->addAction(QStringLiteral("&Exit"));
+  Exit1 = file->addAction(tr("&Exit"));
   Exit1->setObjectName(QStringLiteral("Exit1"));
   ConnectGuarded(Exit1, &QAction::triggered, this, [this] { close(); });
 
-  QMenu* vehicle = AddMenu("Vehicle1", QStringLiteral("&Vehicle"), 4);
+  QMenu* vehicle = AddMenu("Vehicle1", tr("&Vehicle"), 4);
   AddEntry(vehicle, "GeneralInfo1", a.actInfoVehicle);
   AddEntry(vehicle, "GasPurchase1", a.actFuel);
   AddEntry(vehicle, "Insurance2", a.actInsurance);
   AddEntry(vehicle, "Purchase1", a.actPurchase);
   AddEntry(vehicle, "Service1", a.actService);
 
-  QMenu* labels = AddMenu("Labels1", QStringLiteral("&Labels"), 120);
+  QMenu* labels = AddMenu("Labels1", tr("&Labels"), 120);
   AddEntry(labels, "Accessories1", a.actAccessory);
   AddEntry(labels, "Agent1", a.actAgent);
   AddEntry(labels, "Carrier1", a.actCarrier);
@@ -320,25 +322,25 @@ void TfmMain::CreateMenu() {
   AddEntry(labels, "VehicleModel1", a.actModel);
   AddEntry(labels, "Years1", a.actYears);
 
-  QMenu* reports = AddMenu("Reports1", QStringLiteral("&Reports"), 105);
+  QMenu* reports = AddMenu("Reports1", tr("&Reports"), 105);
   AddEntry(reports, "Fuel1", a.actFuelRpts);
   AddEntry(reports, "Service2", a.actServiceRpts);
   AddEntry(reports, "VehicleInformation1", a.actVehicleRpts);
   AddEntry(reports, "Charts1", a.actCharts);
 
-  QMenu* reminders = AddMenu("Reminders1", QStringLiteral("R&eminders"), 0);
+  QMenu* reminders = AddMenu("Reminders1", tr("R&eminders"), 0);
   AddEntry(reminders, "Reminders2", a.actReminder);
 
-  QMenu* tools = AddMenu("Tools1", QStringLiteral("&Tools"), 0);
+  QMenu* tools = AddMenu("Tools1", tr("&Tools"), 0);
   AddEntry(tools, "RebuildData1", a.actPackTables);
   AddEntry(tools, "BackupData1", a.actBackup);
   AddEntry(tools, "RestoreData1", a.actRestore);
 
-  QMenu* window = AddMenu("Window1", QStringLiteral("&Window"), 0);
+  QMenu* window = AddMenu("Window1", tr("&Window"), 0);
   AddEntry(window, "Close1", a.actWindow);
 
-  QMenu* help = AddMenu("Help1", QStringLiteral("&Help"), 0);
-  Contents1 = help->addAction(QStringLiteral("&Contents"));
+  QMenu* help = AddMenu("Help1", tr("&Help"), 0);
+  Contents1 = help->addAction(tr("&Contents"));
   Contents1->setObjectName(QStringLiteral("Contents1"));
   ConnectGuarded(Contents1, &QAction::triggered, this, [this] { ShowHelpContents(); });
   AddEntry(help, "About1", a.actAbout);
@@ -478,7 +480,7 @@ void TfmMain::CloseStepOfChild() {
 
 void TfmMain::CheckVehicleExists() {
   if (tables->Count(rkVehicle) == 0)
-    throw ERovanta(noVehicleText);
+    throw ERovanta(tr(noVehicleText));
 }
 
 void TfmMain::ShowLabelEditor(QAction* command, TLabelKind kind) {
@@ -698,7 +700,7 @@ bool TfmMain::FormCloseQuery() {
   auto* window = dynamic_cast<IChildWindow*>(child);
   if (!window || window->CanClose())
     return true;
-  Dialogs().Message(QString::fromLatin1(childEditingText));
+  Dialogs().Message(tr(childEditingText));
   return false;
 }
 

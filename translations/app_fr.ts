@@ -17,6 +17,136 @@
     </message>
 </context>
 <context>
+    <name>TVehicleCard</name>
+    <message>
+        <source>No fill-up yet</source>
+        <translation>Aucun plein pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>partial charge</source>
+        <translation>recharge partielle</translation>
+    </message>
+    <message>
+        <source>partial fill-up</source>
+        <translation>plein partiel</translation>
+    </message>
+    <message>
+        <source>No fill-ups</source>
+        <translation>Aucun plein</translation>
+    </message>
+    <message>
+        <source>no economy yet</source>
+        <translation>consommation pas encore connue</translation>
+    </message>
+    <message>
+        <source>%1 over both tanks</source>
+        <translation>%1 sur les deux réservoirs</translation>
+    </message>
+    <message>
+        <source>%1 (fuel %2, service %3)</source>
+        <translation>%1 (carburant %2, entretien %3)</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Rappel</translation>
+    </message>
+    <message>
+        <source>due</source>
+        <translation>à échéance</translation>
+    </message>
+    <message>
+        <source>due today</source>
+        <translation>échéance aujourd&apos;hui</translation>
+    </message>
+    <message>
+        <source>overdue since %1</source>
+        <translation>en retard depuis le %1</translation>
+    </message>
+    <message>
+        <source>%1 reached</source>
+        <translation>%1 atteints</translation>
+    </message>
+    <message>
+        <source>at %1, about now</source>
+        <translation>à %1, à peu près maintenant</translation>
+    </message>
+    <message>
+        <source>at %1, about %2</source>
+        <translation>à %1, vers le %2</translation>
+    </message>
+    <message>
+        <source>due %1</source>
+        <translation>échéance le %1</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>à %1</translation>
+    </message>
+    <message>
+        <source>Last fill-up</source>
+        <translation>Dernier plein</translation>
+    </message>
+    <message>
+        <source>Last 12 months</source>
+        <translation>12 derniers mois</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Cette année</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Rappels</translation>
+    </message>
+    <message>
+        <source>New Fill-up</source>
+        <translation>Nouveau plein</translation>
+    </message>
+    <message>
+        <source>Enter a fuel purchase for this vehicle</source>
+        <translation>Saisir un plein pour ce véhicule</translation>
+    </message>
+    <message>
+        <source>New Service Record</source>
+        <translation>Nouvel entretien</translation>
+    </message>
+    <message>
+        <source>Enter a service record for this vehicle</source>
+        <translation>Saisir un entretien pour ce véhicule</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Graphiques</translation>
+    </message>
+    <message>
+        <source>See the charts and statistics of this vehicle</source>
+        <translation>Voir les graphiques et statistiques de ce véhicule</translation>
+    </message>
+    <message>
+        <source>Unnamed vehicle</source>
+        <translation>Véhicule sans nom</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>et %n autre</numerusform>
+            <numerusform>et %n autres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reminders &gt; Manage lists them all</source>
+        <translation>Rappels &gt; Gérer les affiche tous</translation>
+    </message>
+    <message>
+        <source>The figures cannot be read: %1</source>
+        <translation>Les chiffres ne peuvent pas être lus&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>TfmAbout</name>
     <message>
         <source>Click to go to your favorite website</source>
@@ -49,6 +179,200 @@ Copyright (C) Rovanta. Tous droits réservés.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TfmHome</name>
+    <message>
+        <source>Your Vehicles</source>
+        <translation>Vos véhicules</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMain</name>
+    <message>
+        <source>You must enter a Vehicle. Select Vehicle|Add/Edit Vehicle</source>
+        <translation>Vous devez saisir un véhicule. Choisissez Véhicule|Ajouter/modifier un véhicule</translation>
+    </message>
+    <message>
+        <source>Click Undo or Save your changes in order to close</source>
+        <translation>Cliquez sur «&#xa0;Annuler&#xa0;» ou enregistrez vos modifications pour fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Add Your First Vehicle</source>
+        <translation>A&amp;jouter votre premier véhicule</translation>
+    </message>
+    <message>
+        <source>&amp;Import Records from Another Program</source>
+        <translation>&amp;Importer les données d&apos;un autre logiciel</translation>
+    </message>
+    <message>
+        <source>Data Files not found</source>
+        <translation>Fichiers de données introuvables</translation>
+    </message>
+    <message>
+        <source>&amp;Add/Edit Vehicle</source>
+        <translation>&amp;Ajouter/modifier un véhicule</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Purchase Information</source>
+        <translation>Informations d&apos;a&amp;chat</translation>
+    </message>
+    <message>
+        <source>&amp;Insurance Information</source>
+        <translation>Ass&amp;urance</translation>
+    </message>
+    <message>
+        <source>&amp;Fuel Purchases</source>
+        <translation>&amp;Pleins</translation>
+    </message>
+    <message>
+        <source>&amp;Service Information</source>
+        <translation>&amp;Entretien</translation>
+    </message>
+    <message>
+        <source>&amp;Vehicle Information</source>
+        <translation>Informations &amp;véhicule</translation>
+    </message>
+    <message>
+        <source>&amp;Fuel</source>
+        <translation>&amp;Pleins</translation>
+    </message>
+    <message>
+        <source>&amp;Service</source>
+        <translation>&amp;Entretien</translation>
+    </message>
+    <message>
+        <source>&amp;Accessory</source>
+        <translation>&amp;Accessoire</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>À &amp;propos</translation>
+    </message>
+    <message>
+        <source>A&amp;gent</source>
+        <translation>A&amp;gent</translation>
+    </message>
+    <message>
+        <source>&amp;Carrier</source>
+        <translation>Ass&amp;ureur</translation>
+    </message>
+    <message>
+        <source>&amp;Driver</source>
+        <translation>&amp;Conducteur</translation>
+    </message>
+    <message>
+        <source>&amp;Purchased From</source>
+        <translation>&amp;Vendeur</translation>
+    </message>
+    <message>
+        <source>Service &amp;Items</source>
+        <translation>&amp;Opérations d&apos;entretien</translation>
+    </message>
+    <message>
+        <source>&amp;States</source>
+        <translation>État&amp;s</translation>
+    </message>
+    <message>
+        <source>S&amp;tation</source>
+        <translation>Stat&amp;ion-service</translation>
+    </message>
+    <message>
+        <source>Tec&amp;hnician</source>
+        <translation>&amp;Mécanicien</translation>
+    </message>
+    <message>
+        <source>&amp;Vehicle Make</source>
+        <translation>Mar&amp;que</translation>
+    </message>
+    <message>
+        <source>Vehicle M&amp;odel</source>
+        <translation>Mo&amp;dèle</translation>
+    </message>
+    <message>
+        <source>&amp;Years</source>
+        <translation>A&amp;nnées</translation>
+    </message>
+    <message>
+        <source>&amp;Manage</source>
+        <translation>&amp;Gérer</translation>
+    </message>
+    <message>
+        <source>&amp;Pack Tables</source>
+        <translation>&amp;Compacter les tables</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Data</source>
+        <translation>&amp;Restaurer les données</translation>
+    </message>
+    <message>
+        <source>&amp;Backup Data</source>
+        <translation>&amp;Sauvegarder les données</translation>
+    </message>
+    <message>
+        <source>&amp;Charts</source>
+        <translation>&amp;Graphiques</translation>
+    </message>
+    <message>
+        <source>&amp;Fuel Grades</source>
+        <translation>&amp;Types de carburant</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importer...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xporter...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Préférences...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Vehicle</source>
+        <translation>&amp;Véhicule</translation>
+    </message>
+    <message>
+        <source>&amp;Labels</source>
+        <translation>&amp;Libellés</translation>
+    </message>
+    <message>
+        <source>&amp;Reports</source>
+        <translation>&amp;Rapports</translation>
+    </message>
+    <message>
+        <source>R&amp;eminders</source>
+        <translation>Ra&amp;ppels</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>Ou&amp;tils</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>Fe&amp;nêtre</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aid&amp;e</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
     </message>
 </context>
 <context>

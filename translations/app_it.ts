@@ -17,6 +17,136 @@
     </message>
 </context>
 <context>
+    <name>TVehicleCard</name>
+    <message>
+        <source>No fill-up yet</source>
+        <translation>Ancora nessun rifornimento</translation>
+    </message>
+    <message>
+        <source>partial charge</source>
+        <translation>ricarica parziale</translation>
+    </message>
+    <message>
+        <source>partial fill-up</source>
+        <translation>rifornimento parziale</translation>
+    </message>
+    <message>
+        <source>No fill-ups</source>
+        <translation>Nessun rifornimento</translation>
+    </message>
+    <message>
+        <source>no economy yet</source>
+        <translation>consumo non ancora noto</translation>
+    </message>
+    <message>
+        <source>%1 over both tanks</source>
+        <translation>%1 su entrambi i serbatoi</translation>
+    </message>
+    <message>
+        <source>%1 (fuel %2, service %3)</source>
+        <translation>%1 (carburante %2, manutenzione %3)</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Promemoria</translation>
+    </message>
+    <message>
+        <source>due</source>
+        <translation>scaduto</translation>
+    </message>
+    <message>
+        <source>due today</source>
+        <translation>scade oggi</translation>
+    </message>
+    <message>
+        <source>overdue since %1</source>
+        <translation>scaduto dal %1</translation>
+    </message>
+    <message>
+        <source>%1 reached</source>
+        <translation>%1 raggiunti</translation>
+    </message>
+    <message>
+        <source>at %1, about now</source>
+        <translation>a %1, più o meno adesso</translation>
+    </message>
+    <message>
+        <source>at %1, about %2</source>
+        <translation>a %1, verso il %2</translation>
+    </message>
+    <message>
+        <source>due %1</source>
+        <translation>scade il %1</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>a %1</translation>
+    </message>
+    <message>
+        <source>Last fill-up</source>
+        <translation>Ultimo rifornimento</translation>
+    </message>
+    <message>
+        <source>Last 12 months</source>
+        <translation>Ultimi 12 mesi</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Quest&apos;anno</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Promemoria</translation>
+    </message>
+    <message>
+        <source>New Fill-up</source>
+        <translation>Nuovo rifornimento</translation>
+    </message>
+    <message>
+        <source>Enter a fuel purchase for this vehicle</source>
+        <translation>Registra un rifornimento per questo veicolo</translation>
+    </message>
+    <message>
+        <source>New Service Record</source>
+        <translation>Nuova manutenzione</translation>
+    </message>
+    <message>
+        <source>Enter a service record for this vehicle</source>
+        <translation>Registra una manutenzione per questo veicolo</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Grafici</translation>
+    </message>
+    <message>
+        <source>See the charts and statistics of this vehicle</source>
+        <translation>Vedi i grafici e le statistiche di questo veicolo</translation>
+    </message>
+    <message>
+        <source>Unnamed vehicle</source>
+        <translation>Veicolo senza nome</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuno</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e %n altro</numerusform>
+            <numerusform>e altri %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reminders &gt; Manage lists them all</source>
+        <translation>Promemoria &gt; Gestisci li elenca tutti</translation>
+    </message>
+    <message>
+        <source>The figures cannot be read: %1</source>
+        <translation>Impossibile leggere i dati: %1</translation>
+    </message>
+</context>
+<context>
     <name>TfmAbout</name>
     <message>
         <source>Click to go to your favorite website</source>
@@ -49,6 +179,200 @@ Copyright (C) Rovanta. Tutti i diritti riservati.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>TfmHome</name>
+    <message>
+        <source>Your Vehicles</source>
+        <translation>I tuoi veicoli</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMain</name>
+    <message>
+        <source>You must enter a Vehicle. Select Vehicle|Add/Edit Vehicle</source>
+        <translation>Occorre inserire un veicolo. Scegli Veicolo|Aggiungi/modifica veicolo</translation>
+    </message>
+    <message>
+        <source>Click Undo or Save your changes in order to close</source>
+        <translation>Fai clic su Annulla o salva le modifiche per chiudere</translation>
+    </message>
+    <message>
+        <source>&amp;Add Your First Vehicle</source>
+        <translation>&amp;Aggiungi il tuo primo veicolo</translation>
+    </message>
+    <message>
+        <source>&amp;Import Records from Another Program</source>
+        <translation>Importa &amp;dati da un altro programma</translation>
+    </message>
+    <message>
+        <source>Data Files not found</source>
+        <translation>File di dati non trovati</translation>
+    </message>
+    <message>
+        <source>&amp;Add/Edit Vehicle</source>
+        <translation>&amp;Aggiungi/modifica veicolo</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>&amp;Purchase Information</source>
+        <translation>&amp;Dati di acquisto</translation>
+    </message>
+    <message>
+        <source>&amp;Insurance Information</source>
+        <translation>A&amp;ssicurazione</translation>
+    </message>
+    <message>
+        <source>&amp;Fuel Purchases</source>
+        <translation>&amp;Rifornimenti</translation>
+    </message>
+    <message>
+        <source>&amp;Service Information</source>
+        <translation>&amp;Manutenzione</translation>
+    </message>
+    <message>
+        <source>&amp;Vehicle Information</source>
+        <translation>Dati del &amp;veicolo</translation>
+    </message>
+    <message>
+        <source>&amp;Fuel</source>
+        <translation>&amp;Rifornimenti</translation>
+    </message>
+    <message>
+        <source>&amp;Service</source>
+        <translation>&amp;Manutenzione</translation>
+    </message>
+    <message>
+        <source>&amp;Accessory</source>
+        <translation>&amp;Accessorio</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Informazioni</translation>
+    </message>
+    <message>
+        <source>A&amp;gent</source>
+        <translation>A&amp;gente</translation>
+    </message>
+    <message>
+        <source>&amp;Carrier</source>
+        <translation>&amp;Compagnia assicurativa</translation>
+    </message>
+    <message>
+        <source>&amp;Driver</source>
+        <translation>Cond&amp;ucente</translation>
+    </message>
+    <message>
+        <source>&amp;Purchased From</source>
+        <translation>&amp;Venditore</translation>
+    </message>
+    <message>
+        <source>Service &amp;Items</source>
+        <translation>&amp;Interventi di manutenzione</translation>
+    </message>
+    <message>
+        <source>&amp;States</source>
+        <translation>&amp;Stati</translation>
+    </message>
+    <message>
+        <source>S&amp;tation</source>
+        <translation>&amp;Distributore</translation>
+    </message>
+    <message>
+        <source>Tec&amp;hnician</source>
+        <translation>&amp;Meccanico</translation>
+    </message>
+    <message>
+        <source>&amp;Vehicle Make</source>
+        <translation>Ma&amp;rca</translation>
+    </message>
+    <message>
+        <source>Vehicle M&amp;odel</source>
+        <translation>M&amp;odello</translation>
+    </message>
+    <message>
+        <source>&amp;Years</source>
+        <translation>A&amp;nni</translation>
+    </message>
+    <message>
+        <source>&amp;Manage</source>
+        <translation>&amp;Gestisci</translation>
+    </message>
+    <message>
+        <source>&amp;Pack Tables</source>
+        <translation>&amp;Compatta tabelle</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Data</source>
+        <translation>&amp;Ripristina dati</translation>
+    </message>
+    <message>
+        <source>&amp;Backup Data</source>
+        <translation>&amp;Backup dei dati</translation>
+    </message>
+    <message>
+        <source>&amp;Charts</source>
+        <translation>&amp;Grafici</translation>
+    </message>
+    <message>
+        <source>&amp;Fuel Grades</source>
+        <translation>&amp;Tipi di carburante</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importa...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;sporta...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Preferenze...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Vehicle</source>
+        <translation>&amp;Veicolo</translation>
+    </message>
+    <message>
+        <source>&amp;Labels</source>
+        <translation>&amp;Etichette</translation>
+    </message>
+    <message>
+        <source>&amp;Reports</source>
+        <translation>&amp;Report</translation>
+    </message>
+    <message>
+        <source>R&amp;eminders</source>
+        <translation>&amp;Promemoria</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Strumenti</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>F&amp;inestra</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommario</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,136 @@
     </message>
 </context>
 <context>
+    <name>TVehicleCard</name>
+    <message>
+        <source>No fill-up yet</source>
+        <translation>Nenhum abastecimento ainda</translation>
+    </message>
+    <message>
+        <source>partial charge</source>
+        <translation>recarga parcial</translation>
+    </message>
+    <message>
+        <source>partial fill-up</source>
+        <translation>abastecimento parcial</translation>
+    </message>
+    <message>
+        <source>No fill-ups</source>
+        <translation>Nenhum abastecimento</translation>
+    </message>
+    <message>
+        <source>no economy yet</source>
+        <translation>consumo ainda desconhecido</translation>
+    </message>
+    <message>
+        <source>%1 over both tanks</source>
+        <translation>%1 nos dois tanques</translation>
+    </message>
+    <message>
+        <source>%1 (fuel %2, service %3)</source>
+        <translation>%1 (combustível %2, manutenção %3)</translation>
+    </message>
+    <message>
+        <source>Reminder</source>
+        <translation>Lembrete</translation>
+    </message>
+    <message>
+        <source>due</source>
+        <translation>pendente</translation>
+    </message>
+    <message>
+        <source>due today</source>
+        <translation>vence hoje</translation>
+    </message>
+    <message>
+        <source>overdue since %1</source>
+        <translation>vencido desde %1</translation>
+    </message>
+    <message>
+        <source>%1 reached</source>
+        <translation>%1 atingidos</translation>
+    </message>
+    <message>
+        <source>at %1, about now</source>
+        <translation>aos %1, por volta de agora</translation>
+    </message>
+    <message>
+        <source>at %1, about %2</source>
+        <translation>aos %1, por volta de %2</translation>
+    </message>
+    <message>
+        <source>due %1</source>
+        <translation>vence em %1</translation>
+    </message>
+    <message>
+        <source>at %1</source>
+        <translation>aos %1</translation>
+    </message>
+    <message>
+        <source>Last fill-up</source>
+        <translation>Último abastecimento</translation>
+    </message>
+    <message>
+        <source>Last 12 months</source>
+        <translation>Últimos 12 meses</translation>
+    </message>
+    <message>
+        <source>This year</source>
+        <translation>Este ano</translation>
+    </message>
+    <message>
+        <source>Reminders</source>
+        <translation>Lembretes</translation>
+    </message>
+    <message>
+        <source>New Fill-up</source>
+        <translation>Novo abastecimento</translation>
+    </message>
+    <message>
+        <source>Enter a fuel purchase for this vehicle</source>
+        <translation>Registrar um abastecimento deste veículo</translation>
+    </message>
+    <message>
+        <source>New Service Record</source>
+        <translation>Nova manutenção</translation>
+    </message>
+    <message>
+        <source>Enter a service record for this vehicle</source>
+        <translation>Registrar uma manutenção deste veículo</translation>
+    </message>
+    <message>
+        <source>Charts</source>
+        <translation>Gráficos</translation>
+    </message>
+    <message>
+        <source>See the charts and statistics of this vehicle</source>
+        <translation>Ver os gráficos e estatísticas deste veículo</translation>
+    </message>
+    <message>
+        <source>Unnamed vehicle</source>
+        <translation>Veículo sem nome</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message numerus="yes">
+        <source>and %n more</source>
+        <translation>
+            <numerusform>e mais %n</numerusform>
+            <numerusform>e mais %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Reminders &gt; Manage lists them all</source>
+        <translation>Lembretes &gt; Gerenciar lista todos</translation>
+    </message>
+    <message>
+        <source>The figures cannot be read: %1</source>
+        <translation>Não é possível ler os números: %1</translation>
+    </message>
+</context>
+<context>
     <name>TfmAbout</name>
     <message>
         <source>Click to go to your favorite website</source>
@@ -49,6 +179,200 @@ Copyright (C) Rovanta. Todos os direitos reservados.</translation>
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>TfmHome</name>
+    <message>
+        <source>Your Vehicles</source>
+        <translation>Seus veículos</translation>
+    </message>
+</context>
+<context>
+    <name>TfmMain</name>
+    <message>
+        <source>You must enter a Vehicle. Select Vehicle|Add/Edit Vehicle</source>
+        <translation>Você precisa cadastrar um veículo. Selecione Veículo|Adicionar/editar veículo</translation>
+    </message>
+    <message>
+        <source>Click Undo or Save your changes in order to close</source>
+        <translation>Clique em Desfazer ou salve suas alterações para fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Add Your First Vehicle</source>
+        <translation>Adicionar seu &amp;primeiro veículo</translation>
+    </message>
+    <message>
+        <source>&amp;Import Records from Another Program</source>
+        <translation>&amp;Importar registros de outro programa</translation>
+    </message>
+    <message>
+        <source>Data Files not found</source>
+        <translation>Arquivos de dados não encontrados</translation>
+    </message>
+    <message>
+        <source>&amp;Add/Edit Vehicle</source>
+        <translation>&amp;Adicionar/editar veículo</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>&amp;Purchase Information</source>
+        <translation>&amp;Dados da compra</translation>
+    </message>
+    <message>
+        <source>&amp;Insurance Information</source>
+        <translation>&amp;Seguro</translation>
+    </message>
+    <message>
+        <source>&amp;Fuel Purchases</source>
+        <translation>A&amp;bastecimentos</translation>
+    </message>
+    <message>
+        <source>&amp;Service Information</source>
+        <translation>&amp;Manutenção</translation>
+    </message>
+    <message>
+        <source>&amp;Vehicle Information</source>
+        <translation>Dados do &amp;veículo</translation>
+    </message>
+    <message>
+        <source>&amp;Fuel</source>
+        <translation>A&amp;bastecimentos</translation>
+    </message>
+    <message>
+        <source>&amp;Service</source>
+        <translation>&amp;Manutenção</translation>
+    </message>
+    <message>
+        <source>&amp;Accessory</source>
+        <translation>A&amp;cessório</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>A&amp;gent</source>
+        <translation>A&amp;gente</translation>
+    </message>
+    <message>
+        <source>&amp;Carrier</source>
+        <translation>&amp;Seguradora</translation>
+    </message>
+    <message>
+        <source>&amp;Driver</source>
+        <translation>Mot&amp;orista</translation>
+    </message>
+    <message>
+        <source>&amp;Purchased From</source>
+        <translation>&amp;Vendedor</translation>
+    </message>
+    <message>
+        <source>Service &amp;Items</source>
+        <translation>&amp;Itens de manutenção</translation>
+    </message>
+    <message>
+        <source>&amp;States</source>
+        <translation>&amp;Estados</translation>
+    </message>
+    <message>
+        <source>S&amp;tation</source>
+        <translation>&amp;Posto</translation>
+    </message>
+    <message>
+        <source>Tec&amp;hnician</source>
+        <translation>&amp;Mecânico</translation>
+    </message>
+    <message>
+        <source>&amp;Vehicle Make</source>
+        <translation>Ma&amp;rca</translation>
+    </message>
+    <message>
+        <source>Vehicle M&amp;odel</source>
+        <translation>Mo&amp;delo</translation>
+    </message>
+    <message>
+        <source>&amp;Years</source>
+        <translation>&amp;Anos</translation>
+    </message>
+    <message>
+        <source>&amp;Manage</source>
+        <translation>&amp;Gerenciar</translation>
+    </message>
+    <message>
+        <source>&amp;Pack Tables</source>
+        <translation>&amp;Compactar tabelas</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Data</source>
+        <translation>&amp;Restaurar dados</translation>
+    </message>
+    <message>
+        <source>&amp;Backup Data</source>
+        <translation>&amp;Backup dos dados</translation>
+    </message>
+    <message>
+        <source>&amp;Charts</source>
+        <translation>&amp;Gráficos</translation>
+    </message>
+    <message>
+        <source>&amp;Fuel Grades</source>
+        <translation>&amp;Tipos de combustível</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importar...</translation>
+    </message>
+    <message>
+        <source>E&amp;xport...</source>
+        <translation>E&amp;xportar...</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Preferences...</source>
+        <translation>&amp;Preferências...</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Vehicle</source>
+        <translation>&amp;Veículo</translation>
+    </message>
+    <message>
+        <source>&amp;Labels</source>
+        <translation>&amp;Rótulos</translation>
+    </message>
+    <message>
+        <source>&amp;Reports</source>
+        <translation>Rela&amp;tórios</translation>
+    </message>
+    <message>
+        <source>R&amp;eminders</source>
+        <translation>&amp;Lembretes</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Ferramentas</translation>
+    </message>
+    <message>
+        <source>&amp;Window</source>
+        <translation>&amp;Janela</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Conteúdo</translation>
     </message>
 </context>
 <context>

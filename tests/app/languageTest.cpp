@@ -1,7 +1,8 @@
 // The interface in the language of the environment, as the program chooses it at start: run by
-// CTest under de_DE, fr_FR and en_US. The welcome guide's and the preferences' captions, Qt's own
-// file dialog, and the program's --help, each in that language; and the preference in the data
-// folder's settings taking the place of the system's.
+// CTest under de_DE, fr_FR and en_US. The main window's menus, the welcome guide's and the
+// preferences' captions, Qt's own file dialog, and the program's --help, each in that language; and
+// the preference in the data folder's settings taking the place of the system's.
+#include "app/auMain.h"
 #include "app/auPreferences.h"
 #include "app/auWelcome.h"
 #include "common/testSupport.h"
@@ -18,9 +19,12 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProcess>
 #include <QTest>
 #include <QTranslator>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using rovanta::test::BinDir;
@@ -50,6 +54,36 @@ const TExpected expectations[] = {
      "Langue du système", "Bienvenue dans Rovanta", "utilisation\u00a0: rovanta [--data DOSSIER]",
      "Voir dans :", "Language"},
 };
+
+struct TExpectedMenus {
+  QString language;
+  QStringList titles; // the menu bar's
+  QStringList vehicle;
+};
+
+const TExpectedMenus expectedMenus[] = {
+    {"en",
+     {"&File", "&Vehicle", "&Labels", "&Reports", "R&eminders", "&Tools", "&Window", "&Help"},
+     {"&Add/Edit Vehicle", "&Fuel Purchases", "&Insurance Information", "&Purchase Information",
+      "&Service Information"}},
+    {"de",
+     {"&Datei", "&Fahrzeug", "&Bezeichnungen", "Be&richte", "&Erinnerungen", "E&xtras", "Fe&nster",
+      "&Hilfe"},
+     {"Fahrzeug &hinzufügen/bearbeiten", "&Tankvorgänge", "&Versicherung", "&Kaufinformationen",
+      "&Wartung"}},
+    {"fr",
+     {"&Fichier", "&Véhicule", "&Libellés", "&Rapports", "Ra&ppels", "Ou&tils", "Fe&nêtre",
+      "Aid&e"},
+     {"&Ajouter/modifier un véhicule", "&Pleins", "Ass&urance", "Informations d'a&chat",
+      "&Entretien"}},
+};
+
+QStringList Texts(const QList<QAction*>& actions) {
+  QStringList texts;
+  for (const QAction* action : actions)
+    texts << action->text();
+  return texts;
+}
 
 const TExpected& Expected(const QString& language) {
   for (const TExpected& e : expectations)
@@ -109,6 +143,18 @@ TEST_F(LanguageTest, PreferencesShowTheirCaptionsInTheLanguage) {
   // The languages keep their own names in every language.
   EXPECT_EQ(preferences.cbLanguage->itemText(2), QStringLiteral("Deutsch"));
   EXPECT_EQ(preferences.cbLanguage->itemText(3), QStringLiteral("Fran\u00e7ais"));
+}
+
+TEST_F(LanguageTest, MainWindowMenusSpeakTheLanguage) {
+  const auto e = std::find_if(std::begin(expectedMenus), std::end(expectedMenus),
+                              [](const TExpectedMenus& m) { return m.language == language; });
+  ASSERT_NE(e, std::end(expectedMenus)) << "no menus expected for " << language.toStdString();
+  TTempDir dir;
+  TfmMain main(QString::fromStdString(dir.str()));
+  EXPECT_EQ(Texts(main.MainMenu1->actions()), e->titles);
+  auto* vehicle = main.findChild<QMenu*>(QStringLiteral("Vehicle1"));
+  ASSERT_TRUE(vehicle);
+  EXPECT_EQ(Texts(vehicle->actions()), e->vehicle);
 }
 
 TEST_F(LanguageTest, WelcomeGuideShowsItsHeadingInTheLanguage) {
