@@ -232,11 +232,11 @@ Copyright (C) Rovanta. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>&amp;Service Information</source>
-        <translation>&amp;Wartung</translation>
+        <translation>&amp;Werkstatt</translation>
     </message>
     <message>
         <source>&amp;Vehicle Information</source>
-        <translation>&amp;Fahrzeuginformationen</translation>
+        <translation>&amp;Fahrzeugdaten</translation>
     </message>
     <message>
         <source>&amp;Fuel</source>
@@ -244,7 +244,7 @@ Copyright (C) Rovanta. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>&amp;Service</source>
-        <translation>&amp;Wartung</translation>
+        <translation>&amp;Werkstatt</translation>
     </message>
     <message>
         <source>&amp;Accessory</source>
@@ -256,7 +256,7 @@ Copyright (C) Rovanta. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>A&amp;gent</source>
-        <translation>Versicherungs&amp;vertreter</translation>
+        <translation>&amp;Vertreter</translation>
     </message>
     <message>
         <source>&amp;Carrier</source>
@@ -268,11 +268,11 @@ Copyright (C) Rovanta. Alle Rechte vorbehalten.</translation>
     </message>
     <message>
         <source>&amp;Purchased From</source>
-        <translation>Gekauft &amp;bei</translation>
+        <translation>Verkä&amp;ufer</translation>
     </message>
     <message>
         <source>Service &amp;Items</source>
-        <translation>&amp;Wartungspositionen</translation>
+        <translation>&amp;Wartungsarbeiten</translation>
     </message>
     <message>
         <source>&amp;States</source>

@@ -70,7 +70,7 @@ const TExpectedMenus expectedMenus[] = {
      {"&Datei", "&Fahrzeug", "&Bezeichnungen", "Be&richte", "&Erinnerungen", "E&xtras", "Fe&nster",
       "&Hilfe"},
      {"Fahrzeug &hinzufügen/bearbeiten", "&Tankvorgänge", "&Versicherung", "&Kaufinformationen",
-      "&Wartung"}},
+      "&Werkstatt"}},
     {"fr",
      {"&Fichier", "&Véhicule", "&Libellés", "&Rapports", "Ra&ppels", "Ou&tils", "Fe&nêtre",
       "Aid&e"},
