@@ -1,7 +1,9 @@
 // The interface in the language of the environment, as the program chooses it at start: run by
-// CTest under de_DE, fr_FR and en_US. The main window's menus, the welcome guide's and the
-// preferences' captions, Qt's own file dialog, and the program's --help, each in that language; and
-// the preference in the data folder's settings taking the place of the system's.
+// CTest under de_DE, fr_FR and en_US. The main window's menus, the home view's cards, the welcome
+// guide's and the preferences' captions, Qt's own file dialog, and the program's --help, each in
+// that language; and the preference in the data folder's settings taking the place of the system's.
+#include "app/auHome.h"
+#include "app/auHomeFigures.h"
 #include "app/auMain.h"
 #include "app/auPreferences.h"
 #include "app/auWelcome.h"
@@ -22,9 +24,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
 #include <QTranslator>
-#include <algorithm>
 #include <gtest/gtest.h>
 
 using rovanta::test::BinDir;
@@ -78,6 +80,41 @@ const TExpectedMenus expectedMenus[] = {
       "&Entretien"}},
 };
 
+struct TExpectedCard {
+  QString language;
+  QStringList captions; // of the figures, then the buttons
+  QString noFillUp;
+  QString oneMore, twoMore; // after the reminders shown
+};
+
+const TExpectedCard expectedCards[] = {
+    {"en",
+     {"Last fill-up", "Last 12 months", "This year", "Reminders", "New Fill-up",
+      "New Service Record", "Charts"},
+     "No fill-up yet",
+     "and 1 more",
+     "and 2 more"},
+    {"de",
+     {"Letzte Tankung", "Letzte 12 Monate", "Dieses Jahr", "Erinnerungen", "Neue Tankung",
+      "Neuer Wartungseintrag", "Diagramme"},
+     "Noch kein Tankvorgang",
+     "und 1 weitere",
+     "und 2 weitere"},
+    {"fr",
+     {"Dernier plein", "12 derniers mois", "Cette année", "Rappels", "Nouveau plein",
+      "Nouvel entretien", "Graphiques"},
+     "Aucun plein pour l'instant",
+     "et 1 autre",
+     "et 2 autres"},
+};
+
+template <typename T, size_t N> const T& ExpectedIn(const T (&table)[N], const QString& language) {
+  for (const T& e : table)
+    if (e.language == language)
+      return e;
+  throw std::runtime_error("nothing expected for " + language.toStdString());
+}
+
 QStringList Texts(const QList<QAction*>& actions) {
   QStringList texts;
   for (const QAction* action : actions)
@@ -86,10 +123,7 @@ QStringList Texts(const QList<QAction*>& actions) {
 }
 
 const TExpected& Expected(const QString& language) {
-  for (const TExpected& e : expectations)
-    if (e.language == language)
-      return e;
-  throw std::runtime_error("no expectations for " + language.toStdString());
+  return ExpectedIn(expectations, language);
 }
 
 QString FirstLineOfHelp(const QStringList& args, const QProcessEnvironment& env) {
@@ -146,15 +180,39 @@ TEST_F(LanguageTest, PreferencesShowTheirCaptionsInTheLanguage) {
 }
 
 TEST_F(LanguageTest, MainWindowMenusSpeakTheLanguage) {
-  const auto e = std::find_if(std::begin(expectedMenus), std::end(expectedMenus),
-                              [](const TExpectedMenus& m) { return m.language == language; });
-  ASSERT_NE(e, std::end(expectedMenus)) << "no menus expected for " << language.toStdString();
+  const TExpectedMenus& e = ExpectedIn(expectedMenus, language);
   TTempDir dir;
   TfmMain main(QString::fromStdString(dir.str()));
-  EXPECT_EQ(Texts(main.MainMenu1->actions()), e->titles);
+  EXPECT_EQ(Texts(main.MainMenu1->actions()), e.titles);
   auto* vehicle = main.findChild<QMenu*>(QStringLiteral("Vehicle1"));
   ASSERT_TRUE(vehicle);
-  EXPECT_EQ(Texts(vehicle->actions()), e->vehicle);
+  EXPECT_EQ(Texts(vehicle->actions()), e.vehicle);
+}
+
+// The count of reminders not shown takes the plural form of the language (French counts one as
+// singular, as German and English do, and two as plural).
+TEST_F(LanguageTest, HomeCardSpeaksTheLanguage) {
+  const TExpectedCard& e = ExpectedIn(expectedCards, language);
+  TVehicleCard card{TVehicleRecord{}};
+  QStringList captions;
+  for (const char* name :
+       {"lblLastFillCaption", "lblLastYearCaption", "lblThisYearCaption", "lblRemindersCaption"}) {
+    auto* label = card.findChild<QLabel*>(QLatin1String(name));
+    ASSERT_TRUE(label) << name;
+    captions << label->text();
+  }
+  for (const QPushButton* button : {card.btnFuel, card.btnService, card.btnCharts})
+    captions << button->text();
+  EXPECT_EQ(captions, e.captions);
+
+  for (const auto& [reminders, more] : {std::pair(4, e.oneMore), std::pair(5, e.twoMore)}) {
+    TVehicleFigures figures;
+    figures.reminders.resize(size_t(reminders));
+    card.ShowFigures(figures, TodayDayNumber());
+    EXPECT_EQ(card.lblLastFill->text(), e.noFillUp);
+    ASSERT_FALSE(card.reminderLines.empty());
+    EXPECT_EQ(card.reminderLines.back()->text(), more) << reminders << " reminders";
+  }
 }
 
 TEST_F(LanguageTest, WelcomeGuideShowsItsHeadingInTheLanguage) {
