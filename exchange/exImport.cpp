@@ -2,6 +2,7 @@
 
 #include "exchange/exLayouts.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -23,12 +24,13 @@ QString DescribeLayouts(const TImportSet& set) {
     names[size_t(at)].append(f.name);
   }
   if (layouts.size() <= 1)
-    return QStringLiteral("Layout: %1").arg(set.layout);
+    return QCoreApplication::translate("TImport", "Layout: %1").arg(set.layout);
   QStringList parts;
   for (qsizetype i = 0; i < layouts.size(); ++i)
     parts.append(
         QStringLiteral("%1 (%2)").arg(layouts[i], names[size_t(i)].join(QStringLiteral(", "))));
-  return QStringLiteral("Layouts: %1").arg(parts.join(QStringLiteral(", ")));
+  return QCoreApplication::translate("TImport", "Layouts: %1")
+      .arg(parts.join(QStringLiteral(", ")));
 }
 
 QStringList ImportLayoutNames() {
@@ -48,7 +50,8 @@ const TImportLayout* LayoutNamed(const QString& name) {
   for (const TImportLayout& layout : ImportLayouts())
     if (name.compare(QString::fromLatin1(layout.name), Qt::CaseInsensitive) == 0)
       return &layout;
-  throw ERovanta(QStringLiteral("Unknown layout \"%1\"; the layouts recognised are %2.")
+  throw ERovanta(QCoreApplication::translate(
+                     "TImport", "Unknown layout \"%1\"; the layouts recognised are %2.")
                      .arg(name, RecognisedList()));
 }
 
@@ -64,7 +67,8 @@ void ReadOneFile(const TCsvFile& file, const QString& layoutName, TImportSet& se
       }
   }
   if (!layout)
-    throw ERovanta(QStringLiteral("%1 is in no layout known here; the layouts recognised are %2.")
+    throw ERovanta(QCoreApplication::translate(
+                       "TImport", "%1 is in no layout known here; the layouts recognised are %2.")
                        .arg(file.name, RecognisedList()));
   const QString name = QString::fromLatin1(layout->name);
   QStringList layouts = set.files.empty() ? QStringList() : set.layout.split(QStringLiteral(", "));
@@ -104,12 +108,13 @@ TImportSet ReadImportBytes(const QByteArray& bytes, const QString& fileName,
 
 TImportSet ReadImportFiles(const QStringList& files, const QString& layoutName) {
   if (files.isEmpty())
-    throw ERovanta("No file to import was given.");
+    throw ERovanta(QCoreApplication::translate("TImport", "No file to import was given."));
   TImportSet set;
   for (const QString& path : files) {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-      throw ERovanta(QStringLiteral("Unable to read %1: %2").arg(path, f.errorString()));
+      throw ERovanta(QCoreApplication::translate("TImport", "Unable to read %1: %2")
+                         .arg(path, f.errorString()));
     ReadOneFile(TCsvFile(f.readAll(), path), layoutName, set);
   }
   return set;
@@ -216,7 +221,8 @@ bool ResolveImportDates(TImportSet& set, TDateOrder order, QStringList* undecide
       d.moment = *m;
     else
       set.problems.push_back(
-          {file, line, QStringLiteral("the date \"%1\" cannot be read").arg(d.text)});
+          {file, line,
+           QCoreApplication::translate("TImport", "the date \"%1\" cannot be read").arg(d.text)});
   });
   // A row whose date cannot be read is a problem in every table: none is kept without a date.
   const auto date = [](const auto& r) -> const TImportDate& { return r.date; };
@@ -229,10 +235,16 @@ bool ResolveImportDates(TImportSet& set, TDateOrder order, QStringList* undecide
   return true;
 }
 
+QString DescribeProblem(const TImportProblem& p) {
+  // One arg() for all the pieces: a file name or reason holding "%2" must stay as it is.
+  return p.line > 0 ? QCoreApplication::translate("TImport", "%1 line %2: %3")
+                          .arg(p.file, QString::number(p.line), p.reason)
+                    : QCoreApplication::translate("TImport", "%1: %2").arg(p.file, p.reason);
+}
+
 QString DescribeProblems(const std::vector<TImportProblem>& problems) {
   QStringList lines;
   for (const TImportProblem& p : problems)
-    lines.append(p.line > 0 ? QStringLiteral("%1 line %2: %3").arg(p.file).arg(p.line).arg(p.reason)
-                            : QStringLiteral("%1: %2").arg(p.file, p.reason));
+    lines.append(DescribeProblem(p));
   return lines.join(u'\n');
 }

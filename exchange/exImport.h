@@ -12,6 +12,7 @@
 #include "exchange/exCsvReader.h"
 #include "exchange/exImportSet.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -80,7 +81,9 @@ public:
 // Raised when the person cancels; nothing is stored then.
 class EImportCancelled : public ERovanta {
 public:
-  EImportCancelled() : ERovanta("The import was cancelled; nothing was stored.") {}
+  EImportCancelled()
+      : ERovanta(QCoreApplication::translate("TImport",
+                                             "The import was cancelled; nothing was stored.")) {}
 };
 
 // The stored vehicles, in the order of their ids, read without touching VehicleRec.
@@ -95,7 +98,9 @@ void PlanImportVehicles(TfmTables& tables, TImportSet& set, int32_t intoVehicle)
 // every vehicle's place is known. ApplyImport refuses a set with such a vehicle in this message.
 QString UndecidedVehicles(TfmTables& tables, const TImportSet& set);
 
-// One problem a line: "FILE line N: reason".
+// "FILE line N: reason", or "FILE: reason" for a problem of the whole file.
+QString DescribeProblem(const TImportProblem& problem);
+// One problem a line, each as DescribeProblem gives it.
 QString DescribeProblems(const std::vector<TImportProblem>& problems);
 
 // Stores the set (see the header's comment). Rows that cannot be read and were not accepted

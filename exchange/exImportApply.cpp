@@ -5,6 +5,7 @@
 #include "core/auTables.h"
 #include "exchange/exImport.h"
 
+#include <QCoreApplication>
 #include <QHash>
 
 #include <algorithm>
@@ -28,7 +29,8 @@ void PlanImportVehicles(TfmTables& tables, TImportSet& set, int32_t intoVehicle)
       return v.InternalID == intoVehicle;
     });
     if (!found)
-      throw ERovanta(QStringLiteral("There is no vehicle %1.").arg(intoVehicle));
+      throw ERovanta(
+          QCoreApplication::translate("TImport", "There is no vehicle %1.").arg(intoVehicle));
   }
   const auto matching = [&](const QString& name, Qt::CaseSensitivity sensitivity) {
     std::vector<int32_t> ids;
@@ -84,7 +86,8 @@ QString UndecidedVehicles(TfmTables& tables, const TImportSet& set) {
     QStringList which;
     for (int32_t id : v.candidates)
       which << QStringLiteral("\"%1\" (%2)").arg(names[id]).arg(id);
-    lines << QStringLiteral("The vehicle \"%1\" of the file matches %2 vehicles here: %3.")
+    lines << QCoreApplication::translate(
+                 "TImport", "The vehicle \"%1\" of the file matches %2 vehicles here: %3.")
                  .arg(v.record.Name.ToQString())
                  .arg(v.candidates.size())
                  .arg(which.join(QStringLiteral(", ")));
@@ -148,7 +151,8 @@ public:
     ReadStoredFuel();
     CheckReadings();
     if (!set.problems.empty() && !o.skipBad)
-      throw ERovanta(QStringLiteral("%1 of the rows cannot be read, so nothing was imported:\n%2")
+      throw ERovanta(QCoreApplication::translate(
+                         "TImport", "%1 of the rows cannot be read, so nothing was imported:\n%2")
                          .arg(set.problems.size())
                          .arg(DescribeProblems(set.problems)));
     counts.badRows = int(set.problems.size());
@@ -171,8 +175,10 @@ public:
       done = total;
       Tell();
     } catch (const ff2::EEngineError& e) {
-      throw ERovanta(std::string("The import could not be saved (") + e.what() +
-                     "). None of it was kept; the records are as they were before.");
+      throw ERovanta(QCoreApplication::translate("TImport",
+                                                 "The import could not be saved (%1). None of it "
+                                                 "was kept; the records are as they were before.")
+                         .arg(QString::fromStdString(e.what())));
     }
     if (transaction)
       transaction->Commit();
@@ -197,12 +203,13 @@ private:
     uint8_t unusual = 0; // what the window would not take as typed: an index into Unusual()
   };
 
-  static const QString& Unusual(uint8_t kind) {
-    static const QString texts[] = {
-        QString(), QStringLiteral("Odom. This Fill is lower than Odom. Last Fill"),
-        QStringLiteral("a fill-up of no quantity and no cost"),
-        QStringLiteral("a fill-up of no quantity"), QStringLiteral("a fill-up of no cost")};
-    return texts[kind];
+  static QString Unusual(uint8_t kind) {
+    static const char* const texts[] = {
+        "", QT_TRANSLATE_NOOP("TImport", "Odom. This Fill is lower than Odom. Last Fill"),
+        QT_TRANSLATE_NOOP("TImport", "a fill-up of no quantity and no cost"),
+        QT_TRANSLATE_NOOP("TImport", "a fill-up of no quantity"),
+        QT_TRANSLATE_NOOP("TImport", "a fill-up of no cost")};
+    return kind == 0 ? QString() : QCoreApplication::translate("TImport", texts[kind]);
   }
 
   TFuelRecord RecordOf(const TPreparedFuel& p) const {
@@ -269,7 +276,8 @@ private:
     from.volume = second ? tank2From[v] : from.volume;
     to.volume = second ? tank2To[v] : to.volume;
     if (MeasureOf(from.volume) != MeasureOf(to.volume))
-      throw ERovanta(QStringLiteral("a fill-up in %1 cannot go into a tank counted in %2")
+      throw ERovanta(QCoreApplication::translate(
+                         "TImport", "a fill-up in %1 cannot go into a tank counted in %2")
                          .arg(VolumeUnitShort(from), VolumeUnitShort(to)));
   }
 
@@ -304,7 +312,7 @@ private:
         // holds only what a person confirmed so, and another program's is damaged there.
         if (p.lastOdom > p.thisOdom) {
           if (!ours)
-            throw ERovanta("Odom. This Fill is lower than Odom. Last Fill");
+            throw ERovanta(Unusual(1));
           p.unusual = 1;
         }
         // Real history that the window would not take as typed: kept as the file holds it, and
@@ -521,7 +529,7 @@ private:
 
   template <class TKey>
   bool Twice(std::map<TKey, std::pair<int, int>>& seen, const TKey& key, int source,
-             const QString& file, int line, const char* what) {
+             const QString& file, int line, const char* sameAs) {
     if (Ours(source))
       return false;
     const auto [at, fresh] = seen.emplace(key, std::make_pair(source, line));
@@ -531,10 +539,11 @@ private:
     // Read together, another file may hold the row first: that file is named.
     const QString where =
         firstSource == source || firstSource < 0 || size_t(firstSource) >= set.files.size()
-            ? QStringLiteral("line %1").arg(firstLine)
-            : QStringLiteral("%1 line %2").arg(set.files[size_t(firstSource)].name).arg(firstLine);
-    counts.twice.push_back(
-        {file, line, QStringLiteral("the same %1 as %2").arg(QString::fromLatin1(what), where)});
+            ? QCoreApplication::translate("TImport", "line %1").arg(firstLine)
+            : QCoreApplication::translate("TImport", "%1 line %2")
+                  .arg(set.files[size_t(firstSource)].name)
+                  .arg(firstLine);
+    counts.twice.push_back({file, line, QCoreApplication::translate("TImport", sameAs).arg(where)});
     return true;
   }
 
@@ -585,7 +594,8 @@ private:
       Step();
       // The file's own second copy first: imported again, it must not take the place of a stored
       // row that the first copy matches.
-      if (Twice(seen, FuelKey(r, r.Tank), p.row->source, p.row->file, p.row->line, "fill-up") ||
+      if (Twice(seen, FuelKey(r, r.Tank), p.row->source, p.row->file, p.row->line,
+                QT_TRANSLATE_NOOP("TImport", "the same fill-up as %1")) ||
           stored.Take(FuelKey(r, r.Tank))) {
         ++counts.fuelDuplicates;
         continue;
@@ -662,7 +672,8 @@ private:
       r.Comments = row->notes.toStdString();
       r.ItemIntId = LabelId(lkServiceItem, row->item);
       Step();
-      if (Twice(seen, ServiceKey(r), row->source, row->file, row->line, "service record") ||
+      if (Twice(seen, ServiceKey(r), row->source, row->file, row->line,
+                QT_TRANSLATE_NOOP("TImport", "the same service record as %1")) ||
           stored.Take(ServiceKey(r))) {
         ++counts.serviceDuplicates;
         continue;
@@ -778,7 +789,8 @@ TImportCounts ApplyImport(TfmTables& tables, TImportSet& set, const TImportOptio
     if (options.intoVehicle >= 0)
       v.target = options.intoVehicle;
   if (const QString undecided = UndecidedVehicles(tables, set); !undecided.isEmpty())
-    throw ERovanta(QStringLiteral("%1\nIt is not clear where its rows go, so nothing was imported: "
+    throw ERovanta(QCoreApplication::translate(
+                       "TImport", "%1\nIt is not clear where its rows go, so nothing was imported: "
                                   "give the vehicle the rows go to, or name the vehicles so that "
                                   "their names differ in more than letter case.")
                        .arg(undecided));

@@ -46,11 +46,15 @@ QString UnitsText(const TImportVehicle& v) {
     units.volume = QuantityUnits(tanks.energy).front();
   QString text = QStringLiteral("%1, %2").arg(DistanceUnit(units), VolumeUnit(units));
   if (tanks.second)
-    text += QStringLiteral(" and ") + VolumeUnit(tanks.UnitsOf(2));
+    text = QCoreApplication::translate("TfmImport", "%1 and %2")
+               .arg(text, VolumeUnit(tanks.UnitsOf(2)));
   return text;
 }
 
-const char* const kCsvFilter = "CSV files (*.csv);;All files (*)";
+// The patterns stay as they are; only the names the file dialog shows are translated.
+QString CsvFilter() {
+  return QCoreApplication::translate("TfmImport", "CSV files (*.csv);;All files (*)");
+}
 
 // The import and export windows wear the frame of the report and chart windows they are opened
 // beside. The controls stay the window's own children, in a layout under the strip that keeps the
@@ -79,15 +83,15 @@ QVBoxLayout* FramedBody(QWidget* window, const QString& caption) {
 
 TfmImport::TfmImport(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("fmImport"));
-  QVBoxLayout* layout = FramedBody(this, QStringLiteral("Import Records"));
+  QVBoxLayout* layout = FramedBody(this, tr("Import Records"));
 
   auto* fileRow = new QHBoxLayout;
-  btnAdd = Button(this, "btnAdd", QStringLiteral("&Add Files..."));
-  lblFiles = new QLabel(QStringLiteral("No file chosen"), this);
+  btnAdd = Button(this, "btnAdd", tr("&Add Files..."));
+  lblFiles = new QLabel(tr("No file chosen"), this);
   lblFiles->setObjectName(QStringLiteral("lblFiles"));
   lblFiles->setWordWrap(true);
-  btnClear = Button(this, "btnClear", QStringLiteral("Clear File&s"));
-  btnClear->setToolTip(QStringLiteral("Start again with no file chosen"));
+  btnClear = Button(this, "btnClear", tr("Clear File&s"));
+  btnClear->setToolTip(tr("Start again with no file chosen"));
   btnClear->setEnabled(false);
   fileRow->addWidget(btnAdd);
   fileRow->addWidget(lblFiles, 1);
@@ -100,18 +104,16 @@ TfmImport::TfmImport(QWidget* parent) : QWidget(parent) {
 
   cbDateOrder = new QComboBox(this);
   cbDateOrder->setObjectName(QStringLiteral("cbDateOrder"));
-  cbDateOrder->addItem(QStringLiteral("Choose the order of day and month"),
-                       int(TDateOrder::Unknown));
-  cbDateOrder->addItem(QStringLiteral("Day first (31/12/2024)"), int(TDateOrder::DMY));
-  cbDateOrder->addItem(QStringLiteral("Month first (12/31/2024)"), int(TDateOrder::MDY));
+  cbDateOrder->addItem(tr("Choose the order of day and month"), int(TDateOrder::Unknown));
+  cbDateOrder->addItem(tr("Day first (31/12/2024)"), int(TDateOrder::DMY));
+  cbDateOrder->addItem(tr("Month first (12/31/2024)"), int(TDateOrder::MDY));
   cbDateOrder->hide();
   layout->addWidget(cbDateOrder);
 
   tvVehicles = new QTableWidget(0, 4, this);
   tvVehicles->setObjectName(QStringLiteral("tvVehicles"));
-  tvVehicles->setHorizontalHeaderLabels({QStringLiteral("Vehicle in the File"),
-                                         QStringLiteral("Units"), QStringLiteral("Goes To"),
-                                         QStringLiteral("New Vehicle's Name")});
+  tvVehicles->setHorizontalHeaderLabels(
+      {tr("Vehicle in the File"), tr("Units"), tr("Goes To"), tr("New Vehicle's Name")});
   // The name to type into takes the room the others leave.
   tvVehicles->horizontalHeader()->setSectionResizeMode(3, QHeaderView::Stretch);
   tvVehicles->verticalHeader()->hide();
@@ -131,8 +133,8 @@ TfmImport::TfmImport(QWidget* parent) : QWidget(parent) {
   lbProblems->setObjectName(QStringLiteral("lbProblems"));
   layout->addWidget(lbProblems, 1);
 
-  cbSkipBad = new QCheckBox(
-      QStringLiteral("Import the other rows, leaving out those that cannot be read"), this);
+  cbSkipBad =
+      new QCheckBox(tr("Import the other rows, leaving out those that cannot be read"), this);
   cbSkipBad->setObjectName(QStringLiteral("cbSkipBad"));
   layout->addWidget(cbSkipBad);
 
@@ -143,9 +145,9 @@ TfmImport::TfmImport(QWidget* parent) : QWidget(parent) {
   layout->addWidget(ProgressBar1);
 
   auto* buttons = new QHBoxLayout;
-  btnImport = Button(this, "btnImport", QStringLiteral("&Import"));
-  btnCancel = Button(this, "btnCancel", QStringLiteral("Cancel"));
-  btnClose = Button(this, "btnClose", QStringLiteral("&Close"));
+  btnImport = Button(this, "btnImport", tr("&Import"));
+  btnCancel = Button(this, "btnCancel", tr("Cancel"));
+  btnClose = Button(this, "btnClose", tr("&Close"));
   buttons->addStretch(1);
   for (QPushButton* b : {btnImport, btnCancel, btnClose})
     buttons->addWidget(b);
@@ -168,8 +170,7 @@ void TfmImport::FormClose() {
 }
 
 void TfmImport::btnAddClick() {
-  const QStringList chosen = Dialogs().OpenFileNames(QStringLiteral("Import Records"), QString(),
-                                                     QString::fromLatin1(kCsvFilter));
+  const QStringList chosen = Dialogs().OpenFileNames(tr("Import Records"), QString(), CsvFilter());
   if (chosen.isEmpty())
     return;
   QStringList all = files;
@@ -191,8 +192,7 @@ void TfmImport::SetFiles(const QStringList& chosen) {
   QStringList names;
   for (const QString& f : files)
     names.append(QFileInfo(f).fileName());
-  lblFiles->setText(names.isEmpty() ? QStringLiteral("No file chosen")
-                                    : names.join(QStringLiteral(", ")));
+  lblFiles->setText(names.isEmpty() ? tr("No file chosen") : names.join(QStringLiteral(", ")));
   btnClear->setEnabled(!files.isEmpty());
   cbDateOrder->blockSignals(true);
   cbDateOrder->setCurrentIndex(0);
@@ -231,11 +231,11 @@ void TfmImport::Analyse() {
     cbDateOrder->show();
     // Where other files show their order, the ones that do not are named.
     lblCounts->setText(undated.size() < qsizetype(set.files.size())
-                           ? QStringLiteral("The dates of %1 do not show whether the day or the "
-                                            "month comes first: choose their order.")
+                           ? tr("The dates of %1 do not show whether the day or the month comes "
+                                "first: choose their order.")
                                  .arg(undated.join(QStringLiteral(", ")))
-                           : QStringLiteral("The dates do not show whether the day or the month "
-                                            "comes first: choose their order."));
+                           : tr("The dates do not show whether the day or the month comes first: "
+                                "choose their order."));
     return;
   }
   PlanImportVehicles(*fmTables, set, -1);
@@ -248,8 +248,7 @@ void TfmImport::Recount() {
   // A vehicle whose name matches several here waits for the person to choose.
   const QString undecided = UndecidedVehicles(*fmTables, set);
   if (!undecided.isEmpty()) {
-    lblCounts->setText(undecided +
-                       QStringLiteral("\nChoose in the list of vehicles where its rows go."));
+    lblCounts->setText(tr("%1\nChoose in the list of vehicles where its rows go.").arg(undecided));
     btnImport->setEnabled(false);
     return;
   }
@@ -283,8 +282,8 @@ void TfmImport::FillVehicles() {
     auto* target = new QComboBox(tvVehicles);
     target->setObjectName(QStringLiteral("cbTarget%1").arg(i));
     if (v.target == kTargetUndecided)
-      target->addItem(QStringLiteral("Choose the vehicle"), kTargetUndecided);
-    target->addItem(QStringLiteral("A new vehicle"), -1);
+      target->addItem(tr("Choose the vehicle"), kTargetUndecided);
+    target->addItem(tr("A new vehicle"), -1);
     for (const TVehicleRecord& s : stored)
       target->addItem(s.Name.ToQString(), s.InternalID);
     target->setCurrentIndex(std::max(0, target->findData(v.target)));
@@ -309,7 +308,7 @@ void TfmImport::ShowNewName(int row) {
   const TImportVehicle& v = set.vehicles[size_t(row)];
   const bool made = v.target == -1;
   item->setText(made ? v.record.Name.ToQString() : QString());
-  item->setToolTip(made ? QStringLiteral("Type another name to give the new vehicle") : QString());
+  item->setToolTip(made ? tr("Type another name to give the new vehicle") : QString());
   item->setFlags(made ? item->flags() | Qt::ItemIsEditable | Qt::ItemIsEnabled
                       : item->flags() & ~(Qt::ItemIsEditable | Qt::ItemIsEnabled));
 }
@@ -328,28 +327,27 @@ void TfmImport::NameChanged(QTableWidgetItem* item) {
 }
 
 void TfmImport::ShowCounts(const TImportCounts& c, bool done) {
-  const QString verb = done ? QStringLiteral("added") : QStringLiteral("to add");
-  lblCounts->setText(QStringLiteral("Fuel purchases: %1 %2, %3 duplicates. Service records: %4 %2, "
-                                    "%5 duplicates. Rows that cannot be read: %6.")
-                         .arg(c.fuel)
-                         .arg(verb)
+  // Two whole sentences rather than one with the verb put in: a language may inflect the verb
+  // or place it elsewhere.
+  const QString counts =
+      done ? tr("Fuel purchases: %1 added, %2 duplicates. Service records: %3 added, %4 "
+                "duplicates. Rows that cannot be read: %5.")
+           : tr("Fuel purchases: %1 to add, %2 duplicates. Service records: %3 to add, %4 "
+                "duplicates. Rows that cannot be read: %5.");
+  lblCounts->setText(counts.arg(c.fuel)
                          .arg(c.fuelDuplicates)
                          .arg(c.service)
                          .arg(c.serviceDuplicates)
                          .arg(set.problems.size()));
   lbProblems->clear();
   for (const TImportProblem& p : set.problems)
-    lbProblems->addItem(p.line > 0
-                            ? QStringLiteral("%1 line %2: %3").arg(p.file).arg(p.line).arg(p.reason)
-                            : QStringLiteral("%1: %2").arg(p.file, p.reason));
+    lbProblems->addItem(DescribeProblem(p));
   for (const TImportProblem& p : c.twice)
     lbProblems->addItem(
-        QStringLiteral("%1 line %2: %3, left out").arg(p.file).arg(p.line).arg(p.reason));
+        tr("%1 line %2: %3, left out").arg(p.file, QString::number(p.line), p.reason));
   for (const TImportProblem& p : c.unusual)
-    lbProblems->addItem(QStringLiteral("%1 line %2: %3, kept as the file holds it")
-                            .arg(p.file)
-                            .arg(p.line)
-                            .arg(p.reason));
+    lbProblems->addItem(tr("%1 line %2: %3, kept as the file holds it")
+                            .arg(p.file, QString::number(p.line), p.reason));
 }
 
 bool TfmImport::Progress(int percent) {
@@ -362,8 +360,8 @@ void TfmImport::btnImportClick() {
   if (!readable || running)
     return;
   if (!set.problems.empty() && !cbSkipBad->isChecked()) {
-    Dialogs().Error(QStringLiteral("%1 of the rows cannot be read, so nothing was imported. Check "
-                                   "\"%2\" to import the other rows.")
+    Dialogs().Error(tr("%1 of the rows cannot be read, so nothing was imported. Check \"%2\" to "
+                       "import the other rows.")
                         .arg(set.problems.size())
                         .arg(cbSkipBad->text()));
     return;
@@ -417,8 +415,8 @@ void TfmImport::btnImportClick() {
   ReloadCachedLists();
   ShowCounts(counts, true);
   Dialogs().Message(
-      QStringLiteral("Fuel purchases added: %1. Service records added: %2. New "
-                     "vehicles: %3. Duplicates left out: %4.")
+      tr("Fuel purchases added: %1. Service records added: %2. New vehicles: %3. Duplicates "
+         "left out: %4.")
           .arg(counts.fuel)
           .arg(counts.service)
           .arg(counts.vehicles)
@@ -430,8 +428,8 @@ void TfmImport::btnImportClick() {
 
 TfmExport::TfmExport(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("fmExport"));
-  QVBoxLayout* layout = FramedBody(this, QStringLiteral("Export Records"));
-  layout->addWidget(new QLabel(QStringLiteral("Vehicles (none checked: every vehicle):"), this));
+  QVBoxLayout* layout = FramedBody(this, tr("Export Records"));
+  layout->addWidget(new QLabel(tr("Vehicles (none checked: every vehicle):"), this));
   lbVehicles = new QListWidget(this);
   lbVehicles->setObjectName(QStringLiteral("lbVehicles"));
   for (const TVehicleRecord& v : StoredVehicles(*fmTables)) {
@@ -441,17 +439,17 @@ TfmExport::TfmExport(QWidget* parent) : QWidget(parent) {
     item->setCheckState(Qt::Unchecked);
   }
   layout->addWidget(lbVehicles, 1);
-  rbRovanta = new QRadioButton(QStringLiteral("Every record, in &Rovanta's CSV"), this);
+  rbRovanta = new QRadioButton(tr("Every record, in &Rovanta's CSV"), this);
   rbRovanta->setObjectName(QStringLiteral("rbRovanta"));
   rbLubeLogger = new QRadioButton(
-      QStringLiteral("Fuel and service records of one vehicle, in &LubeLogger's layout"), this);
+      tr("Fuel and service records of one vehicle, in &LubeLogger's layout"), this);
   rbLubeLogger->setObjectName(QStringLiteral("rbLubeLogger"));
   rbRovanta->setChecked(true);
   layout->addWidget(rbRovanta);
   layout->addWidget(rbLubeLogger);
   auto* buttons = new QHBoxLayout;
-  btnExport = Button(this, "btnExport", QStringLiteral("&Export..."));
-  btnClose = Button(this, "btnClose", QStringLiteral("&Close"));
+  btnExport = Button(this, "btnExport", tr("&Export..."));
+  btnClose = Button(this, "btnClose", tr("&Close"));
   buttons->addStretch(1);
   buttons->addWidget(btnExport);
   buttons->addWidget(btnClose);
@@ -467,18 +465,17 @@ void TfmExport::btnExportClick() {
       ids.push_back(lbVehicles->item(i)->data(Qt::UserRole).toInt());
   const bool lube = rbLubeLogger->isChecked();
   if (lube && ids.size() != 1 && !(ids.empty() && lbVehicles->count() == 1)) {
-    Dialogs().Error(
-        QStringLiteral("LubeLogger's layout holds one vehicle; check the one to export."));
+    Dialogs().Error(tr("LubeLogger's layout holds one vehicle; check the one to export."));
     return;
   }
-  const QString file = Dialogs().SaveFileName(QStringLiteral("Export Records"), QString(),
-                                              QString::fromLatin1(kCsvFilter));
+  const QString file = Dialogs().SaveFileName(tr("Export Records"), QString(), CsvFilter());
   if (file.isEmpty())
     return;
   auto write = [](const QString& path, const QByteArray& bytes) {
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-      throw ERovanta(QStringLiteral("Unable to write %1: %2").arg(path, out.errorString()));
+      throw ERovanta(QCoreApplication::translate("TfmExport", "Unable to write %1: %2")
+                         .arg(path, out.errorString()));
   };
   if (lube) {
     const int32_t vehicle =
@@ -488,5 +485,5 @@ void TfmExport::btnExportClick() {
   } else {
     write(file, ExportRovantaCsv(*fmTables, ids));
   }
-  Dialogs().Message(QStringLiteral("The records were written to %1.").arg(file));
+  Dialogs().Message(tr("The records were written to %1.").arg(file));
 }

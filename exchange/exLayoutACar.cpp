@@ -77,9 +77,10 @@ void ReadACar(const TCsvFile& file, TImportSet& set) {
       f.file = file.name;
       f.line = row->line;
       f.vehicle = set.VehicleIndex(row->At(c.Find({"vehicle"})).trimmed());
-      if (!figures.Read(*row, odometer, QStringLiteral("odometer"), f.odometer, true) ||
-          !figures.Read(*row, volume, QStringLiteral("quantity"), f.volume, true) ||
-          !figures.Read(*row, total, QStringLiteral("total cost"), f.cost))
+      if (!figures.Read(*row, odometer, QT_TRANSLATE_NOOP("TImport", "odometer"), f.odometer,
+                        true) ||
+          !figures.Read(*row, volume, QT_TRANSLATE_NOOP("TImport", "quantity"), f.volume, true) ||
+          !figures.Read(*row, total, QT_TRANSLATE_NOOP("TImport", "total cost"), f.cost))
         continue;
       f.date.text = when(*row, c);
       f.partial = ParseYesNo(row->At(partial)).value_or(false);
@@ -102,8 +103,8 @@ void ReadACar(const TCsvFile& file, TImportSet& set) {
       sv.file = file.name;
       sv.line = row->line;
       sv.vehicle = set.VehicleIndex(row->At(c.Find({"vehicle"})).trimmed());
-      if (!figures.Read(*row, odometer, QStringLiteral("odometer"), sv.odometer) ||
-          !figures.Read(*row, total, QStringLiteral("total cost"), sv.cost))
+      if (!figures.Read(*row, odometer, QT_TRANSLATE_NOOP("TImport", "odometer"), sv.odometer) ||
+          !figures.Read(*row, total, QT_TRANSLATE_NOOP("TImport", "total cost"), sv.cost))
         continue;
       sv.date.text = when(*row, c);
       sv.station = row->At(place);

@@ -162,7 +162,8 @@ void AssignDrivvoTanks(TImportSet& set, int vehicle, std::vector<TDrivvoFuel>& f
     if (tank == 0) {
       set.problems.push_back(
           {f.fill.file, f.fill.line,
-           QStringLiteral("a fill-up of %1 beside %2 and %3: a vehicle has two tanks here")
+           QCoreApplication::translate(
+               "TImport", "a fill-up of %1 beside %2 and %3: a vehicle has two tanks here")
                .arg(EnergyName(f.kind), EnergyName(tanks.energy),
                     EnergyName(tanks.second->energy))});
       continue;
@@ -257,9 +258,10 @@ void ReadDrivvo(const TCsvFile& file, TImportSet& set) {
         f.file = file.name;
         f.line = row->line;
         f.vehicle = vehicle;
-        if (!figures.Read(*row, odometer, QStringLiteral("odometer"), f.odometer, true) ||
-            !figures.Read(*row, volume, QStringLiteral("quantity"), f.volume, true) ||
-            !figures.Read(*row, total, QStringLiteral("total cost"), f.cost))
+        if (!figures.Read(*row, odometer, QT_TRANSLATE_NOOP("TImport", "odometer"), f.odometer,
+                          true) ||
+            !figures.Read(*row, volume, QT_TRANSLATE_NOOP("TImport", "quantity"), f.volume, true) ||
+            !figures.Read(*row, total, QT_TRANSLATE_NOOP("TImport", "total cost"), f.cost))
           continue;
         f.date.text = row->At(date);
         f.partial = !ParseYesNo(row->At(full)).value_or(true);
@@ -272,8 +274,9 @@ void ReadDrivvo(const TCsvFile& file, TImportSet& set) {
           const TBlock& b = blocks[i];
           TImportFuel more = f;
           more.notes.clear();
-          bool read = figures.Read(*row, b.volume, QStringLiteral("quantity"), more.volume) &&
-                      figures.Read(*row, b.total, QStringLiteral("total cost"), more.cost);
+          bool read =
+              figures.Read(*row, b.volume, QT_TRANSLATE_NOOP("TImport", "quantity"), more.volume) &&
+              figures.Read(*row, b.total, QT_TRANSLATE_NOOP("TImport", "total cost"), more.cost);
           if (!read)
             break;
           if (more.volume == 0 && more.cost == 0)
@@ -302,8 +305,8 @@ void ReadDrivvo(const TCsvFile& file, TImportSet& set) {
       sv.file = file.name;
       sv.line = row->line;
       sv.vehicle = vehicle;
-      if (!figures.Read(*row, odometer, QStringLiteral("odometer"), sv.odometer) ||
-          !figures.Read(*row, total, QStringLiteral("total cost"), sv.cost))
+      if (!figures.Read(*row, odometer, QT_TRANSLATE_NOOP("TImport", "odometer"), sv.odometer) ||
+          !figures.Read(*row, total, QT_TRANSLATE_NOOP("TImport", "total cost"), sv.cost))
         continue;
       sv.date.text = row->At(date);
       sv.item = row->At(type).trimmed();

@@ -164,7 +164,8 @@ void ReadFuelio(const TCsvFile& file, TImportSet& set) {
       const int number = std::max(row->At(tank).trimmed().toInt(), 1);
       if (number > tanks.Count()) {
         figures.Problem(
-            *row, QStringLiteral("a fill-up of tank %1, which the file's vehicle does not have")
+            *row, QCoreApplication::translate(
+                      "TImport", "a fill-up of tank %1, which the file's vehicle does not have")
                       .arg(number));
         continue;
       }
@@ -172,9 +173,10 @@ void ReadFuelio(const TCsvFile& file, TImportSet& set) {
       f.file = file.name;
       f.line = row->line;
       f.vehicle = vehicle;
-      if (!figures.Read(*row, odometer, QStringLiteral("odometer"), f.odometer, true) ||
-          !figures.Read(*row, volume, QStringLiteral("quantity"), f.volume, true) ||
-          !figures.Read(*row, price, QStringLiteral("price"), f.cost))
+      if (!figures.Read(*row, odometer, QT_TRANSLATE_NOOP("TImport", "odometer"), f.odometer,
+                        true) ||
+          !figures.Read(*row, volume, QT_TRANSLATE_NOOP("TImport", "quantity"), f.volume, true) ||
+          !figures.Read(*row, price, QT_TRANSLATE_NOOP("TImport", "price"), f.cost))
         continue;
       f.date.text = row->At(date);
       f.partial = !ParseYesNo(row->At(full)).value_or(true);
@@ -192,7 +194,8 @@ void ReadFuelio(const TCsvFile& file, TImportSet& set) {
           typed[number - 1] = true;
         }
         double excluded = 0;
-        if (!figures.Read(*row, exclude, QStringLiteral("excluded distance"), excluded))
+        if (!figures.Read(*row, exclude, QT_TRANSLATE_NOOP("TImport", "excluded distance"),
+                          excluded))
           continue;
         fills.push_back({set.fuel.size(), excluded});
       }
@@ -226,9 +229,10 @@ void ReadFuelio(const TCsvFile& file, TImportSet& set) {
       sv.line = row->line;
       sv.vehicle = vehicle;
       double reminderOdo = 0;
-      if (!figures.Read(*row, odometer, QStringLiteral("odometer"), sv.odometer) ||
-          !figures.Read(*row, cost, QStringLiteral("cost"), sv.cost) ||
-          !figures.Read(*row, remindOdo, QStringLiteral("reminder odometer"), reminderOdo))
+      if (!figures.Read(*row, odometer, QT_TRANSLATE_NOOP("TImport", "odometer"), sv.odometer) ||
+          !figures.Read(*row, cost, QT_TRANSLATE_NOOP("TImport", "cost"), sv.cost) ||
+          !figures.Read(*row, remindOdo, QT_TRANSLATE_NOOP("TImport", "reminder odometer"),
+                        reminderOdo))
         continue;
       const QString name = row->At(title).trimmed();
       const QString category = categories.count(row->At(type).trimmed())
@@ -252,7 +256,8 @@ void ReadFuelio(const TCsvFile& file, TImportSet& set) {
           m.record.Mileage = int32_t(reminderOdo);
         else {
           figures.Problem(
-              *row, QStringLiteral("The reminder's reading must be between 0 and 2,147,483,647"));
+              *row, QCoreApplication::translate(
+                        "TImport", "The reminder's reading must be between 0 and 2,147,483,647"));
           continue;
         }
         set.reminders.push_back(m);

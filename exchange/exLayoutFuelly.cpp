@@ -56,10 +56,11 @@ void ReadWebFuel(const TCsvFile& file, const TCsvColumns& c, const TCsvRow* head
       SplitMakeModel(row.At(model), v);
     }
     double perUnit = 0, driven = 0;
-    bool ok = figures.Read(row, odometer, QStringLiteral("odometer"), f.odometer, true) &&
-              figures.Read(row, volume, QStringLiteral("quantity"), f.volume, true) &&
-              figures.Read(row, price, QStringLiteral("price"), perUnit) &&
-              figures.Read(row, distance, QStringLiteral("distance"), driven);
+    bool ok =
+        figures.Read(row, odometer, QT_TRANSLATE_NOOP("TImport", "odometer"), f.odometer, true) &&
+        figures.Read(row, volume, QT_TRANSLATE_NOOP("TImport", "quantity"), f.volume, true) &&
+        figures.Read(row, price, QT_TRANSLATE_NOOP("TImport", "price"), perUnit) &&
+        figures.Read(row, distance, QT_TRANSLATE_NOOP("TImport", "distance"), driven);
     if (!ok)
       continue;
     // The price is per unit; the total is worked out to the cent.
@@ -91,8 +92,8 @@ void ReadWebService(const TCsvFile& file, const TCsvColumns& c, const TCsvRow* h
     TImportVehicle& v = VehicleOf(set, row.At(name), s.vehicle);
     if (v.make.isEmpty())
       SplitMakeModel(row.At(model), v);
-    if (!figures.Read(row, odometer, QStringLiteral("odometer"), s.odometer) ||
-        !figures.Read(row, price, QStringLiteral("price"), s.cost))
+    if (!figures.Read(row, odometer, QT_TRANSLATE_NOOP("TImport", "odometer"), s.odometer) ||
+        !figures.Read(row, price, QT_TRANSLATE_NOOP("TImport", "price"), s.cost))
       continue;
     s.date.text = row.At(date);
     s.notes = row.At(notes);
@@ -145,9 +146,10 @@ void ReadPhone(const TCsvFile& file, const TCsvColumns& c, const TCsvRow* header
       f.file = file.name;
       f.line = row.line;
       f.vehicle = vehicle;
-      if (!figures.Read(row, odometer, QStringLiteral("odometer"), f.odometer, true) ||
-          !figures.Read(row, volume, QStringLiteral("quantity"), f.volume, true) ||
-          !figures.Read(row, total, QStringLiteral("total cost"), f.cost))
+      if (!figures.Read(row, odometer, QT_TRANSLATE_NOOP("TImport", "odometer"), f.odometer,
+                        true) ||
+          !figures.Read(row, volume, QT_TRANSLATE_NOOP("TImport", "quantity"), f.volume, true) ||
+          !figures.Read(row, total, QT_TRANSLATE_NOOP("TImport", "total cost"), f.cost))
         continue;
       f.date.text = when;
       f.partial =
@@ -160,8 +162,8 @@ void ReadPhone(const TCsvFile& file, const TCsvColumns& c, const TCsvRow* header
       s.file = file.name;
       s.line = row.line;
       s.vehicle = vehicle;
-      if (!figures.Read(row, odometer, QStringLiteral("odometer"), s.odometer) ||
-          !figures.Read(row, total, QStringLiteral("total cost"), s.cost))
+      if (!figures.Read(row, odometer, QT_TRANSLATE_NOOP("TImport", "odometer"), s.odometer) ||
+          !figures.Read(row, total, QT_TRANSLATE_NOOP("TImport", "total cost"), s.cost))
         continue;
       s.date.text = when;
       s.station = row.At(location);
@@ -177,8 +179,9 @@ void ReadPhone(const TCsvFile& file, const TCsvColumns& c, const TCsvRow* header
         set.service.push_back(one);
       }
     } else {
-      figures.Problem(row,
-                      QStringLiteral("\"%1\" is no kind of record known here").arg(row.At(type)));
+      figures.Problem(
+          row, QCoreApplication::translate("TImport", "\"%1\" is no kind of record known here")
+                   .arg(row.At(type)));
     }
   }
 }
@@ -205,5 +208,7 @@ void ReadFuelly(const TCsvFile& file, TImportSet& set) {
   else if (IsPhone(c))
     ReadPhone(file, c, header, set);
   else
-    throw ERovanta(QStringLiteral("%1 has none of the columns of a Fuelly export.").arg(file.name));
+    throw ERovanta(
+        QCoreApplication::translate("TImport", "%1 has none of the columns of a Fuelly export.")
+            .arg(file.name));
 }

@@ -50,11 +50,13 @@ bool ReadCharges(TFigures& figures, const TCsvRow& row, int startSoc, int endSoc
   for (int i = 0; i < 2; ++i) {
     bool ok = true;
     const std::optional<double> charge =
-        figures.Optional(row, columns[i], QStringLiteral("state of charge"), ok);
+        figures.Optional(row, columns[i], QT_TRANSLATE_NOOP("TImport", "state of charge"), ok);
     if (!ok)
       return false;
     if (charge && (*charge < 0 || *charge > 100)) {
-      figures.Problem(row, QStringLiteral("a charge of %1 is not a percentage").arg(*charge));
+      figures.Problem(row,
+                      QCoreApplication::translate("TImport", "a charge of %1 is not a percentage")
+                          .arg(*charge));
       return false;
     }
     *figuresOut[i] = charge.value_or(-1);
@@ -85,7 +87,8 @@ void ReadLubeLogger(const TCsvFile& file, TImportSet& set) {
   const TCsvColumns c(*header);
   if (!IsFuel(c) && !IsService(c))
     throw ERovanta(
-        QStringLiteral("%1 has none of the columns of a LubeLogger file.").arg(file.name));
+        QCoreApplication::translate("TImport", "%1 has none of the columns of a LubeLogger file.")
+            .arg(file.name));
   // The file names no vehicle: it is named after the file unless the person chooses one.
   const int vehicle = set.VehicleIndex(VehicleOfFile(file.name), Qt::CaseInsensitive);
   const int date = c.Find({"date"}), odometer = c.Find({"odometer"}),
@@ -114,9 +117,10 @@ void ReadLubeLogger(const TCsvFile& file, TImportSet& set) {
       f.file = file.name;
       f.line = row.line;
       f.vehicle = vehicle;
-      if (!figures.Read(row, odometer, QStringLiteral("odometer"), f.odometer, true) ||
-          !figures.Read(row, volume, QStringLiteral("quantity"), f.volume, true) ||
-          !figures.Read(row, cost, QStringLiteral("cost"), f.cost))
+      if (!figures.Read(row, odometer, QT_TRANSLATE_NOOP("TImport", "odometer"), f.odometer,
+                        true) ||
+          !figures.Read(row, volume, QT_TRANSLATE_NOOP("TImport", "quantity"), f.volume, true) ||
+          !figures.Read(row, cost, QT_TRANSLATE_NOOP("TImport", "cost"), f.cost))
         continue;
       f.date.text = row.At(date);
       f.partial = !ParseYesNo(row.At(full)).value_or(true);
@@ -130,8 +134,8 @@ void ReadLubeLogger(const TCsvFile& file, TImportSet& set) {
       s.file = file.name;
       s.line = row.line;
       s.vehicle = vehicle;
-      if (!figures.Read(row, odometer, QStringLiteral("odometer"), s.odometer) ||
-          !figures.Read(row, cost, QStringLiteral("cost"), s.cost))
+      if (!figures.Read(row, odometer, QT_TRANSLATE_NOOP("TImport", "odometer"), s.odometer) ||
+          !figures.Read(row, cost, QT_TRANSLATE_NOOP("TImport", "cost"), s.cost))
         continue;
       s.date.text = row.At(date);
       s.item = row.At(description).trimmed();

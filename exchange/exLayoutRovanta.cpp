@@ -104,7 +104,7 @@ private:
     }
     const auto value = ParseExactNumber(text);
     if (!value) {
-      Problem(row, QStringLiteral("\"%1\" is no number (%2)")
+      Problem(row, QCoreApplication::translate("TImport", "\"%1\" is no number (%2)")
                        .arg(text.toString(), HeaderKey(QString::fromUtf8(name))));
       return false;
     }
@@ -156,7 +156,8 @@ private:
     }
     const auto found = vehicles.find(key.toString());
     if (found == vehicles.end()) {
-      Problem(row, QStringLiteral("no vehicle %1 is listed in the file").arg(key.toString()));
+      Problem(row, QCoreApplication::translate("TImport", "no vehicle %1 is listed in the file")
+                       .arg(key.toString()));
       return false;
     }
     lastKey = found->first;
@@ -195,13 +196,15 @@ private:
         set.labels.push_back({TLabelKind(k), Text(row, c, col::kLabel)});
         return;
       }
-    Problem(row, QStringLiteral("\"%1\" is no kind of label").arg(kind));
+    Problem(row, QCoreApplication::translate("TImport", "\"%1\" is no kind of label").arg(kind));
   }
 
   void ReadVehicle(TSectionColumns& c, const TCsvRowView& row) {
     const QString key = Text(row, c, col::kVehicle).trimmed();
     if (key.isEmpty() || vehicles.count(key)) {
-      Problem(row, QStringLiteral("the vehicle number \"%1\" is missing or given twice").arg(key));
+      Problem(row, QCoreApplication::translate(
+                       "TImport", "the vehicle number \"%1\" is missing or given twice")
+                       .arg(key));
       return;
     }
     TImportVehicle v;
@@ -218,14 +221,16 @@ private:
     if (!Figure(row, c, col::kRegistrationFee, r.RegFee))
       return;
     if (r.RegFee < 0) {
-      Problem(row, QStringLiteral("The Registration Fee can not be negative"));
+      Problem(row,
+              QCoreApplication::translate("TImport", "The Registration Fee can not be negative"));
       return;
     }
     const QString registered = Text(row, c, col::kRegistrationDate).trimmed();
     if (!registered.isEmpty()) {
       const auto day = ParseCsvDate(registered, TDateOrder::YMD);
       if (!day) {
-        Problem(row, QStringLiteral("the date \"%1\" cannot be read").arg(registered));
+        Problem(row, QCoreApplication::translate("TImport", "the date \"%1\" cannot be read")
+                         .arg(registered));
         return;
       }
       r.RegDate = day->day;
@@ -238,7 +243,8 @@ private:
     const auto economy =
         csv::kEconomyCodes.indexOf(Text(row, c, col::kEconomyUnit).trimmed().toLower());
     if (distance < 0 || volume < 0 || economy < 0) {
-      Problem(row, QStringLiteral("the units are not given as the layout writes them"));
+      Problem(row, QCoreApplication::translate(
+                       "TImport", "the units are not given as the layout writes them"));
       return;
     }
     u.distance = TDistanceUnit(distance);
@@ -264,12 +270,14 @@ private:
       r.Energy = int32_t(code(csv::kEnergyCodes, col::kEnergy));
       if (r.Energy < 0 || !Allows(TEnergy(r.Energy), TVolumeUnit(r.VolUnit)) ||
           !Allows(TEnergy(r.Energy), TEconomyUnit(r.EconUnit))) {
-        Problem(row, QStringLiteral("the energy is not given as the layout writes it"));
+        Problem(row, QCoreApplication::translate(
+                         "TImport", "the energy is not given as the layout writes it"));
         return false;
       }
     } else if (!Allows(enPetrol, TVolumeUnit(r.VolUnit)) ||
                !Allows(enPetrol, TEconomyUnit(r.EconUnit))) {
-      Problem(row, QStringLiteral("the energy is not given as the layout writes it"));
+      Problem(row, QCoreApplication::translate("TImport",
+                                               "the energy is not given as the layout writes it"));
       return false;
     }
     if (!Text(row, c, col::kTank2Energy).trimmed().isEmpty()) {
@@ -279,7 +287,8 @@ private:
       if (second < 0 || quantity < 0 || economy < 0 ||
           !Allows(TEnergy(second), TVolumeUnit(quantity)) ||
           !Allows(TEnergy(second), TEconomyUnit(economy))) {
-        Problem(row, QStringLiteral("the second tank is not given as the layout writes it"));
+        Problem(row, QCoreApplication::translate(
+                         "TImport", "the second tank is not given as the layout writes it"));
         return false;
       }
       r.Tank2 = 1;
@@ -290,7 +299,8 @@ private:
     if (!Figure(row, c, col::kBattery, r.BatteryKWh))
       return false;
     if (r.BatteryKWh < 0) {
-      Problem(row, QStringLiteral("the battery's capacity can not be negative"));
+      Problem(row,
+              QCoreApplication::translate("TImport", "the battery's capacity can not be negative"));
       return false;
     }
     return true;
@@ -304,7 +314,9 @@ private:
     if (!Figure(row, c, name, out))
       return false;
     if (out < 0 || out > 100) {
-      Problem(row, QStringLiteral("a charge of %1 is not a percentage").arg(out));
+      Problem(
+          row,
+          QCoreApplication::translate("TImport", "a charge of %1 is not a percentage").arg(out));
       return false;
     }
     return true;
@@ -329,7 +341,9 @@ private:
     f.notes = Text(row, c, col::kComments);
     const QString tank = Text(row, c, col::kTank).trimmed();
     if (!tank.isEmpty() && tank != QLatin1String("1") && tank != QLatin1String("2")) {
-      Problem(row, QStringLiteral("the tank \"%1\" is neither 1 nor 2").arg(tank));
+      Problem(
+          row,
+          QCoreApplication::translate("TImport", "the tank \"%1\" is neither 1 nor 2").arg(tank));
       return;
     }
     f.tank = tank == QLatin1String("2") ? 2 : 1;
@@ -427,7 +441,8 @@ private:
     for (double v : {mileage, months, distance, days, lead})
       if (v < 0 || v > double(std::numeric_limits<int32_t>::max()) || v != std::floor(v)) {
         Problem(row,
-                QStringLiteral("a reminder's figures are whole numbers from 0 to 2,147,483,647"));
+                QCoreApplication::translate(
+                    "TImport", "a reminder's figures are whole numbers from 0 to 2,147,483,647"));
         return;
       }
     r.VehicleName = Text(row, c, col::kVehicleName);

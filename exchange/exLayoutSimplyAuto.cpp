@@ -94,10 +94,11 @@ void ReadSimplyAuto(const TCsvFile& file, TImportSet& set) {
       f.line = row.line;
       f.vehicle = vehicle;
       double driven = 0;
-      if (!figures.Read(row, odometer, QStringLiteral("odometer"), f.odometer, true) ||
-          !figures.Read(row, qty, QStringLiteral("quantity"), f.volume, true) ||
-          !figures.Read(row, total, QStringLiteral("total cost"), f.cost) ||
-          !figures.Read(row, distance, QStringLiteral("distance"), driven))
+      if (!figures.Read(row, odometer, QT_TRANSLATE_NOOP("TImport", "odometer"), f.odometer,
+                        true) ||
+          !figures.Read(row, qty, QT_TRANSLATE_NOOP("TImport", "quantity"), f.volume, true) ||
+          !figures.Read(row, total, QT_TRANSLATE_NOOP("TImport", "total cost"), f.cost) ||
+          !figures.Read(row, distance, QT_TRANSLATE_NOOP("TImport", "distance"), driven))
         continue;
       if (driven > 0)
         f.distance = driven;
@@ -112,8 +113,8 @@ void ReadSimplyAuto(const TCsvFile& file, TImportSet& set) {
       s.file = file.name;
       s.line = row.line;
       s.vehicle = vehicle;
-      if (!figures.Read(row, odometer, QStringLiteral("odometer"), s.odometer) ||
-          !figures.Read(row, total, QStringLiteral("total cost"), s.cost))
+      if (!figures.Read(row, odometer, QT_TRANSLATE_NOOP("TImport", "odometer"), s.odometer) ||
+          !figures.Read(row, total, QT_TRANSLATE_NOOP("TImport", "total cost"), s.cost))
         continue;
       s.date.text = date;
       s.station = row.At(station);

@@ -74,10 +74,12 @@ void ReadSpritmonitor(const TCsvFile& file, TImportSet& set) {
       r.line = row.line;
       r.vehicle = vehicle;
       double trip = 0;
-      if (!figures.Read(row, f.odometer, QStringLiteral("odometer"), r.odometer, true) ||
-          !figures.Read(row, f.quantity, QStringLiteral("quantity"), r.volume, true) ||
-          !figures.Read(row, f.total, QStringLiteral("total price"), r.cost) ||
-          !figures.Read(row, f.trip, QStringLiteral("trip"), trip))
+      if (!figures.Read(row, f.odometer, QT_TRANSLATE_NOOP("TImport", "odometer"), r.odometer,
+                        true) ||
+          !figures.Read(row, f.quantity, QT_TRANSLATE_NOOP("TImport", "quantity"), r.volume,
+                        true) ||
+          !figures.Read(row, f.total, QT_TRANSLATE_NOOP("TImport", "total price"), r.cost) ||
+          !figures.Read(row, f.trip, QT_TRANSLATE_NOOP("TImport", "trip"), trip))
         continue;
       const int type = row.At(f.type).trimmed().toInt();
       r.partial = type == 2;
@@ -93,8 +95,8 @@ void ReadSpritmonitor(const TCsvFile& file, TImportSet& set) {
       s.file = file.name;
       s.line = row.line;
       s.vehicle = vehicle;
-      if (!figures.Read(row, f.odometer, QStringLiteral("odometer"), s.odometer) ||
-          !figures.Read(row, f.total, QStringLiteral("costs"), s.cost))
+      if (!figures.Read(row, f.odometer, QT_TRANSLATE_NOOP("TImport", "odometer"), s.odometer) ||
+          !figures.Read(row, f.total, QT_TRANSLATE_NOOP("TImport", "costs"), s.cost))
         continue;
       s.date.text = row.At(f.date);
       s.item = row.At(f.title).trimmed().isEmpty() ? row.At(f.costType).trimmed()

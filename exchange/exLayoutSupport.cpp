@@ -1,5 +1,6 @@
 #include "exchange/exLayoutSupport.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 TCsvFile::TCsvFile(const QByteArray& bytes, const QString& path)
@@ -9,7 +10,8 @@ TCsvFile::TCsvFile(const QByteArray& bytes, const QString& path)
 void TCsvFile::Refuse(int openQuoteLine) const {
   // Read on, the rest of the file would go into one field: a file so damaged is refused whole.
   if (openQuoteLine > 0)
-    throw ERovanta(QStringLiteral("%1 line %2: a quote opened there is never closed where it "
+    throw ERovanta(QCoreApplication::translate(
+                       "TImport", "%1 line %2: a quote opened there is never closed where it "
                                   "should be, so the rows after it cannot be told apart; the file "
                                   "is damaged, and nothing was imported.")
                        .arg(name)
@@ -123,25 +125,26 @@ const TCsvRow* FirstRow(const TCsvFile& file) {
   return nullptr;
 }
 
-bool TFigures::Read(const TCsvRow& row, int column, const QString& what, double& out,
-                    bool required) {
+bool TFigures::Read(const TCsvRow& row, int column, const char* what, double& out, bool required) {
   const QString text = row.At(column).trimmed();
   if (text.isEmpty()) {
     out = 0;
     if (required)
-      Problem(row, QStringLiteral("the %1 is missing").arg(what));
+      Problem(row, QCoreApplication::translate("TImport", "the %1 is missing")
+                       .arg(QCoreApplication::translate("TImport", what)));
     return !required;
   }
   const auto value = ParseCsvNumber(text, mark);
   if (!value) {
-    Problem(row, QStringLiteral("\"%1\" is no number (%2)").arg(text, what));
+    Problem(row, QCoreApplication::translate("TImport", "\"%1\" is no number (%2)")
+                     .arg(text, QCoreApplication::translate("TImport", what)));
     return false;
   }
   out = *value;
   return true;
 }
 
-std::optional<double> TFigures::Optional(const TCsvRow& row, int column, const QString& what,
+std::optional<double> TFigures::Optional(const TCsvRow& row, int column, const char* what,
                                          bool& ok) {
   if (row.At(column).trimmed().isEmpty())
     return std::nullopt;

@@ -5,6 +5,7 @@
 #include "exchange/exCsvReader.h"
 #include "exchange/exImportSet.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <initializer_list>
 #include <optional>
@@ -73,9 +74,10 @@ public:
       : file(file), set(set), mark(mark) {}
   void SetMark(TDecimalMark m) { mark = m; }
   // The number in the column; 0 for an empty field or a column the file lacks, unless required.
-  bool Read(const TCsvRow& row, int column, const QString& what, double& out,
-            bool required = false);
-  std::optional<double> Optional(const TCsvRow& row, int column, const QString& what, bool& ok);
+  // What the number is, as a problem names it, is marked with QT_TRANSLATE_NOOP in the "TImport"
+  // context: it is translated only when a row has a problem, not for every row read.
+  bool Read(const TCsvRow& row, int column, const char* what, double& out, bool required = false);
+  std::optional<double> Optional(const TCsvRow& row, int column, const char* what, bool& ok);
   void Problem(const TCsvRow& row, const QString& reason);
 
 private:

@@ -654,6 +654,26 @@ TEST(ImportFile, AFileOfNoKnownLayoutIsRefusedNamingTheLayouts) {
   }
 }
 
+// A file's name and a cell's text are the person's: a "%2" in either is shown as it is, not taken
+// for the place of the line number.
+TEST(ImportFile, ProblemsShowTheFileAndTheReasonAsTheyAre) {
+  const struct {
+    TImportProblem problem;
+    QString shown;
+  } cases[] = {
+      {{"fuel%2.csv", 7, "a fill-up of no cost"}, "fuel%2.csv line 7: a fill-up of no cost"},
+      {{"fuel.csv", 7, "\"50%1\" is no number (odometer)"},
+       "fuel.csv line 7: \"50%1\" is no number (odometer)"},
+      {{"fuel%1.csv", 0, "no rows"}, "fuel%1.csv: no rows"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.shown.toStdString());
+    EXPECT_EQ(DescribeProblem(c.problem), c.shown);
+  }
+  EXPECT_EQ(DescribeProblems({cases[0].problem, cases[2].problem}),
+            cases[0].shown + "\n" + cases[2].shown);
+}
+
 } // namespace
 
 // A file of the layout before the tanks reads as one petrol tank of fill-ups of tank 1 with no
