@@ -70,7 +70,8 @@ void TfmReminders::BuildControls() {
   lbList->SetItemText(
       [this](int row) { return ReminderListRowText(reminders, rows, readingsWithUnit, row); });
 
-  auto* buttonPanel = new TButtonColumn(this, TButtonColumn::TFit::Fixed);
+  // Growing: the captions of some languages are longer than the house width allows.
+  auto* buttonPanel = new TButtonColumn(this, TButtonColumn::TFit::Grow);
   btnNew = buttonPanel->AddButton("btnNew", tr("&New"), QStyle::SP_FileIcon);
   btnEdit = buttonPanel->AddButton("btnEdit", tr("&Edit"), QStyle::SP_FileDialogDetailedView);
   btnEdit->setToolTip(tr("Edit Reminder"));

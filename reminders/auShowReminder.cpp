@@ -152,7 +152,7 @@ void TfmShowReminder::CollectDueReminders() {
     if (status.state != TDueState::NotDue && !status.byDate)
       add(r, status);
   }
-  readingsWithUnit = SetReadingColumn(lbList, rows);
+  readingsWithUnit = SetReadingColumn(lbList, rows, tr("Model"));
 }
 
 void TfmShowReminder::UpdateButtons() {

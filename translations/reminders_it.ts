@@ -321,5 +321,9 @@
         <source>Close</source>
         <translation>Chiudi</translation>
     </message>
+    <message>
+        <source>Model</source>
+        <translation>Modello</translation>
+    </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 #include "core/auLanguage.h"
 #include "core/auUnits.h"
 #include "reminders/auReminderDue.h"
+#include "reminders/auReminders.h"
 #include "reminders/audlgedreminder.h"
 #include "reminders/reminderTestData.h"
 
@@ -88,6 +89,14 @@ TEST_F(ReminderLanguage, TheEditorAndTheDueTextsSpeakTheLanguageOfTheInterface) 
       QTest::mouseClick(dialog.btnSave, Qt::LeftButton);
       ASSERT_FALSE(dialogs.Errors().isEmpty());
       EXPECT_EQ(dialogs.Errors().back(), QString::fromUtf8(c.noVehicle));
+    }
+    {
+      // The list's column of buttons widens for the longer captions rather than cut them.
+      TfmReminders list;
+      list.resize(640, 400);
+      list.show();
+      for (const QPushButton* button : list.findChildren<QPushButton*>())
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
     }
     TReminderRecord coming;
     coming.ShowDate = today + 5;
