@@ -60,44 +60,42 @@ QPushButton* MakeMaintenanceButton(QWidget* parent, const char* name, const QStr
 TfmArchiveWindow::TfmArchiveWindow(const TArchiveWindowTexts& texts, QWidget* parent)
     : QWidget(parent), helpContext(texts.helpContext) {
   setObjectName(QString::fromLatin1(texts.objectName));
-  setWindowTitle(QString::fromLatin1(texts.title));
-  TChildFrame frame(
-      this, {.caption = QString::fromLatin1(texts.title), .stripName = QStringLiteral("lblTitle")});
+  setWindowTitle(tr(texts.title));
+  TChildFrame frame(this, {.caption = tr(texts.title), .stripName = QStringLiteral("lblTitle")});
   lblTitle = frame.Strip();
 
   QFont bold = font();
   bold.setBold(true);
-  Label3 = new QLabel("Last Backup Date:", this);
+  Label3 = new QLabel(tr("Last Backup Date:"), this);
   Label3->setObjectName("Label3");
   Label3->setFont(bold);
-  lblDate = new QLabel("None", this);
+  lblDate = new QLabel(tr("None"), this);
   lblDate->setObjectName("lblDate");
   lblDate->setFont(bold);
   QPalette red = lblDate->palette();
   red.setColor(QPalette::WindowText, Qt::red);
   lblDate->setPalette(red);
 
-  Label2 = new QLabel(QString::fromLatin1(texts.folderLabel), this);
+  Label2 = new QLabel(tr(texts.folderLabel), this);
   Label2->setObjectName("Label2");
   Label2->setFont(bold);
   osmpFolder = new QLineEdit(this);
   osmpFolder->setObjectName("osmpFolder");
   osmpFolder->setMaxLength(kFolderMaxLength);
-  osmpFolder->setToolTip(QString::fromLatin1(texts.folderHint));
+  osmpFolder->setToolTip(tr(texts.folderHint));
   osmpFolder->setProperty("helpContext", helpContext);
   osmpFolder->setMinimumWidth(320);
   Label2->setBuddy(osmpFolder);
   TEnterNavigator::Install(osmpFolder);
-  SpeedButton1 = MakeMaintenanceButton(this, "SpeedButton1", "&Select Folder",
-                                       QString::fromLatin1(texts.browseHint),
-                                       QStyle::SP_DirOpenIcon, helpContext);
+  SpeedButton1 = MakeMaintenanceButton(this, "SpeedButton1", tr("&Select Folder"),
+                                       tr(texts.browseHint), QStyle::SP_DirOpenIcon, helpContext);
 
-  actionButton = MakeMaintenanceButton(
-      this, texts.actionName, QString::fromLatin1(texts.actionText),
-      QString::fromLatin1(texts.actionHint), QStyle::SP_DialogApplyButton, helpContext);
-  btnHelp = MakeMaintenanceButton(this, "btnHelp", "&Help", "Help", QStyle::SP_DialogHelpButton,
-                                  helpContext);
-  btnClose = MakeMaintenanceButton(this, "btnClose", "&Close", QString::fromLatin1(texts.closeHint),
+  actionButton =
+      MakeMaintenanceButton(this, texts.actionName, tr(texts.actionText), tr(texts.actionHint),
+                            QStyle::SP_DialogApplyButton, helpContext);
+  btnHelp = MakeMaintenanceButton(this, "btnHelp", tr("&Help"), tr("Help"),
+                                  QStyle::SP_DialogHelpButton, helpContext);
+  btnClose = MakeMaintenanceButton(this, "btnClose", tr("&Close"), tr(texts.closeHint),
                                    QStyle::SP_DialogCloseButton, helpContext);
 
   auto* grid = new QGridLayout;

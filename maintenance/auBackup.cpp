@@ -18,14 +18,14 @@ namespace {
 
 const TArchiveWindowTexts kTexts = {
     "fmBackup",
-    "Backup Data",
-    "Backup to:",
-    "Do not enter File Name. Enter the Path Name only.",
-    "Allows you to visually Select Path",
+    QT_TRANSLATE_NOOP("TfmArchiveWindow", "Backup Data"),
+    QT_TRANSLATE_NOOP("TfmArchiveWindow", "Backup to:"),
+    QT_TRANSLATE_NOOP("TfmArchiveWindow", "Do not enter File Name. Enter the Path Name only."),
+    QT_TRANSLATE_NOOP("TfmArchiveWindow", "Allows you to visually Select Path"),
     "btnBackup",
-    "&Backup",
-    "Backup Data",
-    "Close Backing Up Data",
+    QT_TRANSLATE_NOOP("TfmArchiveWindow", "&Backup"),
+    QT_TRANSLATE_NOOP("TfmArchiveWindow", "Backup Data"),
+    QT_TRANSLATE_NOOP("TfmArchiveWindow", "Close Backing Up Data"),
     127,
 };
 
@@ -65,19 +65,17 @@ bool TfmBackup::MakeMissingFolder(const QString& text) {
   // A folder named from the root can be made where it is meant; one named from nowhere in
   // particular (a drive letter, a bare name) would land wherever the program was started.
   if (text.isEmpty() || !QDir::isAbsolutePath(text)) {
-    Dialogs().Message("Path does not exist");
+    Dialogs().Message(tr("Path does not exist"));
     return false;
   }
   // The folder offered by default is made the first time a backup goes into it, unasked.
   if (text != NormalizeFolder(DefaultBackupFolder()) &&
-      !Dialogs().Confirm(
-          QStringLiteral("The folder \"%1\" does not exist. Do you want to create it?")
-              .arg(QDir::toNativeSeparators(text))))
+      !Dialogs().Confirm(tr("The folder \"%1\" does not exist. Do you want to create it?")
+                             .arg(QDir::toNativeSeparators(text))))
     return false;
   if (!QDir().mkpath(text) || !QDir(text).exists()) {
-    Dialogs().Message(
-        QStringLiteral("Unable to create the folder \"%1\"").arg(QDir::toNativeSeparators(text)),
-        QString(), TDlgIcon::Warning);
+    Dialogs().Message(tr("Unable to create the folder \"%1\"").arg(QDir::toNativeSeparators(text)),
+                      QString(), TDlgIcon::Warning);
     return false;
   }
   return true;
@@ -113,6 +111,6 @@ void TfmBackup::btnBackupClick() {
   }
   if (written && self) {
     ShowBackupDate();
-    Dialogs().Message("Backup is complete");
+    Dialogs().Message(tr("Backup is complete"));
   }
 }

@@ -119,14 +119,15 @@ Tfmlha::Tfmlha(QWidget* parent)
   // window that runs the operation.
   setWindowModality(Qt::ApplicationModal);
 
-  Label1 = new QLabel("Please Wait " + QString(31, '.'), this);
+  Label1 = new QLabel(tr("Please Wait %1").arg(QString(31, '.')), this);
   Label1->setObjectName("Label1");
-  Label2 = new QLabel("Compressing Tables", this);
+  Label2 = new QLabel(tr("Compressing Tables"), this);
   Label2->setObjectName("Label2");
   Label2->setFixedWidth(360);
   Meter1 = new TMeter(this);
   Meter1->setObjectName("Meter1");
-  BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), "&Cancel", this);
+  BitBtn1 =
+      new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("&Cancel"), this);
   BitBtn1->setObjectName("BitBtn1");
   connect(BitBtn1, &QPushButton::clicked, this, &Tfmlha::BitBtn1Click);
 
@@ -156,8 +157,8 @@ Tfmlha::Tfmlha(QWidget* parent)
   SegLHA1.SetSegBaseName(kBaseName);
   SegLHA1.SetSegDir("a:\\");
   SegLHA1.SetSegSize(kDisketteSegSize);
-  SegLHA1.SegMessages[0] = "Insert Blank Formatted Diskette # ";
-  SegLHA1.SegMessages[1] = "Incorrect Diskette Inserted!";
+  SegLHA1.SegMessages[0] = tr("Insert Blank Formatted Diskette # ").toStdString();
+  SegLHA1.SegMessages[1] = tr("Incorrect Diskette Inserted!").toStdString();
   SegLHA1.OnShowProgress = [this](int& percentage) { SegLHA1ShowProgress(percentage); };
   SegLHA1.OnSegPrompt = [this](std::string& dir, const std::string& name, int number) {
     SegLHA1SegPrompt(dir, name, number);
@@ -214,13 +215,13 @@ void Tfmlha::SegLHA1SegPrompt(std::string& /*segDir*/, const std::string& /*segN
                               int segNumber) {
   // The folder stays as it is: every segment goes to or comes from the same one.
   if (restoring) {
-    Label2->setText("Restoring from disk");
+    Label2->setText(tr("Restoring from disk"));
     if (diskette)
-      Dialogs().Message("Insert disk " + QString::number(segNumber));
+      Dialogs().Message(tr("Insert disk %1").arg(segNumber));
   } else {
     if (diskette)
-      Dialogs().Message("Insert disk " + QString::number(segNumber));
-    Label2->setText("Writing to disk");
+      Dialogs().Message(tr("Insert disk %1").arg(segNumber));
+    Label2->setText(tr("Writing to disk"));
   }
   LetEventsRun(true);
 }
@@ -232,9 +233,9 @@ void Tfmlha::SegLHA1AfterProcessed(const std::string& originalFilePath,
   const QString to = QString::fromStdString(newFilePath);
   QString text;
   if (mode == cmLHACompress)
-    text = "Compressing " + from + " as " + to;
+    text = tr("Compressing %1 as %2").arg(from, to);
   else if (mode == cmLHAExpand)
-    text = "Expanding " + from + " as " + to;
+    text = tr("Expanding %1 as %2").arg(from, to);
   if (!text.isEmpty()) {
     // A long data folder is shortened in the middle to fit the window; the whole line is the
     // label's tool tip.
@@ -256,7 +257,7 @@ bool Tfmlha::BackupTables(const QString& folderText) {
   ff2::THoldFolder hold(tables.DataFolder());
   folder = folderText;
   restoring = false;
-  setWindowTitle("Backup Progress");
+  setWindowTitle(tr("Backup Progress"));
   repaint();
   if (isHidden())
     show();
@@ -266,7 +267,7 @@ bool Tfmlha::BackupTables(const QString& folderText) {
     std::error_code ec;
     fs::create_directory(temp, ec);
     if (!lhafiles::IsFolder(temp))
-      throw ERovanta("Unable to create temp folder for backup");
+      throw ERovanta(tr("Unable to create temp folder for backup"));
   }
   // The work folder beside the program goes again when the backup leaves it empty.
   TAtExit dropTemp([&temp] {
@@ -283,12 +284,13 @@ bool Tfmlha::BackupTables(const QString& folderText) {
   const std::string dir = ToStd(folder);
   if (lhafiles::IsFile(SegmentPath(dir, kBaseName, 1))) {
     TNormalCursor normal;
-    if (Dialogs().Ask("Backup file already exists.  Do you want to overwrite it?",
+    if (Dialogs().Ask(tr("Backup file already exists.  Do you want to overwrite it?"),
                       TDlgButtons::YesNo) != TDlgResult::Yes)
       return false;
     // The older set goes only when a new one is complete; it must be possible to replace it.
     if (::access(lhafiles::WithSeparator(dir).c_str(), W_OK) != 0) {
-      Dialogs().Message("Unable to overwrite the backup file: its folder cannot be written to.");
+      Dialogs().Message(
+          tr("Unable to overwrite the backup file: its folder cannot be written to."));
       return false;
     }
   }
@@ -320,7 +322,7 @@ bool Tfmlha::BackupTables(const QString& folderText) {
   } catch (const std::exception&) {
     if (!diskette)
       fs::remove_all(work, ec);
-    Dialogs().Message("Backup Failed!");
+    Dialogs().Message(tr("Backup Failed!"));
     return false;
   }
   if (!diskette)
@@ -417,13 +419,13 @@ bool Tfmlha::RestoreTables(const QString& folderText) {
   // files being replaced.
   ff2::THoldFolder hold(tables.DataFolder());
   folder = folderText;
-  Label2->setText("Restore Progress");
+  Label2->setText(tr("Restore Progress"));
   diskette = IsDisketteFolder(folder);
   restoring = true;
   repaint();
   if (isHidden())
     show();
-  setWindowTitle("Tarnwell Restore Progress");
+  setWindowTitle(tr("Tarnwell Restore Progress"));
 
   tables.SetTablesActive(false);
   std::optional<TBusyCursor> busy;
@@ -454,7 +456,7 @@ bool Tfmlha::RestoreTables(const QString& folderText) {
 
   const std::string dataFolder = tables.DataFolder();
   if (!lhafiles::IsFolder(dataFolder)) {
-    Dialogs().Message("Alias Path for data files not found");
+    Dialogs().Message(tr("Alias Path for data files not found"));
     return false;
   }
   // A replacement cut short is finished first; one that cannot be finished would leave the table
@@ -473,14 +475,14 @@ bool Tfmlha::RestoreTables(const QString& folderText) {
   }
   {
     TNormalCursor normal;
-    if (Dialogs().Ask("All existing data will be overwritten.  Do you want to continue?",
+    if (Dialogs().Ask(tr("All existing data will be overwritten.  Do you want to continue?"),
                       TDlgButtons::YesCancel) != TDlgResult::Yes)
       return false;
   }
 
   busy.emplace();
   repaint();
-  Label1->setText("Reading Backup File");
+  Label1->setText(tr("Reading Backup File"));
   Label1->setStyleSheet("color: black; font-weight: normal;");
   bool restored = false;
   bool marked = false;
@@ -500,7 +502,7 @@ bool Tfmlha::RestoreTables(const QString& folderText) {
       RemoveRestoreWorkFolder(dataFolder);
     }
     if (!restored)
-      Dialogs().Message("Restore Failed!");
+      Dialogs().Message(tr("Restore Failed!"));
   }
   if (RestoreMarkerRemains(dataFolder)) {
     endWithMarker(TUnfinishedRestore::ProgramEnds);
@@ -509,7 +511,7 @@ bool Tfmlha::RestoreTables(const QString& folderText) {
 
   for (const std::string& name : TableFileNames(tables)) {
     if (!lhafiles::IsFile(dataFolder + "/" + name)) {
-      Dialogs().Message("Data Files not found.");
+      Dialogs().Message(tr("Data Files not found."));
       ending = true;
       if (IMainHost* host = MainHost())
         host->EndProgram();
@@ -517,6 +519,6 @@ bool Tfmlha::RestoreTables(const QString& folderText) {
     }
   }
   if (restored)
-    Dialogs().Message("Tables Restored!");
+    Dialogs().Message(tr("Tables Restored!"));
   return true;
 }

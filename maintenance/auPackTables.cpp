@@ -29,27 +29,27 @@
 namespace {
 
 constexpr int kHelpContext = 128;
-const char* const kProblemBackingUp = "Problem Backing Up Tables";
+const char* const kProblemBackingUp =
+    QT_TRANSLATE_NOOP("TfmPackTables", "Problem Backing Up Tables");
 
 } // namespace
 
 TfmPackTables::TfmPackTables(QWidget* parent) : QWidget(parent) {
   setObjectName("fmPackTables");
-  setWindowTitle("Pack Tables Utility");
-  TChildFrame frame(
-      this, {.caption = QStringLiteral("Pack Tables"), .stripName = QStringLiteral("lblTitle")});
+  setWindowTitle(tr("Pack Tables Utility"));
+  TChildFrame frame(this, {.caption = tr("Pack Tables"), .stripName = QStringLiteral("lblTitle")});
   lblTitle = frame.Strip();
-  cboxBackup = new QCheckBox("Backup Tables Prior to Packing", this);
+  cboxBackup = new QCheckBox(tr("Backup Tables Prior to Packing"), this);
   cboxBackup->setObjectName("cboxBackup");
   cboxBackup->setChecked(true);
   cboxBackup->setProperty("helpContext", kHelpContext);
-  btnPack = MakeMaintenanceButton(this, "btnPack", "&Pack", "Pack All Data Tables",
+  btnPack = MakeMaintenanceButton(this, "btnPack", tr("&Pack"), tr("Pack All Data Tables"),
                                   QStyle::SP_DialogApplyButton, kHelpContext);
   btnPack->setDefault(true);
   btnPack->setAutoDefault(true);
-  btnHelp = MakeMaintenanceButton(this, "btnHelp", "&Help", "Help", QStyle::SP_DialogHelpButton,
-                                  kHelpContext);
-  btnClose = MakeMaintenanceButton(this, "btnClose", "&Close", "Close Packing Tables",
+  btnHelp = MakeMaintenanceButton(this, "btnHelp", tr("&Help"), tr("Help"),
+                                  QStyle::SP_DialogHelpButton, kHelpContext);
+  btnClose = MakeMaintenanceButton(this, "btnClose", tr("&Close"), tr("Close Packing Tables"),
                                    QStyle::SP_DialogCloseButton, kHelpContext);
 
   auto* buttons = new QHBoxLayout;
@@ -89,7 +89,7 @@ bool TfmPackTables::BackupBeforePacking() {
     std::filesystem::create_directory(temp, ec);
     if (!lhafiles::IsFolder(temp)) {
       QApplication::beep();
-      error = std::make_exception_ptr(ERovanta("Unable to create temp folder for backup."));
+      error = std::make_exception_ptr(ERovanta(tr("Unable to create temp folder for backup.")));
     }
   }
   if (!error) {
@@ -102,7 +102,7 @@ bool TfmPackTables::BackupBeforePacking() {
   progress.reset();
   QCoreApplication::processEvents();
   if (!written)
-    Dialogs().Message(kProblemBackingUp);
+    Dialogs().Message(tr(kProblemBackingUp));
   if (error)
     std::rethrow_exception(error);
   return written;
@@ -149,7 +149,7 @@ void TfmPackTables::btnPackClick() {
   tables.SetTablesExclusive(true);
   tables.kxdbnDataBase.Open();
   PackAllTablesShown(tables);
-  Dialogs().Message("Tables have been packed");
+  Dialogs().Message(tr("Tables have been packed"));
 }
 
 void TfmPackTables::btnCloseClick() {

@@ -23,7 +23,7 @@ TfmProgress::TfmProgress(QWidget* parent)
   ProgressBar1->setObjectName("ProgressBar1");
   ProgressBar1->setRange(0, 100);
   ProgressBar1->setValue(0);
-  Label1 = new QLabel("Please Wait.....", this);
+  Label1 = new QLabel(tr("Please Wait....."), this);
   Label1->setObjectName("Label1");
   Label1->setAlignment(Qt::AlignCenter);
   layout->addWidget(ProgressBar1);

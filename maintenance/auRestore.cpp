@@ -17,14 +17,15 @@ namespace {
 
 const TArchiveWindowTexts kTexts = {
     "fmRestore",
-    "Restore Data",
-    "Restore From:",
-    "Enter the Path where your backup file resides. Do not enter the file name.",
-    "Allows you to visually Select Path and File",
+    QT_TRANSLATE_NOOP("TfmArchiveWindow", "Restore Data"),
+    QT_TRANSLATE_NOOP("TfmArchiveWindow", "Restore From:"),
+    QT_TRANSLATE_NOOP("TfmArchiveWindow",
+                      "Enter the Path where your backup file resides. Do not enter the file name."),
+    QT_TRANSLATE_NOOP("TfmArchiveWindow", "Allows you to visually Select Path and File"),
     "btnRestore",
-    "&Restore",
-    "Restore Backup",
-    "Close Restoring Data",
+    QT_TRANSLATE_NOOP("TfmArchiveWindow", "&Restore"),
+    QT_TRANSLATE_NOOP("TfmArchiveWindow", "Restore Backup"),
+    QT_TRANSLATE_NOOP("TfmArchiveWindow", "Close Restoring Data"),
     126,
 };
 
@@ -39,11 +40,11 @@ TfmRestore::TfmRestore(QWidget* parent) : TfmArchiveWindow(kTexts, parent) {
 void TfmRestore::btnRestoreClick() {
   if (osmpFolder->text().isEmpty()) {
     QApplication::beep();
-    throw ERovanta("You must enter the path where the backup file resides");
+    throw ERovanta(tr("You must enter the path where the backup file resides"));
   }
   const QString folder = FolderWithSeparator();
   if (!lhafiles::IsFile(folder.toStdString() + "aubackup.001")) {
-    Dialogs().Message("Backup file does not exist.");
+    Dialogs().Message(tr("Backup file does not exist."));
     osmpFolder->setFocus();
     return;
   }

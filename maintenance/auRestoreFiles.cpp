@@ -3,6 +3,8 @@
 #include "archive/lhaFiles.h"
 #include "core/auTypes.h"
 
+#include <QCoreApplication>
+#include <QString>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -128,25 +130,38 @@ bool RestoreMarkerRemains(const std::string& dataFolder) {
 }
 
 std::string UnfinishedRestoreMessage(const std::string& dataFolder, TUnfinishedRestore when) {
-  const std::string marker = RestoreWorkFolder(dataFolder) + kMarkerName;
-  const std::string advice = "Make sure the data folder and its table files can be written, then "
-                             "start the program again to finish the restore.";
+  const QString folder = QString::fromStdString(dataFolder);
+  const QString marker = QString::fromStdString(RestoreWorkFolder(dataFolder) + kMarkerName);
+  const QString advice = QCoreApplication::translate(
+      "TRestoreFiles", "Make sure the data folder and its table files can be written, then "
+                       "start the program again to finish the restore.");
+  QString message;
   switch (when) {
   case TUnfinishedRestore::AtStart:
-    return "A restore could not replace every table file in " + dataFolder + " (its list " +
-           marker + " remains). The tables are not opened until it is " +
-           "finished, so that old and restored tables are never used together. " + advice;
+    message = QCoreApplication::translate(
+                  "TRestoreFiles",
+                  "A restore could not replace every table file in %1 (its list %2 remains). The "
+                  "tables are not opened until it is finished, so that old and restored tables "
+                  "are never used together. %3")
+                  .arg(folder, marker, advice);
+    break;
   case TUnfinishedRestore::RestoreRefused:
-    return "An earlier restore could not replace every table file in " + dataFolder +
-           " (its list " + marker +
-           " remains). No other restore can start, and the tables are not opened, until " +
-           "it is finished; the program ends now. " + advice;
+    message = QCoreApplication::translate(
+                  "TRestoreFiles",
+                  "An earlier restore could not replace every table file in %1 (its list %2 "
+                  "remains). No other restore can start, and the tables are not opened, until it "
+                  "is finished; the program ends now. %3")
+                  .arg(folder, marker, advice);
+    break;
   case TUnfinishedRestore::ProgramEnds:
+    message = QCoreApplication::translate(
+                  "TRestoreFiles",
+                  "Not every table file could be replaced in %1. The program ends now, so that old "
+                  "and restored tables are never used together. %2")
+                  .arg(folder, advice);
     break;
   }
-  return "Not every table file could be replaced in " + dataFolder +
-         ". The program ends now, so that old and restored tables are never used together. " +
-         advice;
+  return message.toStdString();
 }
 
 void SetRestoreCheckpoint(std::function<void(const char*)> step) {

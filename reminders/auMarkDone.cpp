@@ -8,12 +8,13 @@
 #include "reminders/audlgdonereminder.h"
 #include "widgets/dialogService.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace {
 
-const char* const deleteDoneQuestion =
-    "This Reminder does not repeat. Delete it now that it is done?";
+const char* const deleteDoneQuestion = QT_TRANSLATE_NOOP(
+    "TReminderDone", "This Reminder does not repeat. Delete it now that it is done?");
 
 } // namespace
 
@@ -24,7 +25,8 @@ TDoneResult MarkReminderDone(QWidget* parent, int32_t id) {
   const TReminderRecord reminder = tables.ReminderRec;
   QPointer<QWidget> alive(parent);
   if (!Repeats(reminder)) {
-    if (!Dialogs().Confirm(QString::fromLatin1(deleteDoneQuestion)) || !alive)
+    if (!Dialogs().Confirm(QCoreApplication::translate("TReminderDone", deleteDoneQuestion)) ||
+        !alive)
       return TDoneResult::Unchanged;
     return tables.DeleteReminder(id) ? TDoneResult::Deleted : TDoneResult::Gone;
   }

@@ -3,6 +3,7 @@
 #include "core/auFormats.h"
 #include "core/auUnits.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QStringList>
@@ -10,9 +11,16 @@
 
 namespace {
 
+QString Tr(const char* text) {
+  return QCoreApplication::translate("TReminderDue", text);
+}
+
+// The count is never 0 here, so one and more than one are all the forms needed: every language
+// shipped makes its singular of exactly one then. The number is written the locale's way.
 QString Days(int64_t days) {
-  return QLocale().toString(qlonglong(days)) +
-         (days == 1 ? QStringLiteral(" day") : QStringLiteral(" days"));
+  return (days == 1 ? Tr(QT_TRANSLATE_NOOP("TReminderDue", "%1 day"))
+                    : Tr(QT_TRANSLATE_NOOP("TReminderDue", "%1 days")))
+      .arg(QLocale().toString(qlonglong(days)));
 }
 
 bool ShowsAhead(const TReminderRecord& r) {
@@ -72,15 +80,20 @@ QString DueMark(const TReminderRecord& r, const TDueStatus& s, const TUnits& uni
       parts << Days(-s.days);
     if (s.readingDue && s.distance < 0)
       parts << FormatDistanceInWords(-s.distance, units);
-    return parts.isEmpty() ? QStringLiteral("due today")
-                           : QStringLiteral("overdue by ") + parts.join(QStringLiteral(" and "));
+    if (parts.isEmpty())
+      return Tr(QT_TRANSLATE_NOOP("TReminderDue", "due today"));
+    return parts.size() == 1 ? Tr(QT_TRANSLATE_NOOP("TReminderDue", "overdue by %1")).arg(parts[0])
+                             : Tr(QT_TRANSLATE_NOOP("TReminderDue", "overdue by %1 and %2"))
+                                   .arg(parts[0], parts[1]);
   }
   if (s.state == TDueState::Coming) {
     if (s.dateComing)
       parts << Days(s.days);
     if (s.readingComing)
       parts << FormatDistanceInWords(s.distance, units);
-    return QStringLiteral("coming in ") + parts.join(QStringLiteral(" or "));
+    return parts.size() == 1 ? Tr(QT_TRANSLATE_NOOP("TReminderDue", "coming in %1")).arg(parts[0])
+                             : Tr(QT_TRANSLATE_NOOP("TReminderDue", "coming in %1 or %2"))
+                                   .arg(parts[0], parts[1]);
   }
   return QString();
 }
@@ -88,12 +101,16 @@ QString DueMark(const TReminderRecord& r, const TDueStatus& s, const TUnits& uni
 QString RepeatText(const TReminderRecord& r, const TUnits& units) {
   QStringList parts;
   if (r.IntervalMonths > 0)
-    parts << QLocale().toString(r.IntervalMonths) +
-                 (r.IntervalMonths == 1 ? QStringLiteral(" month") : QStringLiteral(" months"));
+    parts << (r.IntervalMonths == 1 ? Tr(QT_TRANSLATE_NOOP("TReminderDue", "%1 month"))
+                                    : Tr(QT_TRANSLATE_NOOP("TReminderDue", "%1 months")))
+                 .arg(QLocale().toString(r.IntervalMonths));
   if (r.IntervalDist > 0)
     parts << FormatDistanceInWords(r.IntervalDist, units);
-  return parts.isEmpty() ? QString()
-                         : QStringLiteral("every ") + parts.join(QStringLiteral(" or "));
+  if (parts.isEmpty())
+    return QString();
+  return parts.size() == 1
+             ? Tr(QT_TRANSLATE_NOOP("TReminderDue", "every %1")).arg(parts[0])
+             : Tr(QT_TRANSLATE_NOOP("TReminderDue", "every %1 or %2")).arg(parts[0], parts[1]);
 }
 
 int32_t AddMonths(int32_t day, int32_t months) {
@@ -109,15 +126,17 @@ TReminderRecord MovedOn(const TReminderRecord& reminder, int32_t doneDay, int64_
   next.Mileage = 0;
   if (reminder.IntervalMonths > 0) {
     if (IsNoDate(doneDay))
-      throw ERovanta("Enter the day it was done");
+      throw ERovanta(Tr(QT_TRANSLATE_NOOP("TReminderDue", "Enter the day it was done")));
     next.ShowDate = AddMonths(doneDay, reminder.IntervalMonths);
     if (IsNoDate(next.ShowDate))
-      throw ERovanta("The next date would fall after 12/31/3999");
+      throw ERovanta(
+          Tr(QT_TRANSLATE_NOOP("TReminderDue", "The next date would fall after 12/31/3999")));
   }
   if (reminder.IntervalDist > 0) {
     const int64_t reading = std::max<int64_t>(doneReading, 0) + reminder.IntervalDist;
     if (reading > HighestDueReading)
-      throw ERovanta("The next reading would be beyond 10,000,000");
+      throw ERovanta(
+          Tr(QT_TRANSLATE_NOOP("TReminderDue", "The next reading would be beyond 10,000,000")));
     next.Mileage = int32_t(reading);
   }
   return next;

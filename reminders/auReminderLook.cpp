@@ -6,10 +6,12 @@
 #include "widgets/TChildFrame.h"
 #include "widgets/TTabListBox.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 void PaintWindowFace(QWidget* window) {
@@ -32,7 +34,8 @@ QPushButton* MakePictureButton(QWidget* parent, const char* name, const QString&
                                QStyle::StandardPixmap picture) {
   auto* button = new QPushButton(parent->style()->standardIcon(picture), caption, parent);
   button->setObjectName(QString::fromLatin1(name));
-  button->setFixedSize(75, 25);
+  // The house width, or more where a caption of another language is longer than it allows.
+  button->setFixedSize(std::max(75, button->sizeHint().width()), 25);
   return button;
 }
 
@@ -71,9 +74,10 @@ bool SetReadingColumn(TTabListBox* list, const std::vector<TReminderRowLook>& ro
   const bool mixed = miles && kilometres;
   TUnits units;
   units.distance = kilometres ? duKilometres : duMiles;
-  const QString caption = mixed ? QStringLiteral("Odometer") : ReadingCaption(units);
-  list->SetHeader(vehicleCaption + QStringLiteral("\tDate\t") + caption +
-                  QStringLiteral("\tReminder"));
+  const QString caption =
+      mixed ? QCoreApplication::translate("TReminderList", "Odometer") : ReadingCaption(units);
+  list->SetHeader(QCoreApplication::translate("TReminderList", "%1\tDate\t%2\tReminder")
+                      .arg(vehicleCaption, caption));
   return mixed;
 }
 
@@ -91,7 +95,7 @@ QString ReminderListRowText(const std::vector<TReminderRecord>& reminders,
 }
 
 void PrepareReminderList(TTabListBox* list) {
-  list->SetHeader(QStringLiteral("Model\tDate\tMileage\tReminder"));
+  list->SetHeader(QCoreApplication::translate("TReminderList", "Model\tDate\tMileage\tReminder"));
   const int quarter = QFontMetrics(list->font()).averageCharWidth();
   std::vector<int> stops;
   for (int units : kReminderTabStops)

@@ -11,6 +11,7 @@
 #include "widgets/dialogService.h"
 #include "widgets/guardedConnect.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QPointer>
 #include <QPushButton>
@@ -20,8 +21,9 @@ namespace {
 
 constexpr int kListHelpContext = 97;
 constexpr int kHelpContext = 96;
-const char* const deleteQuestion = "Are you sure you want to delete this Reminder?";
-const char* const vehicleCaption = "Vehicle";
+const char* const deleteQuestion =
+    QT_TRANSLATE_NOOP("TfmReminders", "Are you sure you want to delete this Reminder?");
+const char* const vehicleCaption = QT_TRANSLATE_NOOP("TfmReminders", "Vehicle");
 
 // The vehicle's name as the vehicle list has it now; empty when the vehicle is gone.
 QString VehicleNameOf(int32_t vehicleId) {
@@ -36,7 +38,7 @@ QString VehicleNameOf(int32_t vehicleId) {
 QString ListMark(const TReminderRecord& reminder, const TDueStatus& status, const TUnits& units) {
   const QString mark = DueMark(reminder, status, units);
   if (mark.isEmpty() && status.state == TDueState::Due)
-    return QStringLiteral("due");
+    return QCoreApplication::translate("TfmReminders", "due");
   return mark;
 }
 
@@ -44,7 +46,7 @@ QString ListMark(const TReminderRecord& reminder, const TDueStatus& status, cons
 
 TfmReminders::TfmReminders(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("fmReminders"));
-  setWindowTitle(QStringLiteral("Reminders"));
+  setWindowTitle(tr("Reminders"));
   BuildControls();
   LoadReminders();
   UpdateButtons();
@@ -57,30 +59,28 @@ TfmReminders::~TfmReminders() {
 }
 
 void TfmReminders::BuildControls() {
-  TChildFrame frame(this, {.caption = QStringLiteral("Reminders")});
+  TChildFrame frame(this, {.caption = tr("Reminders")});
   pnlCaption = frame.Strip();
 
   lbList = new TTabListBox(this);
   lbList->setObjectName(QStringLiteral("lbList"));
-  lbList->setToolTip(QStringLiteral("Select Reminder to Edit"));
+  lbList->setToolTip(tr("Select Reminder to Edit"));
   lbList->setProperty("helpContext", kListHelpContext);
   PrepareReminderList(lbList);
   lbList->SetItemText(
       [this](int row) { return ReminderListRowText(reminders, rows, readingsWithUnit, row); });
 
-  auto* buttonPanel = new TButtonColumn(this, TButtonColumn::TFit::Fixed);
-  btnNew = buttonPanel->AddButton("btnNew", QStringLiteral("&New"), QStyle::SP_FileIcon);
-  btnEdit =
-      buttonPanel->AddButton("btnEdit", QStringLiteral("&Edit"), QStyle::SP_FileDialogDetailedView);
-  btnEdit->setToolTip(QStringLiteral("Edit Reminder"));
-  btnDelete = buttonPanel->AddButton("btnDelete", QStringLiteral("&Delete"), QStyle::SP_TrashIcon);
-  btnDelete->setToolTip(QStringLiteral("Delete Reminder"));
-  btnDone =
-      buttonPanel->AddButton("btnDone", QStringLiteral("D&one"), QStyle::SP_DialogApplyButton);
-  btnDone->setToolTip(QStringLiteral("Mark Reminder Done"));
-  BitBtn1 = buttonPanel->AddButton("BitBtn1", QStringLiteral("&Help"), QStyle::SP_DialogHelpButton);
-  btnClose =
-      buttonPanel->AddButton("btnClose", QStringLiteral("&Close"), QStyle::SP_DialogCloseButton);
+  // Growing: the captions of some languages are longer than the house width allows.
+  auto* buttonPanel = new TButtonColumn(this, TButtonColumn::TFit::Grow);
+  btnNew = buttonPanel->AddButton("btnNew", tr("&New"), QStyle::SP_FileIcon);
+  btnEdit = buttonPanel->AddButton("btnEdit", tr("&Edit"), QStyle::SP_FileDialogDetailedView);
+  btnEdit->setToolTip(tr("Edit Reminder"));
+  btnDelete = buttonPanel->AddButton("btnDelete", tr("&Delete"), QStyle::SP_TrashIcon);
+  btnDelete->setToolTip(tr("Delete Reminder"));
+  btnDone = buttonPanel->AddButton("btnDone", tr("D&one"), QStyle::SP_DialogApplyButton);
+  btnDone->setToolTip(tr("Mark Reminder Done"));
+  BitBtn1 = buttonPanel->AddButton("BitBtn1", tr("&Help"), QStyle::SP_DialogHelpButton);
+  btnClose = buttonPanel->AddButton("btnClose", tr("&Close"), QStyle::SP_DialogCloseButton);
   buttonPanel->Done();
 
   auto* body = new QHBoxLayout;
@@ -126,7 +126,7 @@ void TfmReminders::LoadReminders() {
     rows.push_back(LookOf(reminder));
     reminders.push_back(reminder);
   }
-  readingsWithUnit = SetReadingColumn(lbList, rows, QString::fromLatin1(vehicleCaption));
+  readingsWithUnit = SetReadingColumn(lbList, rows, tr(vehicleCaption));
 }
 
 TReminderRowLook TfmReminders::LookOf(const TReminderRecord& reminder) {
@@ -154,7 +154,7 @@ TReminderRowLook TfmReminders::LookOf(const TReminderRecord& reminder) {
 void TfmReminders::RowChanged(int row, const TReminderRecord& reminder) {
   reminders[row] = reminder;
   rows[row] = LookOf(reminder);
-  readingsWithUnit = SetReadingColumn(lbList, rows, QString::fromLatin1(vehicleCaption));
+  readingsWithUnit = SetReadingColumn(lbList, rows, tr(vehicleCaption));
   lbList->Repaint();
 }
 
@@ -225,7 +225,7 @@ void TfmReminders::btnDeleteClick() {
   if (id == -1)
     return;
   QPointer<TfmReminders> alive(this);
-  if (!Dialogs().Confirm(QString::fromLatin1(deleteQuestion)) || !alive)
+  if (!Dialogs().Confirm(tr(deleteQuestion)) || !alive)
     return;
   if (RequireTables().DeleteReminder(id)) {
     LoadReminders();

@@ -20,7 +20,7 @@
 
 TfmShowReminder::TfmShowReminder(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("fmShowReminder"));
-  setWindowTitle(QStringLiteral("Reminders for Today"));
+  setWindowTitle(tr("Reminders for Today"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   setSizeGripEnabled(true);
 
@@ -31,15 +31,15 @@ TfmShowReminder::TfmShowReminder(QWidget* parent) : QDialog(parent) {
       [this](int row) { return ReminderListRowText(reminders, rows, readingsWithUnit, row); });
   lbList->SetItemCount(0);
 
-  DoneBtn = new QPushButton(QStringLiteral("&Done"), this);
+  DoneBtn = new QPushButton(tr("&Done"), this);
   DoneBtn->setObjectName(QStringLiteral("DoneBtn"));
-  DoneBtn->setToolTip(QStringLiteral("Mark the selected Reminder done"));
+  DoneBtn->setToolTip(tr("Mark the selected Reminder done"));
   DoneBtn->setAutoDefault(false);
   DoneBtn->setMinimumWidth(75);
   ConnectGuarded(DoneBtn, &QPushButton::clicked, this, &TfmShowReminder::DoneBtnClick);
   ConnectGuarded(lbList, &TTabListBox::itemClicked, this, [this](int) { UpdateButtons(); });
 
-  OKBtn = new QPushButton(QStringLiteral("Close"), this);
+  OKBtn = new QPushButton(tr("Close"), this);
   OKBtn->setObjectName(QStringLiteral("OKBtn"));
   OKBtn->setDefault(true);
   OKBtn->setAutoDefault(true);
@@ -152,7 +152,7 @@ void TfmShowReminder::CollectDueReminders() {
     if (status.state != TDueState::NotDue && !status.byDate)
       add(r, status);
   }
-  readingsWithUnit = SetReadingColumn(lbList, rows);
+  readingsWithUnit = SetReadingColumn(lbList, rows, tr("Model"));
 }
 
 void TfmShowReminder::UpdateButtons() {

@@ -18,28 +18,28 @@ TdlgDoneReminder::TdlgDoneReminder(const TReminderRecord& reminder, const TUnits
                                    int64_t latestReading, QWidget* parent)
     : QDialog(parent), reminder(reminder), units(units) {
   setObjectName(QStringLiteral("dlgDoneReminder"));
-  setWindowTitle(QStringLiteral("Reminder Done"));
+  setWindowTitle(tr("Reminder Done"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   PaintWindowFace(this);
 
   // The vehicle and the first line of the text say which reminder this is.
   const QString text = QString::fromStdString(reminder.RemindText).section(QLatin1Char('\n'), 0, 0);
-  lblReminder = new QLabel(reminder.VehicleName.ToQString() + QStringLiteral(": ") + text, this);
+  lblReminder = new QLabel(tr("%1: %2").arg(reminder.VehicleName.ToQString(), text), this);
   lblReminder->setObjectName(QStringLiteral("lblReminder"));
   lblReminder->setMaximumWidth(420);
 
   oDateDone = new TDateField(this);
   oDateDone->setObjectName(QStringLiteral("oDateDone"));
-  oDateDone->setToolTip(QStringLiteral("The day it was done"));
+  oDateDone->setToolTip(tr("The day it was done"));
   oDateDone->SetEpoch(1950);
   oDateDone->setFixedWidth(120);
   oDateDone->SetDate(DayNumberToQDate(TodayDayNumber()));
   oDateDone->setEnabled(reminder.IntervalMonths > 0);
-  lblDoneDate = MakeCaption(this, "lblDoneDate", QStringLiteral("Done &On"), oDateDone);
+  lblDoneDate = MakeCaption(this, "lblDoneDate", tr("Done &On"), oDateDone);
 
   onumReading = new TNumericField(QStringLiteral("iiiiiiii"), this);
   onumReading->setObjectName(QStringLiteral("onumReading"));
-  onumReading->setToolTip(QStringLiteral("The odometer reading when it was done"));
+  onumReading->setToolTip(tr("The odometer reading when it was done"));
   onumReading->setFixedWidth(120);
   onumReading->SetValue(double(std::max<int64_t>(latestReading, 0)));
   onumReading->setEnabled(reminder.IntervalDist > 0);
@@ -48,12 +48,10 @@ TdlgDoneReminder::TdlgDoneReminder(const TReminderRecord& reminder, const TUnits
   lblNext = new QLabel(this);
   lblNext->setObjectName(QStringLiteral("lblNext"));
 
-  btnSave =
-      MakePictureButton(this, "btnSave", QStringLiteral("&Save"), QStyle::SP_DialogSaveButton);
-  btnSave->setToolTip(QStringLiteral("Store the next date and reading"));
-  btnUndo =
-      MakePictureButton(this, "btnUndo", QStringLiteral("&Cancel"), QStyle::SP_DialogCancelButton);
-  btnUndo->setToolTip(QStringLiteral("Leave the Reminder as it is"));
+  btnSave = MakePictureButton(this, "btnSave", tr("&Save"), QStyle::SP_DialogSaveButton);
+  btnSave->setToolTip(tr("Store the next date and reading"));
+  btnUndo = MakePictureButton(this, "btnUndo", tr("&Cancel"), QStyle::SP_DialogCancelButton);
+  btnUndo->setToolTip(tr("Leave the Reminder as it is"));
   for (QPushButton* b : {btnSave, btnUndo}) {
     b->setAutoDefault(false);
     b->setDefault(false);
@@ -127,8 +125,13 @@ void TdlgDoneReminder::ShowNext() {
   if (!IsNoDate(next.ShowDate))
     parts << FormatRowDate(next.ShowDate);
   if (next.Mileage > 0)
-    parts << QStringLiteral("at ") + FormatDistanceInWords(next.Mileage, units);
-  lblNext->setText(QStringLiteral("Next due ") + parts.join(QStringLiteral(" or ")));
+    parts << tr("at %1").arg(FormatDistanceInWords(next.Mileage, units));
+  if (parts.isEmpty())
+    lblNext->setText(tr("Next due "));
+  else if (parts.size() == 1)
+    lblNext->setText(tr("Next due %1").arg(parts[0]));
+  else
+    lblNext->setText(tr("Next due %1 or %2").arg(parts[0], parts[1]));
 }
 
 void TdlgDoneReminder::btnSaveClick() {

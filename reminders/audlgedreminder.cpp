@@ -15,6 +15,7 @@
 #include "widgets/guardedConnect.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -30,9 +31,16 @@ namespace {
 
 constexpr int kVehicleNameLength = 25;
 constexpr int kHelpContext = 99;
-const char* const noVehicleText = "You must select a Vehicle";
-const char* const rangeText = " must be between 0 and 2,147,483,647";
-const char* const bothText = "A Reminder that does not repeat is due by date or by %1, not both";
+const char* const noVehicleText =
+    QT_TRANSLATE_NOOP("TdlgEditReminders", "You must select a Vehicle");
+const char* const rangeText =
+    QT_TRANSLATE_NOOP("TdlgEditReminders", "%1 must be between 0 and 2,147,483,647");
+const char* const bothText = QT_TRANSLATE_NOOP(
+    "TdlgEditReminders", "A Reminder that does not repeat is due by date or by %1, not both");
+
+QString Tr(const char* text) {
+  return QCoreApplication::translate("TdlgEditReminders", text);
+}
 
 // Whether a date field holds a date the user can see: no text, or text that is no date, is not.
 bool HoldsDate(const TDateField* field) {
@@ -45,12 +53,12 @@ bool HoldsDate(const TDateField* field) {
 
 void CheckReminder(const TReminderRecord& reminder) {
   if (reminder.VehicleIntID == -1)
-    throw ERovanta(noVehicleText);
+    throw ERovanta(Tr(noVehicleText));
 }
 
 int32_t MileageFromField(double value, const QString& caption) {
   if (!(value >= 0 && value <= double(std::numeric_limits<int32_t>::max())))
-    throw ERovanta(caption + QString::fromLatin1(rangeText));
+    throw ERovanta(Tr(rangeText).arg(caption));
   return static_cast<int32_t>(value);
 }
 
@@ -66,7 +74,7 @@ QString ReminderVehicleName(TfmTables& tables, int32_t vehicleId) {
 
 TdlgEditReminders::TdlgEditReminders(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("dlgEditReminders"));
-  setWindowTitle(QStringLiteral("Add/Edit Reminder"));
+  setWindowTitle(tr("Add/Edit Reminder"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
   BuildControls();
   FillVehicleCombo(cbVehicle);
@@ -91,31 +99,31 @@ void TdlgEditReminders::BuildControls() {
 
   cbVehicle = new QComboBox(this);
   cbVehicle->setObjectName(QStringLiteral("cbVehicle"));
-  cbVehicle->setToolTip(QStringLiteral("Select the Vehicle you desire"));
+  cbVehicle->setToolTip(tr("Select the Vehicle you desire"));
   cbVehicle->setMinimumWidth(260);
-  lblVehicle = MakeCaption(this, "lblVehicle", QStringLiteral("Select Vehicle"), cbVehicle);
+  lblVehicle = MakeCaption(this, "lblVehicle", tr("Select Vehicle"), cbVehicle);
 
   opicShowDate = new TDateField(this);
   opicShowDate->setObjectName(QStringLiteral("opicShowDate"));
-  opicShowDate->setToolTip(QStringLiteral("Select/Enter Date "));
+  opicShowDate->setToolTip(tr("Select/Enter Date "));
   opicShowDate->SetEpoch(1950);
   opicShowDate->setFixedWidth(120);
-  lblShowDate = MakeCaption(this, "lblShowDate", QStringLiteral("Show Date"), opicShowDate);
+  lblShowDate = MakeCaption(this, "lblShowDate", tr("Show Date"), opicShowDate);
 
-  lblOr = MakeCaption(this, "lblOr", QStringLiteral("Or"), nullptr);
+  lblOr = MakeCaption(this, "lblOr", tr("Or"), nullptr);
   lblOr->setAlignment(Qt::AlignCenter);
 
   onumMileage = new TNumericField(QStringLiteral("iiiiiiiiii"), this);
   onumMileage->setObjectName(QStringLiteral("onumMileage"));
-  onumMileage->setToolTip(QStringLiteral("Enter Lead Time of Reminder Lead Time in Days"));
+  onumMileage->setToolTip(tr("Enter Lead Time of Reminder Lead Time in Days"));
   onumMileage->setFixedWidth(120);
-  lblMileage = MakeCaption(this, "lblMileage", QStringLiteral("Mileage"), onumMileage);
+  lblMileage = MakeCaption(this, "lblMileage", tr("Mileage"), onumMileage);
 
   // Repeat and lead: 0 (or empty) is none.
   const auto numberField = [this](const char* name, const char* picture, const char* hint) {
     auto* field = new TNumericField(QString::fromLatin1(picture), this);
     field->setObjectName(QString::fromLatin1(name));
-    field->setToolTip(QString::fromLatin1(hint));
+    field->setToolTip(tr(hint));
     field->setFixedWidth(80);
     return field;
   };
@@ -125,35 +133,35 @@ void TdlgEditReminders::BuildControls() {
     label->setBuddy(buddy);
     return label;
   };
-  onumIntervalMonths = numberField("onumIntervalMonths", "iii",
-                                   "Months until it is due again after it is done (0: no repeat)");
-  lblIntervalMonths = unitLabel("lblIntervalMonths", QStringLiteral("Months"), onumIntervalMonths);
-  onumIntervalDist = numberField("onumIntervalDist", "iiiiiii",
-                                 "Distance until it is due again after it is done (0: no repeat)");
+  onumIntervalMonths =
+      numberField("onumIntervalMonths", "iii",
+                  QT_TR_NOOP("Months until it is due again after it is done (0: no repeat)"));
+  lblIntervalMonths = unitLabel("lblIntervalMonths", tr("Months"), onumIntervalMonths);
+  onumIntervalDist =
+      numberField("onumIntervalDist", "iiiiiii",
+                  QT_TR_NOOP("Distance until it is due again after it is done (0: no repeat)"));
   lblIntervalDist = unitLabel("lblIntervalDist", QString(), onumIntervalDist);
-  lblRepeat = MakeCaption(this, "lblRepeat", QStringLiteral("&Repeat Every"), onumIntervalMonths);
-  onumLeadDays =
-      numberField("onumLeadDays", "iiii", "Days before its date to show it (0: on the day)");
-  lblLeadDays = unitLabel("lblLeadDays", QStringLiteral("Days"), onumLeadDays);
-  onumLeadDist = numberField("onumLeadDist", "iiiiiii",
-                             "Distance before its reading to show it (0: when reached)");
+  lblRepeat = MakeCaption(this, "lblRepeat", tr("&Repeat Every"), onumIntervalMonths);
+  onumLeadDays = numberField("onumLeadDays", "iiii",
+                             QT_TR_NOOP("Days before its date to show it (0: on the day)"));
+  lblLeadDays = unitLabel("lblLeadDays", tr("Days"), onumLeadDays);
+  onumLeadDist =
+      numberField("onumLeadDist", "iiiiiii",
+                  QT_TR_NOOP("Distance before its reading to show it (0: when reached)"));
   lblLeadDist = unitLabel("lblLeadDist", QString(), onumLeadDist);
-  lblLead = MakeCaption(this, "lblLead", QStringLiteral("Show &Ahead"), onumLeadDays);
+  lblLead = MakeCaption(this, "lblLead", tr("Show &Ahead"), onumLeadDays);
 
   memoReminder = new TMemo(this);
   memoReminder->setObjectName(QStringLiteral("memoReminder"));
-  memoReminder->setToolTip(QStringLiteral("Enter the Reminder"));
+  memoReminder->setToolTip(tr("Enter the Reminder"));
   memoReminder->setMinimumSize(360, 90);
-  lblReminder = MakeCaption(this, "lblReminder", QStringLiteral("Reminder"), memoReminder);
+  lblReminder = MakeCaption(this, "lblReminder", tr("Reminder"), memoReminder);
 
-  btnSave =
-      MakePictureButton(this, "btnSave", QStringLiteral("&Save"), QStyle::SP_DialogSaveButton);
-  btnSave->setToolTip(QStringLiteral("Save Reminder"));
-  btnUndo =
-      MakePictureButton(this, "btnUndo", QStringLiteral("&Cancel"), QStyle::SP_DialogCancelButton);
-  btnUndo->setToolTip(QStringLiteral("Cancel Changes"));
-  btnHelp =
-      MakePictureButton(this, "btnHelp", QStringLiteral("&Help"), QStyle::SP_DialogHelpButton);
+  btnSave = MakePictureButton(this, "btnSave", tr("&Save"), QStyle::SP_DialogSaveButton);
+  btnSave->setToolTip(tr("Save Reminder"));
+  btnUndo = MakePictureButton(this, "btnUndo", tr("&Cancel"), QStyle::SP_DialogCancelButton);
+  btnUndo->setToolTip(tr("Cancel Changes"));
+  btnHelp = MakePictureButton(this, "btnHelp", tr("&Help"), QStyle::SP_DialogHelpButton);
   // Enter moves from field to field; it never ends the dialog behind the user's back.
   for (QPushButton* b : {btnSave, btnUndo, btnHelp}) {
     b->setAutoDefault(false);
@@ -320,7 +328,7 @@ void TdlgEditReminders::btnSaveClick() {
   // The date and the mileage must be readable before the dialog ends.
   const TReminderRecord entry = CollectEntry();
   if (!Repeats(entry) && entry.Mileage != 0 && !IsNoDate(entry.ShowDate))
-    throw ERovanta(QString::fromLatin1(bothText).arg(ReadingCaption(units).toLower()));
+    throw ERovanta(Tr(bothText).arg(ReadingCaption(units).toLower()));
   accept();
 }
 

@@ -14,7 +14,7 @@
 
 namespace {
 const QDate dateTimeBase(1899, 12, 30);
-const char* const invalidDateText = "Invalid date";
+const char* const invalidDateText = QT_TRANSLATE_NOOP("TDateField", "Invalid date");
 } // namespace
 
 TDateField::TDateField(QWidget* parent) : QLineEdit(parent) {
@@ -26,7 +26,7 @@ TDateField::TDateField(QWidget* parent) : QLineEdit(parent) {
   QAction* drop =
       addAction(style()->standardIcon(QStyle::SP_ArrowDown), QLineEdit::TrailingPosition);
   drop->setObjectName(QStringLiteral("actDropDown"));
-  drop->setToolTip(QStringLiteral("Calendar"));
+  drop->setToolTip(tr("Calendar"));
   connect(drop, &QAction::triggered, this, &TDateField::DropDown);
   connect(this, &QLineEdit::textChanged, this, &TDateField::changed);
 }
@@ -57,7 +57,7 @@ QDate TDateField::Date() const {
   bool ok = false;
   const QDate date = ParseText(text(), epoch, &ok);
   if (!ok)
-    throw std::runtime_error(invalidDateText);
+    throw std::runtime_error(tr(invalidDateText).toStdString());
   return date;
 }
 
@@ -142,7 +142,7 @@ void TDateField::CreatePopup() {
   calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
   calendar->setGridVisible(true);
   layout->addWidget(calendar);
-  auto* today = new QPushButton(QStringLiteral("Today"), popup);
+  auto* today = new QPushButton(tr("Today"), popup);
   today->setObjectName(QStringLiteral("btnToday"));
   layout->addWidget(today);
   connect(calendar, &QCalendarWidget::clicked, this, &TDateField::PickFromCalendar);

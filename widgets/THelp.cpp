@@ -4,6 +4,7 @@
 #include "widgets/dialogService.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPointer>
@@ -52,7 +53,8 @@ THelpViewer* THelp::Open() {
   // A help file that is not where the program looks for it is said, with the place looked at, so
   // that the person knows why no help comes and where the file belongs.
   if (!QFileInfo(file).isFile()) {
-    Dialogs().Message(QStringLiteral("The help file was not found. It was looked for at \"%1\".")
+    Dialogs().Message(QCoreApplication::translate(
+                          "THelp", "The help file was not found. It was looked for at \"%1\".")
                           .arg(QDir::toNativeSeparators(file)),
                       QString(), TDlgIcon::Warning);
     return nullptr;

@@ -10,7 +10,9 @@
 
 namespace {
 
-const QString kDefaultTitle = QStringLiteral("Rovanta Help");
+// Translated where it is shown: a constant made before the translations are installed would stay
+// English.
+const char* const kDefaultTitle = QT_TRANSLATE_NOOP("THelpViewer", "Rovanta Help");
 
 // "@word" at the start of a line, followed by the end of the line or a blank.
 bool IsDirective(const QString& line, const QString& word, QString& rest) {
@@ -50,7 +52,7 @@ QString BodyToHtml(const QString& title, const QStringList& lines) {
 THelpViewer::THelpViewer(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("fmHelp"));
   setModal(false);
-  setWindowTitle(kDefaultTitle);
+  setWindowTitle(tr(kDefaultTitle));
   topicList = new QListWidget(this);
   topicList->setObjectName(QStringLiteral("lbTopics"));
   topicList->setMaximumWidth(220);
@@ -86,7 +88,7 @@ bool THelpViewer::LoadFile(const QString& path) {
 
 bool THelpViewer::LoadText(const QString& text) {
   std::vector<TTopic> parsed;
-  QString title = kDefaultTitle;
+  QString title = tr(kDefaultTitle);
   QStringList body;
   bool inTopic = false;
   auto finish = [&] {
@@ -110,13 +112,13 @@ bool THelpViewer::LoadText(const QString& text) {
       if (inTopic) {
         QString topicTitle = rest.mid(rest.indexOf(number) + number.size()).trimmed();
         if (topicTitle.isEmpty())
-          topicTitle = QStringLiteral("Topic %1").arg(context);
+          topicTitle = tr("Topic %1").arg(context);
         parsed.push_back({context, topicTitle, QString()});
       }
     } else if (IsDirective(line, QStringLiteral("@contents"), rest)) {
       finish();
       inTopic = true;
-      parsed.push_back({-1, rest.isEmpty() ? QStringLiteral("Contents") : rest, QString()});
+      parsed.push_back({-1, rest.isEmpty() ? tr("Contents") : rest, QString()});
     } else if (IsDirective(line, QStringLiteral("@title"), rest)) {
       if (!rest.isEmpty())
         title = rest;
@@ -132,13 +134,13 @@ bool THelpViewer::LoadText(const QString& text) {
   const bool hasContents =
       std::any_of(parsed.begin(), parsed.end(), [](const TTopic& t) { return t.context < 0; });
   if (!hasContents) {
-    QString html = QStringLiteral("<h2>Contents</h2>\n<ul>\n");
+    QString html = QStringLiteral("<h2>%1</h2>\n<ul>\n").arg(tr("Contents").toHtmlEscaped());
     for (const auto& topic : parsed)
       html += QStringLiteral("<li><a href=\"context:%1\">%2</a></li>\n")
                   .arg(topic.context)
                   .arg(topic.title.toHtmlEscaped());
     html += QStringLiteral("</ul>\n");
-    parsed.insert(parsed.begin(), TTopic{-1, QStringLiteral("Contents"), html});
+    parsed.insert(parsed.begin(), TTopic{-1, tr("Contents"), html});
   }
 
   topics = std::move(parsed);

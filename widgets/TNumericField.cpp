@@ -1,5 +1,6 @@
 #include "widgets/TNumericField.h"
 
+#include <QCoreApplication>
 #include <QToolTip>
 #include <QValidator>
 #include <cmath>
@@ -172,7 +173,8 @@ TReading ReadDigits(const QString& text, int integerPlaces, int decimalPlaces, b
     } else if (c == QLatin1Char('.') || c == QLatin1Char(',')) {
       ascii += c;
     } else {
-      r.why = QStringLiteral("\"%1\" cannot be typed in a number").arg(c);
+      r.why =
+          QCoreApplication::translate("TNumericField", "\"%1\" cannot be typed in a number").arg(c);
       return r;
     }
   }
@@ -180,7 +182,8 @@ TReading ReadDigits(const QString& text, int integerPlaces, int decimalPlaces, b
   bool hasFraction = false;
   const qsizetype marks = ascii.count(mark);
   if (marks > 1) {
-    r.why = QStringLiteral("A number has one decimal mark, \"%1\"").arg(mark);
+    r.why = QCoreApplication::translate("TNumericField", "A number has one decimal mark, \"%1\"")
+                .arg(mark);
     return r;
   }
   if (marks == 1) {
@@ -188,7 +191,7 @@ TReading ReadDigits(const QString& text, int integerPlaces, int decimalPlaces, b
     fraction = ascii.mid(ascii.indexOf(mark) + 1);
     hasFraction = true;
     if (fraction.contains(other) || !GroupedByThree(whole.split(other), true)) {
-      r.why = QStringLiteral("\"%1\" is no number").arg(text);
+      r.why = QCoreApplication::translate("TNumericField", "\"%1\" is no number").arg(text);
       return r;
     }
     whole = WithoutMark(whole, other);
@@ -207,24 +210,27 @@ TReading ReadDigits(const QString& text, int integerPlaces, int decimalPlaces, b
       hasFraction = true;
     } else {
       r.why = groups.size() == 2 && decimalPlaces == 0
-                  ? QStringLiteral("This field takes a whole number")
-                  : QStringLiteral("\"%1\" is no number").arg(text);
+                  ? QCoreApplication::translate("TNumericField", "This field takes a whole number")
+                  : QCoreApplication::translate("TNumericField", "\"%1\" is no number").arg(text);
       return r;
     }
   }
   if (hasFraction && decimalPlaces == 0) {
-    r.why = QStringLiteral("This field takes a whole number");
+    r.why = QCoreApplication::translate("TNumericField", "This field takes a whole number");
     return r;
   }
   if (fraction.size() > decimalPlaces) {
-    r.why = QStringLiteral("This field takes at most %1 decimals").arg(decimalPlaces);
+    r.why = QCoreApplication::translate("TNumericField", "This field takes at most %1 decimals")
+                .arg(decimalPlaces);
     return r;
   }
   if (whole.size() > integerPlaces) {
     r.why = decimalPlaces > 0
-                ? QStringLiteral("This field takes at most %1 digits before the decimal mark")
+                ? QCoreApplication::translate(
+                      "TNumericField", "This field takes at most %1 digits before the decimal mark")
                       .arg(integerPlaces)
-                : QStringLiteral("This field takes at most %1 digits").arg(integerPlaces);
+                : QCoreApplication::translate("TNumericField", "This field takes at most %1 digits")
+                      .arg(integerPlaces);
     return r;
   }
   r.ok = true;

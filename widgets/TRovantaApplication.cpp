@@ -2,15 +2,17 @@
 
 #include "widgets/dialogService.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace {
 // Something that is not a std::exception carries no text of its own; the user still learns that
 // the action did not happen instead of the program ending.
-const char* const unknownErrorText = "An unexpected error occurred.";
+const char* const unknownErrorText =
+    QT_TRANSLATE_NOOP("TRovantaApplication", "An unexpected error occurred.");
 
 void ShowUnknownError() {
-  Dialogs().Error(QString::fromUtf8(unknownErrorText));
+  Dialogs().Error(QCoreApplication::translate("TRovantaApplication", unknownErrorText));
 }
 } // namespace
 

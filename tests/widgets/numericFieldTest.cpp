@@ -1,7 +1,9 @@
 #include "common/localeScope.h"
 #include "widgets/TNumericField.h"
 
+#include <QCoreApplication>
 #include <QSignalSpy>
+#include <QTranslator>
 #include <QTest>
 #include <QValidator>
 #include <QVBoxLayout>
@@ -233,3 +235,41 @@ TEST(NumericField, TypedMoneyIsShownWithItsDollarSignOnLeaving) {
 }
 
 } // namespace
+
+// The reason a field gives is read by the person at the field, so it comes in the interface's
+// language, with the locale's decimal mark in what was typed.
+TEST(NumericField, TheReasonForARefusalIsInTheLanguageOfTheInterface) {
+  struct TCase {
+    const char* language;
+    QLocale locale;
+    const char* picture;
+    const char* typed;
+    const char* why;
+  } cases[] = {
+      {"en", UsEnglish(), "#######.##", "1.234", "This field takes at most 2 decimals"},
+      {"de", German(), "#######.##", "1,234", "Dieses Feld nimmt höchstens 2 Nachkommastellen an"},
+      {"fr", QLocale(QLocale::French, QLocale::France), "#######.##", "1,234",
+       "Ce champ accepte au plus 2 décimales"},
+      {"en", UsEnglish(), "iiii", "12345", "This field takes at most 4 digits"},
+      {"de", German(), "iiii", "12345", "Dieses Feld nimmt höchstens 4 Stellen an"},
+      {"fr", QLocale(QLocale::French, QLocale::France), "iiiiiiiiii", "12,",
+       "Ce champ n'accepte qu'un nombre entier"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.picture + " / " + c.typed);
+    // The built translations beside the test; English needs none. Freed, it leaves the
+    // application, so that the next case starts in English again.
+    QTranslator translator;
+    if (QLatin1String(c.language) != QLatin1String("en")) {
+      ASSERT_TRUE(translator.load(QStringLiteral("rovanta_") + QLatin1String(c.language),
+                                  QCoreApplication::applicationDirPath() + "/translations"));
+      QCoreApplication::installTranslator(&translator);
+    }
+    TLocaleScope locale(c.locale);
+    TFieldWindow w(c.picture);
+    QSignalSpy refused(w.field, &TNumericField::refused);
+    w.TypeAndLeave(QString::fromUtf8(c.typed));
+    ASSERT_GE(refused.count(), 1);
+    EXPECT_EQ(refused.front().front().toString(), QString::fromUtf8(c.why));
+  }
+}
