@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>TfmAccessories</name>
+    <message>
+        <source>Accessories</source>
+        <translation>Zubehör</translation>
+    </message>
+    <message>
+        <source>Select an Accessory from the list or enter a new one</source>
+        <translation>Wählen Sie ein Zubehör aus der Liste oder geben Sie ein neues ein</translation>
+    </message>
+    <message>
+        <source>Enter the cost of the Accessory</source>
+        <translation>Geben Sie die Kosten des Zubehörs ein</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add the Accessory to the list</source>
+        <translation>Das Zubehör in die Liste aufnehmen</translation>
+    </message>
+    <message>
+        <source>Click on the Accessory that you would like to edit or remove</source>
+        <translation>Klicken Sie auf das Zubehör, das Sie bearbeiten oder entfernen möchten</translation>
+    </message>
+    <message>
+        <source>Accessory	Price</source>
+        <translation>Zubehör	Preis</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Edit the Selected Accessory in the list</source>
+        <translation>Das gewählte Zubehör in der Liste bearbeiten</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>Remove the Selected Accessory from the list</source>
+        <translation>Das gewählte Zubehör aus der Liste entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Save the changes made to Accessories</source>
+        <translation>Die Änderungen am Zubehör speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Cancel Changes made to Accessories</source>
+        <translation>Änderungen am Zubehör verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>Accessory</source>
+        <translation>Zubehör</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+</context>
+<context>
     <name>TfmFuel</name>
     <message>
         <source>Fuel Purchase</source>
@@ -222,6 +297,260 @@
     <message>
         <source>Odom. This Fill is lower than Odom. Last Fill. Save anyway?</source>
         <translation>„Km-Stand jetzt&quot; ist niedriger als „Km-Stand vorher&quot;. Trotzdem speichern?</translation>
+    </message>
+</context>
+<context>
+    <name>TfmInsurance</name>
+    <message>
+        <source>Insurance Information</source>
+        <translation>Versicherung</translation>
+    </message>
+    <message>
+        <source>Click on the Vehicle you would like to work with</source>
+        <translation>Klicken Sie auf das Fahrzeug, mit dem Sie arbeiten möchten</translation>
+    </message>
+    <message>
+        <source>Select a different way to view the list of vehicles</source>
+        <translation>Wählen Sie eine andere Ansicht der Fahrzeugliste</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Vertreter</translation>
+    </message>
+    <message>
+        <source>Select your Insurance Agent or add a new one</source>
+        <translation>Wählen Sie Ihren Versicherungsvertreter oder fügen Sie einen neuen hinzu</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Enter the Address of your Agent</source>
+        <translation>Geben Sie die Adresse Ihres Vertreters ein</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Enter the Agent&apos;s City</source>
+        <translation>Geben Sie den Ort des Vertreters ein</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Bundesland</translation>
+    </message>
+    <message>
+        <source>State where your Agent lives</source>
+        <translation>Bundesland Ihres Vertreters</translation>
+    </message>
+    <message>
+        <source>Zip Code</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>Enter the Zip Code</source>
+        <translation>Geben Sie die Postleitzahl ein</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Enter the telephone number of your Agent</source>
+        <translation>Geben Sie die Telefonnummer Ihres Vertreters ein</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Enter the fax number of your Agent</source>
+        <translation>Geben Sie die Faxnummer Ihres Vertreters ein</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Enter the email address of your Agent</source>
+        <translation>Geben Sie die E-Mail-Adresse Ihres Vertreters ein</translation>
+    </message>
+    <message>
+        <source>URL Address</source>
+        <translation>Webseite</translation>
+    </message>
+    <message>
+        <source>Enter the web page address of your Agent</source>
+        <translation>Geben Sie die Webseite Ihres Vertreters ein</translation>
+    </message>
+    <message>
+        <source>Carrier</source>
+        <translation>Versicherer</translation>
+    </message>
+    <message>
+        <source>Select your Insurance Carrier or enter a new one</source>
+        <translation>Wählen Sie Ihren Versicherer oder geben Sie einen neuen ein</translation>
+    </message>
+    <message>
+        <source>Expiration Date</source>
+        <translation>Ablaufdatum</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <source>Enter any notes regarding your Insurance</source>
+        <translation>Notizen zu Ihrer Versicherung</translation>
+    </message>
+    <message>
+        <source>Save the changes to the current Insurance record</source>
+        <translation>Die Änderungen an der Versicherung speichern</translation>
+    </message>
+    <message>
+        <source>Undo Changes</source>
+        <translation>Änderungen rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Help for Insurance </source>
+        <translation>Hilfe zur Versicherung</translation>
+    </message>
+</context>
+<context>
+    <name>TfmPurchase</name>
+    <message>
+        <source>Purchase Information</source>
+        <translation>Kaufinformationen</translation>
+    </message>
+    <message>
+        <source>Select the Vehicle that you want to work with</source>
+        <translation>Wählen Sie das Fahrzeug, mit dem Sie arbeiten möchten</translation>
+    </message>
+    <message>
+        <source>Select a different way to view the list of your Vehicles</source>
+        <translation>Wählen Sie eine andere Ansicht Ihrer Fahrzeugliste</translation>
+    </message>
+    <message>
+        <source>Pur.From</source>
+        <translation>Gekauft bei</translation>
+    </message>
+    <message>
+        <source>Select whom you purchased the Vehicle from or enter a new name</source>
+        <translation>Wählen Sie, bei wem Sie das Fahrzeug gekauft haben, oder geben Sie einen neuen Namen ein</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Enter the Address</source>
+        <translation>Geben Sie die Adresse ein</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ort</translation>
+    </message>
+    <message>
+        <source>Enter the City</source>
+        <translation>Geben Sie den Ort ein</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Bundesland</translation>
+    </message>
+    <message>
+        <source>Select the State</source>
+        <translation>Wählen Sie das Bundesland</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>PLZ</translation>
+    </message>
+    <message>
+        <source>Enter the Zip Code</source>
+        <translation>Geben Sie die Postleitzahl ein</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <source>Enter the Telephone Number</source>
+        <translation>Geben Sie die Telefonnummer ein</translation>
+    </message>
+    <message>
+        <source>Pur.Date</source>
+        <translation>Kaufdatum</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preis</translation>
+    </message>
+    <message>
+        <source>Enter the Total Price</source>
+        <translation>Geben Sie den Gesamtpreis ein</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Steuer</translation>
+    </message>
+    <message>
+        <source>Enter the Tax</source>
+        <translation>Geben Sie die Steuer ein</translation>
+    </message>
+    <message>
+        <source>Accessories</source>
+        <translation>Zubehör</translation>
+    </message>
+    <message>
+        <source>Click to add Accessories</source>
+        <translation>Klicken, um Zubehör hinzuzufügen</translation>
+    </message>
+    <message>
+        <source>Sales Person</source>
+        <translation>Verkäufer</translation>
+    </message>
+    <message>
+        <source>Enter the Sales Person</source>
+        <translation>Geben Sie den Verkäufer ein</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <source>Enter the Seller&apos;s email address</source>
+        <translation>Geben Sie die E-Mail-Adresse des Verkäufers ein</translation>
+    </message>
+    <message>
+        <source>URL Address</source>
+        <translation>Webseite</translation>
+    </message>
+    <message>
+        <source>Enter the Seller&apos;s web site address</source>
+        <translation>Geben Sie die Webseite des Verkäufers ein</translation>
+    </message>
+    <message>
+        <source>Notes / Warrenty</source>
+        <translation>Notizen / Garantie</translation>
+    </message>
+    <message>
+        <source>Enter notes and warranty</source>
+        <translation>Notizen und Garantie eingeben</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation>Änderungen speichern</translation>
+    </message>
+    <message>
+        <source>Undo Changes</source>
+        <translation>Änderungen rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Help for Purchase Information</source>
+        <translation>Hilfe zu den Kaufinformationen</translation>
     </message>
 </context>
 <context>
@@ -679,6 +1008,13 @@
     <message>
         <source>Are you sure you want to delete the Vehicle &quot;%1&quot; and all its Records?</source>
         <translation>Möchten Sie das Fahrzeug „%1&quot; und alle seine Einträge wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>ownedRecord</name>
+    <message>
+        <source>Select a date by clicking on the button or enter &quot;/&quot; and press enter for the current date</source>
+        <translation>Wählen Sie ein Datum mit der Schaltfläche, oder geben Sie „/&quot; ein und drücken Sie die Eingabetaste für das heutige Datum</translation>
     </message>
 </context>
 </TS>

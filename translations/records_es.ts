@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>TfmAccessories</name>
+    <message>
+        <source>Accessories</source>
+        <translation>Accesorios</translation>
+    </message>
+    <message>
+        <source>Select an Accessory from the list or enter a new one</source>
+        <translation>Elija un accesorio de la lista o escriba uno nuevo</translation>
+    </message>
+    <message>
+        <source>Enter the cost of the Accessory</source>
+        <translation>Introduzca el coste del accesorio</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>Add the Accessory to the list</source>
+        <translation>Añadir el accesorio a la lista</translation>
+    </message>
+    <message>
+        <source>Click on the Accessory that you would like to edit or remove</source>
+        <translation>Haga clic en el accesorio que desea editar o quitar</translation>
+    </message>
+    <message>
+        <source>Accessory	Price</source>
+        <translation>Accesorio	Precio</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Edit the Selected Accessory in the list</source>
+        <translation>Editar el accesorio elegido de la lista</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Remove the Selected Accessory from the list</source>
+        <translation>Quitar el accesorio elegido de la lista</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>Save the changes made to Accessories</source>
+        <translation>Guardar los cambios de los accesorios</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancel Changes made to Accessories</source>
+        <translation>Cancelar los cambios de los accesorios</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Accessory</source>
+        <translation>Accesorio</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coste</translation>
+    </message>
+</context>
+<context>
     <name>TfmFuel</name>
     <message>
         <source>Fuel Purchase</source>
@@ -222,6 +297,260 @@
     <message>
         <source>Odom. This Fill is lower than Odom. Last Fill. Save anyway?</source>
         <translation>&quot;Odóm. este repostaje&quot; es menor que &quot;Odóm. repostaje ant.&quot;. ¿Guardar de todos modos?</translation>
+    </message>
+</context>
+<context>
+    <name>TfmInsurance</name>
+    <message>
+        <source>Insurance Information</source>
+        <translation>Seguro</translation>
+    </message>
+    <message>
+        <source>Click on the Vehicle you would like to work with</source>
+        <translation>Haga clic en el vehículo con el que desea trabajar</translation>
+    </message>
+    <message>
+        <source>Select a different way to view the list of vehicles</source>
+        <translation>Elija otra forma de ver la lista de vehículos</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agente</translation>
+    </message>
+    <message>
+        <source>Select your Insurance Agent or add a new one</source>
+        <translation>Elija su agente de seguros o añada uno nuevo</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Enter the Address of your Agent</source>
+        <translation>Introduzca la dirección de su agente</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Enter the Agent&apos;s City</source>
+        <translation>Introduzca la ciudad del agente</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Provincia</translation>
+    </message>
+    <message>
+        <source>State where your Agent lives</source>
+        <translation>Provincia de su agente</translation>
+    </message>
+    <message>
+        <source>Zip Code</source>
+        <translation>Código postal</translation>
+    </message>
+    <message>
+        <source>Enter the Zip Code</source>
+        <translation>Introduzca el código postal</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Enter the telephone number of your Agent</source>
+        <translation>Introduzca el número de teléfono de su agente</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Enter the fax number of your Agent</source>
+        <translation>Introduzca el número de fax de su agente</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Enter the email address of your Agent</source>
+        <translation>Introduzca el correo electrónico de su agente</translation>
+    </message>
+    <message>
+        <source>URL Address</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message>
+        <source>Enter the web page address of your Agent</source>
+        <translation>Introduzca la dirección web de su agente</translation>
+    </message>
+    <message>
+        <source>Carrier</source>
+        <translation>Aseguradora</translation>
+    </message>
+    <message>
+        <source>Select your Insurance Carrier or enter a new one</source>
+        <translation>Elija su aseguradora o escriba una nueva</translation>
+    </message>
+    <message>
+        <source>Expiration Date</source>
+        <translation>Vencimiento</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>Enter any notes regarding your Insurance</source>
+        <translation>Escriba notas sobre su seguro</translation>
+    </message>
+    <message>
+        <source>Save the changes to the current Insurance record</source>
+        <translation>Guardar los cambios del seguro</translation>
+    </message>
+    <message>
+        <source>Undo Changes</source>
+        <translation>Deshacer los cambios</translation>
+    </message>
+    <message>
+        <source>Help for Insurance </source>
+        <translation>Ayuda sobre el seguro</translation>
+    </message>
+</context>
+<context>
+    <name>TfmPurchase</name>
+    <message>
+        <source>Purchase Information</source>
+        <translation>Datos de compra</translation>
+    </message>
+    <message>
+        <source>Select the Vehicle that you want to work with</source>
+        <translation>Elija el vehículo con el que desea trabajar</translation>
+    </message>
+    <message>
+        <source>Select a different way to view the list of your Vehicles</source>
+        <translation>Elija otra forma de ver la lista de sus vehículos</translation>
+    </message>
+    <message>
+        <source>Pur.From</source>
+        <translation>Comprado a</translation>
+    </message>
+    <message>
+        <source>Select whom you purchased the Vehicle from or enter a new name</source>
+        <translation>Elija a quién compró el vehículo o escriba un nombre nuevo</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Dirección</translation>
+    </message>
+    <message>
+        <source>Enter the Address</source>
+        <translation>Introduzca la dirección</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ciudad</translation>
+    </message>
+    <message>
+        <source>Enter the City</source>
+        <translation>Introduzca la ciudad</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Provincia</translation>
+    </message>
+    <message>
+        <source>Select the State</source>
+        <translation>Elija la provincia</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>C.P.</translation>
+    </message>
+    <message>
+        <source>Enter the Zip Code</source>
+        <translation>Introduzca el código postal</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Teléfono</translation>
+    </message>
+    <message>
+        <source>Enter the Telephone Number</source>
+        <translation>Introduzca el número de teléfono</translation>
+    </message>
+    <message>
+        <source>Pur.Date</source>
+        <translation>Fecha compra</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message>
+        <source>Enter the Total Price</source>
+        <translation>Introduzca el precio total</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Impuesto</translation>
+    </message>
+    <message>
+        <source>Enter the Tax</source>
+        <translation>Introduzca el impuesto</translation>
+    </message>
+    <message>
+        <source>Accessories</source>
+        <translation>Accesorios</translation>
+    </message>
+    <message>
+        <source>Click to add Accessories</source>
+        <translation>Haga clic para añadir accesorios</translation>
+    </message>
+    <message>
+        <source>Sales Person</source>
+        <translation>Vendedor</translation>
+    </message>
+    <message>
+        <source>Enter the Sales Person</source>
+        <translation>Introduzca el vendedor</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Enter the Seller&apos;s email address</source>
+        <translation>Introduzca el correo electrónico del vendedor</translation>
+    </message>
+    <message>
+        <source>URL Address</source>
+        <translation>Sitio web</translation>
+    </message>
+    <message>
+        <source>Enter the Seller&apos;s web site address</source>
+        <translation>Introduzca la dirección web del vendedor</translation>
+    </message>
+    <message>
+        <source>Notes / Warrenty</source>
+        <translation>Notas / Garantía</translation>
+    </message>
+    <message>
+        <source>Enter notes and warranty</source>
+        <translation>Escriba las notas y la garantía</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation>Guardar los cambios</translation>
+    </message>
+    <message>
+        <source>Undo Changes</source>
+        <translation>Deshacer los cambios</translation>
+    </message>
+    <message>
+        <source>Help for Purchase Information</source>
+        <translation>Ayuda sobre los datos de compra</translation>
     </message>
 </context>
 <context>
@@ -679,6 +1008,13 @@
     <message>
         <source>Are you sure you want to delete the Vehicle &quot;%1&quot; and all its Records?</source>
         <translation>¿Seguro que desea eliminar el vehículo &quot;%1&quot; y todos sus registros?</translation>
+    </message>
+</context>
+<context>
+    <name>ownedRecord</name>
+    <message>
+        <source>Select a date by clicking on the button or enter &quot;/&quot; and press enter for the current date</source>
+        <translation>Elija una fecha con el botón, o escriba &quot;/&quot; y pulse Intro para la fecha de hoy</translation>
     </message>
 </context>
 </TS>

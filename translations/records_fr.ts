@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>TfmAccessories</name>
+    <message>
+        <source>Accessories</source>
+        <translation>Accessoires</translation>
+    </message>
+    <message>
+        <source>Select an Accessory from the list or enter a new one</source>
+        <translation>Choisissez un accessoire dans la liste ou saisissez-en un nouveau</translation>
+    </message>
+    <message>
+        <source>Enter the cost of the Accessory</source>
+        <translation>Saisissez le coût de l&apos;accessoire</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <source>Add the Accessory to the list</source>
+        <translation>Ajouter l&apos;accessoire à la liste</translation>
+    </message>
+    <message>
+        <source>Click on the Accessory that you would like to edit or remove</source>
+        <translation>Cliquez sur l&apos;accessoire à modifier ou retirer</translation>
+    </message>
+    <message>
+        <source>Accessory	Price</source>
+        <translation>Accessoire	Prix</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <source>Edit the Selected Accessory in the list</source>
+        <translation>Modifier l&apos;accessoire choisi dans la liste</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>Remove the Selected Accessory from the list</source>
+        <translation>Retirer l&apos;accessoire choisi de la liste</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Save the changes made to Accessories</source>
+        <translation>Enregistrer les modifications des accessoires</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>A&amp;nnuler</translation>
+    </message>
+    <message>
+        <source>Cancel Changes made to Accessories</source>
+        <translation>Annuler les modifications des accessoires</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>Accessory</source>
+        <translation>Accessoire</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Coût</translation>
+    </message>
+</context>
+<context>
     <name>TfmFuel</name>
     <message>
         <source>Fuel Purchase</source>
@@ -222,6 +297,260 @@
     <message>
         <source>Odom. This Fill is lower than Odom. Last Fill. Save anyway?</source>
         <translation>«&#xa0;Compteur ce plein&#xa0;» est inférieur à «&#xa0;Compteur plein préc.&#xa0;». Enregistrer quand même&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>TfmInsurance</name>
+    <message>
+        <source>Insurance Information</source>
+        <translation>Assurance</translation>
+    </message>
+    <message>
+        <source>Click on the Vehicle you would like to work with</source>
+        <translation>Cliquez sur le véhicule avec lequel vous voulez travailler</translation>
+    </message>
+    <message>
+        <source>Select a different way to view the list of vehicles</source>
+        <translation>Choisissez une autre façon d&apos;afficher la liste des véhicules</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agent</translation>
+    </message>
+    <message>
+        <source>Select your Insurance Agent or add a new one</source>
+        <translation>Choisissez votre agent d&apos;assurance ou ajoutez-en un nouveau</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Enter the Address of your Agent</source>
+        <translation>Saisissez l&apos;adresse de votre agent</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>Enter the Agent&apos;s City</source>
+        <translation>Saisissez la ville de l&apos;agent</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Région</translation>
+    </message>
+    <message>
+        <source>State where your Agent lives</source>
+        <translation>Région de votre agent</translation>
+    </message>
+    <message>
+        <source>Zip Code</source>
+        <translation>Code postal</translation>
+    </message>
+    <message>
+        <source>Enter the Zip Code</source>
+        <translation>Saisissez le code postal</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Enter the telephone number of your Agent</source>
+        <translation>Saisissez le numéro de téléphone de votre agent</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Enter the fax number of your Agent</source>
+        <translation>Saisissez le numéro de fax de votre agent</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Enter the email address of your Agent</source>
+        <translation>Saisissez l&apos;adresse e-mail de votre agent</translation>
+    </message>
+    <message>
+        <source>URL Address</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Enter the web page address of your Agent</source>
+        <translation>Saisissez l&apos;adresse du site web de votre agent</translation>
+    </message>
+    <message>
+        <source>Carrier</source>
+        <translation>Assureur</translation>
+    </message>
+    <message>
+        <source>Select your Insurance Carrier or enter a new one</source>
+        <translation>Choisissez votre assureur ou saisissez-en un nouveau</translation>
+    </message>
+    <message>
+        <source>Expiration Date</source>
+        <translation>Date d&apos;échéance</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>Enter any notes regarding your Insurance</source>
+        <translation>Saisissez vos notes sur votre assurance</translation>
+    </message>
+    <message>
+        <source>Save the changes to the current Insurance record</source>
+        <translation>Enregistrer les modifications de l&apos;assurance</translation>
+    </message>
+    <message>
+        <source>Undo Changes</source>
+        <translation>Annuler les modifications</translation>
+    </message>
+    <message>
+        <source>Help for Insurance </source>
+        <translation>Aide sur l&apos;assurance</translation>
+    </message>
+</context>
+<context>
+    <name>TfmPurchase</name>
+    <message>
+        <source>Purchase Information</source>
+        <translation>Informations d&apos;achat</translation>
+    </message>
+    <message>
+        <source>Select the Vehicle that you want to work with</source>
+        <translation>Choisissez le véhicule avec lequel vous voulez travailler</translation>
+    </message>
+    <message>
+        <source>Select a different way to view the list of your Vehicles</source>
+        <translation>Choisissez une autre façon d&apos;afficher la liste de vos véhicules</translation>
+    </message>
+    <message>
+        <source>Pur.From</source>
+        <translation>Acheté chez</translation>
+    </message>
+    <message>
+        <source>Select whom you purchased the Vehicle from or enter a new name</source>
+        <translation>Choisissez chez qui vous avez acheté le véhicule ou saisissez un nouveau nom</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Enter the Address</source>
+        <translation>Saisissez l&apos;adresse</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>Enter the City</source>
+        <translation>Saisissez la ville</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Région</translation>
+    </message>
+    <message>
+        <source>Select the State</source>
+        <translation>Choisissez la région</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>Code postal</translation>
+    </message>
+    <message>
+        <source>Enter the Zip Code</source>
+        <translation>Saisissez le code postal</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Téléphone</translation>
+    </message>
+    <message>
+        <source>Enter the Telephone Number</source>
+        <translation>Saisissez le numéro de téléphone</translation>
+    </message>
+    <message>
+        <source>Pur.Date</source>
+        <translation>Date d&apos;achat</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <source>Enter the Total Price</source>
+        <translation>Saisissez le prix total</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Taxe</translation>
+    </message>
+    <message>
+        <source>Enter the Tax</source>
+        <translation>Saisissez la taxe</translation>
+    </message>
+    <message>
+        <source>Accessories</source>
+        <translation>Accessoires</translation>
+    </message>
+    <message>
+        <source>Click to add Accessories</source>
+        <translation>Cliquez pour ajouter des accessoires</translation>
+    </message>
+    <message>
+        <source>Sales Person</source>
+        <translation>Vendeur</translation>
+    </message>
+    <message>
+        <source>Enter the Sales Person</source>
+        <translation>Saisissez le vendeur</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Adresse e-mail</translation>
+    </message>
+    <message>
+        <source>Enter the Seller&apos;s email address</source>
+        <translation>Saisissez l&apos;adresse e-mail du vendeur</translation>
+    </message>
+    <message>
+        <source>URL Address</source>
+        <translation>Site web</translation>
+    </message>
+    <message>
+        <source>Enter the Seller&apos;s web site address</source>
+        <translation>Saisissez l&apos;adresse du site web du vendeur</translation>
+    </message>
+    <message>
+        <source>Notes / Warrenty</source>
+        <translation>Notes / Garantie</translation>
+    </message>
+    <message>
+        <source>Enter notes and warranty</source>
+        <translation>Saisissez les notes et la garantie</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation>Enregistrer les modifications</translation>
+    </message>
+    <message>
+        <source>Undo Changes</source>
+        <translation>Annuler les modifications</translation>
+    </message>
+    <message>
+        <source>Help for Purchase Information</source>
+        <translation>Aide sur les informations d&apos;achat</translation>
     </message>
 </context>
 <context>
@@ -679,6 +1008,13 @@
     <message>
         <source>Are you sure you want to delete the Vehicle &quot;%1&quot; and all its Records?</source>
         <translation>Voulez-vous vraiment supprimer le véhicule «&#xa0;%1&#xa0;» et toutes ses données&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>ownedRecord</name>
+    <message>
+        <source>Select a date by clicking on the button or enter &quot;/&quot; and press enter for the current date</source>
+        <translation>Choisissez une date avec le bouton, ou tapez «&#xa0;/&#xa0;» puis Entrée pour la date du jour</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>TfmAccessories</name>
+    <message>
+        <source>Accessories</source>
+        <translation>Accessori</translation>
+    </message>
+    <message>
+        <source>Select an Accessory from the list or enter a new one</source>
+        <translation>Scegli un accessorio dall&apos;elenco o inseriscine uno nuovo</translation>
+    </message>
+    <message>
+        <source>Enter the cost of the Accessory</source>
+        <translation>Inserisci il costo dell&apos;accessorio</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Aggiungi</translation>
+    </message>
+    <message>
+        <source>Add the Accessory to the list</source>
+        <translation>Aggiungi l&apos;accessorio all&apos;elenco</translation>
+    </message>
+    <message>
+        <source>Click on the Accessory that you would like to edit or remove</source>
+        <translation>Fai clic sull&apos;accessorio da modificare o togliere</translation>
+    </message>
+    <message>
+        <source>Accessory	Price</source>
+        <translation>Accessorio	Prezzo</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Modifica</translation>
+    </message>
+    <message>
+        <source>Edit the Selected Accessory in the list</source>
+        <translation>Modifica l&apos;accessorio scelto nell&apos;elenco</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Togli</translation>
+    </message>
+    <message>
+        <source>Remove the Selected Accessory from the list</source>
+        <translation>Togli l&apos;accessorio scelto dall&apos;elenco</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Save the changes made to Accessories</source>
+        <translation>Salva le modifiche agli accessori</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annulla</translation>
+    </message>
+    <message>
+        <source>Cancel Changes made to Accessories</source>
+        <translation>Annulla le modifiche agli accessori</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Guida</translation>
+    </message>
+    <message>
+        <source>Accessory</source>
+        <translation>Accessorio</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Costo</translation>
+    </message>
+</context>
+<context>
     <name>TfmFuel</name>
     <message>
         <source>Fuel Purchase</source>
@@ -222,6 +297,260 @@
     <message>
         <source>Odom. This Fill is lower than Odom. Last Fill. Save anyway?</source>
         <translation>&quot;Km questo rifornimento&quot; è inferiore a &quot;Km ultimo rifornimento&quot;. Salvare comunque?</translation>
+    </message>
+</context>
+<context>
+    <name>TfmInsurance</name>
+    <message>
+        <source>Insurance Information</source>
+        <translation>Assicurazione</translation>
+    </message>
+    <message>
+        <source>Click on the Vehicle you would like to work with</source>
+        <translation>Fai clic sul veicolo con cui vuoi lavorare</translation>
+    </message>
+    <message>
+        <source>Select a different way to view the list of vehicles</source>
+        <translation>Scegli un altro modo di vedere l&apos;elenco dei veicoli</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Agente</translation>
+    </message>
+    <message>
+        <source>Select your Insurance Agent or add a new one</source>
+        <translation>Scegli il tuo agente assicurativo o aggiungine uno nuovo</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Enter the Address of your Agent</source>
+        <translation>Inserisci l&apos;indirizzo del tuo agente</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Città</translation>
+    </message>
+    <message>
+        <source>Enter the Agent&apos;s City</source>
+        <translation>Inserisci la città dell&apos;agente</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Provincia</translation>
+    </message>
+    <message>
+        <source>State where your Agent lives</source>
+        <translation>Provincia del tuo agente</translation>
+    </message>
+    <message>
+        <source>Zip Code</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>Enter the Zip Code</source>
+        <translation>Inserisci il CAP</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Enter the telephone number of your Agent</source>
+        <translation>Inserisci il numero di telefono del tuo agente</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Enter the fax number of your Agent</source>
+        <translation>Inserisci il numero di fax del tuo agente</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Indirizzo e-mail</translation>
+    </message>
+    <message>
+        <source>Enter the email address of your Agent</source>
+        <translation>Inserisci l&apos;indirizzo e-mail del tuo agente</translation>
+    </message>
+    <message>
+        <source>URL Address</source>
+        <translation>Sito web</translation>
+    </message>
+    <message>
+        <source>Enter the web page address of your Agent</source>
+        <translation>Inserisci l&apos;indirizzo web del tuo agente</translation>
+    </message>
+    <message>
+        <source>Carrier</source>
+        <translation>Compagnia</translation>
+    </message>
+    <message>
+        <source>Select your Insurance Carrier or enter a new one</source>
+        <translation>Scegli la tua compagnia assicurativa o inseriscine una nuova</translation>
+    </message>
+    <message>
+        <source>Expiration Date</source>
+        <translation>Scadenza</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <source>Enter any notes regarding your Insurance</source>
+        <translation>Inserisci note sulla tua assicurazione</translation>
+    </message>
+    <message>
+        <source>Save the changes to the current Insurance record</source>
+        <translation>Salva le modifiche all&apos;assicurazione</translation>
+    </message>
+    <message>
+        <source>Undo Changes</source>
+        <translation>Annulla le modifiche</translation>
+    </message>
+    <message>
+        <source>Help for Insurance </source>
+        <translation>Guida all&apos;assicurazione</translation>
+    </message>
+</context>
+<context>
+    <name>TfmPurchase</name>
+    <message>
+        <source>Purchase Information</source>
+        <translation>Dati di acquisto</translation>
+    </message>
+    <message>
+        <source>Select the Vehicle that you want to work with</source>
+        <translation>Scegli il veicolo con cui vuoi lavorare</translation>
+    </message>
+    <message>
+        <source>Select a different way to view the list of your Vehicles</source>
+        <translation>Scegli un altro modo di vedere l&apos;elenco dei tuoi veicoli</translation>
+    </message>
+    <message>
+        <source>Pur.From</source>
+        <translation>Acquistato da</translation>
+    </message>
+    <message>
+        <source>Select whom you purchased the Vehicle from or enter a new name</source>
+        <translation>Scegli da chi hai acquistato il veicolo o digita un nuovo nome</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Indirizzo</translation>
+    </message>
+    <message>
+        <source>Enter the Address</source>
+        <translation>Inserisci l&apos;indirizzo</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Città</translation>
+    </message>
+    <message>
+        <source>Enter the City</source>
+        <translation>Inserisci la città</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Provincia</translation>
+    </message>
+    <message>
+        <source>Select the State</source>
+        <translation>Scegli la provincia</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>CAP</translation>
+    </message>
+    <message>
+        <source>Enter the Zip Code</source>
+        <translation>Inserisci il CAP</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefono</translation>
+    </message>
+    <message>
+        <source>Enter the Telephone Number</source>
+        <translation>Inserisci il numero di telefono</translation>
+    </message>
+    <message>
+        <source>Pur.Date</source>
+        <translation>Data acquisto</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prezzo</translation>
+    </message>
+    <message>
+        <source>Enter the Total Price</source>
+        <translation>Inserisci il prezzo totale</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Imposta</translation>
+    </message>
+    <message>
+        <source>Enter the Tax</source>
+        <translation>Inserisci l&apos;imposta</translation>
+    </message>
+    <message>
+        <source>Accessories</source>
+        <translation>Accessori</translation>
+    </message>
+    <message>
+        <source>Click to add Accessories</source>
+        <translation>Fai clic per aggiungere accessori</translation>
+    </message>
+    <message>
+        <source>Sales Person</source>
+        <translation>Venditore</translation>
+    </message>
+    <message>
+        <source>Enter the Sales Person</source>
+        <translation>Inserisci il venditore</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>Indirizzo e-mail</translation>
+    </message>
+    <message>
+        <source>Enter the Seller&apos;s email address</source>
+        <translation>Inserisci l&apos;indirizzo e-mail del venditore</translation>
+    </message>
+    <message>
+        <source>URL Address</source>
+        <translation>Sito web</translation>
+    </message>
+    <message>
+        <source>Enter the Seller&apos;s web site address</source>
+        <translation>Inserisci l&apos;indirizzo web del venditore</translation>
+    </message>
+    <message>
+        <source>Notes / Warrenty</source>
+        <translation>Note / Garanzia</translation>
+    </message>
+    <message>
+        <source>Enter notes and warranty</source>
+        <translation>Inserisci note e garanzia</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation>Salva le modifiche</translation>
+    </message>
+    <message>
+        <source>Undo Changes</source>
+        <translation>Annulla le modifiche</translation>
+    </message>
+    <message>
+        <source>Help for Purchase Information</source>
+        <translation>Guida ai dati di acquisto</translation>
     </message>
 </context>
 <context>
@@ -679,6 +1008,13 @@
     <message>
         <source>Are you sure you want to delete the Vehicle &quot;%1&quot; and all its Records?</source>
         <translation>Eliminare davvero il veicolo &quot;%1&quot; e tutti i suoi dati?</translation>
+    </message>
+</context>
+<context>
+    <name>ownedRecord</name>
+    <message>
+        <source>Select a date by clicking on the button or enter &quot;/&quot; and press enter for the current date</source>
+        <translation>Scegli una data con il pulsante, oppure digita &quot;/&quot; e premi Invio per la data di oggi</translation>
     </message>
 </context>
 </TS>

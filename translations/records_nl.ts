@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>TfmAccessories</name>
+    <message>
+        <source>Accessories</source>
+        <translation>Accessoires</translation>
+    </message>
+    <message>
+        <source>Select an Accessory from the list or enter a new one</source>
+        <translation>Kies een accessoire uit de lijst of voer een nieuw in</translation>
+    </message>
+    <message>
+        <source>Enter the cost of the Accessory</source>
+        <translation>Voer de kosten van het accessoire in</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Toevoegen</translation>
+    </message>
+    <message>
+        <source>Add the Accessory to the list</source>
+        <translation>Het accessoire aan de lijst toevoegen</translation>
+    </message>
+    <message>
+        <source>Click on the Accessory that you would like to edit or remove</source>
+        <translation>Klik op het accessoire dat u wilt bewerken of verwijderen</translation>
+    </message>
+    <message>
+        <source>Accessory	Price</source>
+        <translation>Accessoire	Prijs</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Bewerken</translation>
+    </message>
+    <message>
+        <source>Edit the Selected Accessory in the list</source>
+        <translation>Het gekozen accessoire in de lijst bewerken</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Verwijderen</translation>
+    </message>
+    <message>
+        <source>Remove the Selected Accessory from the list</source>
+        <translation>Het gekozen accessoire uit de lijst verwijderen</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Save the changes made to Accessories</source>
+        <translation>De wijzigingen in de accessoires opslaan</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuleren</translation>
+    </message>
+    <message>
+        <source>Cancel Changes made to Accessories</source>
+        <translation>Wijzigingen in de accessoires annuleren</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>Accessory</source>
+        <translation>Accessoire</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Kosten</translation>
+    </message>
+</context>
+<context>
     <name>TfmFuel</name>
     <message>
         <source>Fuel Purchase</source>
@@ -222,6 +297,260 @@
     <message>
         <source>Odom. This Fill is lower than Odom. Last Fill. Save anyway?</source>
         <translation>&quot;Km-stand deze tankbeurt&quot; is lager dan &quot;Km-stand vorige tankbeurt&quot;. Toch opslaan?</translation>
+    </message>
+</context>
+<context>
+    <name>TfmInsurance</name>
+    <message>
+        <source>Insurance Information</source>
+        <translation>Verzekering</translation>
+    </message>
+    <message>
+        <source>Click on the Vehicle you would like to work with</source>
+        <translation>Klik op het voertuig waarmee u wilt werken</translation>
+    </message>
+    <message>
+        <source>Select a different way to view the list of vehicles</source>
+        <translation>Kies een andere weergave van de lijst met voertuigen</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Tussenpersoon</translation>
+    </message>
+    <message>
+        <source>Select your Insurance Agent or add a new one</source>
+        <translation>Kies uw verzekeringstussenpersoon of voeg een nieuwe toe</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Enter the Address of your Agent</source>
+        <translation>Voer het adres van uw tussenpersoon in</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Plaats</translation>
+    </message>
+    <message>
+        <source>Enter the Agent&apos;s City</source>
+        <translation>Voer de plaats van de tussenpersoon in</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Provincie</translation>
+    </message>
+    <message>
+        <source>State where your Agent lives</source>
+        <translation>Provincie van uw tussenpersoon</translation>
+    </message>
+    <message>
+        <source>Zip Code</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Enter the Zip Code</source>
+        <translation>Voer de postcode in</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefoon</translation>
+    </message>
+    <message>
+        <source>Enter the telephone number of your Agent</source>
+        <translation>Voer het telefoonnummer van uw tussenpersoon in</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Enter the fax number of your Agent</source>
+        <translation>Voer het faxnummer van uw tussenpersoon in</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-mailadres</translation>
+    </message>
+    <message>
+        <source>Enter the email address of your Agent</source>
+        <translation>Voer het e-mailadres van uw tussenpersoon in</translation>
+    </message>
+    <message>
+        <source>URL Address</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Enter the web page address of your Agent</source>
+        <translation>Voer het webadres van uw tussenpersoon in</translation>
+    </message>
+    <message>
+        <source>Carrier</source>
+        <translation>Verzekeraar</translation>
+    </message>
+    <message>
+        <source>Select your Insurance Carrier or enter a new one</source>
+        <translation>Kies uw verzekeraar of voer een nieuwe in</translation>
+    </message>
+    <message>
+        <source>Expiration Date</source>
+        <translation>Vervaldatum</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Notities</translation>
+    </message>
+    <message>
+        <source>Enter any notes regarding your Insurance</source>
+        <translation>Voer notities over uw verzekering in</translation>
+    </message>
+    <message>
+        <source>Save the changes to the current Insurance record</source>
+        <translation>De wijzigingen in de verzekering opslaan</translation>
+    </message>
+    <message>
+        <source>Undo Changes</source>
+        <translation>Wijzigingen ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Help for Insurance </source>
+        <translation>Help bij verzekering</translation>
+    </message>
+</context>
+<context>
+    <name>TfmPurchase</name>
+    <message>
+        <source>Purchase Information</source>
+        <translation>Aankoopgegevens</translation>
+    </message>
+    <message>
+        <source>Select the Vehicle that you want to work with</source>
+        <translation>Kies het voertuig waarmee u wilt werken</translation>
+    </message>
+    <message>
+        <source>Select a different way to view the list of your Vehicles</source>
+        <translation>Kies een andere weergave van de lijst met uw voertuigen</translation>
+    </message>
+    <message>
+        <source>Pur.From</source>
+        <translation>Gekocht bij</translation>
+    </message>
+    <message>
+        <source>Select whom you purchased the Vehicle from or enter a new name</source>
+        <translation>Kies bij wie u het voertuig hebt gekocht of typ een nieuwe naam</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adres</translation>
+    </message>
+    <message>
+        <source>Enter the Address</source>
+        <translation>Voer het adres in</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Plaats</translation>
+    </message>
+    <message>
+        <source>Enter the City</source>
+        <translation>Voer de plaats in</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Provincie</translation>
+    </message>
+    <message>
+        <source>Select the State</source>
+        <translation>Kies de provincie</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>Postcode</translation>
+    </message>
+    <message>
+        <source>Enter the Zip Code</source>
+        <translation>Voer de postcode in</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefoon</translation>
+    </message>
+    <message>
+        <source>Enter the Telephone Number</source>
+        <translation>Voer het telefoonnummer in</translation>
+    </message>
+    <message>
+        <source>Pur.Date</source>
+        <translation>Aankoopdatum</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Prijs</translation>
+    </message>
+    <message>
+        <source>Enter the Total Price</source>
+        <translation>Voer de totaalprijs in</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Belasting</translation>
+    </message>
+    <message>
+        <source>Enter the Tax</source>
+        <translation>Voer de belasting in</translation>
+    </message>
+    <message>
+        <source>Accessories</source>
+        <translation>Accessoires</translation>
+    </message>
+    <message>
+        <source>Click to add Accessories</source>
+        <translation>Klik om accessoires toe te voegen</translation>
+    </message>
+    <message>
+        <source>Sales Person</source>
+        <translation>Verkoper</translation>
+    </message>
+    <message>
+        <source>Enter the Sales Person</source>
+        <translation>Voer de verkoper in</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-mailadres</translation>
+    </message>
+    <message>
+        <source>Enter the Seller&apos;s email address</source>
+        <translation>Voer het e-mailadres van de verkoper in</translation>
+    </message>
+    <message>
+        <source>URL Address</source>
+        <translation>Website</translation>
+    </message>
+    <message>
+        <source>Enter the Seller&apos;s web site address</source>
+        <translation>Voer het webadres van de verkoper in</translation>
+    </message>
+    <message>
+        <source>Notes / Warrenty</source>
+        <translation>Notities / Garantie</translation>
+    </message>
+    <message>
+        <source>Enter notes and warranty</source>
+        <translation>Voer notities en garantie in</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation>Wijzigingen opslaan</translation>
+    </message>
+    <message>
+        <source>Undo Changes</source>
+        <translation>Wijzigingen ongedaan maken</translation>
+    </message>
+    <message>
+        <source>Help for Purchase Information</source>
+        <translation>Help bij aankoopgegevens</translation>
     </message>
 </context>
 <context>
@@ -679,6 +1008,13 @@
     <message>
         <source>Are you sure you want to delete the Vehicle &quot;%1&quot; and all its Records?</source>
         <translation>Weet u zeker dat u het voertuig &quot;%1&quot; en al zijn gegevens wilt verwijderen?</translation>
+    </message>
+</context>
+<context>
+    <name>ownedRecord</name>
+    <message>
+        <source>Select a date by clicking on the button or enter &quot;/&quot; and press enter for the current date</source>
+        <translation>Kies een datum met de knop, of typ &quot;/&quot; en druk op Enter voor de datum van vandaag</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,81 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>TfmAccessories</name>
+    <message>
+        <source>Accessories</source>
+        <translation>Acessórios</translation>
+    </message>
+    <message>
+        <source>Select an Accessory from the list or enter a new one</source>
+        <translation>Escolha um acessório da lista ou digite um novo</translation>
+    </message>
+    <message>
+        <source>Enter the cost of the Accessory</source>
+        <translation>Informe o custo do acessório</translation>
+    </message>
+    <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
+        <source>Add the Accessory to the list</source>
+        <translation>Adicionar o acessório à lista</translation>
+    </message>
+    <message>
+        <source>Click on the Accessory that you would like to edit or remove</source>
+        <translation>Clique no acessório que você deseja editar ou remover</translation>
+    </message>
+    <message>
+        <source>Accessory	Price</source>
+        <translation>Acessório	Preço</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Edit the Selected Accessory in the list</source>
+        <translation>Editar o acessório escolhido na lista</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Remove the Selected Accessory from the list</source>
+        <translation>Remover o acessório escolhido da lista</translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>Save the changes made to Accessories</source>
+        <translation>Salvar as alterações dos acessórios</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancel Changes made to Accessories</source>
+        <translation>Cancelar as alterações dos acessórios</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;juda</translation>
+    </message>
+    <message>
+        <source>Accessory</source>
+        <translation>Acessório</translation>
+    </message>
+    <message>
+        <source>Cost</source>
+        <translation>Custo</translation>
+    </message>
+</context>
+<context>
     <name>TfmFuel</name>
     <message>
         <source>Fuel Purchase</source>
@@ -222,6 +297,260 @@
     <message>
         <source>Odom. This Fill is lower than Odom. Last Fill. Save anyway?</source>
         <translation>&quot;Hodôm. este abast.&quot; é menor que &quot;Hodôm. abast. anterior&quot;. Salvar mesmo assim?</translation>
+    </message>
+</context>
+<context>
+    <name>TfmInsurance</name>
+    <message>
+        <source>Insurance Information</source>
+        <translation>Seguro</translation>
+    </message>
+    <message>
+        <source>Click on the Vehicle you would like to work with</source>
+        <translation>Clique no veículo com que você deseja trabalhar</translation>
+    </message>
+    <message>
+        <source>Select a different way to view the list of vehicles</source>
+        <translation>Escolha outra forma de ver a lista de veículos</translation>
+    </message>
+    <message>
+        <source>Agent</source>
+        <translation>Corretor</translation>
+    </message>
+    <message>
+        <source>Select your Insurance Agent or add a new one</source>
+        <translation>Escolha o seu corretor de seguros ou adicione um novo</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>Enter the Address of your Agent</source>
+        <translation>Informe o endereço do seu corretor</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Cidade</translation>
+    </message>
+    <message>
+        <source>Enter the Agent&apos;s City</source>
+        <translation>Informe a cidade do corretor</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>State where your Agent lives</source>
+        <translation>Estado do seu corretor</translation>
+    </message>
+    <message>
+        <source>Zip Code</source>
+        <translation>CEP</translation>
+    </message>
+    <message>
+        <source>Enter the Zip Code</source>
+        <translation>Informe o CEP</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>Enter the telephone number of your Agent</source>
+        <translation>Informe o telefone do seu corretor</translation>
+    </message>
+    <message>
+        <source>Fax</source>
+        <translation>Fax</translation>
+    </message>
+    <message>
+        <source>Enter the fax number of your Agent</source>
+        <translation>Informe o número de fax do seu corretor</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Enter the email address of your Agent</source>
+        <translation>Informe o e-mail do seu corretor</translation>
+    </message>
+    <message>
+        <source>URL Address</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Enter the web page address of your Agent</source>
+        <translation>Informe o endereço do site do seu corretor</translation>
+    </message>
+    <message>
+        <source>Carrier</source>
+        <translation>Seguradora</translation>
+    </message>
+    <message>
+        <source>Select your Insurance Carrier or enter a new one</source>
+        <translation>Escolha a sua seguradora ou digite uma nova</translation>
+    </message>
+    <message>
+        <source>Expiration Date</source>
+        <translation>Vencimento</translation>
+    </message>
+    <message>
+        <source>Notes</source>
+        <translation>Observações</translation>
+    </message>
+    <message>
+        <source>Enter any notes regarding your Insurance</source>
+        <translation>Digite observações sobre o seu seguro</translation>
+    </message>
+    <message>
+        <source>Save the changes to the current Insurance record</source>
+        <translation>Salvar as alterações do seguro</translation>
+    </message>
+    <message>
+        <source>Undo Changes</source>
+        <translation>Desfazer as alterações</translation>
+    </message>
+    <message>
+        <source>Help for Insurance </source>
+        <translation>Ajuda sobre o seguro</translation>
+    </message>
+</context>
+<context>
+    <name>TfmPurchase</name>
+    <message>
+        <source>Purchase Information</source>
+        <translation>Dados da compra</translation>
+    </message>
+    <message>
+        <source>Select the Vehicle that you want to work with</source>
+        <translation>Escolha o veículo com que você deseja trabalhar</translation>
+    </message>
+    <message>
+        <source>Select a different way to view the list of your Vehicles</source>
+        <translation>Escolha outra forma de ver a lista dos seus veículos</translation>
+    </message>
+    <message>
+        <source>Pur.From</source>
+        <translation>Comprado de</translation>
+    </message>
+    <message>
+        <source>Select whom you purchased the Vehicle from or enter a new name</source>
+        <translation>Escolha de quem você comprou o veículo ou digite um novo nome</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Endereço</translation>
+    </message>
+    <message>
+        <source>Enter the Address</source>
+        <translation>Informe o endereço</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Cidade</translation>
+    </message>
+    <message>
+        <source>Enter the City</source>
+        <translation>Informe a cidade</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Select the State</source>
+        <translation>Escolha o estado</translation>
+    </message>
+    <message>
+        <source>Zip</source>
+        <translation>CEP</translation>
+    </message>
+    <message>
+        <source>Enter the Zip Code</source>
+        <translation>Informe o CEP</translation>
+    </message>
+    <message>
+        <source>Telephone</source>
+        <translation>Telefone</translation>
+    </message>
+    <message>
+        <source>Enter the Telephone Number</source>
+        <translation>Informe o telefone</translation>
+    </message>
+    <message>
+        <source>Pur.Date</source>
+        <translation>Data compra</translation>
+    </message>
+    <message>
+        <source>Price</source>
+        <translation>Preço</translation>
+    </message>
+    <message>
+        <source>Enter the Total Price</source>
+        <translation>Informe o preço total</translation>
+    </message>
+    <message>
+        <source>Tax</source>
+        <translation>Imposto</translation>
+    </message>
+    <message>
+        <source>Enter the Tax</source>
+        <translation>Informe o imposto</translation>
+    </message>
+    <message>
+        <source>Accessories</source>
+        <translation>Acessórios</translation>
+    </message>
+    <message>
+        <source>Click to add Accessories</source>
+        <translation>Clique para adicionar acessórios</translation>
+    </message>
+    <message>
+        <source>Sales Person</source>
+        <translation>Vendedor</translation>
+    </message>
+    <message>
+        <source>Enter the Sales Person</source>
+        <translation>Informe o vendedor</translation>
+    </message>
+    <message>
+        <source>Email Address</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Enter the Seller&apos;s email address</source>
+        <translation>Informe o e-mail do vendedor</translation>
+    </message>
+    <message>
+        <source>URL Address</source>
+        <translation>Site</translation>
+    </message>
+    <message>
+        <source>Enter the Seller&apos;s web site address</source>
+        <translation>Informe o endereço do site do vendedor</translation>
+    </message>
+    <message>
+        <source>Notes / Warrenty</source>
+        <translation>Observações / Garantia</translation>
+    </message>
+    <message>
+        <source>Enter notes and warranty</source>
+        <translation>Digite observações e garantia</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation>Salvar as alterações</translation>
+    </message>
+    <message>
+        <source>Undo Changes</source>
+        <translation>Desfazer as alterações</translation>
+    </message>
+    <message>
+        <source>Help for Purchase Information</source>
+        <translation>Ajuda sobre os dados da compra</translation>
     </message>
 </context>
 <context>
@@ -679,6 +1008,13 @@
     <message>
         <source>Are you sure you want to delete the Vehicle &quot;%1&quot; and all its Records?</source>
         <translation>Tem certeza de que deseja excluir o veículo &quot;%1&quot; e todos os seus registros?</translation>
+    </message>
+</context>
+<context>
+    <name>ownedRecord</name>
+    <message>
+        <source>Select a date by clicking on the button or enter &quot;/&quot; and press enter for the current date</source>
+        <translation>Escolha uma data pelo botão, ou digite &quot;/&quot; e pressione Enter para a data de hoje</translation>
     </message>
 </context>
 </TS>
