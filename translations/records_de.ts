@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Select the Station where the Service was done or enter a new Station by typing in it&apos;s name</source>
-        <translation>Wählen Sie die Tankstelle oder Werkstatt, oder geben Sie den Namen einer neuen ein</translation>
+        <translation>Wählen Sie die Tankstelle oder geben Sie den Namen einer neuen ein</translation>
     </message>
     <message>
         <source>Enter the amount of Fuel purchased in Gallons</source>
@@ -676,11 +676,11 @@
     </message>
     <message>
         <source>Station</source>
-        <translation>Tankstelle</translation>
+        <translation>Werkstatt</translation>
     </message>
     <message>
         <source>Select the Station where the Service was done or enter a new Station by typing in it&apos;s name</source>
-        <translation>Wählen Sie die Tankstelle oder Werkstatt, oder geben Sie den Namen einer neuen ein</translation>
+        <translation>Wählen Sie die Werkstatt, in der die Wartung gemacht wurde, oder geben Sie den Namen einer neuen ein</translation>
     </message>
     <message>
         <source>Tech.</source>

@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Select the Station where the Service was done or enter a new Station by typing in it&apos;s name</source>
-        <translation>Elija la gasolinera o el taller, o escriba el nombre de uno nuevo</translation>
+        <translation>Elija la gasolinera o escriba el nombre de una nueva</translation>
     </message>
     <message>
         <source>Enter the amount of Fuel purchased in Gallons</source>
@@ -676,11 +676,11 @@
     </message>
     <message>
         <source>Station</source>
-        <translation>Gasolinera</translation>
+        <translation>Taller</translation>
     </message>
     <message>
         <source>Select the Station where the Service was done or enter a new Station by typing in it&apos;s name</source>
-        <translation>Elija la gasolinera o el taller, o escriba el nombre de uno nuevo</translation>
+        <translation>Elija el taller donde se hizo el mantenimiento o escriba el nombre de uno nuevo</translation>
     </message>
     <message>
         <source>Tech.</source>

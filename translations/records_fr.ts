@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Select the Station where the Service was done or enter a new Station by typing in it&apos;s name</source>
-        <translation>Choisissez la station-service ou le garage, ou saisissez le nom d&apos;un nouveau</translation>
+        <translation>Choisissez la station-service ou saisissez le nom d&apos;une nouvelle</translation>
     </message>
     <message>
         <source>Enter the amount of Fuel purchased in Gallons</source>
@@ -676,11 +676,11 @@
     </message>
     <message>
         <source>Station</source>
-        <translation>Station-service</translation>
+        <translation>Garage</translation>
     </message>
     <message>
         <source>Select the Station where the Service was done or enter a new Station by typing in it&apos;s name</source>
-        <translation>Choisissez la station-service ou le garage, ou saisissez le nom d&apos;un nouveau</translation>
+        <translation>Choisissez le garage où l&apos;entretien a été fait ou saisissez le nom d&apos;un nouveau</translation>
     </message>
     <message>
         <source>Tech.</source>

@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Select the Station where the Service was done or enter a new Station by typing in it&apos;s name</source>
-        <translation>Scegli il distributore o l&apos;officina, oppure digita il nome di uno nuovo</translation>
+        <translation>Scegli il distributore o digita il nome di uno nuovo</translation>
     </message>
     <message>
         <source>Enter the amount of Fuel purchased in Gallons</source>
@@ -676,11 +676,11 @@
     </message>
     <message>
         <source>Station</source>
-        <translation>Distributore</translation>
+        <translation>Officina</translation>
     </message>
     <message>
         <source>Select the Station where the Service was done or enter a new Station by typing in it&apos;s name</source>
-        <translation>Scegli il distributore o l&apos;officina, oppure digita il nome di uno nuovo</translation>
+        <translation>Scegli l&apos;officina dove è stata fatta la manutenzione o digita il nome di una nuova</translation>
     </message>
     <message>
         <source>Tech.</source>

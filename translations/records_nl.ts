@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Select the Station where the Service was done or enter a new Station by typing in it&apos;s name</source>
-        <translation>Kies het tankstation of de garage, of typ de naam van een nieuwe</translation>
+        <translation>Kies het tankstation of typ de naam van een nieuw</translation>
     </message>
     <message>
         <source>Enter the amount of Fuel purchased in Gallons</source>
@@ -676,11 +676,11 @@
     </message>
     <message>
         <source>Station</source>
-        <translation>Tankstation</translation>
+        <translation>Garage</translation>
     </message>
     <message>
         <source>Select the Station where the Service was done or enter a new Station by typing in it&apos;s name</source>
-        <translation>Kies het tankstation of de garage, of typ de naam van een nieuwe</translation>
+        <translation>Kies de garage waar het onderhoud is gedaan of typ de naam van een nieuwe</translation>
     </message>
     <message>
         <source>Tech.</source>

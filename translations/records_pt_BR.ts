@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>Select the Station where the Service was done or enter a new Station by typing in it&apos;s name</source>
-        <translation>Escolha o posto ou a oficina, ou digite o nome de um novo</translation>
+        <translation>Escolha o posto ou digite o nome de um novo</translation>
     </message>
     <message>
         <source>Enter the amount of Fuel purchased in Gallons</source>
@@ -676,11 +676,11 @@
     </message>
     <message>
         <source>Station</source>
-        <translation>Posto</translation>
+        <translation>Oficina</translation>
     </message>
     <message>
         <source>Select the Station where the Service was done or enter a new Station by typing in it&apos;s name</source>
-        <translation>Escolha o posto ou a oficina, ou digite o nome de um novo</translation>
+        <translation>Escolha a oficina onde a manutenção foi feita ou digite o nome de uma nova</translation>
     </message>
     <message>
         <source>Tech.</source>
