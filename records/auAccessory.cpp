@@ -41,12 +41,12 @@ QLabel* Caption(QWidget* parent, const QString& text, QWidget* buddy) {
   return label;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const QString& caption, const char* hint,
+QPushButton* Button(QWidget* parent, const char* name, const QString& caption, const QString& hint,
                     int helpContext = 0) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(QString::fromLatin1(name));
-  if (hint)
-    button->setToolTip(QString::fromLatin1(hint));
+  if (!hint.isEmpty())
+    button->setToolTip(hint);
   if (helpContext > 0)
     button->setProperty("helpContext", helpContext);
   // Enter in a field moves on to the next field; it must never close the dialog.
@@ -58,7 +58,7 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption, c
 
 TfmAccessories::TfmAccessories(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("fmAccessories"));
-  setWindowTitle(QStringLiteral("Accessories"));
+  setWindowTitle(tr("Accessories"));
   setModal(true);
   BuildControls();
   FillLabelCombo(lkAccessory, cbAccessory);
@@ -75,40 +75,37 @@ void TfmAccessories::BuildControls() {
 
   cbAccessory = new TLabelCombo(this);
   cbAccessory->setObjectName(QStringLiteral("cbAccessory"));
-  cbAccessory->setToolTip(QStringLiteral("Select an Accessory from the list or enter a new one"));
+  cbAccessory->setToolTip(tr("Select an Accessory from the list or enter a new one"));
   cbAccessory->setProperty("helpContext", 74);
 
   onumCost = new TNumericField(QStringLiteral("$######.##"), this);
   onumCost->setObjectName(QStringLiteral("onumCost"));
-  onumCost->setToolTip(QStringLiteral("Enter the cost of the Accessory"));
+  onumCost->setToolTip(tr("Enter the cost of the Accessory"));
   onumCost->setProperty("helpContext", 75);
 
-  btnAdd = Button(this, "btnAdd", QStringLiteral("Add"), "Add the Accessory to the list", 76);
+  btnAdd = Button(this, "btnAdd", tr("Add"), tr("Add the Accessory to the list"), 76);
 
   lbAccessories = new TTabListBox(this);
   lbAccessories->setObjectName(QStringLiteral("lbAccessories"));
-  lbAccessories->setToolTip(
-      QStringLiteral("Click on the Accessory that you would like to edit or remove"));
+  lbAccessories->setToolTip(tr("Click on the Accessory that you would like to edit or remove"));
   lbAccessories->setProperty("helpContext", 79);
-  lbAccessories->SetHeader(QStringLiteral("Accessory\tPrice"));
+  lbAccessories->SetHeader(tr("Accessory\tPrice"));
   lbAccessories->SetTabStops({kPriceTabStop});
   // The nominal row height is kept where the font allows it; larger fonts get their own.
   lbAccessories->SetRowHeight(std::max(kRowHeight, fontMetrics().height()));
   lbAccessories->SetItemText([this](int row) { return RowText(row); });
 
-  btnEdit =
-      Button(this, "btnEdit", QStringLiteral("Edit"), "Edit the Selected Accessory in the list");
+  btnEdit = Button(this, "btnEdit", tr("Edit"), tr("Edit the Selected Accessory in the list"));
   btnEdit->setFlat(true);
-  btnDelete = Button(this, "btnDelete", QStringLiteral("Remove"),
-                     "Remove the Selected Accessory from the list");
+  btnDelete =
+      Button(this, "btnDelete", tr("Remove"), tr("Remove the Selected Accessory from the list"));
   btnDelete->setFlat(true);
 
-  btnOk = Button(this, "btnOk", QStringLiteral("&OK"), "Save the changes made to Accessories");
-  btnCancel =
-      Button(this, "btnCancel", QStringLiteral("&Cancel"), "Cancel Changes made to Accessories");
+  btnOk = Button(this, "btnOk", tr("&OK"), tr("Save the changes made to Accessories"));
+  btnCancel = Button(this, "btnCancel", tr("&Cancel"), tr("Cancel Changes made to Accessories"));
   for (QPushButton* b : {btnOk, btnCancel})
     b->setFocusPolicy(Qt::ClickFocus); // no tab stops
-  btnHelp = Button(this, "btnHelp", QStringLiteral("&Help"), nullptr, 32);
+  btnHelp = Button(this, "btnHelp", tr("&Help"), QString(), 32);
   btnOk->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
   btnCancel->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
   btnHelp->setIcon(style()->standardIcon(QStyle::SP_DialogHelpButton));
@@ -117,8 +114,8 @@ void TfmAccessories::BuildControls() {
   auto* entry = new QGridLayout;
   entry->setHorizontalSpacing(8);
   entry->setVerticalSpacing(2);
-  entry->addWidget(Caption(this, QStringLiteral("Accessory"), cbAccessory), 0, 0);
-  entry->addWidget(Caption(this, QStringLiteral("Cost"), onumCost), 0, 1);
+  entry->addWidget(Caption(this, tr("Accessory"), cbAccessory), 0, 0);
+  entry->addWidget(Caption(this, tr("Cost"), onumCost), 0, 1);
   entry->addWidget(cbAccessory, 1, 0);
   entry->addWidget(onumCost, 1, 1);
   entry->addWidget(btnAdd, 1, 2);

@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -26,16 +27,19 @@ namespace {
 TfmRecordWindow::TOptions FuelOptions() {
   TfmRecordWindow::TOptions o;
   o.objectName = QStringLiteral("fmFuel");
-  o.caption = QStringLiteral("Fuel Purchase");
+  o.caption = QCoreApplication::translate("TfmFuel", "Fuel Purchase");
   o.helpContext = 27;
-  o.vehicleListHint = QStringLiteral("Click on the Vehicle you would like to work with");
+  o.vehicleListHint =
+      QCoreApplication::translate("TfmFuel", "Click on the Vehicle you would like to work with");
   o.vehicleSelectorName = QStringLiteral("cbView2");
-  o.vehicleSelectorHint = QStringLiteral("Select a different way to view the list of vehicles");
+  o.vehicleSelectorHint =
+      QCoreApplication::translate("TfmFuel", "Select a different way to view the list of vehicles");
   return o;
 }
 
 QString DeleteQuestion(const TFuelRecord& fuel) {
-  return QStringLiteral("Are you sure you want to delete the Fuel Purchase of %1 for %2?")
+  return QCoreApplication::translate(
+             "TfmFuel", "Are you sure you want to delete the Fuel Purchase of %1 for %2?")
       .arg(FormatRowDate(fuel.Date),
            FormatMoney(fuel.Amount, UnitsOfVehicle(RequireTables(), fuel.VehicleIntID)));
 }
@@ -50,14 +54,11 @@ const TRecordListWindow<TFuelRecord>::TRecordTable& FuelTable() {
       &FillFuelView,
       nullptr,
       &CheckFuelRecord,
-      "Fuel Record Not Found",
+      QT_TRANSLATE_NOOP("TfmRecordWindow", "Fuel Record Not Found"),
       &DeleteQuestion,
-      "Unable to Delete Fuel Purchase. Contact Support"};
+      QT_TRANSLATE_NOOP("TfmRecordWindow", "Unable to Delete Fuel Purchase. Contact Support")};
   return table;
 }
-
-const char* const dateHint = "Select a date by clicking on the button or enter \"/\" and press "
-                             "enter for the current date";
 
 int Compare(double a, double b) {
   return a < b ? -1 : (a > b ? 1 : 0);
@@ -71,7 +72,7 @@ int Compare(const std::optional<double>& a, const std::optional<double>& b) {
 }
 
 QString CostPerDistanceCaption(const TUnits& u) {
-  return QStringLiteral("Cost/") + PerDistanceUnit(u);
+  return QCoreApplication::translate("TfmFuel", "Cost/%1").arg(PerDistanceUnit(u));
 }
 
 QString EconomyText(const std::optional<double>& economy) {
@@ -99,26 +100,26 @@ const std::vector<TFuelView>& FuelViews() {
   using F = TfmFuel;
   static const std::vector<TFuelView> views = {
       {"Gallon_View",
-       "Gallons",
+       QT_TRANSLATE_NOOP("TfmFuel", "Gallons"),
        {F::rvGallons, F::rvDate, F::rvStation},
        {F::rvTank, F::rvGallons, F::rvDate, F::rvStation}},
       {"Station_View",
-       "Station",
+       QT_TRANSLATE_NOOP("TfmFuel", "Station"),
        {F::rvStation, F::rvDate, F::rvCost},
        {F::rvStation, F::rvDate, F::rvTank, F::rvCost}},
       {"Date_View",
-       "Date",
+       QT_TRANSLATE_NOOP("TfmFuel", "Date"),
        {F::rvDate, F::rvStation, F::rvCost},
        {F::rvDate, F::rvTank, F::rvStation, F::rvCost}},
       // What a fuel log is kept for, by date, as the fuel report has it: the station's name makes
       // room for the figures.
       {"Economy_View",
-       "Economy",
+       QT_TRANSLATE_NOOP("TfmFuel", "Economy"),
        {F::rvDate, F::rvDistance, F::rvGallons, F::rvEconomy},
        {F::rvDate, F::rvTank, F::rvGallons, F::rvEconomy},
        {F::rvDate, F::rvGallons, F::rvEconomy}},
       {"Cost_View",
-       "Cost",
+       QT_TRANSLATE_NOOP("TfmFuel", "Cost"),
        {F::rvDate, F::rvCost, F::rvCostPerDistance, F::rvStation},
        {F::rvDate, F::rvTank, F::rvCost, F::rvCostPerDistance, F::rvStation}},
   };
@@ -139,60 +140,60 @@ TfmFuel::TfmFuel(QWidget* parent)
   LoadFuelList();
 
   oDatePurchased = new TDateField;
-  AddEntry(oDatePurchased, "oDatePurchased", QStringLiteral("Purchase Date"),
-           QString::fromLatin1(dateHint), 15, 0, 0);
+  AddEntry(oDatePurchased, "oDatePurchased", tr("Purchase Date"),
+           tr("Select a date by clicking on the button or enter \"/\" and press enter for the "
+              "current date"),
+           15, 0, 0);
   onumLast = new TNumericField(QStringLiteral("##########.#"), nullptr);
-  AddEntry(onumLast, "onumLast", QStringLiteral("Odom. Last Fill"),
-           QStringLiteral("This is the Odometer reading from your last fill"), 39, 0, 1);
+  AddEntry(onumLast, "onumLast", tr("Odom. Last Fill"),
+           tr("This is the Odometer reading from your last fill"), 39, 0, 1);
   onumThis = new TNumericField(QStringLiteral("##########.#"), nullptr);
-  AddEntry(onumThis, "onumThis", QStringLiteral("Odom. This Fill"),
-           QStringLiteral("Enter the Odometer reading for this fill"), 40, 0, 2);
+  AddEntry(onumThis, "onumThis", tr("Odom. This Fill"),
+           tr("Enter the Odometer reading for this fill"), 40, 0, 2);
   cbStation = new TLabelCombo;
-  AddLabelEntry(cbStation, lkStation, "cbStation", QStringLiteral("Station"),
-                QStringLiteral("Select the Station where the Service was done or enter a new "
-                               "Station by typing in it's name"),
+  AddLabelEntry(cbStation, lkStation, "cbStation", tr("Station"),
+                tr("Select the Station where the Service was done or enter a new Station by "
+                   "typing in it's name"),
                 41, 1, 0);
   onumGallons = new TNumericField(QStringLiteral("#######.##"), nullptr);
-  volumeCaption =
-      AddEntry(onumGallons, "onumGallons", QStringLiteral("Gallons"),
-               QStringLiteral("Enter the amount of Fuel purchased in Gallons"), 42, 1, 1);
+  volumeCaption = AddEntry(onumGallons, "onumGallons", tr("Gallons"),
+                           tr("Enter the amount of Fuel purchased in Gallons"), 42, 1, 1);
   onumAmount = new TNumericField(QStringLiteral("$######.##"), nullptr);
-  amountCaption =
-      AddEntry(onumAmount, "onumAmount", QStringLiteral("Dollar Amount"),
-               QStringLiteral("Enter the dollar amount of this fuel purchase"), 43, 1, 2);
+  amountCaption = AddEntry(onumAmount, "onumAmount", tr("Dollar Amount"),
+                           tr("Enter the dollar amount of this fuel purchase"), 43, 1, 2);
   memoComments = new TMemo;
-  AddEntry(memoComments, "memoComments", QStringLiteral("Notes"),
-           QStringLiteral("Enter notes for this fuel purchase"), 23, 0, 3, 2, 1);
-  chkPartial = new QCheckBox(QStringLiteral("Partial fill-up"));
+  AddEntry(memoComments, "memoComments", tr("Notes"), tr("Enter notes for this fuel purchase"), 23,
+           0, 3, 2, 1);
+  chkPartial = new QCheckBox(tr("Partial fill-up"));
   AddEntry(chkPartial, "chkPartial", QString(),
-           QStringLiteral("Check when the tank was not filled up: the economy waits for the next "
-                          "full fill-up"),
+           tr("Check when the tank was not filled up: the economy waits for the next full "
+              "fill-up"),
            27, 2, 0);
-  chkMissed = new QCheckBox(QStringLiteral("Missed a fill-up before this one"));
+  chkMissed = new QCheckBox(tr("Missed a fill-up before this one"));
   AddEntry(chkMissed, "chkMissed", QString(),
-           QStringLiteral("Check when a fill-up before this one was not recorded: the economy "
-                          "starts again from this one"),
+           tr("Check when a fill-up before this one was not recorded: the economy starts "
+              "again from this one"),
            27, 2, 1, 1, 2);
   // Placed by LayOutTankRow, which shows only those the vehicle's tanks call for.
   cbTank = new QComboBox;
-  tankCaption = AddEntry(cbTank, "cbTank", QStringLiteral("Tank"),
-                         QStringLiteral("Select the vehicle's tank that this purchase filled"), 27,
-                         kTankRow / 2, 0);
+  tankCaption =
+      AddEntry(cbTank, "cbTank", tr("Tank"),
+               tr("Select the vehicle's tank that this purchase filled"), 27, kTankRow / 2, 0);
   cbGrade = new TLabelCombo;
-  gradeCaption = AddLabelEntry(cbGrade, lkFuelGrade, "cbGrade", QStringLiteral("Fuel Grade"),
-                               QStringLiteral("Select the grade of the fuel (\"Super 95\", "
-                                              "\"E10\") or enter a new one by typing its name"),
+  gradeCaption = AddLabelEntry(cbGrade, lkFuelGrade, "cbGrade", tr("Fuel Grade"),
+                               tr("Select the grade of the fuel (\"Super 95\", \"E10\") or "
+                                  "enter a new one by typing its name"),
                                27, kTankRow / 2, 1);
   onumChargeBefore = new TNumericField(QStringLiteral("iii"), nullptr);
-  chargeBeforeCaption = AddEntry(
-      onumChargeBefore, "onumChargeBefore", QStringLiteral("Charge Before %"),
-      QStringLiteral("Enter the battery's charge in percent before charging, if you know it"), 27,
-      kTankRow / 2, 2);
+  chargeBeforeCaption =
+      AddEntry(onumChargeBefore, "onumChargeBefore", tr("Charge Before %"),
+               tr("Enter the battery's charge in percent before charging, if you know it"), 27,
+               kTankRow / 2, 2);
   onumChargeAfter = new TNumericField(QStringLiteral("iii"), nullptr);
-  chargeAfterCaption = AddEntry(
-      onumChargeAfter, "onumChargeAfter", QStringLiteral("Charge After %"),
-      QStringLiteral("Enter the battery's charge in percent after charging, if you know it"), 27,
-      kTankRow / 2, 3);
+  chargeAfterCaption =
+      AddEntry(onumChargeAfter, "onumChargeAfter", tr("Charge After %"),
+               tr("Enter the battery's charge in percent after charging, if you know it"), 27,
+               kTankRow / 2, 3);
   // The figures of the purchase shown, beside its fields: read only, no entry.
   lblEconomy = new QLabel;
   lblEconomy->setObjectName(QStringLiteral("lblEconomy"));
@@ -200,7 +201,7 @@ TfmFuel::TfmFuel(QWidget* parent)
   lblCostPerDistance->setObjectName(QStringLiteral("lblCostPerDistance"));
   lblPricePerUnit = new QLabel;
   lblPricePerUnit->setObjectName(QStringLiteral("lblPricePerUnit"));
-  auto* figuresCaption = new QLabel(QStringLiteral("This Fill-up"));
+  auto* figuresCaption = new QLabel(tr("This Fill-up"));
   figuresCaption->setObjectName(QStringLiteral("lblFigures"));
   figuresCaption->setFont(recordLook::CaptionFont(figuresCaption->font()));
   auto* figures = new QVBoxLayout;
@@ -212,26 +213,25 @@ TfmFuel::TfmFuel(QWidget* parent)
   EntryGrid()->addWidget(figuresCaption, 4, 3, Qt::AlignBottom);
   EntryGrid()->addLayout(figures, 5, 3);
 
-  SetButtonHint(btnNew, QStringLiteral("Add a new Fuel Purchase"), 32);
-  SetButtonHint(btnSave, QStringLiteral("Save changes to the current Fuel Purchase"), 34);
-  SetButtonHint(btnUndo, QStringLiteral("Undo Changes"), 34);
-  SetButtonHint(btnDelete, QStringLiteral("Delete this Fuel Purchase"), 35);
-  SetButtonHint(btnHelp, QStringLiteral("Help for Fuel Purchases"), 0);
+  SetButtonHint(btnNew, tr("Add a new Fuel Purchase"), 32);
+  SetButtonHint(btnSave, tr("Save changes to the current Fuel Purchase"), 34);
+  SetButtonHint(btnUndo, tr("Undo Changes"), 34);
+  SetButtonHint(btnDelete, tr("Delete this Fuel Purchase"), 35);
+  SetButtonHint(btnHelp, tr("Help for Fuel Purchases"), 0);
 
   rvFuel = CreateRecordList(
-      "rvFuel", QStringLiteral("Past Purchases"),
-      QStringLiteral("Click on the Fuel Purchase that you want to Edit/View"), 38, "cbView1",
-      QStringLiteral("Select a different way to view your fuel purchases"), 36);
-  rvFuel->AddField(rvDate, QStringLiteral("Date"), 100);
-  rvFuel->AddField(rvGallons, QStringLiteral("Gallons"), 75);
-  rvFuel->AddField(rvCost, QStringLiteral("Cost"), 100);
-  rvFuel->AddField(rvStation, QStringLiteral("Station"), 150);
+      "rvFuel", tr("Past Purchases"), tr("Click on the Fuel Purchase that you want to Edit/View"),
+      38, "cbView1", tr("Select a different way to view your fuel purchases"), 36);
+  rvFuel->AddField(rvDate, tr("Date"), 100);
+  rvFuel->AddField(rvGallons, tr("Gallons"), 75);
+  rvFuel->AddField(rvCost, tr("Cost"), 100);
+  rvFuel->AddField(rvStation, tr("Station"), 150);
   rvFuel->AddField(rvEconomy, EconomyUnit(units), 75);
   rvFuel->AddField(rvCostPerDistance, CostPerDistanceCaption(units), 75);
   rvFuel->AddField(rvDistance, DistanceUnit(units), 75);
-  rvFuel->AddField(rvTank, QStringLiteral("Tank"), 75);
+  rvFuel->AddField(rvTank, tr("Tank"), 75);
   for (const TFuelView& view : FuelViews())
-    rvFuel->AddView(QString::fromLatin1(view.name), QString::fromLatin1(view.title), view.oneTank);
+    rvFuel->AddView(QString::fromLatin1(view.name), tr(view.title), view.oneTank);
   auto figuresOf = [this](const TFuelRecord* fuel) -> const TFillEconomy* {
     const TFillUp* found = history.Find(fuel->InternalID);
     return found ? &found->figures : nullptr;
@@ -386,11 +386,12 @@ void TfmFuel::FollowThisFill() {
 }
 
 void TfmFuel::ShowLastFillHint() {
-  QString hint = QStringLiteral("This is the Odometer reading from your last fill");
-  if (!units.IsUS())
-    hint += QStringLiteral(", in %1").arg(DistanceUnit(units));
+  QString hint =
+      units.IsUS()
+          ? tr("This is the Odometer reading from your last fill")
+          : tr("This is the Odometer reading from your last fill, in %1").arg(DistanceUnit(units));
   if (firstFillUp)
-    hint += QStringLiteral(". The first fill-up of a vehicle starts from its own reading");
+    hint = tr("%1. The first fill-up of a vehicle starts from its own reading").arg(hint);
   onumLast->setToolTip(hint);
 }
 
@@ -425,8 +426,8 @@ void TfmFuel::ApplyTanks(const TVehicleTanks& vehicleTanks) {
     onumAmount->SetValue(amount);
   }
   // Over two tanks of other units the headers name the figure, and each cell its unit.
-  const QString quantity = MixedQuantities() ? QStringLiteral("Quantity") : VolumeUnit(units);
-  const QString economy = MixedEconomies() ? QStringLiteral("Economy") : EconomyUnit(units);
+  const QString quantity = MixedQuantities() ? tr("Quantity") : VolumeUnit(units);
+  const QString economy = MixedEconomies() ? tr("Economy") : EconomyUnit(units);
   // The "View By" entry of the view by volume names the volume too.
   for (int i = 0; i < rvFuel->ViewCount(); ++i)
     if (rvFuel->View(i).name == QStringLiteral("Gallon_View"))
@@ -450,28 +451,26 @@ void TfmFuel::ApplyTank(int tank) {
   // gallons on a system in euros pays in euros.
   const bool us = u.IsUS() && CurrencyCode(u) == QStringLiteral("USD");
   volumeCaption->setText(VolumeUnit(u));
-  amountCaption->setText(us ? QStringLiteral("Dollar Amount")
-                            : QStringLiteral("Amount (%1)").arg(CurrencyCode(u)));
-  onumGallons->setToolTip(electric ? QStringLiteral("Enter the energy charged in ") + VolumeUnit(u)
-                                   : QStringLiteral("Enter the amount of Fuel purchased in ") +
-                                         VolumeUnit(u));
+  amountCaption->setText(us ? tr("Dollar Amount") : tr("Amount (%1)").arg(CurrencyCode(u)));
+  onumGallons->setToolTip(electric
+                              ? tr("Enter the energy charged in %1").arg(VolumeUnit(u))
+                              : tr("Enter the amount of Fuel purchased in %1").arg(VolumeUnit(u)));
   onumAmount->setToolTip(
-      us ? QStringLiteral("Enter the dollar amount of this fuel purchase")
-         : QStringLiteral("Enter the amount in %1 of this fuel purchase").arg(CurrencyCode(u)));
-  const QString inUnit = us ? QString() : QStringLiteral(", in %1").arg(DistanceUnit(u));
+      us ? tr("Enter the dollar amount of this fuel purchase")
+         : tr("Enter the amount in %1 of this fuel purchase").arg(CurrencyCode(u)));
   ShowLastFillHint();
-  onumThis->setToolTip(QStringLiteral("Enter the Odometer reading for this fill") + inUnit);
+  onumThis->setToolTip(
+      us ? tr("Enter the Odometer reading for this fill")
+         : tr("Enter the Odometer reading for this fill, in %1").arg(DistanceUnit(u)));
   // A charge that stops short of a full battery is what a partial fill-up is to a tank.
-  chkPartial->setText(electric ? QStringLiteral("Not charged to full")
-                               : QStringLiteral("Partial fill-up"));
+  chkPartial->setText(electric ? tr("Not charged to full") : tr("Partial fill-up"));
   chkPartial->setToolTip(
-      electric ? QStringLiteral("Check when the battery was not charged to full: the economy "
-                                "waits for the next full charge, or takes the charge before and "
-                                "after")
-               : QStringLiteral("Check when the tank was not filled up: the economy waits for "
-                                "the next full fill-up"));
-  chkMissed->setText(electric ? QStringLiteral("Missed a charge before this one")
-                              : QStringLiteral("Missed a fill-up before this one"));
+      electric ? tr("Check when the battery was not charged to full: the economy waits for the "
+                    "next full charge, or takes the charge before and after")
+               : tr("Check when the tank was not filled up: the economy waits for the next full "
+                    "fill-up"));
+  chkMissed->setText(electric ? tr("Missed a charge before this one")
+                              : tr("Missed a fill-up before this one"));
   LayOutTankRow();
 }
 
@@ -614,7 +613,7 @@ void TfmFuel::btnSaveClick() {
   }
   if (Buffer().ThisOdom < Buffer().LastOdom &&
       !Dialogs().ConfirmDefaultNo(
-          QStringLiteral("Odom. This Fill is lower than Odom. Last Fill. Save anyway?"))) {
+          tr("Odom. This Fill is lower than Odom. Last Fill. Save anyway?"))) {
     onumThis->setFocus(Qt::OtherFocusReason);
     return;
   }

@@ -9,6 +9,7 @@
 #include "widgets/TLabelCombo.h"
 #include "widgets/TMemo.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLineEdit>
 
@@ -28,12 +29,14 @@ constexpr int kFaxChars = decltype(TInsuranceRecord::Fax)::Capacity;
 TfmRecordWindow::TOptions InsuranceOptions() {
   TfmRecordWindow::TOptions o;
   o.objectName = QStringLiteral("fmInsurance");
-  o.caption = QStringLiteral("Insurance Information");
+  o.caption = QCoreApplication::translate("TfmInsurance", "Insurance Information");
   o.helpContext = 45;
   o.newAndDelete = false;
-  o.vehicleListHint = QStringLiteral("Click on the Vehicle you would like to work with");
+  o.vehicleListHint = QCoreApplication::translate(
+      "TfmInsurance", "Click on the Vehicle you would like to work with");
   o.vehicleSelectorName = QStringLiteral("ViewComboBox1");
-  o.vehicleSelectorHint = QStringLiteral("Select a different way to view the list of vehicles");
+  o.vehicleSelectorHint = QCoreApplication::translate(
+      "TfmInsurance", "Select a different way to view the list of vehicles");
   o.vehicleSelectorLocks = false;
   o.listCaptionsAtLeft = true;
   return o;
@@ -44,49 +47,46 @@ TfmRecordWindow::TOptions InsuranceOptions() {
 TfmInsurance::TfmInsurance(QWidget* parent) : TfmRecordWindow(InsuranceOptions(), parent) {
   // Controls in tab order, laid out to read in the same order: left to right, top to bottom.
   cbAgent = new TLabelCombo;
-  AddLabelEntry(cbAgent, lkAgent, "cbAgent", QStringLiteral("Agent"),
-                QStringLiteral("Select your Insurance Agent or add a new one"), 48, 0, 0, 2);
+  AddLabelEntry(cbAgent, lkAgent, "cbAgent", tr("Agent"),
+                tr("Select your Insurance Agent or add a new one"), 48, 0, 0, 2);
   osmpAddress = TextField(kAddressChars);
-  AddEntry(osmpAddress, "osmpAddress", QStringLiteral("Address"),
-           QStringLiteral("Enter the Address of your Agent"), 49, 0, 2, 1, 2);
+  AddEntry(osmpAddress, "osmpAddress", tr("Address"), tr("Enter the Address of your Agent"), 49, 0,
+           2, 1, 2);
   osmpCity = TextField(kCityChars);
-  AddEntry(osmpCity, "osmpCity", QStringLiteral("City"), QStringLiteral("Enter the Agent's City"),
-           50, 1, 0);
+  AddEntry(osmpCity, "osmpCity", tr("City"), tr("Enter the Agent's City"), 50, 1, 0);
   cbState = new TLabelCombo;
-  AddLabelEntry(cbState, lkState, "cbState", QStringLiteral("State"),
-                QStringLiteral("State where your Agent lives"), 51, 1, 1);
+  AddLabelEntry(cbState, lkState, "cbState", tr("State"), tr("State where your Agent lives"), 51, 1,
+                1);
   opicZipCode = new TCodeField(kZipChars);
-  AddEntry(opicZipCode, "opicZipCode", QStringLiteral("Zip Code"),
-           QStringLiteral("Enter the Zip Code"), 64, 1, 2);
+  AddEntry(opicZipCode, "opicZipCode", tr("Zip Code"), tr("Enter the Zip Code"), 64, 1, 2);
   opicTelephone = new TCodeField(kTelephoneChars);
-  AddEntry(opicTelephone, "opicTelephone", QStringLiteral("Telephone"),
-           QStringLiteral("Enter the telephone number of your Agent"), 53, 1, 3);
+  AddEntry(opicTelephone, "opicTelephone", tr("Telephone"),
+           tr("Enter the telephone number of your Agent"), 53, 1, 3);
   opicFax = new TCodeField(kFaxChars);
-  AddEntry(opicFax, "opicFax", QStringLiteral("Fax"),
-           QStringLiteral("Enter the fax number of your Agent"), 55, 2, 0);
+  AddEntry(opicFax, "opicFax", tr("Fax"), tr("Enter the fax number of your Agent"), 55, 2, 0);
   osmpEmail = TextField(kEmailChars);
-  AddEntry(osmpEmail, "osmpEmail", QStringLiteral("Email Address"),
-           QStringLiteral("Enter the email address of your Agent"), 56, 2, 1);
+  AddEntry(osmpEmail, "osmpEmail", tr("Email Address"), tr("Enter the email address of your Agent"),
+           56, 2, 1);
   osmpURL = TextField(kURLChars);
-  AddEntry(osmpURL, "osmpURL", QStringLiteral("URL Address"),
-           QStringLiteral("Enter the web page address of your Agent"), 49, 2, 2, 1, 2);
+  AddEntry(osmpURL, "osmpURL", tr("URL Address"), tr("Enter the web page address of your Agent"),
+           49, 2, 2, 1, 2);
   cbCarrier = new TLabelCombo;
-  AddLabelEntry(cbCarrier, lkCarrier, "cbCarrier", QStringLiteral("Carrier"),
-                QStringLiteral("Select your Insurance Carrier or enter a new one"), 58, 3, 0, 2);
+  AddLabelEntry(cbCarrier, lkCarrier, "cbCarrier", tr("Carrier"),
+                tr("Select your Insurance Carrier or enter a new one"), 58, 3, 0, 2);
   oDateExpire = new TDateField;
-  AddEntry(oDateExpire, "oDateExpire", QStringLiteral("Expiration Date"), DateHint(), 15, 3, 2);
+  AddEntry(oDateExpire, "oDateExpire", tr("Expiration Date"), DateHint(), 15, 3, 2);
   memoComments = new TMemo;
-  AddEntry(memoComments, "memoComments", QStringLiteral("Notes"),
-           QStringLiteral("Enter any notes regarding your Insurance"), 23, 4, 0, 1, 4);
+  AddEntry(memoComments, "memoComments", tr("Notes"),
+           tr("Enter any notes regarding your Insurance"), 23, 4, 0, 1, 4);
   // Without a record list below, the notes have room for three lines of their own.
   memoComments->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   memoComments->setFixedHeight(memoComments->fontMetrics().lineSpacing() * 3 + 12);
   for (int column = 0; column < 4; ++column)
     EntryGrid()->setColumnStretch(column, 1);
 
-  SetButtonHint(btnSave, QStringLiteral("Save the changes to the current Insurance record"), 46);
-  SetButtonHint(btnUndo, QStringLiteral("Undo Changes"), 47);
-  SetButtonHint(btnHelp, QStringLiteral("Help for Insurance "), 0);
+  SetButtonHint(btnSave, tr("Save the changes to the current Insurance record"), 46);
+  SetButtonHint(btnUndo, tr("Undo Changes"), 47);
+  SetButtonHint(btnHelp, tr("Help for Insurance "), 0);
   EntryBlockDone();
 }
 

@@ -1,13 +1,15 @@
 #include "records/auOwnedRecord.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <algorithm>
 
 namespace ownedRecord {
 
 QString DateHint() {
-  return QStringLiteral("Select a date by clicking on the button or enter \"/\" and press enter "
-                        "for the current date");
+  return QCoreApplication::translate(
+      "ownedRecord", "Select a date by clicking on the button or enter \"/\" and press enter "
+                     "for the current date");
 }
 
 QLineEdit* TextField(int maxTyped) {

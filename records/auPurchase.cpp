@@ -15,6 +15,7 @@
 #include "widgets/TTitleStrip.h"
 #include "widgets/guardedConnect.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLineEdit>
 #include <QPointer>
@@ -37,13 +38,14 @@ constexpr int kTelephoneChars = decltype(TPurchaseRecord::Telephone)::Capacity;
 TfmRecordWindow::TOptions PurchaseOptions() {
   TfmRecordWindow::TOptions o;
   o.objectName = QStringLiteral("fmPurchase");
-  o.caption = QStringLiteral("Purchase Information");
+  o.caption = QCoreApplication::translate("TfmPurchase", "Purchase Information");
   o.helpContext = 59;
   o.newAndDelete = false;
-  o.vehicleListHint = QStringLiteral("Select the Vehicle that you want to work with");
+  o.vehicleListHint =
+      QCoreApplication::translate("TfmPurchase", "Select the Vehicle that you want to work with");
   o.vehicleSelectorName = QStringLiteral("ViewComboBox1");
-  o.vehicleSelectorHint =
-      QStringLiteral("Select a different way to view the list of your Vehicles");
+  o.vehicleSelectorHint = QCoreApplication::translate(
+      "TfmPurchase", "Select a different way to view the list of your Vehicles");
   o.vehicleSelectorLocks = false;
   return o;
 }
@@ -56,56 +58,48 @@ TfmPurchase::TfmPurchase(QWidget* parent) : TfmRecordWindow(PurchaseOptions(), p
 
   // Controls in tab order, laid out to read in the same order: left to right, top to bottom.
   cbPurchasedFrom = new TLabelCombo;
-  AddLabelEntry(cbPurchasedFrom, lkPurchasedFrom, "cbPurchasedFrom", QStringLiteral("Pur.From"),
-                QStringLiteral("Select whom you purchased the Vehicle from or enter a new name"),
-                60, 0, 0, 2);
+  AddLabelEntry(cbPurchasedFrom, lkPurchasedFrom, "cbPurchasedFrom", tr("Pur.From"),
+                tr("Select whom you purchased the Vehicle from or enter a new name"), 60, 0, 0, 2);
   osmpAddress = TextField(kAddressChars);
-  AddEntry(osmpAddress, "osmpAddress", QStringLiteral("Address"),
-           QStringLiteral("Enter the Address"), 61, 0, 2, 1, 2);
+  AddEntry(osmpAddress, "osmpAddress", tr("Address"), tr("Enter the Address"), 61, 0, 2, 1, 2);
   osmpCity = TextField(kCityChars);
-  AddEntry(osmpCity, "osmpCity", QStringLiteral("City"), QStringLiteral("Enter the City"), 62, 1,
-           0);
+  AddEntry(osmpCity, "osmpCity", tr("City"), tr("Enter the City"), 62, 1, 0);
   cbState = new TLabelCombo;
-  AddLabelEntry(cbState, lkState, "cbState", QStringLiteral("State"),
-                QStringLiteral("Select the State"), 63, 1, 1);
+  AddLabelEntry(cbState, lkState, "cbState", tr("State"), tr("Select the State"), 63, 1, 1);
   opicZipCode = new TCodeField(kZipChars);
-  AddEntry(opicZipCode, "opicZipCode", QStringLiteral("Zip"), QStringLiteral("Enter the Zip Code"),
-           64, 1, 2);
+  AddEntry(opicZipCode, "opicZipCode", tr("Zip"), tr("Enter the Zip Code"), 64, 1, 2);
   opicTelephone = new TCodeField(kTelephoneChars);
-  AddEntry(opicTelephone, "opicTelephone", QStringLiteral("Telephone"),
-           QStringLiteral("Enter the Telephone Number"), 65, 1, 3);
+  AddEntry(opicTelephone, "opicTelephone", tr("Telephone"), tr("Enter the Telephone Number"), 65, 1,
+           3);
   oDatePurchased = new TDateField;
-  AddEntry(oDatePurchased, "oDatePurchased", QStringLiteral("Pur.Date"), DateHint(), 15, 2, 0);
+  AddEntry(oDatePurchased, "oDatePurchased", tr("Pur.Date"), DateHint(), 15, 2, 0);
   onumPrice = new TNumericField(QStringLiteral("$######.##"), nullptr);
-  AddEntry(onumPrice, "onumPrice", QStringLiteral("Price"), QStringLiteral("Enter the Total Price"),
-           66, 2, 1);
+  AddEntry(onumPrice, "onumPrice", tr("Price"), tr("Enter the Total Price"), 66, 2, 1);
   onumTax = new TNumericField(QStringLiteral("$######.##"), nullptr);
-  AddEntry(onumTax, "onumTax", QStringLiteral("Tax"), QStringLiteral("Enter the Tax"), 67, 2, 2);
-  BitBtn1 = new QPushButton(QStringLiteral("Accessories"));
+  AddEntry(onumTax, "onumTax", tr("Tax"), tr("Enter the Tax"), 67, 2, 2);
+  BitBtn1 = new QPushButton(tr("Accessories"));
   BitBtn1->setAutoDefault(false);
-  AddEntry(BitBtn1, "BitBtn1", QStringLiteral("Accessories"),
-           QStringLiteral("Click to add Accessories"), 73, 2, 3);
+  AddEntry(BitBtn1, "BitBtn1", tr("Accessories"), tr("Click to add Accessories"), 73, 2, 3);
   osmpPerson = TextField(kPersonChars);
-  AddEntry(osmpPerson, "osmpPerson", QStringLiteral("Sales Person"),
-           QStringLiteral("Enter the Sales Person"), 68, 3, 0);
+  AddEntry(osmpPerson, "osmpPerson", tr("Sales Person"), tr("Enter the Sales Person"), 68, 3, 0);
   osmpEmail = TextField(kEmailChars);
-  AddEntry(osmpEmail, "osmpEmail", QStringLiteral("Email Address"),
-           QStringLiteral("Enter the Seller's email address"), 69, 3, 1);
+  AddEntry(osmpEmail, "osmpEmail", tr("Email Address"), tr("Enter the Seller's email address"), 69,
+           3, 1);
   osmpURL = TextField(kURLChars);
-  AddEntry(osmpURL, "osmpURL", QStringLiteral("URL Address"),
-           QStringLiteral("Enter the Seller's web site address"), 70, 3, 2, 1, 2);
+  AddEntry(osmpURL, "osmpURL", tr("URL Address"), tr("Enter the Seller's web site address"), 70, 3,
+           2, 1, 2);
   memoComments = new TMemo;
-  AddEntry(memoComments, "memoComments", QStringLiteral("Notes / Warrenty"),
-           QStringLiteral("Enter notes and warranty"), 23, 4, 0, 1, 4);
+  AddEntry(memoComments, "memoComments", tr("Notes / Warrenty"), tr("Enter notes and warranty"), 23,
+           4, 0, 1, 4);
   // Without a record list below, the notes have room for three lines of their own.
   memoComments->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
   memoComments->setFixedHeight(memoComments->fontMetrics().lineSpacing() * 3 + 12);
   for (int column = 0; column < 4; ++column)
     EntryGrid()->setColumnStretch(column, 1);
 
-  SetButtonHint(btnSave, QStringLiteral("Save Changes"), 71);
-  SetButtonHint(btnUndo, QStringLiteral("Undo Changes"), 72);
-  SetButtonHint(btnHelp, QStringLiteral("Help for Purchase Information"), 0);
+  SetButtonHint(btnSave, tr("Save Changes"), 71);
+  SetButtonHint(btnUndo, tr("Undo Changes"), 72);
+  SetButtonHint(btnHelp, tr("Help for Purchase Information"), 0);
 
   accessories = new TfmAccessories(this);
   ConnectGuarded(BitBtn1, &QPushButton::clicked, this, &TfmPurchase::BitBtn1Click);

@@ -13,6 +13,7 @@
 #include "widgets/busyCursor.h"
 #include "widgets/dialogService.h"
 
+#include <QCoreApplication>
 #include <list>
 
 template <class TRecord> class TRecordListWindow : public TfmRecordWindow {
@@ -27,6 +28,7 @@ public:
     void (*fillView)(TReportListView*, int32_t);
     void (*reloadOnVehicleClick)(); // nullptr: the cache is loaded once, when the window is made
     void (*check)(const TRecord&);
+    // Both marked with QT_TRANSLATE_NOOP in the "TfmRecordWindow" context, translated when shown.
     const char* notFound;
     // The question before a delete, naming the record.
     QString (*deleteQuestion)(const TRecord&);
@@ -61,7 +63,7 @@ protected:
     const TRecord* current = CurrentRecord();
     if (!IsNewRecord() && current) {
       if (current->InternalID == -1)
-        throw ERovanta(table.notFound);
+        throw ERovanta(QCoreApplication::translate("TfmRecordWindow", table.notFound));
       (tables.*table.find)(current->InternalID);
       shownId = current->InternalID;
       return true;
@@ -150,7 +152,7 @@ public:
     if (!Dialogs().ConfirmDefaultNo(table.deleteQuestion(*shown)))
       return;
     if (!(RequireTables().*table.remove)(id)) {
-      Dialogs().Message(QString::fromLatin1(table.deleteFailed));
+      Dialogs().Message(QCoreApplication::translate("TfmRecordWindow", table.deleteFailed));
       return;
     }
     UpdateRecordList(false, true);

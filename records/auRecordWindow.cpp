@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -27,6 +28,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -61,7 +63,8 @@ QWidget* MakeListGroup(QWidget* parent, const QString& caption, TReportListView*
                        TViewSelector* selector, bool captionsAtLeft) {
   auto* group = new QWidget(parent);
   QLabel* listCaption = MakeCaption(caption, group);
-  QLabel* viewCaption = MakeCaption(QStringLiteral("View By"), group);
+  QLabel* viewCaption =
+      MakeCaption(QCoreApplication::translate("TfmRecordWindow", "View By"), group);
   viewCaption->setBuddy(selector);
   listCaption->setBuddy(list);
   selector->setParent(group);
@@ -146,15 +149,18 @@ void TfmRecordWindow::BuildFrame() {
   // a caption.
   pnlButtons = new TButtonColumn(this, TButtonColumn::TFit::Grow);
   if (options.newAndDelete)
-    btnNew = pnlButtons->AddButton("btnNew", QStringLiteral("&New"), QStyle::SP_FileIcon);
-  btnSave = pnlButtons->AddButton("btnSave", QStringLiteral("&Save"), QStyle::SP_DialogSaveButton);
-  btnUndo = pnlButtons->AddButton("btnUndo", QStringLiteral("&Undo"), QStyle::SP_ArrowBack);
+    btnNew = pnlButtons->AddButton("btnNew", tr("&New"), QStyle::SP_FileIcon);
+  btnSave = pnlButtons->AddButton("btnSave", tr("&Save"), QStyle::SP_DialogSaveButton);
+  btnUndo = pnlButtons->AddButton("btnUndo", tr("&Undo"), QStyle::SP_ArrowBack);
   if (options.newAndDelete)
-    btnDelete = pnlButtons->AddButton("btnDelete", QStringLiteral("&Delete"), QStyle::SP_TrashIcon);
-  btnHelp = pnlButtons->AddButton("btnHelp", QStringLiteral("&Help"), QStyle::SP_DialogHelpButton);
-  btnClose =
-      pnlButtons->AddButton("btnClose", QStringLiteral("&Close"), QStyle::SP_DialogCloseButton);
+    btnDelete = pnlButtons->AddButton("btnDelete", tr("&Delete"), QStyle::SP_TrashIcon);
+  btnHelp = pnlButtons->AddButton("btnHelp", tr("&Help"), QStyle::SP_DialogHelpButton);
+  btnClose = pnlButtons->AddButton("btnClose", tr("&Close"), QStyle::SP_DialogCloseButton);
   pnlButtons->Done();
+  // The column's own least width stands in for its buttons' in the window's layout: a squeezed
+  // window would take its room from the captions ("Rückgängig" losing its last letters) before the
+  // lists. The widest caption's width is the least.
+  pnlButtons->setMinimumWidth(std::max(pnlButtons->minimumWidth(), pnlButtons->sizeHint().width()));
 
   auto* left = new QVBoxLayout;
   left->setContentsMargins(10, 8, 0, 10);
@@ -185,18 +191,16 @@ void TfmRecordWindow::BuildVehicleList() {
   rvAutos->setObjectName(QStringLiteral("rvAutos"));
   rvAutos->setToolTip(options.vehicleListHint);
   rvAutos->setProperty("helpContext", kVehicleListHelp);
-  rvAutos->AddField(rvfLabel, QStringLiteral("Name"), 150);
-  rvAutos->AddField(rvfModel, QStringLiteral("Model"), 100);
-  rvAutos->AddField(rvfYear, QStringLiteral("Year"));
-  rvAutos->AddField(rvfMake, QStringLiteral("Make"), 100);
-  rvAutos->AddView(QStringLiteral("Name__View"), QStringLiteral("Name"),
+  rvAutos->AddField(rvfLabel, tr("Name"), 150);
+  rvAutos->AddField(rvfModel, tr("Model"), 100);
+  rvAutos->AddField(rvfYear, tr("Year"));
+  rvAutos->AddField(rvfMake, tr("Make"), 100);
+  rvAutos->AddView(QStringLiteral("Name__View"), tr("Name"),
                    {rvfLabel, rvfYear, rvfMake, rvfModel});
-  rvAutos->AddView(QStringLiteral("Make_View"), QStringLiteral("Make"),
-                   {rvfMake, rvfYear, rvfModel, rvfLabel});
-  rvAutos->AddView(QStringLiteral("Model_View"), QStringLiteral("Model"),
+  rvAutos->AddView(QStringLiteral("Make_View"), tr("Make"), {rvfMake, rvfYear, rvfModel, rvfLabel});
+  rvAutos->AddView(QStringLiteral("Model_View"), tr("Model"),
                    {rvfModel, rvfYear, rvfMake, rvfLabel});
-  rvAutos->AddView(QStringLiteral("Year_View"), QStringLiteral("Year"),
-                   {rvfYear, rvfModel, rvfMake, rvfLabel});
+  rvAutos->AddView(QStringLiteral("Year_View"), tr("Year"), {rvfYear, rvfModel, rvfMake, rvfLabel});
   rvAutos->SetColumnsResizable(false);
   rvAutos->SetColumnsFitWidth(true);
   rvAutos->SetCellText([](void* row, int field) -> QString {
@@ -223,8 +227,8 @@ void TfmRecordWindow::BuildVehicleList() {
   cbVehicleView->SetListView(rvAutos);
   TEnterNavigator::Install(cbVehicleView);
 
-  pnlLists->layout()->addWidget(MakeListGroup(pnlLists, QStringLiteral("Vehicles"), rvAutos,
-                                              cbVehicleView, options.listCaptionsAtLeft));
+  pnlLists->layout()->addWidget(
+      MakeListGroup(pnlLists, tr("Vehicles"), rvAutos, cbVehicleView, options.listCaptionsAtLeft));
   ConnectGuarded(rvAutos, &TReportListView::rowClicked, this, [this] { rvAutosClick(); });
   connect(rvAutos, &TReportListView::currentRowChanged, this, [this] { FollowCurrentRows(); });
   connect(rvAutos, &TReportListView::currentRowChanged, this, [](void* row) {

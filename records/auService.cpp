@@ -10,6 +10,7 @@
 #include "widgets/TMemo.h"
 #include "widgets/TNumericField.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 namespace {
@@ -17,21 +18,25 @@ namespace {
 TfmRecordWindow::TOptions ServiceOptions() {
   TfmRecordWindow::TOptions o;
   o.objectName = QStringLiteral("fmService");
-  o.caption = QStringLiteral("Service Record");
+  o.caption = QCoreApplication::translate("TfmService", "Service Record");
   o.helpContext = 82;
-  o.vehicleListHint = QStringLiteral(
+  o.vehicleListHint = QCoreApplication::translate(
+      "TfmService",
       "Click on the Vehicle that you would like to Add or Edit a Service Purchase to");
   o.vehicleSelectorName = QStringLiteral("cbView2");
-  o.vehicleSelectorHint = QStringLiteral("Select a different way to View your list of Vehicles");
+  o.vehicleSelectorHint = QCoreApplication::translate(
+      "TfmService", "Select a different way to View your list of Vehicles");
   return o;
 }
 
 QString DeleteQuestion(const TServiceRecord& service) {
   const QString item = LabelText(service.ItemIntId);
   if (item.isEmpty())
-    return QStringLiteral("Are you sure you want to delete the Service Record of %1?")
+    return QCoreApplication::translate("TfmService",
+                                       "Are you sure you want to delete the Service Record of %1?")
         .arg(FormatRowDate(service.Date));
-  return QStringLiteral("Are you sure you want to delete the Service Record of %1 for \"%2\"?")
+  return QCoreApplication::translate(
+             "TfmService", "Are you sure you want to delete the Service Record of %1 for \"%2\"?")
       .arg(FormatRowDate(service.Date), item);
 }
 
@@ -45,14 +50,11 @@ const TRecordListWindow<TServiceRecord>::TRecordTable& ServiceTable() {
       &FillServiceView,
       &LoadServiceList,
       &CheckServiceRecord,
-      "Service Record Not Found",
+      QT_TRANSLATE_NOOP("TfmRecordWindow", "Service Record Not Found"),
       &DeleteQuestion,
-      "Unable to Delete Service Record. Contact Support"};
+      QT_TRANSLATE_NOOP("TfmRecordWindow", "Unable to Delete Service Record. Contact Support")};
   return table;
 }
-
-const char* const dateHint = "Select a date by clicking on the button or enter \"/\" and press "
-                             "enter for the current date";
 
 } // namespace
 
@@ -63,57 +65,57 @@ TfmService::TfmService(QWidget* parent)
   SetNewRecord(false);
 
   oDatePurchased = new TDateField;
-  AddEntry(oDatePurchased, "oDatePurchased", QStringLiteral("Date"), QString::fromLatin1(dateHint),
+  AddEntry(oDatePurchased, "oDatePurchased", tr("Date"),
+           tr("Select a date by clicking on the button or enter \"/\" and press enter for the "
+              "current date"),
            15, 0, 0);
   onumOdom = new TNumericField(QStringLiteral("##########.#"), nullptr);
-  AddEntry(onumOdom, "onumOdom", QStringLiteral("Odom"),
-           QStringLiteral("Enter the Odometer reading in miles at the time of this Service"), 86, 0,
-           1);
+  AddEntry(onumOdom, "onumOdom", tr("Odom"),
+           tr("Enter the Odometer reading in miles at the time of this Service"), 86, 0, 1);
   osmpInvoice = new QLineEdit;
   osmpInvoice->setMaxLength(20);
-  AddEntry(osmpInvoice, "osmpInvoice", QStringLiteral("Inv.#"),
-           QStringLiteral("Enter the Invoice number from the Service"), 0, 0, 2);
+  AddEntry(osmpInvoice, "osmpInvoice", tr("Inv.#"), tr("Enter the Invoice number from the Service"),
+           0, 0, 2);
   cbItem = new TLabelCombo;
-  AddLabelEntry(cbItem, lkServiceItem, "cbItem", QStringLiteral("Item"),
-                QStringLiteral("Select a Service Item from the list or add a new one by simply "
-                               "typing it's name"),
+  AddLabelEntry(cbItem, lkServiceItem, "cbItem", tr("Item"),
+                tr("Select a Service Item from the list or add a new one by simply "
+                   "typing it's name"),
                 88, 1, 0);
   cbStation = new TLabelCombo;
-  AddLabelEntry(cbStation, lkStation, "cbStation", QStringLiteral("Station"),
-                QStringLiteral("Select the Station where the Service was done or enter a new "
-                               "Station by typing in it's name"),
+  AddLabelEntry(cbStation, lkStation, "cbStation", tr("Station"),
+                tr("Select the Station where the Service was done or enter a new "
+                   "Station by typing in it's name"),
                 89, 1, 1);
   cbTech = new TLabelCombo;
-  AddLabelEntry(cbTech, lkTechnician, "cbTech", QStringLiteral("Tech."),
-                QStringLiteral("Select the Technician who did the work or enter a new Technician "
-                               "by entering in the name"),
+  AddLabelEntry(cbTech, lkTechnician, "cbTech", tr("Tech."),
+                tr("Select the Technician who did the work or enter a new Technician "
+                   "by entering in the name"),
                 90, 1, 2);
   onumCost = new TNumericField(QStringLiteral("$######.##"), nullptr);
-  AddEntry(onumCost, "onumCost", QStringLiteral("Cost"),
-           QStringLiteral("Enter the cost of the Service"), 91, 2, 0);
+  AddEntry(onumCost, "onumCost", tr("Cost"), tr("Enter the cost of the Service"), 91, 2, 0);
   memoComments = new TMemo;
-  AddEntry(memoComments, "memoComments", QStringLiteral("Details"),
-           QStringLiteral("Enter as many details of the service that you desire"), 23, 2, 1, 1, 2);
+  AddEntry(memoComments, "memoComments", tr("Details"),
+           tr("Enter as many details of the service that you desire"), 23, 2, 1, 1, 2);
 
-  SetButtonHint(btnNew, QStringLiteral("Add a New Service"), 92);
-  SetButtonHint(btnSave, QStringLiteral("Saves the current Service"), 94);
-  SetButtonHint(btnUndo, QStringLiteral("Undo Changes"), 93);
-  SetButtonHint(btnDelete, QStringLiteral("Delete this Service "), 95);
-  SetButtonHint(btnHelp, QStringLiteral("Help for Service "), 0);
+  SetButtonHint(btnNew, tr("Add a New Service"), 92);
+  SetButtonHint(btnSave, tr("Saves the current Service"), 94);
+  SetButtonHint(btnUndo, tr("Undo Changes"), 93);
+  SetButtonHint(btnDelete, tr("Delete this Service "), 95);
+  SetButtonHint(btnHelp, tr("Help for Service "), 0);
 
-  rvService = CreateRecordList(
-      "rvService", QStringLiteral("History"),
-      QStringLiteral("Click on the Service Record that you would like to Edit or View"), 85,
-      "cbView1", QStringLiteral("Select a different way to to View the Service Records"), 83);
-  rvService->AddField(rvDate, QStringLiteral("Date"), 100);
-  rvService->AddField(rvStation, QStringLiteral("Station"), 150);
-  rvService->AddField(rvItem, QStringLiteral("Item"), 150);
-  rvService->AddField(rvCost, QStringLiteral("Cost"), 90, Qt::AlignRight);
+  rvService =
+      CreateRecordList("rvService", tr("History"),
+                       tr("Click on the Service Record that you would like to Edit or View"), 85,
+                       "cbView1", tr("Select a different way to to View the Service Records"), 83);
+  rvService->AddField(rvDate, tr("Date"), 100);
+  rvService->AddField(rvStation, tr("Station"), 150);
+  rvService->AddField(rvItem, tr("Item"), 150);
+  rvService->AddField(rvCost, tr("Cost"), 90, Qt::AlignRight);
   // Every view shows what was done and what it cost; the station, in a list as narrow as the
   // window's at its opening size, only where the rows are ordered by it.
-  rvService->AddView(QStringLiteral("Date_View"), QStringLiteral("Date"), {rvDate, rvItem, rvCost});
-  rvService->AddView(QStringLiteral("Item_View"), QStringLiteral("Item"), {rvItem, rvDate, rvCost});
-  rvService->AddView(QStringLiteral("Station_View"), QStringLiteral("Station"),
+  rvService->AddView(QStringLiteral("Date_View"), tr("Date"), {rvDate, rvItem, rvCost});
+  rvService->AddView(QStringLiteral("Item_View"), tr("Item"), {rvItem, rvDate, rvCost});
+  rvService->AddView(QStringLiteral("Station_View"), tr("Station"),
                      {rvStation, rvDate, rvItem, rvCost});
   rvService->SetCellText([this](void* row, int field) -> QString {
     const auto* service = static_cast<const TServiceRecord*>(row);

@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -27,17 +28,15 @@ namespace {
 TfmRecordWindow::TOptions VehicleOptions() {
   TfmRecordWindow::TOptions o;
   o.objectName = QStringLiteral("fmVehicleInfo");
-  o.caption = QStringLiteral("Add/Edit Vehicle");
+  o.caption = QCoreApplication::translate("TfmVehicleInfo", "Add/Edit Vehicle");
   o.helpContext = 5;
-  o.vehicleListHint = QStringLiteral("Select the Vehicle that you want to work with");
+  o.vehicleListHint = QCoreApplication::translate("TfmVehicleInfo",
+                                                  "Select the Vehicle that you want to work with");
   o.vehicleSelectorName = QStringLiteral("cbView");
-  o.vehicleSelectorHint =
-      QStringLiteral("Select a different way to view the list of your Vehicles");
+  o.vehicleSelectorHint = QCoreApplication::translate(
+      "TfmVehicleInfo", "Select a different way to view the list of your Vehicles");
   return o;
 }
-
-const char* const dateHint = "Select a date by clicking on the button or enter \"/\" and press "
-                             "enter for the current date";
 
 QLineEdit* TextField(int maxChars) {
   auto* edit = new QLineEdit;
@@ -84,15 +83,16 @@ TEnergy EnergyCountedIn(TVolumeUnit unit) {
 
 // "1 fill-up", "2 fill-ups".
 QString FillUpsInWords(int count) {
-  return count == 1 ? QStringLiteral("1 fill-up") : QStringLiteral("%1 fill-ups").arg(count);
+  return count == 1 ? QCoreApplication::translate("TfmVehicleInfo", "1 fill-up")
+                    : QCoreApplication::translate("TfmVehicleInfo", "%1 fill-ups").arg(count);
 }
 
 // "A", "A and B", "A, B and C".
 QString ListInWords(const QStringList& names) {
   if (names.size() < 2)
     return names.join(QString());
-  return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
-         names.back();
+  return QCoreApplication::translate("TfmVehicleInfo", "%1 and %2")
+      .arg(names.mid(0, names.size() - 1).join(QStringLiteral(", ")), names.back());
 }
 
 } // namespace
@@ -103,84 +103,82 @@ TfmVehicleInfo::TfmVehicleInfo(QWidget* parent) : TfmRecordWindow(VehicleOptions
   SetNewRecord(false);
 
   osmpName = TextField(30);
-  AddEntry(osmpName, "osmpName", QStringLiteral("Name"), QStringLiteral("Give your Vehicle a name"),
-           6, 0, 0, 1, 2);
+  AddEntry(osmpName, "osmpName", tr("Name"), tr("Give your Vehicle a name"), 6, 0, 0, 1, 2);
   cbMake = new TLabelCombo;
-  AddLabelEntry(cbMake, lkMake, "cbMake", QStringLiteral("Make"),
-                QStringLiteral("Select the make of the Vehicle or enter a new make by typing in "
-                               "the name"),
+  AddLabelEntry(cbMake, lkMake, "cbMake", tr("Make"),
+                tr("Select the make of the Vehicle or enter a new make by typing in "
+                   "the name"),
                 7, 0, 2);
   cbModel = new TLabelCombo;
-  AddLabelEntry(cbModel, lkModel, "cbModel", QStringLiteral("Model"),
-                QStringLiteral("Select the model of the Vehicle or enter a new model by typing in "
-                               "the name"),
+  AddLabelEntry(cbModel, lkModel, "cbModel", tr("Model"),
+                tr("Select the model of the Vehicle or enter a new model by typing in "
+                   "the name"),
                 8, 0, 3);
   cbYear = new TLabelCombo;
-  AddLabelEntry(cbYear, lkYear, "cbYear", QStringLiteral("Year"),
-                QStringLiteral("Select the Year of the Vehicle"), 9, 1, 0);
+  AddLabelEntry(cbYear, lkYear, "cbYear", tr("Year"), tr("Select the Year of the Vehicle"), 9, 1,
+                0);
   // As many characters as their columns hold: a 17-character VIN fits, and a stored text is shown
   // and saved whole.
   osmpIDNr = TextField(decltype(TVehicleRecord::IDNr)::Capacity);
-  AddEntry(osmpIDNr, "osmpIDNr", QStringLiteral("ID #"), QStringLiteral("Enter the Vehicle ID"), 11,
-           1, 1);
+  AddEntry(osmpIDNr, "osmpIDNr", tr("ID #"), tr("Enter the Vehicle ID"), 11, 1, 1);
   osmpLicenseNr = TextField(decltype(TVehicleRecord::LicenseNr)::Capacity);
-  AddEntry(osmpLicenseNr, "osmpLicenseNr", QStringLiteral("License #"),
-           QStringLiteral("Enter the License Number of the Vehicle"), 12, 1, 2);
+  AddEntry(osmpLicenseNr, "osmpLicenseNr", tr("License #"),
+           tr("Enter the License Number of the Vehicle"), 12, 1, 2);
   oDateReg = new TDateField;
-  AddEntry(oDateReg, "oDateReg", QStringLiteral("Reg.Date"), QString::fromLatin1(dateHint), 15, 1,
-           3);
+  AddEntry(oDateReg, "oDateReg", tr("Reg.Date"),
+           tr("Select a date by clicking on the button or enter \"/\" and press enter for the "
+              "current date"),
+           15, 1, 3);
   // The units the figures of the Vehicle's records are kept in.
   const TUnitFields fields = TUnitFields::Create();
   cbDistUnit = fields.distance;
-  AddEntry(cbDistUnit, "cbDistUnit", QStringLiteral("Distance"),
-           QStringLiteral("Select the unit the odometer of the Vehicle counts in"), 5, 2, 0);
+  AddEntry(cbDistUnit, "cbDistUnit", tr("Distance"),
+           tr("Select the unit the odometer of the Vehicle counts in"), 5, 2, 0);
   cbVolUnit = fields.volume;
-  AddEntry(cbVolUnit, "cbVolUnit", QStringLiteral("Fuel Volume"),
-           QStringLiteral("Select the unit the fuel of the Vehicle is bought in"), 5, 2, 1);
+  AddEntry(cbVolUnit, "cbVolUnit", tr("Fuel Volume"),
+           tr("Select the unit the fuel of the Vehicle is bought in"), 5, 2, 1);
   cbEconUnit = fields.economy;
-  AddEntry(cbEconUnit, "cbEconUnit", QStringLiteral("Economy Shown As"),
-           QStringLiteral("Select how the fuel economy of the Vehicle is shown"), 5, 2, 2);
+  AddEntry(cbEconUnit, "cbEconUnit", tr("Economy Shown As"),
+           tr("Select how the fuel economy of the Vehicle is shown"), 5, 2, 2);
   cbCurrency = fields.currency;
-  AddEntry(cbCurrency, "cbCurrency", QStringLiteral("Currency"),
-           QStringLiteral("Select the currency of the Vehicle's costs or type its three-letter "
-                          "code (EUR)"),
+  AddEntry(cbCurrency, "cbCurrency", tr("Currency"),
+           tr("Select the currency of the Vehicle's costs or type its three-letter "
+              "code (EUR)"),
            5, 2, 3);
   onumRegFee = new TNumericField(QStringLiteral("$######.##"), nullptr);
-  AddEntry(onumRegFee, "onumRegFee", QStringLiteral("Reg.Fee"),
-           QStringLiteral("Enter the Registration Fee"), 21, 3, 0);
+  AddEntry(onumRegFee, "onumRegFee", tr("Reg.Fee"), tr("Enter the Registration Fee"), 21, 3, 0);
   cbDriver = new TLabelCombo;
-  AddLabelEntry(cbDriver, lkDriver, "cbDriver", QStringLiteral("Primary Driver"),
-                QStringLiteral("Select the Primary Driver or enter a new name "), 22, 3, 1);
+  AddLabelEntry(cbDriver, lkDriver, "cbDriver", tr("Primary Driver"),
+                tr("Select the Primary Driver or enter a new name "), 22, 3, 1);
   memoComments = new TMemo;
-  AddEntry(memoComments, "memoComments", QStringLiteral("Notes"),
-           QStringLiteral("Enter any notes concerning this Vehicle"), 23, 3, 2, 1, 2);
+  AddEntry(memoComments, "memoComments", tr("Notes"), tr("Enter any notes concerning this Vehicle"),
+           23, 3, 2, 1, 2);
   // What the tanks hold. Tank 1's units are the volume and economy above, which offer what its
   // energy allows; a second tank's fields stand in the row below, under the columns of the units.
   const TTankFields first = TTankFields::Create(cbVolUnit, cbEconUnit);
   cbEnergy = first.energy;
-  AddEntry(cbEnergy, "cbEnergy", QStringLiteral("Energy"),
-           QStringLiteral("Select what the Vehicle runs on: the fuel volume and economy follow"), 5,
-           4, 0);
+  AddEntry(cbEnergy, "cbEnergy", tr("Energy"),
+           tr("Select what the Vehicle runs on: the fuel volume and economy follow"), 5, 4, 0);
   onumBattery = new TNumericField(QStringLiteral("####.##"), nullptr);
-  AddEntry(onumBattery, "onumBattery", QStringLiteral("Battery (kWh)"),
-           QStringLiteral("Enter the capacity of the battery, so that a partial charge is counted "
-                          "from the charge before and after it"),
+  AddEntry(onumBattery, "onumBattery", tr("Battery (kWh)"),
+           tr("Enter the capacity of the battery, so that a partial charge is counted "
+              "from the charge before and after it"),
            5, 4, 1);
-  chkTank2 = new QCheckBox(QStringLiteral("Second tan&k"));
+  chkTank2 = new QCheckBox(tr("Second tan&k"));
   AddEntry(chkTank2, "chkTank2", QString(),
-           QStringLiteral("Check when the Vehicle has a second tank, such as LPG beside petrol or "
-                          "the battery of a plug-in hybrid"),
+           tr("Check when the Vehicle has a second tank, such as LPG beside petrol or "
+              "the battery of a plug-in hybrid"),
            5, 4, 2);
   const TTankFields second = TTankFields::Create();
   cbTank2Energy = second.energy;
-  AddEntry(cbTank2Energy, "cbTank2Energy", QStringLiteral("Tank 2 Energy"),
-           QStringLiteral("Select what the second tank holds: its units follow"), 5, 5, 0);
+  AddEntry(cbTank2Energy, "cbTank2Energy", tr("Tank 2 Energy"),
+           tr("Select what the second tank holds: its units follow"), 5, 5, 0);
   cbTank2VolUnit = second.quantity;
-  AddEntry(cbTank2VolUnit, "cbTank2VolUnit", QStringLiteral("Tank 2 Quantity"),
-           QStringLiteral("Select the unit the second tank's fill-ups are counted in"), 5, 5, 1);
+  AddEntry(cbTank2VolUnit, "cbTank2VolUnit", tr("Tank 2 Quantity"),
+           tr("Select the unit the second tank's fill-ups are counted in"), 5, 5, 1);
   cbTank2EconUnit = second.economy;
-  AddEntry(cbTank2EconUnit, "cbTank2EconUnit", QStringLiteral("Tank 2 Economy"),
-           QStringLiteral("Select how the economy of the second tank is shown"), 5, 5, 2);
+  AddEntry(cbTank2EconUnit, "cbTank2EconUnit", tr("Tank 2 Economy"),
+           tr("Select how the economy of the second tank is shown"), 5, 5, 2);
   for (const int tank : {1, 2})
     ConnectGuarded(TankFields(tank).energy, &QComboBox::currentIndexChanged, this, [this, tank] {
       TankFields(tank).FollowEnergy();
@@ -194,11 +192,11 @@ TfmVehicleInfo::TfmVehicleInfo(QWidget* parent) : TfmRecordWindow(VehicleOptions
     EnableTankFields();
   });
 
-  SetButtonHint(btnNew, QStringLiteral("Add a new Vehicle"), 28);
-  SetButtonHint(btnSave, QStringLiteral("Save current changes"), 30);
-  SetButtonHint(btnUndo, QStringLiteral("Undo Changes"), 29);
-  SetButtonHint(btnDelete, QStringLiteral("Delete the Vehicle"), 31);
-  SetButtonHint(btnHelp, QStringLiteral("Help for Vehicles"), 0);
+  SetButtonHint(btnNew, tr("Add a new Vehicle"), 28);
+  SetButtonHint(btnSave, tr("Save current changes"), 30);
+  SetButtonHint(btnUndo, tr("Undo Changes"), 29);
+  SetButtonHint(btnDelete, tr("Delete the Vehicle"), 31);
+  SetButtonHint(btnHelp, tr("Help for Vehicles"), 0);
   EntryBlockDone();
 }
 
@@ -223,9 +221,9 @@ bool TfmVehicleInfo::PrepareBuffer(bool /*edit*/) {
     return false;
   }
   if (vehicle->InternalID == -1)
-    throw ERovanta("Vehicle Information Not Found");
+    throw ERovanta(tr("Vehicle Information Not Found"));
   if (!tables.FindVehicle(vehicle->InternalID))
-    throw ERovanta("Vehicle Record not found. Contact Support");
+    throw ERovanta(tr("Vehicle Record not found. Contact Support"));
   shownId = vehicle->InternalID;
   return true;
 }
@@ -373,9 +371,9 @@ bool TfmVehicleInfo::AskHowUnitsChange() {
   };
   if (stored.second && !chosen.second && fillUpsOf(2) > 0) {
     chkTank2->setFocus(Qt::OtherFocusReason);
-    throw ERovanta(QStringLiteral("The second tank has %1, which would be counted as the first "
-                                  "tank's without it. Move them to the first tank or delete them "
-                                  "in Fuel Purchases before the tank is removed.")
+    throw ERovanta(tr("The second tank has %1, which would be counted as the first "
+                      "tank's without it. Move them to the first tank or delete them "
+                      "in Fuel Purchases before the tank is removed.")
                        .arg(FillUpsInWords(fillUpsOf(2))));
   }
   // Figures of one measure cannot be converted into another (litres into kWh): they would be read
@@ -387,13 +385,13 @@ bool TfmVehicleInfo::AskHowUnitsChange() {
     if (MeasureOf(was.volume) == MeasureOf(will.volume) || fillUpsOf(tank) == 0)
       continue;
     const QString question =
-        QStringLiteral("%1 has %2 counted in %3, which cannot be converted into %4: the "
-                       "figures would be kept as entered and read as %4. Save the change?")
-            .arg(tank == 2       ? QStringLiteral("The second tank")
-                 : chosen.second ? QStringLiteral("The first tank")
-                                 : QStringLiteral("This Vehicle"),
+        tr("%1 has %2 counted in %3, which cannot be converted into %4: the "
+           "figures would be kept as entered and read as %4. Save the change?")
+            .arg(tank == 2       ? tr("The second tank")
+                 : chosen.second ? tr("The first tank")
+                                 : tr("This Vehicle"),
                  FillUpsInWords(fillUpsOf(tank)), VolumeUnit(was), VolumeUnit(will));
-    if (!Dialogs().ConfirmDefaultNo(question, QStringLiteral("Change of Energy")))
+    if (!Dialogs().ConfirmDefaultNo(question, tr("Change of Energy")))
       return false;
   }
   const TUnits& was = stored.units;
@@ -410,29 +408,26 @@ bool TfmVehicleInfo::AskHowUnitsChange() {
     return true;
   QString question;
   if (!stored.second && !chosen.second && MeasureOf(was.volume) == MeasureOf(will.volume)) {
-    question =
-        QStringLiteral("The records of this Vehicle are kept in %1 and %2. Convert their figures "
-                       "to %3 and %4, or relabel them (keep the figures, as entered in the new "
-                       "units)?")
-            .arg(DistanceUnit(was), VolumeUnit(was), DistanceUnit(will), VolumeUnit(will));
+    question = tr("The records of this Vehicle are kept in %1 and %2. Convert their figures "
+                  "to %3 and %4, or relabel them (keep the figures, as entered in the new "
+                  "units)?")
+                   .arg(DistanceUnit(was), VolumeUnit(was), DistanceUnit(will), VolumeUnit(will));
   } else {
     // Each tank's quantity by its name, and only where it has one to convert into.
     auto unitsOf = [&](const TVehicleTanks& tanks) {
       QStringList names{DistanceUnit(tanks.units)};
       if (MeasureOf(was.volume) == MeasureOf(will.volume))
-        names << (both ? QStringLiteral("%1 (first tank)") : QStringLiteral("%1"))
-                     .arg(VolumeUnit(tanks.units));
+        names << (both ? tr("%1 (first tank)") : QStringLiteral("%1")).arg(VolumeUnit(tanks.units));
       if (both && MeasureOf(stored.second->quantity) == MeasureOf(chosen.second->quantity))
-        names << QStringLiteral("%1 (second tank)").arg(VolumeUnit(tanks.UnitsOf(2)));
+        names << tr("%1 (second tank)").arg(VolumeUnit(tanks.UnitsOf(2)));
       return ListInWords(names);
     };
-    question = QStringLiteral("The records of this Vehicle are kept in %1. Convert their figures "
-                              "to %2, or relabel them (keep the figures, as entered in the new "
-                              "units)?")
+    question = tr("The records of this Vehicle are kept in %1. Convert their figures "
+                  "to %2, or relabel them (keep the figures, as entered in the new "
+                  "units)?")
                    .arg(unitsOf(stored), unitsOf(chosen));
   }
-  switch (Dialogs().Choose(question, {QStringLiteral("Con&vert"), QStringLiteral("&Relabel")}, -1,
-                           QStringLiteral("Change of Units"))) {
+  switch (Dialogs().Choose(question, {tr("Con&vert"), tr("&Relabel")}, -1, tr("Change of Units"))) {
   case 0:
     unitChange = TUnitChange::Convert;
     return true;
@@ -489,8 +484,7 @@ void TfmVehicleInfo::btnDeleteClick() {
   if (name.trimmed().isEmpty())
     name = VehicleComboText(*vehicle).trimmed();
   if (!Dialogs().ConfirmDefaultNo(
-          QStringLiteral("Are you sure you want to delete the Vehicle \"%1\" and all its Records?")
-              .arg(name)))
+          tr("Are you sure you want to delete the Vehicle \"%1\" and all its Records?").arg(name)))
     return;
   TfmTables& tables = RequireTables();
   auto finish = [this] {
