@@ -3,6 +3,7 @@
 #include "printing/rptDocument.h"
 #include "printing/rptError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QSaveFile>
@@ -135,6 +136,6 @@ void TRenderHTML::Write(const TReportDocument& document, const QString& fileName
   const QByteArray html = Html(document);
   QSaveFile file(fileName);
   if (!file.open(QIODevice::WriteOnly) || file.write(html) != html.size() || !file.commit())
-    throw ERptError(QStringLiteral("Cannot write the web page \"%1\": %2")
+    throw ERptError(QCoreApplication::translate("ERptError", "Cannot write the web page \"%1\": %2")
                         .arg(QDir::toNativeSeparators(fileName), file.errorString()));
 }
