@@ -121,7 +121,9 @@ void WritePage(QString& out, const TReportDocument& document, int index,
 QByteArray TRenderHTML::Html(const TReportDocument& document) {
   QString out;
   out += QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>");
-  out += (document.Title().isEmpty() ? QStringLiteral("Report") : document.Title()).toHtmlEscaped();
+  out += (document.Title().isEmpty() ? QCoreApplication::translate("TRenderHTML", "Report")
+                                     : document.Title())
+             .toHtmlEscaped();
   out += QStringLiteral("</title>\n");
   WriteStyle(out, document);
   out += QStringLiteral("</head>\n<body>\n");

@@ -200,7 +200,8 @@ void TfmPreview::CreateMenus() {
 }
 
 void TfmPreview::CreateToolBar() {
-  ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
+  //: The name of the preview's tool bar, as the menu that shows or hides it says it
+  ToolBar1 = addToolBar(tr("ToolBar1"));
   ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
   ToolBar1->setMovable(false);
   ToolBar1->setFloatable(false);

@@ -131,4 +131,11 @@
         <translation>Seite %1</translation>
     </message>
 </context>
+<context>
+    <name>TRenderHTML</name>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+</context>
 </TS>

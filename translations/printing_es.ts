@@ -131,4 +131,11 @@
         <translation>Página %1</translation>
     </message>
 </context>
+<context>
+    <name>TRenderHTML</name>
+    <message>
+        <source>Report</source>
+        <translation>Informe</translation>
+    </message>
+</context>
 </TS>

@@ -131,4 +131,11 @@
         <translation>Pagina %1</translation>
     </message>
 </context>
+<context>
+    <name>TRenderHTML</name>
+    <message>
+        <source>Report</source>
+        <translation>Report</translation>
+    </message>
+</context>
 </TS>

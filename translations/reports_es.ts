@@ -543,6 +543,11 @@
         <source>Enter page to move to:</source>
         <translation>Página a la que ir:</translation>
     </message>
+    <message>
+        <source>ToolBar1</source>
+        <extracomment>The name of the preview&apos;s tool bar, as the menu that shows or hides it says it</extracomment>
+        <translation>Barra de herramientas</translation>
+    </message>
 </context>
 <context>
     <name>TfmReportFrame</name>
