@@ -291,7 +291,7 @@
     </message>
     <message>
         <source>Ex.Date</source>
-        <translation>Ablaufdatum</translation>
+        <translation>Gültig bis</translation>
     </message>
     <message>
         <source>Notes: %1</source>

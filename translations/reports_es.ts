@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Ave. Cost per %1:</source>
-        <translation>Coste medio por %1:</translation>
+        <translation>Coste medio/%1:</translation>
     </message>
     <message>
         <source>Tank %1: %2</source>
@@ -247,7 +247,7 @@
     </message>
     <message>
         <source>Reg.Fee</source>
-        <translation>Tasa matríc.</translation>
+        <translation>Tasa matr.</translation>
     </message>
     <message>
         <source>From</source>

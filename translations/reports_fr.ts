@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>Odom. (%1)</source>
-        <translation>Compteur (%1)</translation>
+        <translation>Compt. (%1)</translation>
     </message>
     <message>
         <source>Item</source>
@@ -243,11 +243,11 @@
     </message>
     <message>
         <source>Reg.Date</source>
-        <translation>Date immat.</translation>
+        <translation>Date imm.</translation>
     </message>
     <message>
         <source>Reg.Fee</source>
-        <translation>Taxe immat.</translation>
+        <translation>Taxe imm.</translation>
     </message>
     <message>
         <source>From</source>
@@ -267,7 +267,7 @@
     </message>
     <message>
         <source>Zip Code</source>
-        <translation>Code post.</translation>
+        <translation>CP</translation>
     </message>
     <message>
         <source>Telephone</source>

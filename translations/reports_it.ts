@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Ave. Cost per %1:</source>
-        <translation>Costo medio per %1:</translation>
+        <translation>Costo medio/%1:</translation>
     </message>
     <message>
         <source>Tank %1: %2</source>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>Odom. (%1)</source>
-        <translation>Contach. (%1)</translation>
+        <translation>Lett. (%1)</translation>
     </message>
     <message>
         <source>Item</source>

@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Ave. Cost per %1:</source>
-        <translation>Gem. kosten per %1:</translation>
+        <translation>Gem. kosten/%1:</translation>
     </message>
     <message>
         <source>Tank %1: %2</source>
@@ -291,7 +291,7 @@
     </message>
     <message>
         <source>Ex.Date</source>
-        <translation>Vervaldatum</translation>
+        <translation>Verloopt</translation>
     </message>
     <message>
         <source>Notes: %1</source>

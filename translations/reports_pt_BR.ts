@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Ave. Cost per %1:</source>
-        <translation>Custo médio por %1:</translation>
+        <translation>Custo médio/%1:</translation>
     </message>
     <message>
         <source>Tank %1: %2</source>
