@@ -3,6 +3,7 @@
 #include "printing/rptDocument.h"
 #include "printing/rptError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QHash>
 #include <QSaveFile>
@@ -120,7 +121,9 @@ void WritePage(QString& out, const TReportDocument& document, int index,
 QByteArray TRenderHTML::Html(const TReportDocument& document) {
   QString out;
   out += QStringLiteral("<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>");
-  out += (document.Title().isEmpty() ? QStringLiteral("Report") : document.Title()).toHtmlEscaped();
+  out += (document.Title().isEmpty() ? QCoreApplication::translate("TRenderHTML", "Report")
+                                     : document.Title())
+             .toHtmlEscaped();
   out += QStringLiteral("</title>\n");
   WriteStyle(out, document);
   out += QStringLiteral("</head>\n<body>\n");
@@ -135,6 +138,6 @@ void TRenderHTML::Write(const TReportDocument& document, const QString& fileName
   const QByteArray html = Html(document);
   QSaveFile file(fileName);
   if (!file.open(QIODevice::WriteOnly) || file.write(html) != html.size() || !file.commit())
-    throw ERptError(QStringLiteral("Cannot write the web page \"%1\": %2")
+    throw ERptError(QCoreApplication::translate("ERptError", "Cannot write the web page \"%1\": %2")
                         .arg(QDir::toNativeSeparators(fileName), file.errorString()));
 }

@@ -3,6 +3,7 @@
 
 #include "printing/rptError.h"
 
+#include <QCoreApplication>
 #include <QColor>
 #include <QFont>
 #include <QFontDatabase>
@@ -35,7 +36,7 @@ uint16_t TReportDocument::FontIndex(const QString& name) {
   if (at >= 0)
     return static_cast<uint16_t>(at);
   if (fonts.size() >= 0xFFFF)
-    throw ERptError("The report uses too many fonts.");
+    throw ERptError(QCoreApplication::translate("ERptError", "The report uses too many fonts."));
   fonts.append(name);
   return static_cast<uint16_t>(fonts.size() - 1);
 }
@@ -46,7 +47,8 @@ int TReportDocument::PageCount() const {
 
 const TReportPage& TReportDocument::Page(int page) const {
   if (page < 0 || page >= PageCount())
-    throw ERptError(QStringLiteral("The report has no page %1.").arg(page + 1));
+    throw ERptError(
+        QCoreApplication::translate("ERptError", "The report has no page %1.").arg(page + 1));
   return pages[static_cast<std::size_t>(page)];
 }
 

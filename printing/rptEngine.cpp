@@ -2,6 +2,7 @@
 
 #include "printing/rptError.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPageLayout>
 #include <QPrinter>
@@ -17,7 +18,8 @@ constexpr int32_t kBoxLineWidth = kReportUnitsPerInch / 100;
 int32_t Units(double inches) {
   const double u = std::round(inches * kReportUnitsPerInch);
   if (!std::isfinite(u) || std::fabs(u) > 1000.0 * kReportUnitsPerInch)
-    throw ERptError("A report position lies far outside the page.");
+    throw ERptError(
+        QCoreApplication::translate("ERptError", "A report position lies far outside the page."));
   return static_cast<int32_t>(u);
 }
 
@@ -44,7 +46,8 @@ TBaseReport::TBaseReport(const TReportSetup& setup, TReportMeasure measure)
     : setup(setup), measure(measure), marginTop(setup.marginTop), marginBottom(setup.marginBottom) {
   if (!(setup.paper.width() > 0 && setup.paper.height() > 0 && setup.paper.width() <= 200 &&
         setup.paper.height() <= 200))
-    throw ERptError("The paper size of the report is not usable.");
+    throw ERptError(
+        QCoreApplication::translate("ERptError", "The paper size of the report is not usable."));
   document.SetTitle(setup.title);
 }
 
@@ -55,7 +58,9 @@ TBaseReport::~TBaseReport() = default;
 void TBaseReport::SelectFont(const QString& name, double points) {
   if (name.isEmpty() || !(points > 0 && points < 600))
     throw ERptError(
-        QStringLiteral("The report font \"%1\" %2 cannot be used.").arg(name).arg(points));
+        QCoreApplication::translate("ERptError", "The report font \"%1\" %2 cannot be used.")
+            .arg(name)
+            .arg(points));
   if (name != fontName || points != fontPoints)
     metrics.reset();
   fontName = name;
@@ -120,7 +125,8 @@ int TBaseReport::RemainingLines() const {
 
 TReportPage& TBaseReport::CurrentPage() {
   if (!pageOpen)
-    throw ERptError("The report draws outside of a page.");
+    throw ERptError(
+        QCoreApplication::translate("ERptError", "The report draws outside of a page."));
   return document.Pages().back();
 }
 
@@ -151,7 +157,7 @@ void TBaseReport::EndPage() {
 
 void TBaseReport::NextPage() {
   if (!events || inFooter)
-    throw ERptError("A new page cannot be started here.");
+    throw ERptError(QCoreApplication::translate("ERptError", "A new page cannot be started here."));
   EndPage();
   StartPage();
 }
@@ -221,7 +227,9 @@ void TBaseReport::ClearTabStops() {
 
 static std::size_t TabListIndex(int list) {
   if (list < 1 || list > 10)
-    throw ERptError(QStringLiteral("There is no tab stop list %1 (lists are 1 to 10).").arg(list));
+    throw ERptError(QCoreApplication::translate("ERptError",
+                                                "There is no tab stop list %1 (lists are 1 to 10).")
+                        .arg(list));
   return static_cast<std::size_t>(list - 1);
 }
 
@@ -320,7 +328,7 @@ void TBaseReport::AddShade(double x1, double y1, double x2, double y2, int shade
 void TBaseReport::Run(TReportEvents& reportEvents,
                       const std::function<void(const TReportDocument&)>& output) {
   if (events)
-    throw ERptError("The report is already running.");
+    throw ERptError(QCoreApplication::translate("ERptError", "The report is already running."));
   events = &reportEvents;
   document.Pages().clear();
   pageNumber = 0;

@@ -6,6 +6,7 @@
 
 #include "printing/rptError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QDir>
 #include <QFileInfo>
@@ -162,7 +163,8 @@ QString NameOf(const QString& path) {
 }
 
 QString TooLarge(const QString& path) {
-  return QStringLiteral("\"%1\" is too large for a report file.").arg(NameOf(path));
+  return QCoreApplication::translate("ERptError", "\"%1\" is too large for a report file.")
+      .arg(NameOf(path));
 }
 
 } // namespace
@@ -220,15 +222,18 @@ QByteArray TReportDocument::ToBytes() const {
 static TReportDocument Parse(const QByteArray& bytes, const QString& path) {
   const std::size_t size = static_cast<std::size_t>(bytes.size());
   if (size < sizeof kMagic + 2 || std::memcmp(bytes.constData(), kMagic, sizeof kMagic) != 0)
-    throw ERptError(QStringLiteral("\"%1\" is not a report file.").arg(NameOf(path)));
+    throw ERptError(
+        QCoreApplication::translate("ERptError", "\"%1\" is not a report file.").arg(NameOf(path)));
   const uint16_t version = qFromLittleEndian<uint16_t>(bytes.constData() + sizeof kMagic);
+  // One arg() for both: a per cent sign in the file name must not take the version number.
   if (version != kVersion)
-    throw ERptError(QStringLiteral("\"%1\" is a report file of a version this program cannot read "
-                                   "(version %2).")
-                        .arg(NameOf(path))
-                        .arg(version));
+    throw ERptError(QCoreApplication::translate("ERptError",
+                                                "\"%1\" is a report file of a version this "
+                                                "program cannot read (version %2).")
+                        .arg(NameOf(path), QString::number(version)));
   const QString damaged =
-      QStringLiteral("The report file \"%1\" is damaged or incomplete.").arg(NameOf(path));
+      QCoreApplication::translate("ERptError", "The report file \"%1\" is damaged or incomplete.")
+          .arg(NameOf(path));
   if (size < sizeof kMagic + 2 + 4 || Crc32(bytes.constData(), size - 4) !=
                                           qFromLittleEndian<uint32_t>(bytes.constData() + size - 4))
     throw ERptError(damaged);
@@ -284,17 +289,20 @@ TReportDocument TReportDocument::Load(const QString& path) {
   const QFileInfo info(path);
   QFile file(path);
   if (!info.exists() || !info.isFile() || !file.open(QIODevice::ReadOnly))
-    throw ERptError(QStringLiteral("Cannot open the report file \"%1\": %2")
-                        .arg(QDir::toNativeSeparators(path),
-                             !info.exists()   ? QStringLiteral("the file does not exist.")
-                             : !info.isFile() ? QStringLiteral("it is not a file.")
-                                              : file.errorString()));
+    throw ERptError(
+        QCoreApplication::translate("ERptError", "Cannot open the report file \"%1\": %2")
+            .arg(QDir::toNativeSeparators(path),
+                 !info.exists()
+                     ? QCoreApplication::translate("ERptError", "the file does not exist.")
+                 : !info.isFile() ? QCoreApplication::translate("ERptError", "it is not a file.")
+                                  : file.errorString()));
   if (file.size() > kLargestFile)
     throw ERptError(TooLarge(path));
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError)
-    throw ERptError(QStringLiteral("Cannot read the report file \"%1\": %2")
-                        .arg(NameOf(path), file.errorString()));
+    throw ERptError(
+        QCoreApplication::translate("ERptError", "Cannot read the report file \"%1\": %2")
+            .arg(NameOf(path), file.errorString()));
   return Parse(bytes, path);
 }
 
@@ -302,6 +310,7 @@ void TReportDocument::Save(const QString& path) const {
   const QByteArray bytes = ToBytes();
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    throw ERptError(QStringLiteral("Cannot write the report file \"%1\": %2")
-                        .arg(QDir::toNativeSeparators(path), file.errorString()));
+    throw ERptError(
+        QCoreApplication::translate("ERptError", "Cannot write the report file \"%1\": %2")
+            .arg(QDir::toNativeSeparators(path), file.errorString()));
 }

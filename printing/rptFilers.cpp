@@ -2,6 +2,7 @@
 
 #include "printing/rptError.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -22,7 +23,8 @@ class TOutputFile {
 public:
   TOutputFile(const QString& path, const QString& what) : file(path), what(what) {
     if (path.isEmpty())
-      throw ERptError(QStringLiteral("No name was given for the %1.").arg(what));
+      throw ERptError(
+          QCoreApplication::translate("ERptError", "No name was given for the %1.").arg(what));
     if (!file.open(QIODevice::WriteOnly))
       Fail();
   }
@@ -40,7 +42,7 @@ private:
   [[noreturn]] void Fail() {
     const QString reason = file.errorString();
     file.cancelWriting();
-    throw ERptError(QStringLiteral("Cannot write the %1 \"%2\": %3")
+    throw ERptError(QCoreApplication::translate("ERptError", "Cannot write the %1 \"%2\": %3")
                         .arg(what, QDir::toNativeSeparators(file.fileName()), reason));
   }
   QSaveFile file;
@@ -57,7 +59,7 @@ QSizeF PageInches(const TReportPage& page) {
 // ----- report file -----
 
 void TReportFiler::Execute(TReportEvents& events) {
-  TOutputFile out(FileName, QStringLiteral("report file"));
+  TOutputFile out(FileName, QCoreApplication::translate("ERptError", "report file"));
   TBaseReport report(Setup, TReportMeasure::FontMetrics);
   document = TReportDocument();
   report.Run(events, [&](const TReportDocument& pages) {
@@ -128,7 +130,7 @@ QByteArray TTextFiler::GridText(const TReportDocument& document) {
 }
 
 void TTextFiler::Execute(TReportEvents& events) {
-  TOutputFile out(FileName, QStringLiteral("text file"));
+  TOutputFile out(FileName, QCoreApplication::translate("ERptError", "text file"));
   TBaseReport report(Setup, TReportMeasure::CharacterGrid);
   report.Run(events, [&](const TReportDocument& pages) {
     out.Write(GridText(pages));
@@ -141,7 +143,7 @@ void TTextFiler::Execute(TReportEvents& events) {
 static void WritePdf(const TReportDocument& document, TOutputFile& out,
                      const TPageOverlay& overlay = {}) {
   if (document.PageCount() == 0)
-    throw ERptError("The report has no pages to write.");
+    throw ERptError(QCoreApplication::translate("ERptError", "The report has no pages to write."));
   QPdfWriter writer(&out.Device());
   writer.setResolution(kReportUnitsPerInch);
   writer.setTitle(document.Title());
@@ -150,7 +152,7 @@ static void WritePdf(const TReportDocument& document, TOutputFile& out,
   writer.setPageSize(QPageSize(PageInches(document.Pages()[0]), QPageSize::Inch));
   QPainter painter;
   if (!painter.begin(&writer))
-    throw ERptError("The PDF file cannot be started.");
+    throw ERptError(QCoreApplication::translate("ERptError", "The PDF file cannot be started."));
   for (int p = 0; p < document.PageCount(); ++p) {
     const TReportPage& page = document.Pages()[static_cast<std::size_t>(p)];
     if (p > 0) {
@@ -168,12 +170,12 @@ static void WritePdf(const TReportDocument& document, TOutputFile& out,
 
 void TPdfFiler::Write(const TReportDocument& document, const QString& fileName,
                       const TPageOverlay& overlay) {
-  TOutputFile out(fileName, QStringLiteral("PDF file"));
+  TOutputFile out(fileName, QCoreApplication::translate("ERptError", "PDF file"));
   WritePdf(document, out, overlay);
 }
 
 void TPdfFiler::Execute(TReportEvents& events) {
-  TOutputFile out(FileName, QStringLiteral("PDF file"));
+  TOutputFile out(FileName, QCoreApplication::translate("ERptError", "PDF file"));
   TBaseReport report(Setup, TReportMeasure::FontMetrics);
   report.Run(events, [&](const TReportDocument& pages) { WritePdf(pages, out); });
 }
@@ -202,12 +204,13 @@ void TFilePrinter::Print(const TReportDocument& document, QPrinter& printer,
   printer.setDocName(document.Title());
   QPainter painter;
   if (!painter.begin(&printer))
-    throw ERptError("The printer cannot be started.");
+    throw ERptError(QCoreApplication::translate("ERptError", "The printer cannot be started."));
   bool firstSheet = true;
   for (int round = 0; round < rounds; ++round) {
     for (int p = first; p <= last; ++p) {
       if (!firstSheet && !printer.newPage())
-        throw ERptError("The printer does not take another page.");
+        throw ERptError(
+            QCoreApplication::translate("ERptError", "The printer does not take another page."));
       firstSheet = false;
       // The page keeps its proportions and sits in the top left corner of the sheet.
       const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
@@ -221,7 +224,8 @@ void TFilePrinter::Print(const TReportDocument& document, QPrinter& printer,
     }
   }
   if (!painter.end())
-    throw ERptError("The printer did not finish the report.");
+    throw ERptError(
+        QCoreApplication::translate("ERptError", "The printer did not finish the report."));
 }
 
 // ----- a report into a file of a format -----

@@ -1,5 +1,7 @@
 #include "printing/rptFrame.h"
 
+#include <QCoreApplication>
+
 void TPageFrameReport::PrintHeader(TBaseReport& r) {
   r.MarginTop(0.5);
   r.SelectFont(QStringLiteral("Arial"), HeaderFontSize());
@@ -12,7 +14,9 @@ void TPageFrameReport::PrintHeader(TBaseReport& r) {
     r.PrintCentred(subtitle, middle);
     r.NextLine();
   }
-  r.PrintCentred(QStringLiteral("Printed On: ") + PrintedOnText(), middle);
+  r.PrintCentred(
+      QCoreApplication::translate("TPageFrameReport", "Printed On: %1").arg(PrintedOnText()),
+      middle);
   r.NextLine();
   r.NextLine();
   PrintHeadings(r);
@@ -22,6 +26,6 @@ void TPageFrameReport::PrintFooter(TBaseReport& r) {
   if (FooterSelectsFont())
     r.SelectFont(QStringLiteral("Arial"), 10);
   r.MarginBottom(0.5);
-  r.PrintFooterText(QStringLiteral("Page ") + QString::number(r.PageNumber()));
+  r.PrintFooterText(QCoreApplication::translate("TPageFrameReport", "Page %1").arg(r.PageNumber()));
   r.MarginBottom(1);
 }

@@ -15,23 +15,22 @@
 #include <QVBoxLayout>
 
 TfmFuelRpts::TfmFuelRpts(QWidget* parent)
-    : TfmReportFrame(QStringLiteral("Vehicle Fuel Reports"), QStringLiteral("fuel.rpt"), 106,
-                     parent) {
+    : TfmReportFrame(tr("Vehicle Fuel Reports"), QStringLiteral("fuel.rpt"), 106, parent) {
   setObjectName(QStringLiteral("fmFuelRpts"));
-  cbVehicle->setToolTip(QStringLiteral("Select the Vehicle you desire"));
+  cbVehicle->setToolTip(tr("Select the Vehicle you desire"));
 
-  gbShow = new QGroupBox(QStringLiteral("Show"), this);
+  gbShow = new QGroupBox(tr("Show"), this);
   gbShow->setObjectName(QStringLiteral("gbShow"));
   auto* grid = new QGridLayout(gbShow);
-  rbAll = new QRadioButton(QStringLiteral("All Fuel Records"), gbShow);
+  rbAll = new QRadioButton(tr("All Fuel Records"), gbShow);
   rbAll->setObjectName(QStringLiteral("rbAll"));
-  rbAll->setToolTip(QStringLiteral("Will Display all Fuel Records"));
+  rbAll->setToolTip(tr("Will Display all Fuel Records"));
   rbAll->setChecked(true);
-  rbInsurance = new QRadioButton(QStringLiteral("Date Range"), gbShow);
+  rbInsurance = new QRadioButton(tr("Date Range"), gbShow);
   rbInsurance->setObjectName(QStringLiteral("rbInsurance"));
   rbInsurance->setToolTip(
-      QStringLiteral("Selecting this will allow you to select a date range of Fuel Purchases"));
-  const QString dateHint = QStringLiteral("Type / and press Enter for the current date");
+      tr("Selecting this will allow you to select a date range of Fuel Purchases"));
+  const QString dateHint = tr("Type / and press Enter for the current date");
   auto dateField = [&](const char* name) {
     auto* field = new TDateField(gbShow);
     field->setObjectName(QLatin1String(name));
@@ -42,9 +41,9 @@ TfmFuelRpts::TfmFuelRpts(QWidget* parent)
   };
   oDateFrom = dateField("oDateFrom");
   oDateTo = dateField("oDateTo");
-  auto* fromLabel = new QLabel(QStringLiteral("From"), gbShow);
+  auto* fromLabel = new QLabel(tr("From"), gbShow);
   fromLabel->setBuddy(oDateFrom);
-  auto* toLabel = new QLabel(QStringLiteral("To"), gbShow);
+  auto* toLabel = new QLabel(tr("To"), gbShow);
   toLabel->setBuddy(oDateTo);
   grid->addWidget(rbAll, 0, 0, 1, 2);
   grid->addWidget(rbInsurance, 1, 0, 1, 2);
@@ -76,7 +75,7 @@ void TfmFuelRpts::CheckPrint() {
   // A range that ends before it starts holds no purchase: said, instead of an empty report.
   if (from.isValid() && to.isValid() && from > to) {
     oDateFrom->setFocus(Qt::OtherFocusReason);
-    throw ERovanta("The From date is after the To date");
+    throw ERovanta(tr("The From date is after the To date"));
   }
 }
 

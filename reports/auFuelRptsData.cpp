@@ -5,6 +5,7 @@
 #include "core/auTables.h"
 #include "core/auTools.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace {
@@ -35,16 +36,19 @@ struct TFuelColumns {
 TFuelColumns FuelColumns(const TUnits& u) {
   const QString perVolume = u.volume == vuUSGallons ? VolumeUnit(u) : VolumeUnitShort(u);
   const QString perDistance = PerDistanceUnit(u);
-  return TFuelColumns{{QString(), QString(), QString(), QString(), QStringLiteral("Total"),
-                       QStringLiteral("Cost/"), QStringLiteral("Cost/"), QString()},
-                      {{QStringLiteral("Date"), DataStop(0.5, 0.8, pjCenter)},
-                       {QStringLiteral("Station"), DataStop(kAfter, 2.0, pjLeft)},
-                       {DistanceUnit(u), DataStop(kAfter, 0.75, pjRight)},
-                       {VolumeUnitShort(u), DataStop(kAfter, 0.75, pjRight)},
-                       {QStringLiteral("Cost"), DataStop(kAfter, 0.75, pjRight)},
-                       {perVolume, DataStop(kAfter, 0.75, pjRight)},
-                       {perDistance, DataStop(kAfter, 0.75, pjRight)},
-                       {EconomyUnit(u), DataStop(kAfter, 0.75, pjRight)}}};
+  return TFuelColumns{
+      {QString(), QString(), QString(), QString(),
+       QCoreApplication::translate("TFuelReport", "Total"),
+       QCoreApplication::translate("TFuelReport", "Cost/"),
+       QCoreApplication::translate("TFuelReport", "Cost/"), QString()},
+      {{QCoreApplication::translate("TFuelReport", "Date"), DataStop(0.5, 0.8, pjCenter)},
+       {QCoreApplication::translate("TFuelReport", "Station"), DataStop(kAfter, 2.0, pjLeft)},
+       {DistanceUnit(u), DataStop(kAfter, 0.75, pjRight)},
+       {VolumeUnitShort(u), DataStop(kAfter, 0.75, pjRight)},
+       {QCoreApplication::translate("TFuelReport", "Cost"), DataStop(kAfter, 0.75, pjRight)},
+       {perVolume, DataStop(kAfter, 0.75, pjRight)},
+       {perDistance, DataStop(kAfter, 0.75, pjRight)},
+       {EconomyUnit(u), DataStop(kAfter, 0.75, pjRight)}}};
 }
 
 // Whether both tanks count in the same units: their columns then keep the unit's heading.
@@ -64,14 +68,15 @@ TFuelColumns FuelColumns(const TVehicleTanks& t) {
     return layout;
   layout.firstLine.insert(1, QString());
   layout.columns[1].data.width = 1.0;
-  layout.columns.insert(layout.columns.begin() + 1,
-                        {QStringLiteral("Tank"), DataStop(kAfter, 1.0, pjLeft)});
+  layout.columns.insert(
+      layout.columns.begin() + 1,
+      {QCoreApplication::translate("TFuelReport", "Tank"), DataStop(kAfter, 1.0, pjLeft)});
   if (!SameQuantity(t)) {
-    layout.columns[4].heading = QStringLiteral("Qty");
-    layout.columns[6].heading = QStringLiteral("Unit");
+    layout.columns[4].heading = QCoreApplication::translate("TFuelReport", "Qty");
+    layout.columns[6].heading = QCoreApplication::translate("TFuelReport", "Unit");
   }
   if (!SameEconomy(t))
-    layout.columns[8].heading = QStringLiteral("Economy");
+    layout.columns[8].heading = QCoreApplication::translate("TFuelReport", "Economy");
   return layout;
 }
 
@@ -82,8 +87,8 @@ QString TankUnitsLine(const TVehicleTanks& t) {
   QStringList tanks;
   for (int tank : {1, 2}) {
     const TUnits u = t.UnitsOf(tank);
-    tanks
-        << QStringLiteral("%1: %2, %3").arg(TankName(t, tank), VolumeUnitShort(u), EconomyUnit(u));
+    tanks << QCoreApplication::translate("TFuelReport", "%1: %2, %3")
+                 .arg(TankName(t, tank), VolumeUnitShort(u), EconomyUnit(u));
   }
   return tanks.join(QStringLiteral(" \u00b7 "));
 }
@@ -99,35 +104,55 @@ QString Percent(double value) {
 QString ChargeMark(const TFuelRecord& fuel, const TFillEconomy& fill) {
   const bool before = fuel.ChargeBefore >= 0, after = fuel.ChargeAfter >= 0;
   QString span;
-  if (before)
-    span += QStringLiteral(" from ") + Percent(fuel.ChargeBefore);
-  if (after)
-    span += QStringLiteral(" to ") + Percent(fuel.ChargeAfter);
+  if (before && after)
+    span = QCoreApplication::translate("TFuelReport", "from %1 to %2")
+               .arg(Percent(fuel.ChargeBefore), Percent(fuel.ChargeAfter));
+  else if (before)
+    span = QCoreApplication::translate("TFuelReport", "from %1").arg(Percent(fuel.ChargeBefore));
+  else if (after)
+    span = QCoreApplication::translate("TFuelReport", "to %1").arg(Percent(fuel.ChargeAfter));
+  // Each mark is one whole sentence with and one without the span, so that a translation may put
+  // the span where its language wants it.
+  const bool known = !span.isEmpty();
   QString mark;
   if (fuel.Missed != 0 && fuel.Partial != 0)
-    mark =
-        QStringLiteral("Partial charge") + span + QStringLiteral(" after a missed one: no economy");
+    mark = known ? QCoreApplication::translate("TFuelReport",
+                                               "Partial charge %1 after a missed one: no economy")
+                       .arg(span)
+                 : QCoreApplication::translate("TFuelReport",
+                                               "Partial charge after a missed one: no economy");
   else if (fuel.Missed != 0)
-    mark = QStringLiteral("After a missed charge: no economy") +
-           (span.isEmpty() ? QString() : QStringLiteral("; charged") + span);
-  else if (fuel.Partial != 0)
+    mark = known ? QCoreApplication::translate("TFuelReport",
+                                               "After a missed charge: no economy; charged %1")
+                       .arg(span)
+                 : QCoreApplication::translate("TFuelReport", "After a missed charge: no economy");
+  else if (fuel.Partial != 0 && fill.closesStretch)
     // With the battery's state known, a partial charge closes its own stretch.
-    mark = QStringLiteral("Partial charge") + span +
-           (fill.closesStretch ? QString() : QStringLiteral(": counted in the next full one"));
-  else if (!span.isEmpty())
-    mark = QStringLiteral("Charged") + span;
+    mark = known ? QCoreApplication::translate("TFuelReport", "Partial charge %1").arg(span)
+                 : QCoreApplication::translate("TFuelReport", "Partial charge");
+  else if (fuel.Partial != 0)
+    mark = known ? QCoreApplication::translate("TFuelReport",
+                                               "Partial charge %1: counted in the next full one")
+                       .arg(span)
+                 : QCoreApplication::translate("TFuelReport",
+                                               "Partial charge: counted in the next full one");
+  else if (known)
+    mark = QCoreApplication::translate("TFuelReport", "Charged %1").arg(span);
   return mark.isEmpty() ? QString() : QLatin1Char('[') + mark + QStringLiteral("] ");
 }
 
 // What a marked row's notes line starts with.
 QString FillMark(const TFuelRecord& fuel) {
+  QString mark;
   if (fuel.Missed != 0 && fuel.Partial != 0)
-    return QStringLiteral("[Partial fill-up after a missed one: no economy] ");
-  if (fuel.Missed != 0)
-    return QStringLiteral("[After a missed fill-up: no economy] ");
-  if (fuel.Partial != 0)
-    return QStringLiteral("[Partial fill-up: counted in the next full one] ");
-  return QString();
+    mark = QCoreApplication::translate("TFuelReport",
+                                       "Partial fill-up after a missed one: no economy");
+  else if (fuel.Missed != 0)
+    mark = QCoreApplication::translate("TFuelReport", "After a missed fill-up: no economy");
+  else if (fuel.Partial != 0)
+    mark =
+        QCoreApplication::translate("TFuelReport", "Partial fill-up: counted in the next full one");
+  return mark.isEmpty() ? QString() : QLatin1Char('[') + mark + QStringLiteral("] ");
 }
 
 // Saved tab-stop lists of the body.
@@ -160,40 +185,46 @@ QStringList FuelRowCells(const TFillUp& fillUp, const TVehicleTanks& tanks) {
 QString FuelNotesText(const TFillUp& fillUp, const TVehicleTanks& tanks) {
   const TFuelRecord& fuel = fillUp.fuel;
   const bool charge = tanks.Tank(fillUp.tank).energy == enElectricity;
-  return QStringLiteral("Notes: ") + (charge ? ChargeMark(fuel, fillUp.figures) : FillMark(fuel)) +
-         SingleLine(QString::fromStdString(fuel.Comments));
+  return QCoreApplication::translate("TFuelReport", "Notes: %1")
+      .arg((charge ? ChargeMark(fuel, fillUp.figures) : FillMark(fuel)) +
+           SingleLine(QString::fromStdString(fuel.Comments)));
 }
 
 std::vector<TFuelSummaryLine> FuelSummaryLines(const TFuelSums& t, const TUnits& u) {
   TFuelSummaryLine economy;
   // The other displays go by their short names: a longer label would run into the value.
   if (u.economy == euMilesPerUSGallon)
-    economy.label =
-        QStringLiteral("Ave. %1 per %2:").arg(DistanceUnitSingular(), VolumeUnitSingular());
+    economy.label = QCoreApplication::translate("TFuelReport", "Ave. %1 per %2:")
+                        .arg(DistanceUnitSingular(), VolumeUnitSingular());
   else
-    economy.label = QStringLiteral("Ave. %1:").arg(EconomyUnit(u));
+    economy.label = QCoreApplication::translate("TFuelReport", "Ave. %1:").arg(EconomyUnit(u));
   economy.value = FixedCell(t.AverageEconomy(u));
   QStringList notes;
   if (LowerIsBetter(u.economy))
-    notes << QStringLiteral("lower is better");
+    notes << QCoreApplication::translate("TFuelReport", "lower is better");
   if (t.marked)
     // A partial charge that gives the battery's state closes a stretch of its own.
     notes << (MeasureOf(u.volume) == TMeasure::Energy
-                  ? QStringLiteral("complete stretches only")
-                  : QStringLiteral("full-to-full fill-ups only"));
+                  ? QCoreApplication::translate("TFuelReport", "complete stretches only")
+                  : QCoreApplication::translate("TFuelReport", "full-to-full fill-ups only"));
   if (!notes.isEmpty())
     economy.note = QLatin1Char('(') + notes.join(QStringLiteral("; ")) + QLatin1Char(')');
   return {
-      {QStringLiteral("Total %1:").arg(DistanceUnit(u)), FormatFixed(t.distance), {}},
-      {QStringLiteral("Total %1:").arg(VolumeUnit(u)), FormatFixed(t.volume), {}},
-      {MeasureOf(u.volume) == TMeasure::Energy ? QStringLiteral("Total Charging Cost:")
-                                               : QStringLiteral("Total Fuel Cost:"),
+      {QCoreApplication::translate("TFuelReport", "Total %1:").arg(DistanceUnit(u)),
+       FormatFixed(t.distance),
+       {}},
+      {QCoreApplication::translate("TFuelReport", "Total %1:").arg(VolumeUnit(u)),
+       FormatFixed(t.volume),
+       {}},
+      {MeasureOf(u.volume) == TMeasure::Energy
+           ? QCoreApplication::translate("TFuelReport", "Total Charging Cost:")
+           : QCoreApplication::translate("TFuelReport", "Total Fuel Cost:"),
        Money(t.cost, u),
        {}},
-      {QStringLiteral("Ave. Cost per %1:").arg(VolumeUnitSingular(u)),
+      {QCoreApplication::translate("TFuelReport", "Ave. Cost per %1:").arg(VolumeUnitSingular(u)),
        MoneyCell(t.PricePerVolume(), u),
        {}},
-      {QStringLiteral("Ave. Cost per %1:").arg(DistanceUnitSingular(u)),
+      {QCoreApplication::translate("TFuelReport", "Ave. Cost per %1:").arg(DistanceUnitSingular(u)),
        MoneyCell(t.CostPerDistance(), u),
        {}},
       economy,
@@ -209,16 +240,21 @@ std::vector<TFuelSummarySection> FuelSummarySections(const TFuelHistory& history
   for (int tank : {1, 2}) {
     const TFuelSums sums = history.Sums(from, to, tank);
     if (sums.fillUps > 0)
-      sections.push_back({QStringLiteral("Tank %1: %2").arg(tank).arg(TankName(t, tank)),
+      sections.push_back({QCoreApplication::translate("TFuelReport", "Tank %1: %2")
+                              .arg(tank)
+                              .arg(TankName(t, tank)),
                           FuelSummaryLines(sums, t.UnitsOf(tank))});
   }
   const TFuelSums vehicle = history.Sums(from, to);
   const TUnits& u = t.units;
   sections.push_back(
-      {QStringLiteral("Both Tanks"),
-       {{QStringLiteral("Total %1:").arg(DistanceUnit(u)), FormatFixed(vehicle.distance), {}},
-        {QStringLiteral("Total Cost:"), Money(vehicle.cost, u), {}},
-        {QStringLiteral("Ave. Cost per %1:").arg(DistanceUnitSingular(u)),
+      {QCoreApplication::translate("TFuelReport", "Both Tanks"),
+       {{QCoreApplication::translate("TFuelReport", "Total %1:").arg(DistanceUnit(u)),
+         FormatFixed(vehicle.distance),
+         {}},
+        {QCoreApplication::translate("TFuelReport", "Total Cost:"), Money(vehicle.cost, u), {}},
+        {QCoreApplication::translate("TFuelReport", "Ave. Cost per %1:")
+             .arg(DistanceUnitSingular(u)),
          MoneyCell(vehicle.CostPerDistance(), u),
          {}}}});
   return sections;
@@ -235,11 +271,11 @@ std::pair<int32_t, int32_t> FuelReportRange(const TFuelReportChoice& choice) {
 TFuelReport::TFuelReport(TfmTables& t, const TFuelReportChoice& c) : tables(t), choice(c) {}
 
 QString TFuelReport::Title() const {
-  return QStringLiteral("Vehicle Fuel Report");
+  return QCoreApplication::translate("TFuelReport", "Vehicle Fuel Report");
 }
 
 QString TFuelReport::Subtitle() const {
-  return QStringLiteral("For: ") + choice.vehicleText;
+  return QCoreApplication::translate("TFuelReport", "For: %1").arg(choice.vehicleText);
 }
 
 void TFuelReport::BeforePrint(TBaseReport&) {
@@ -301,7 +337,7 @@ void TFuelReport::PrintSummary(TBaseReport& r) {
   if (r.RemainingLines() < int(lines) + 8)
     r.NextPage();
   r.SetUnderline(true);
-  r.PrintCentred(QStringLiteral("Fuel Summary"), r.PaperWidth() / 2);
+  r.PrintCentred(QCoreApplication::translate("TFuelReport", "Fuel Summary"), r.PaperWidth() / 2);
   r.SetUnderline(false);
   r.NextLine();
   r.NextLine();

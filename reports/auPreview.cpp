@@ -34,9 +34,15 @@ namespace {
 
 // The file types of the open and save dialogs. Whatever type is chosen in the save dialog, the
 // pages are written as web pages, unless the name ends in ".pdf".
-const QString kOpenFilter = QStringLiteral("Report Snapshot Files (*.ndr);;All Files (*.*)");
-const QString kSaveFilter =
-    QStringLiteral("Web Pages (*.html);;Web Page (HTML) (*.html *.htm);;PDF Document (*.pdf)");
+// Made when a dialog opens, so that they are in the language installed by then.
+QString OpenFilter() {
+  return QCoreApplication::translate("TfmPreview",
+                                     "Report Snapshot Files (*.ndr);;All Files (*.*)");
+}
+QString SaveFilter() {
+  return QCoreApplication::translate(
+      "TfmPreview", "Web Pages (*.html);;Web Page (HTML) (*.html *.htm);;PDF Document (*.pdf)");
+}
 
 // The characters that the window acts on or passes on to the edit fields; others are swallowed.
 const QString kAccepted = QStringLiteral("eEbBwWfFnNpP+-01234567890.\r\b");
@@ -59,7 +65,7 @@ void ShowReportPreview(const QString& reportFile) {
 
 TfmPreview::TfmPreview(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("fmPreview"));
-  setWindowTitle(QStringLiteral("Report Preview"));
+  setWindowTitle(tr("Report Preview"));
   QFont arial = font();
   arial.setFamily(ResolveReportFont(QStringLiteral("Arial")));
   setFont(arial);
@@ -114,37 +120,51 @@ void TfmPreview::CreateActions() {
     void (TfmPreview::*execute)();
   };
   const TCommand commands[] = {
-      {actnFile_Open, "actnFile_Open", "&Open", "Open another report", QKeySequence("Ctrl+O"),
+      {actnFile_Open, "actnFile_Open", QT_TRANSLATE_NOOP("TfmPreview", "&Open"),
+       QT_TRANSLATE_NOOP("TfmPreview", "Open another report"), QKeySequence("Ctrl+O"),
        TPreviewPicture::Open, &TfmPreview::actnFile_OpenExecute},
-      {actnFile_Save, "actnFile_Save", "&Save As", "Save report", QKeySequence("Ctrl+S"),
+      {actnFile_Save, "actnFile_Save", QT_TRANSLATE_NOOP("TfmPreview", "&Save As"),
+       QT_TRANSLATE_NOOP("TfmPreview", "Save report"), QKeySequence("Ctrl+S"),
        TPreviewPicture::Save, &TfmPreview::actnFile_SaveExecute},
-      {actnFile_Print, "actnFile_Print", "&Print", "Print report", QKeySequence("Ctrl+P"),
+      {actnFile_Print, "actnFile_Print", QT_TRANSLATE_NOOP("TfmPreview", "&Print"),
+       QT_TRANSLATE_NOOP("TfmPreview", "Print report"), QKeySequence("Ctrl+P"),
        TPreviewPicture::Print, &TfmPreview::actnFile_PrintExecute},
-      {actnFile_Exit, "actnFile_Exit", "E&xit", "Exit viewer", QKeySequence(),
-       TPreviewPicture::Exit, &TfmPreview::actnFile_ExitExecute},
-      {actnPage_First, "actnPage_First", "&First", "Move to first page", QKeySequence("Ctrl+Home"),
+      {actnFile_Exit, "actnFile_Exit", QT_TRANSLATE_NOOP("TfmPreview", "E&xit"),
+       QT_TRANSLATE_NOOP("TfmPreview", "Exit viewer"), QKeySequence(), TPreviewPicture::Exit,
+       &TfmPreview::actnFile_ExitExecute},
+      {actnPage_First, "actnPage_First", QT_TRANSLATE_NOOP("TfmPreview", "&First"),
+       QT_TRANSLATE_NOOP("TfmPreview", "Move to first page"), QKeySequence("Ctrl+Home"),
        TPreviewPicture::First, &TfmPreview::actnPage_FirstExecute},
-      {actnPage_Previous, "actnPage_Previous", "&Previous", "Move to previous page",
-       QKeySequence("Ctrl+PgUp"), TPreviewPicture::Previous, &TfmPreview::actnPage_PreviousExecute},
-      {actnPage_Next, "actnPage_Next", "&Next", "Move to next page", QKeySequence("Ctrl+PgDown"),
+      {actnPage_Previous, "actnPage_Previous", QT_TRANSLATE_NOOP("TfmPreview", "&Previous"),
+       QT_TRANSLATE_NOOP("TfmPreview", "Move to previous page"), QKeySequence("Ctrl+PgUp"),
+       TPreviewPicture::Previous, &TfmPreview::actnPage_PreviousExecute},
+      {actnPage_Next, "actnPage_Next", QT_TRANSLATE_NOOP("TfmPreview", "&Next"),
+       QT_TRANSLATE_NOOP("TfmPreview", "Move to next page"), QKeySequence("Ctrl+PgDown"),
        TPreviewPicture::Next, &TfmPreview::actnPage_NextExecute},
-      {actnPage_Last, "actnPage_Last", "&Last", "Move to last page", QKeySequence("Ctrl+End"),
+      {actnPage_Last, "actnPage_Last", QT_TRANSLATE_NOOP("TfmPreview", "&Last"),
+       QT_TRANSLATE_NOOP("TfmPreview", "Move to last page"), QKeySequence("Ctrl+End"),
        TPreviewPicture::Last, &TfmPreview::actnPage_LastExecute},
-      {actnPage_GotoPage, "actnPage_GotoPage", "&Go to Page #", "Go to specified page",
-       QKeySequence("Ctrl+G"), TPreviewPicture::Page, &TfmPreview::actnPage_GotoPageExecute},
-      {actnZoom_In, "actnZoom_In", "Zoom &In", "Zoom In (+)", QKeySequence(),
-       TPreviewPicture::ZoomIn, &TfmPreview::actnZoom_InExecute},
-      {actnZoom_Out, "actnZoom_Out", "Zoom &Out", "Zoom Out (-)", QKeySequence(),
-       TPreviewPicture::ZoomOut, &TfmPreview::actnZoom_OutExecute},
-      {actnZoom_Page, "actnZoom_Page", "Fit to &Page", "Zoom to fit page", QKeySequence("Ctrl+F"),
+      {actnPage_GotoPage, "actnPage_GotoPage", QT_TRANSLATE_NOOP("TfmPreview", "&Go to Page #"),
+       QT_TRANSLATE_NOOP("TfmPreview", "Go to specified page"), QKeySequence("Ctrl+G"),
+       TPreviewPicture::Page, &TfmPreview::actnPage_GotoPageExecute},
+      {actnZoom_In, "actnZoom_In", QT_TRANSLATE_NOOP("TfmPreview", "Zoom &In"),
+       QT_TRANSLATE_NOOP("TfmPreview", "Zoom In (+)"), QKeySequence(), TPreviewPicture::ZoomIn,
+       &TfmPreview::actnZoom_InExecute},
+      {actnZoom_Out, "actnZoom_Out", QT_TRANSLATE_NOOP("TfmPreview", "Zoom &Out"),
+       QT_TRANSLATE_NOOP("TfmPreview", "Zoom Out (-)"), QKeySequence(), TPreviewPicture::ZoomOut,
+       &TfmPreview::actnZoom_OutExecute},
+      {actnZoom_Page, "actnZoom_Page", QT_TRANSLATE_NOOP("TfmPreview", "Fit to &Page"),
+       QT_TRANSLATE_NOOP("TfmPreview", "Zoom to fit page"), QKeySequence("Ctrl+F"),
        TPreviewPicture::Page, &TfmPreview::actnZoom_PageExecute},
-      {actnZoom_PageWidth, "actnZoom_PageWidth", "Fit to Page &Width", "Zoom to fit page width",
-       QKeySequence("Ctrl+W"), TPreviewPicture::PageWidth, &TfmPreview::actnZoom_PageWidthExecute},
+      {actnZoom_PageWidth, "actnZoom_PageWidth",
+       QT_TRANSLATE_NOOP("TfmPreview", "Fit to Page &Width"),
+       QT_TRANSLATE_NOOP("TfmPreview", "Zoom to fit page width"), QKeySequence("Ctrl+W"),
+       TPreviewPicture::PageWidth, &TfmPreview::actnZoom_PageWidthExecute},
   };
   for (const TCommand& c : commands) {
-    c.action = new QAction(PreviewPicture(c.picture), QString::fromUtf8(c.caption), this);
+    c.action = new QAction(PreviewPicture(c.picture), tr(c.caption), this);
     c.action->setObjectName(QString::fromUtf8(c.name));
-    c.action->setToolTip(QString::fromUtf8(c.hint));
+    c.action->setToolTip(tr(c.hint));
     c.action->setShortcut(c.shortcut);
     c.action->setShortcutContext(Qt::WindowShortcut);
     addAction(c.action);
@@ -158,20 +178,20 @@ void TfmPreview::CreateActions() {
 }
 
 void TfmPreview::CreateMenus() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  QMenu* file = menuBar()->addMenu(tr("&File"));
   file->addAction(actnFile_Open);
   file->addAction(actnFile_Save);
   file->addAction(actnFile_Print);
   file->addSeparator();
   file->addAction(actnFile_Exit);
-  QMenu* page = menuBar()->addMenu(QStringLiteral("&Page"));
+  QMenu* page = menuBar()->addMenu(tr("&Page"));
   page->addAction(actnPage_First);
   page->addAction(actnPage_Previous);
   page->addAction(actnPage_Next);
   page->addAction(actnPage_Last);
   page->addSeparator();
   page->addAction(actnPage_GotoPage);
-  QMenu* zoom = menuBar()->addMenu(QStringLiteral("&Zoom"));
+  QMenu* zoom = menuBar()->addMenu(tr("&Zoom"));
   zoom->addAction(actnZoom_In);
   zoom->addAction(actnZoom_Out);
   zoom->addSeparator();
@@ -180,7 +200,8 @@ void TfmPreview::CreateMenus() {
 }
 
 void TfmPreview::CreateToolBar() {
-  ToolBar1 = addToolBar(QStringLiteral("ToolBar1"));
+  //: The name of the preview's tool bar, as the menu that shows or hides it says it
+  ToolBar1 = addToolBar(tr("ToolBar1"));
   ToolBar1->setObjectName(QStringLiteral("ToolBar1"));
   ToolBar1->setMovable(false);
   ToolBar1->setFloatable(false);
@@ -210,7 +231,7 @@ void TfmPreview::CreateToolBar() {
   ToolBar1->addAction(actnPage_Previous);
   ToolBar1->addAction(actnPage_Next);
   ToolBar1->addAction(actnPage_Last);
-  text(QStringLiteral("Page"));
+  text(tr("Page"));
   PageEdit = edit("PageEdit", 4);
   PageLabel = new QLabel(ToolBar1);
   PageLabel->setObjectName(QStringLiteral("PageLabel"));
@@ -222,7 +243,7 @@ void TfmPreview::CreateToolBar() {
   ToolBar1->addAction(actnZoom_Out);
   ToolBar1->addAction(actnZoom_PageWidth);
   ToolBar1->addAction(actnZoom_Page);
-  text(QStringLiteral("Zoom"));
+  text(tr("Zoom"));
   ZoomEdit = edit("ZoomEdit", 5);
   text(QStringLiteral("%"));
   ToolBar1->addSeparator();
@@ -232,7 +253,7 @@ void TfmPreview::CreateToolBar() {
 
 void TfmPreview::LoadReport(const QString& fileName) {
   NDRPreview->Load(fileName);
-  setWindowTitle(QApplication::applicationDisplayName() + QStringLiteral(" Report Preview"));
+  setWindowTitle(tr("%1 Report Preview").arg(QApplication::applicationDisplayName()));
 }
 
 void TfmPreview::ShowModal() {
@@ -269,10 +290,10 @@ void TfmPreview::NDRPreviewPageChange() {
   const QString current = QString::number(NDRPreview->CurrentPage());
   const QString count = QString::number(NDRPreview->PageCount());
   PageEdit->setText(current);
-  PageLabel->setText(QStringLiteral("of ") + count);
+  PageLabel->setText(tr("of %1").arg(count));
   PageLabel->setFixedWidth(PageLabel->fontMetrics().horizontalAdvance(PageLabel->text()) + 8 +
                            PageLabel->contentsMargins().left());
-  statusText->setText(QStringLiteral("Page ") + current + QStringLiteral(" of ") + count);
+  statusText->setText(tr("Page %1 of %2").arg(current, count));
   UpdateCommands();
 }
 
@@ -293,8 +314,7 @@ void TfmPreview::UpdateCommands() {
 // ---- commands ----
 
 void TfmPreview::actnFile_OpenExecute() {
-  const QString name =
-      Dialogs().OpenFileName(QStringLiteral("Open File"), ReportFolder(), kOpenFilter);
+  const QString name = Dialogs().OpenFileName(tr("Open File"), ReportFolder(), OpenFilter());
   if (!name.isEmpty())
     LoadReport(name);
 }
@@ -306,7 +326,7 @@ void TfmPreview::actnFile_SaveExecute() {
   const QString suggested =
       QDir(ReportFolder())
           .filePath(QFileInfo(NDRPreview->FileName()).completeBaseName() + QStringLiteral(".html"));
-  QString name = Dialogs().SaveFileName(QStringLiteral("Save File"), suggested, kSaveFilter);
+  QString name = Dialogs().SaveFileName(tr("Save File"), suggested, SaveFilter());
   if (name.isEmpty())
     return;
   // A name without an extension gets the one of what is written, so the file opens as a web page.
@@ -328,7 +348,7 @@ void TfmPreview::actnFile_PrintExecute() {
     return;
   printer->setDocName(document->Title());
   QPointer<TfmPreview> self(this);
-  const bool confirmed = Dialogs().PrintDialog(printer.get(), QStringLiteral("Output Options"));
+  const bool confirmed = Dialogs().PrintDialog(printer.get(), tr("Output Options"));
   if (!self || !confirmed)
     return;
   {
@@ -365,8 +385,7 @@ void TfmPreview::actnPage_LastExecute() {
 void TfmPreview::actnPage_GotoPageExecute() {
   QString answer = QString::number(NDRPreview->CurrentPage());
   QPointer<TfmPreview> self(this);
-  const bool confirmed = Dialogs().InputBox(QStringLiteral("Go to Page"),
-                                            QStringLiteral("Enter page to move to:"), answer);
+  const bool confirmed = Dialogs().InputBox(tr("Go to Page"), tr("Enter page to move to:"), answer);
   if (!self || !confirmed)
     return;
   bool isNumber = false;

@@ -46,7 +46,7 @@ TfmReportFrame::TfmReportFrame(const QString& caption, const QString& reportFile
 
   auto* left = new QVBoxLayout;
   left->setSpacing(12);
-  gbVehicle = new QGroupBox(QStringLiteral("Select Vehicle"), middle);
+  gbVehicle = new QGroupBox(tr("Select Vehicle"), middle);
   gbVehicle->setObjectName(QStringLiteral("gbVehicle"));
   auto* vehicleLayout = new QVBoxLayout(gbVehicle);
   cbVehicle = new QComboBox(gbVehicle);
@@ -63,7 +63,7 @@ TfmReportFrame::TfmReportFrame(const QString& caption, const QString& reportFile
 
   auto* right = new QVBoxLayout;
   right->setSpacing(8);
-  gbDestination = new QGroupBox(QStringLiteral("Destination"), middle);
+  gbDestination = new QGroupBox(tr("Destination"), middle);
   gbDestination->setObjectName(QStringLiteral("gbDestination"));
   auto* destinationLayout = new QVBoxLayout(gbDestination);
   auto radio = [&](const char* name, const QString& text, const QString& hint) {
@@ -73,12 +73,12 @@ TfmReportFrame::TfmReportFrame(const QString& caption, const QString& reportFile
     destinationLayout->addWidget(button);
     return button;
   };
-  rbPreview = radio("rbPreview", QStringLiteral("Preview"),
-                    QStringLiteral("The Report will be sent to the Preview Screen"));
-  rbPrinter = radio("rbPrinter", QStringLiteral("Printer"),
-                    QStringLiteral("The Report will be sent directly to the Printer"));
-  rbFile = radio("rbFile", QStringLiteral("Text File"),
-                 QStringLiteral("You may send the Report to a text file for further editing"));
+  rbPreview =
+      radio("rbPreview", tr("Preview"), tr("The Report will be sent to the Preview Screen"));
+  rbPrinter =
+      radio("rbPrinter", tr("Printer"), tr("The Report will be sent directly to the Printer"));
+  rbFile = radio("rbFile", tr("Text File"),
+                 tr("You may send the Report to a text file for further editing"));
   switch (LastDestination) {
   case TDestination::Preview:
     rbPreview->setChecked(true);
@@ -109,9 +109,9 @@ TfmReportFrame::TfmReportFrame(const QString& caption, const QString& reportFile
     return b;
   };
   right->addSpacing(8);
-  btnPrint = button("btnPrint", QStringLiteral("&Print"), QStringLiteral("Print the Report"));
-  btnHelp = button("btnHelp", QStringLiteral("&Help"), QString());
-  btnClose = button("btnClose", QStringLiteral("&Close"), QString());
+  btnPrint = button("btnPrint", tr("&Print"), tr("Print the Report"));
+  btnHelp = button("btnHelp", tr("&Help"), QString());
+  btnClose = button("btnClose", tr("&Close"), QString());
   right->addStretch(1);
   columns->addLayout(right);
 
@@ -148,7 +148,7 @@ QString TfmReportFrame::VehicleText() const {
 
 void TfmReportFrame::btnPrintClick() {
   if (SelectedComboID(cbVehicle) < 0)
-    throw ERovanta("You must select a Vehicle");
+    throw ERovanta(tr("You must select a Vehicle"));
   CheckPrint();
   LastVehicleID = SelectedComboID(cbVehicle);
   QPointer<TfmReportFrame> self(this);
@@ -166,8 +166,7 @@ void TfmReportFrame::btnPrintClick() {
   }
 
   if (rbFile->isChecked()) {
-    QString path =
-        Dialogs().SaveFileName(QString(), QString(), QStringLiteral("Text Files (*.txt)"));
+    QString path = Dialogs().SaveFileName(QString(), QString(), tr("Text Files (*.txt)"));
     if (path.isEmpty() || !self)
       return;
     if (QFileInfo(path).suffix().isEmpty())

@@ -32,24 +32,22 @@ QComboBox* DropDownList(QWidget* parent, const char* name, const QString& hint) 
 } // namespace
 
 TfmServiceRpts::TfmServiceRpts(QWidget* parent)
-    : TfmReportFrame(QStringLiteral("Vehicle Service Reports"), QStringLiteral("vehicle.rpt"), 112,
-                     parent) {
+    : TfmReportFrame(tr("Vehicle Service Reports"), QStringLiteral("vehicle.rpt"), 112, parent) {
   setObjectName(QStringLiteral("fmServiceRpts"));
-  cbVehicle->setToolTip(QStringLiteral("Select the Vehicle for the Report"));
+  cbVehicle->setToolTip(tr("Select the Vehicle for the Report"));
 
-  gbType = new QGroupBox(QStringLiteral("Report Type"), this);
+  gbType = new QGroupBox(tr("Report Type"), this);
   gbType->setObjectName(QStringLiteral("gbType"));
   auto* type = new QVBoxLayout(gbType);
-  rbService = Radio(gbType, "rbService", QStringLiteral("Service Report"),
-                    QStringLiteral("Service Reports"));
+  rbService = Radio(gbType, "rbService", tr("Service Report"), tr("Service Reports"));
   rbService->setChecked(true);
-  rbRepair = Radio(gbType, "rbRepair", QStringLiteral("Repair Report"),
-                   QStringLiteral("If checked, you may then select a specific Repair"));
-  cbItem = DropDownList(gbType, "cbItem", QStringLiteral("Select the Repair"));
+  rbRepair = Radio(gbType, "rbRepair", tr("Repair Report"),
+                   tr("If checked, you may then select a specific Repair"));
+  cbItem = DropDownList(gbType, "cbItem", tr("Select the Repair"));
   FillLabelCombo(lkServiceItem, cbItem);
   cbItem->setCurrentIndex(-1);
   cbItem->setEnabled(false);
-  auto* itemLabel = new QLabel(QStringLiteral("Select Kind of Repair"), gbType);
+  auto* itemLabel = new QLabel(tr("Select Kind of Repair"), gbType);
   itemLabel->setBuddy(cbItem);
   type->addWidget(rbService);
   type->addWidget(rbRepair);
@@ -57,20 +55,20 @@ TfmServiceRpts::TfmServiceRpts(QWidget* parent)
   type->addWidget(cbItem);
   Body()->addWidget(gbType);
 
-  gbSorting = new QGroupBox(QStringLiteral("Sorting"), this);
+  gbSorting = new QGroupBox(tr("Sorting"), this);
   gbSorting->setObjectName(QStringLiteral("gbSorting"));
   auto* sorting = new QVBoxLayout(gbSorting);
-  cbSort = DropDownList(gbSorting, "cbSort",
-                        QStringLiteral("You may sort the Report by Date, Cost or Mileage"));
-  cbSort->addItems({QStringLiteral("Cost"), QStringLiteral("Date"), QStringLiteral("Miles")});
+  cbSort =
+      DropDownList(gbSorting, "cbSort", tr("You may sort the Report by Date, Cost or Mileage"));
+  cbSort->addItems({tr("Cost"), tr("Date"), tr("Miles")});
   cbSort->setCurrentIndex(ssCost);
-  auto* sortLabel = new QLabel(QStringLiteral("Sort By"), gbSorting);
+  auto* sortLabel = new QLabel(tr("Sort By"), gbSorting);
   sortLabel->setBuddy(cbSort);
-  rbAscend = Radio(gbSorting, "rbAscend", QStringLiteral("Ascending"),
-                   QStringLiteral("Report will be printed in Ascending Order"));
+  rbAscend = Radio(gbSorting, "rbAscend", tr("Ascending"),
+                   tr("Report will be printed in Ascending Order"));
   rbAscend->setChecked(true);
-  rbDescend = Radio(gbSorting, "rbDescend", QStringLiteral("Descending"),
-                    QStringLiteral("Report will be printed in Descending Order"));
+  rbDescend = Radio(gbSorting, "rbDescend", tr("Descending"),
+                    tr("Report will be printed in Descending Order"));
   sorting->addWidget(sortLabel);
   sorting->addWidget(cbSort);
   sorting->addWidget(rbAscend);
@@ -105,9 +103,9 @@ void TfmServiceRpts::rbRepairClick() {
 
 void TfmServiceRpts::CheckPrint() {
   if (rbRepair->isChecked() && SelectedComboID(cbItem) < 0)
-    throw ERovanta("You must select a Repair Item");
+    throw ERovanta(tr("You must select a Repair Item"));
   if (cbSort->currentIndex() < 0)
-    throw ERovanta("You must select a Sort Item");
+    throw ERovanta(tr("You must select a Sort Item"));
 }
 
 TServiceReportChoice TfmServiceRpts::Choice() const {

@@ -5,30 +5,39 @@
 #include "core/auTables.h"
 #include "core/auTools.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Cost first; the date layout swaps the first two headings and cells but keeps the
 // justifications, column by column; miles leads with the reading.
 std::vector<TReportColumn> Layout(TServiceSort sort, const TUnits& units) {
   // A reading in kilometres is no mileage: its heading says what it is.
-  const QString cost = QStringLiteral("Cost"), date = QStringLiteral("Date"),
+  const QString cost = QCoreApplication::translate("TServiceReport", "Cost"),
+                date = QCoreApplication::translate("TServiceReport", "Date"),
                 mileage = units.distance == duMiles
-                              ? QStringLiteral("Mileage")
-                              : QStringLiteral("Odom. (%1)").arg(DistanceUnitShort(units));
+                              ? QCoreApplication::translate("TServiceReport", "Mileage")
+                              : QCoreApplication::translate("TServiceReport", "Odom. (%1)")
+                                    .arg(DistanceUnitShort(units));
   std::vector<TReportColumn> columns;
   if (sort == ssMiles)
-    columns = {{mileage, DataStop(0.5, 0.8, pjRight)},
-               {date, DataStop(kAfter, 0.75, pjRight)},
-               {cost, DataStop(kAfter, 0.75, pjCenter)},
-               {QStringLiteral("Item"), DataStop(kAfter, 1.75, pjLeft)}};
+    columns = {
+        {mileage, DataStop(0.5, 0.8, pjRight)},
+        {date, DataStop(kAfter, 0.75, pjRight)},
+        {cost, DataStop(kAfter, 0.75, pjCenter)},
+        {QCoreApplication::translate("TServiceReport", "Item"), DataStop(kAfter, 1.75, pjLeft)}};
   else
-    columns = {{sort == ssDate ? date : cost, DataStop(0.4, 0.75, pjRight)},
-               {sort == ssDate ? cost : date, DataStop(kAfter, 0.75, pjCenter)},
-               {QStringLiteral("Item"), DataStop(kAfter, 1.75, pjLeft)},
-               {mileage, DataStop(kAfter, 0.8, pjRight)}};
-  columns.push_back({QStringLiteral("Invoice"), DataStop(kAfter, 0.75, pjLeft)});
-  columns.push_back({QStringLiteral("Station"), DataStop(kAfter, 1.5, pjLeft)});
-  columns.push_back({QStringLiteral("Technician"), DataStop(kAfter, 1.0, pjLeft)});
+    columns = {
+        {sort == ssDate ? date : cost, DataStop(0.4, 0.75, pjRight)},
+        {sort == ssDate ? cost : date, DataStop(kAfter, 0.75, pjCenter)},
+        {QCoreApplication::translate("TServiceReport", "Item"), DataStop(kAfter, 1.75, pjLeft)},
+        {mileage, DataStop(kAfter, 0.8, pjRight)}};
+  columns.push_back(
+      {QCoreApplication::translate("TServiceReport", "Invoice"), DataStop(kAfter, 0.75, pjLeft)});
+  columns.push_back(
+      {QCoreApplication::translate("TServiceReport", "Station"), DataStop(kAfter, 1.5, pjLeft)});
+  columns.push_back(
+      {QCoreApplication::translate("TServiceReport", "Technician"), DataStop(kAfter, 1.0, pjLeft)});
   return columns;
 }
 
@@ -60,13 +69,15 @@ QStringList ServiceRowCells(const TServiceRecord& s, TServiceSort sort, const TU
 QString ServiceDetailsText(const TServiceRecord& s) {
   if (s.Comments.empty())
     return QString();
-  return QStringLiteral("Details: ") + SingleLine(QString::fromStdString(s.Comments));
+  return QCoreApplication::translate("TServiceReport", "Details: %1")
+      .arg(SingleLine(QString::fromStdString(s.Comments)));
 }
 
 QString ServiceTotalText(double total, const TUnits& units) {
   if (!(total > 0))
     return QString();
-  return QStringLiteral("Total Repairs: ") + FormatMoney(total, units);
+  return QCoreApplication::translate("TServiceReport", "Total Repairs: %1")
+      .arg(FormatMoney(total, units));
 }
 
 std::vector<TServiceRecord> SelectServiceRows(TfmTables& tables, const TServiceReportChoice& c) {
@@ -108,11 +119,11 @@ TServiceReport::TServiceReport(TfmTables& t, const TServiceReportChoice& c)
     : tables(t), choice(c) {}
 
 QString TServiceReport::Title() const {
-  return QStringLiteral("Vehicle Service Report");
+  return QCoreApplication::translate("TServiceReport", "Vehicle Service Report");
 }
 
 QString TServiceReport::Subtitle() const {
-  return QStringLiteral("Vehicle: ") + choice.vehicleText;
+  return QCoreApplication::translate("TServiceReport", "Vehicle: %1").arg(choice.vehicleText);
 }
 
 void TServiceReport::BeforePrint(TBaseReport&) {

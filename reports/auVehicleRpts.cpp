@@ -10,12 +10,12 @@
 #include <QVBoxLayout>
 
 TfmVehicleRpts::TfmVehicleRpts(QWidget* parent)
-    : TfmReportFrame(QStringLiteral("Vehicle Information Reports"), QStringLiteral("vehicle.rpt"),
-                     118, parent) {
+    : TfmReportFrame(tr("Vehicle Information Reports"), QStringLiteral("vehicle.rpt"), 118,
+                     parent) {
   setObjectName(QStringLiteral("fmVehicleRpts"));
-  cbVehicle->setToolTip(QStringLiteral("Select a Vehicle for the Report"));
+  cbVehicle->setToolTip(tr("Select a Vehicle for the Report"));
 
-  gbShow = new QGroupBox(QStringLiteral("Show"), this);
+  gbShow = new QGroupBox(tr("Show"), this);
   gbShow->setObjectName(QStringLiteral("gbShow"));
   auto* show = new QVBoxLayout(gbShow);
   auto radio = [&](const char* name, const QString& text, const QString& hint) {
@@ -25,14 +25,14 @@ TfmVehicleRpts::TfmVehicleRpts(QWidget* parent)
     show->addWidget(button);
     return button;
   };
-  rbGeneral = radio("rbGeneral", QStringLiteral("General Information"),
-                    QStringLiteral("This will display all General Information"));
-  rbInsurance = radio("rbInsurance", QStringLiteral("Insurance Information"),
-                      QStringLiteral("This will display All Insurance Information"));
-  rbPurchase = radio("rbPurchase", QStringLiteral("Purchase Information"),
-                     QStringLiteral("This will display All Purchase Information"));
-  rbAll = radio("rbAll", QStringLiteral("All Information"),
-                QStringLiteral("All Information will be included in the Report"));
+  rbGeneral = radio("rbGeneral", tr("General Information"),
+                    tr("This will display all General Information"));
+  rbInsurance = radio("rbInsurance", tr("Insurance Information"),
+                      tr("This will display All Insurance Information"));
+  rbPurchase = radio("rbPurchase", tr("Purchase Information"),
+                     tr("This will display All Purchase Information"));
+  rbAll =
+      radio("rbAll", tr("All Information"), tr("All Information will be included in the Report"));
   rbGeneral->setChecked(true);
   Body()->addWidget(gbShow);
 }

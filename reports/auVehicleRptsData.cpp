@@ -5,6 +5,8 @@
 #include "core/auTables.h"
 #include "core/auTools.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString Label3(int32_t a, int32_t b, int32_t c) {
@@ -12,9 +14,9 @@ QString Label3(int32_t a, int32_t b, int32_t c) {
 }
 
 // A section's title line: centred and underlined.
-void PrintTitle(TBaseReport& r, const char* title) {
+void PrintTitle(TBaseReport& r, const QString& title) {
   r.SetUnderline(true);
-  r.PrintCentred(QString::fromLatin1(title), r.PaperWidth() / 2);
+  r.PrintCentred(title, r.PaperWidth() / 2);
 }
 
 // The heading line and the data line of a section.
@@ -52,41 +54,41 @@ void BreakPageIfFull(TBaseReport& r) {
 
 const std::vector<TReportColumn>& GeneralColumns() {
   static const std::vector<TReportColumn> columns{
-      {QStringLiteral("Name"), DataStop(0.4, 1.0, pjLeft)},
-      {QStringLiteral("Description"), DataStop(kAfter, 2.0, pjLeft)},
-      {QStringLiteral("ID Number"), DataStop(kAfter, 1.0, pjLeft)},
-      {QStringLiteral("License #"), DataStop(kAfter, 1.0, pjLeft)},
-      {QStringLiteral("Driver"), DataStop(kAfter, 1.0, pjLeft)},
-      {QStringLiteral("Reg.Date"), DataStop(kAfter, 0.85, pjCenter)},
-      {QStringLiteral("Reg.Fee"), DataStop(kAfter, 0.75, pjRight)},
+      {QCoreApplication::translate("TVehicleReport", "Name"), DataStop(0.4, 1.0, pjLeft)},
+      {QCoreApplication::translate("TVehicleReport", "Description"), DataStop(kAfter, 2.0, pjLeft)},
+      {QCoreApplication::translate("TVehicleReport", "ID Number"), DataStop(kAfter, 1.0, pjLeft)},
+      {QCoreApplication::translate("TVehicleReport", "License #"), DataStop(kAfter, 1.0, pjLeft)},
+      {QCoreApplication::translate("TVehicleReport", "Driver"), DataStop(kAfter, 1.0, pjLeft)},
+      {QCoreApplication::translate("TVehicleReport", "Reg.Date"), DataStop(kAfter, 0.85, pjCenter)},
+      {QCoreApplication::translate("TVehicleReport", "Reg.Fee"), DataStop(kAfter, 0.75, pjRight)},
   };
   return columns;
 }
 
 const std::vector<TReportColumn>& PurchaseColumns() {
   static const std::vector<TReportColumn> columns{
-      {QStringLiteral("From"), DataStop(0.4, 1.0, pjLeft)},
-      {QStringLiteral("Address"), DataStop(kAfter, 1.5, pjLeft)},
-      {QStringLiteral("City"), DataStop(kAfter, 1.0, pjLeft)},
-      {QStringLiteral("State"), DataStop(kAfter, 0.4, pjCenter)},
-      {QStringLiteral("Zip Code"), DataStop(kAfter, 0.8, pjLeft)},
-      {QStringLiteral("Telephone"), DataStop(kAfter, 1.0, pjLeft)},
-      {QStringLiteral("Pur.Date"), DataStop(kAfter, 0.85, pjCenter)},
-      {QStringLiteral("Price"), DataStop(kAfter, 1.0, pjRight)},
+      {QCoreApplication::translate("TVehicleReport", "From"), DataStop(0.4, 1.0, pjLeft)},
+      {QCoreApplication::translate("TVehicleReport", "Address"), DataStop(kAfter, 1.5, pjLeft)},
+      {QCoreApplication::translate("TVehicleReport", "City"), DataStop(kAfter, 1.0, pjLeft)},
+      {QCoreApplication::translate("TVehicleReport", "State"), DataStop(kAfter, 0.4, pjCenter)},
+      {QCoreApplication::translate("TVehicleReport", "Zip Code"), DataStop(kAfter, 0.8, pjLeft)},
+      {QCoreApplication::translate("TVehicleReport", "Telephone"), DataStop(kAfter, 1.0, pjLeft)},
+      {QCoreApplication::translate("TVehicleReport", "Pur.Date"), DataStop(kAfter, 0.85, pjCenter)},
+      {QCoreApplication::translate("TVehicleReport", "Price"), DataStop(kAfter, 1.0, pjRight)},
   };
   return columns;
 }
 
 const std::vector<TReportColumn>& InsuranceColumns() {
   static const std::vector<TReportColumn> columns{
-      {QStringLiteral("Agent"), DataStop(0.4, 1.0, pjLeft)},
-      {QStringLiteral("Address"), DataStop(kAfter, 1.5, pjLeft)},
-      {QStringLiteral("City"), DataStop(kAfter, 1.0, pjLeft)},
-      {QStringLiteral("State"), DataStop(kAfter, 0.4, pjCenter)},
-      {QStringLiteral("Zip Code"), DataStop(kAfter, 0.8, pjLeft)},
-      {QStringLiteral("Telephone"), DataStop(kAfter, 0.8, pjLeft)},
-      {QStringLiteral("Carrier"), DataStop(kAfter, 1.5, pjCenter)},
-      {QStringLiteral("Ex.Date"), DataStop(kAfter, 0.85, pjCenter)},
+      {QCoreApplication::translate("TVehicleReport", "Agent"), DataStop(0.4, 1.0, pjLeft)},
+      {QCoreApplication::translate("TVehicleReport", "Address"), DataStop(kAfter, 1.5, pjLeft)},
+      {QCoreApplication::translate("TVehicleReport", "City"), DataStop(kAfter, 1.0, pjLeft)},
+      {QCoreApplication::translate("TVehicleReport", "State"), DataStop(kAfter, 0.4, pjCenter)},
+      {QCoreApplication::translate("TVehicleReport", "Zip Code"), DataStop(kAfter, 0.8, pjLeft)},
+      {QCoreApplication::translate("TVehicleReport", "Telephone"), DataStop(kAfter, 0.8, pjLeft)},
+      {QCoreApplication::translate("TVehicleReport", "Carrier"), DataStop(kAfter, 1.5, pjCenter)},
+      {QCoreApplication::translate("TVehicleReport", "Ex.Date"), DataStop(kAfter, 0.85, pjCenter)},
   };
   return columns;
 }
@@ -119,7 +121,8 @@ QStringList InsuranceCells(const TInsuranceRecord& i) {
 }
 
 QString NotesText(const std::string& comments) {
-  return QStringLiteral("Notes: ") + SingleLine(QString::fromStdString(comments));
+  return QCoreApplication::translate("TVehicleReport", "Notes: %1")
+      .arg(SingleLine(QString::fromStdString(comments)));
 }
 
 QString AccessoryText(const TAccessoryRecord& a, const TUnits& units) {
@@ -136,7 +139,7 @@ TVehicleReport::TVehicleReport(TfmTables& t, const TVehicleReportChoice& c)
     : tables(t), choice(c) {}
 
 QString TVehicleReport::Title() const {
-  return QStringLiteral("Vehicle Information");
+  return QCoreApplication::translate("TVehicleReport", "Vehicle Information");
 }
 
 void TVehicleReport::Print(TBaseReport& r) {
@@ -153,11 +156,13 @@ void TVehicleReport::Print(TBaseReport& r) {
 void TVehicleReport::PrintGeneral(TBaseReport& r) {
   r.SelectFont(QStringLiteral("Arial"), 12);
   if (!tables.FindVehicle(choice.vehicle))
-    throw ERovanta("The vehicle of the report is no longer stored");
-  PrintTitle(r, "General Information");
+    throw ERovanta(QCoreApplication::translate("TVehicleReport",
+                                               "The vehicle of the report is no longer stored"));
+  PrintTitle(r, QCoreApplication::translate("TVehicleReport", "General Information"));
   r.NextLine();
   r.SetUnderline(false);
-  r.PrintCentred(QStringLiteral("For: ") + choice.vehicleText, r.PaperWidth() / 2);
+  r.PrintCentred(QCoreApplication::translate("TVehicleReport", "For: %1").arg(choice.vehicleText),
+                 r.PaperWidth() / 2);
   r.SelectFont(QStringLiteral("Arial"), 10);
   r.NextLine();
   r.NextLine();
@@ -169,7 +174,7 @@ void TVehicleReport::PrintPurchase(TBaseReport& r) {
   r.SelectFont(QStringLiteral("Arial"), 12);
   if (!tables.FindPurchaseOfVehicle(choice.vehicle))
     return;
-  PrintTitle(r, "Purchase Information");
+  PrintTitle(r, QCoreApplication::translate("TVehicleReport", "Purchase Information"));
   r.SetUnderline(false);
   r.SelectFont(QStringLiteral("Arial"), 10);
   r.NextLine();
@@ -186,7 +191,7 @@ void TVehicleReport::PrintAccessories(TBaseReport& r) {
     return;
   r.NextLine();
   r.NextLine();
-  r.PrintLeftAt(QStringLiteral("Accessories: "), 0.4);
+  r.PrintLeftAt(QCoreApplication::translate("TVehicleReport", "Accessories: "), 0.4);
   r.NextLine();
   for (const TAccessoryRecord& accessory : accessories) {
     r.PrintLeftAt(AccessoryText(accessory, units), 1.5);
@@ -199,7 +204,7 @@ void TVehicleReport::PrintInsurance(TBaseReport& r) {
   r.SelectFont(QStringLiteral("Arial"), 12);
   if (!tables.FindInsuranceOfVehicle(choice.vehicle))
     return;
-  PrintTitle(r, "Insurance Information");
+  PrintTitle(r, QCoreApplication::translate("TVehicleReport", "Insurance Information"));
   r.SetUnderline(false);
   r.SelectFont(QStringLiteral("Arial"), 10);
   r.NextLine();

@@ -148,6 +148,11 @@ TEST(ReportFile, DamagedTruncatedAndForeignFilesAreRefused) {
     EXPECT_NE(LoadError(dir / "bad.rpt").find(c.message), std::string::npos)
         << c.name << ": " << LoadError(dir / "bad.rpt");
   }
+  // The name is said as it is, and the version stays the version, whatever signs the name has.
+  WriteFileBytes(dir / "fuel %1 100%.rpt", newer);
+  EXPECT_EQ(LoadError(dir / "fuel %1 100%.rpt"),
+            "\"fuel %1 100%.rpt\" is a report file of a version this program cannot read "
+            "(version 2).");
   EXPECT_NE(LoadError(dir / "missing.rpt").find("does not exist"), std::string::npos);
   EXPECT_NE(LoadError(dir.path()).find("not a file"), std::string::npos);
 }

@@ -1,10 +1,13 @@
 // The fuel report's text output for small data folders, compared with the expected files.
 #include "common/tankLogs.h"
+#include "core/auLanguage.h"
 #include "reports/auFuelRptsData.h"
 #include "reports/reportDataFixture.h"
 #include "reports/reportExpect.h"
 #include "reports/reportRun.h"
 
+#include <QCoreApplication>
+#include <QTranslator>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -320,6 +323,50 @@ TEST_F(FuelReportTest, FailedRunRestoresTheTable) {
   TFailingReport failing(report, 1);
   EXPECT_THROW(RunToText(failing, dir), ERovanta);
   ExpectTablesOnKeyIndex();
+}
+
+// The report speaks the language of the interface: its title, headings, marks, summary and footer
+// come from the translations installed, while what the person typed stays as it was.
+TEST_F(FuelReportTest, ReportIsWrittenInTheLanguageInUse) {
+  struct TCase {
+    const char* language;
+    std::vector<std::string> present;
+    std::vector<std::string> absent;
+  };
+  const std::vector<TCase> cases = {
+      {"en",
+       {"Vehicle Fuel Report", "For: ", "Printed On: ", "Date", "Station", "Total", "Cost/",
+        "Notes: [Partial fill-up: counted in the next full one] Autobahn", "Fuel Summary",
+        "Total Fuel Cost:", "(full-to-full fill-ups only)", "Page 1"},
+       {}},
+      {"de",
+       {"Kraftstoffbericht des Fahrzeugs", "Für: ", "Gedruckt am: ", "Datum", "Tankstelle",
+        "Gesamt", "Kosten/", "Notizen: [Teilbetankung: zählt zur nächsten vollen Tankung] Autobahn",
+        "Zusammenfassung Kraftstoff", "Kraftstoffkosten:", "(nur Voll- zu Volltankung)", "Seite 1"},
+       {"Fuel Report", "Printed On", "Notes:", "Fuel Summary", "Fuel Cost", "Page 1"}},
+      {"fr",
+       {"Rapport de carburant du véhicule", "Pour\u00a0: ", "Imprimé le\u00a0: ", "Station-service",
+        "Coût/",
+        "Notes\u00a0: [Plein partiel\u00a0: compté dans le prochain plein complet] Autobahn",
+        "Récapitulatif carburant", "Total carburant\u00a0:", "(de plein à plein uniquement)",
+        "Page 1"},
+       {"Fuel Report", "Printed On", "Notes:", "Fuel Summary", "Fuel Cost"}},
+  };
+  const int32_t car = AddVehicle("Blue");
+  AddFuel(car, Day(2024, 1, 5), 1000, 1300, 10, 20, "Shell");
+  AddFuel(car, Day(2024, 1, 12), 1300, 1400, 4, 8, "Aral", "Autobahn", true);
+  AddFuel(car, Day(2024, 1, 19), 1400, 1600, 6, 12, "Shell");
+  const QString folder = TranslationsFolder(QString::fromStdString(BinDir().string()));
+  for (const TCase& c : cases) {
+    ASSERT_TRUE(InstallTranslations(QLatin1String(c.language), folder)) << c.language;
+    const std::string text = Run(car);
+    // A translator leaves the application as it is freed.
+    qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
+    for (const std::string& wanted : c.present)
+      EXPECT_THAT(text, HasSubstr(wanted)) << c.language;
+    for (const std::string& english : c.absent)
+      EXPECT_THAT(text, Not(HasSubstr(english))) << c.language;
+  }
 }
 
 } // namespace
