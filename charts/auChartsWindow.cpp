@@ -316,7 +316,7 @@ void TfmCharts::ShowStatistics() {
       const QTableWidgetItem* item = tvStatistics->item(row, c);
       widest[c] = std::max(widest[c], QFontMetrics(item->font()).horizontalAdvance(item->text()));
     }
-  constexpr int kCellPadding = 16; // the margins of a cell on both sides, and room between them
+  constexpr int kCellPadding = 10; // the margins of a cell on both sides
   const int lineWidth = widest[0] + widest[1] + 2 * kCellPadding +
                         tvStatistics->verticalScrollBar()->sizeHint().width() +
                         2 * tvStatistics->frameWidth();
