@@ -78,6 +78,16 @@ QString MonthOfMsecs(double msecs) {
       MonthOfDay(QDateToDayNumber(QDateTime::fromMSecsSinceEpoch(qint64(msecs)).date())));
 }
 
+// The name of a line drawn by month.
+QString ByMonth(const QString& name) {
+  return QCoreApplication::translate("TChart", "%1 by Month").arg(name);
+}
+
+// A point's tip: what it is, its value and when.
+QString TipText(const QString& name, const QString& value, const QString& when) {
+  return QCoreApplication::translate("TChart", "%1: %2\n%3").arg(name, value, when);
+}
+
 // The data point of a line nearest to where it is pointed at, its date and value as a tip.
 void TipOnHover(QXYSeries* series, const std::function<QString(double)>& valueText,
                 const std::function<QString(double)>& whenText = &DateOfMsecs) {
@@ -96,9 +106,8 @@ void TipOnHover(QXYSeries* series, const std::function<QString(double)>& valueTe
                      if (it == points.end() ||
                          (it != points.begin() && at.x() - (it - 1)->x() < it->x() - at.x()))
                        --it;
-                     QToolTip::showText(QCursor::pos(),
-                                        series->name() + QStringLiteral(": ") + valueText(it->y()) +
-                                            QStringLiteral("\n") + whenText(it->x()));
+                     QToolTip::showText(QCursor::pos(), TipText(series->name(), valueText(it->y()),
+                                                                whenText(it->x())));
                    });
 }
 
@@ -109,8 +118,7 @@ void TipOnHover(QBarSet* set, const QStringList& categories,
       QToolTip::hideText();
       return;
     }
-    QToolTip::showText(QCursor::pos(), set->label() + QStringLiteral(": ") + valueText(set->at(i)) +
-                                           QStringLiteral("\n") + categories[i]);
+    QToolTip::showText(QCursor::pos(), TipText(set->label(), valueText(set->at(i)), categories[i]));
   });
 }
 
@@ -126,7 +134,7 @@ QCategoryAxis* DateAxis(QChart& chart, int32_t firstDay, int32_t lastDay) {
       break;
     }
   auto* axis = new QCategoryAxis;
-  axis->setTitleText(QStringLiteral("Date"));
+  axis->setTitleText(QCoreApplication::translate("TChart", "Date"));
   axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
   axis->setStartValue(MonthStartMsecs(first) - 1);
   // Named on whole steps of the calendar (quarters, years), the first at or after the first month.
@@ -374,15 +382,15 @@ QString ChartKindName(TChartKind kind) {
 QString ChartKindCaption(TChartKind kind) {
   switch (kind) {
   case TChartKind::Economy:
-    return QStringLiteral("Fuel Economy");
+    return QCoreApplication::translate("TChart", "Fuel Economy");
   case TChartKind::Price:
-    return QStringLiteral("Fuel Price");
+    return QCoreApplication::translate("TChart", "Fuel Price");
   case TChartKind::Cost:
-    return QStringLiteral("Cost per Month");
+    return QCoreApplication::translate("TChart", "Cost per Month");
   case TChartKind::Distance:
-    return QStringLiteral("Distance per Month");
+    return QCoreApplication::translate("TChart", "Distance per Month");
   case TChartKind::CostPerDistance:
-    return QStringLiteral("Cost per Distance by Year");
+    return QCoreApplication::translate("TChart", "Cost per Distance by Year");
   }
   return QString();
 }
@@ -394,21 +402,28 @@ bool ChartKindForAllVehicles(TChartKind kind) {
 std::unique_ptr<QChart> MakeChart(TChartKind kind, const TStatistics& s, QString* message) {
   if (s.allVehicles && !ChartKindForAllVehicles(kind)) {
     if (message)
-      *message = QStringLiteral("For all vehicles together only the cost per month is charted; "
-                                "choose a vehicle for this chart.");
+      *message = QCoreApplication::translate(
+          "TChart", "For all vehicles together only the cost per month is charted; "
+                    "choose a vehicle for this chart.");
     return nullptr;
   }
   if (PointCount(kind, s) == 0) {
     if (message)
-      *message = QStringLiteral("There is nothing to chart for this choice.");
+      *message =
+          QCoreApplication::translate("TChart", "There is nothing to chart for this choice.");
     return nullptr;
   }
   const TUnits& u = s.units;
   auto chart = std::make_unique<QChart>();
   chart->setTitle(ChartKindCaption(kind));
   chart->legend()->setAlignment(Qt::AlignBottom);
+  // The axes' figures with the decimal mark of the locale, as every other figure of the window.
+  chart->setLocalizeNumbers(true);
   const auto money = [u](double v) { return FormatMoney(v, u); };
-  const QString currency = QStringLiteral(" (") + CurrencySymbol(u) + QLatin1Char(')');
+  // The unit of a value axis follows its caption: "Cost ($)".
+  const auto withUnit = [](const QString& caption, const QString& unit) {
+    return QCoreApplication::translate("TChart", "%1 (%2)").arg(caption, unit);
+  };
 
   switch (kind) {
   case TChartKind::Economy: {
@@ -430,7 +445,8 @@ std::unique_ptr<QChart> MakeChart(TChartKind kind, const TStatistics& s, QString
       if (title.size() > 18)
         title = EconomyUnit(tu);
       if (LowerIsBetter(tu.economy))
-        title += QStringLiteral("<br>(lower is better)");
+        title +=
+            QStringLiteral("<br>") + QCoreApplication::translate("TChart", "(lower is better)");
       QValueAxis* y = axes.Of(tu.economy, title);
       QList<QPointF> points, average;
       const std::vector<double> moving = MovingAverage(shown, tu);
@@ -444,19 +460,20 @@ std::unique_ptr<QChart> MakeChart(TChartKind kind, const TStatistics& s, QString
         return FormatFixed(v) + QLatin1Char(' ') + EconomyUnit(tu);
       };
       const auto when = byMonth ? &MonthOfMsecs : &DateOfMsecs;
-      const QString byMonthText = byMonth ? QStringLiteral(" by Month") : QString();
       // Two tanks' lines are told apart by the tank's name; their unit is the axis's title, which
       // an axis of one tank's own has in the tank's colour. A unit in the legend too would not
       // leave the four names the room of its one line.
-      const QString name =
-          (tank.name.isEmpty() ? QStringLiteral("Economy") : tank.name) + byMonthText;
+      const QString economy =
+          tank.name.isEmpty() ? QCoreApplication::translate("TChart", "Economy") : tank.name;
+      const QString name = byMonth ? ByMonth(economy) : economy;
       QLineSeries* line = Line(*chart, name, points, x, y);
       TipOnHover(line, value, when);
       // A tank's average is told by its line's colour, dashed, beside the tank's entry: the
       // legend has the room of one line for four names.
       QLineSeries* moved =
           Line(*chart,
-               tank.name.isEmpty() ? QStringLiteral("Moving Average") : QStringLiteral("Average"),
+               tank.name.isEmpty() ? QCoreApplication::translate("TChart", "Moving Average")
+                                   : QCoreApplication::translate("TChart", "Average"),
                average, x, y);
       TipOnHover(moved, value, when);
       if (!tank.name.isEmpty()) {
@@ -486,19 +503,19 @@ std::unique_ptr<QChart> MakeChart(TChartKind kind, const TStatistics& s, QString
         continue;
       const TUnits& tu = tank.units;
       const bool byMonth = tank.prices->size() > kPointsByDay;
-      const QString perUnit = QStringLiteral("Price per ") + VolumeUnitSingular(tu);
-      QValueAxis* y = axes.Of(tu.volume, perUnit + currency);
+      const QString perUnit =
+          QCoreApplication::translate("TChart", "Price per %1").arg(VolumeUnitSingular(tu));
+      QValueAxis* y = axes.Of(tu.volume, withUnit(perUnit, CurrencySymbol(u)));
       QList<QPointF> points;
       for (const TPricePoint& p : byMonth ? PricesByMonth(*tank.prices) : *tank.prices) {
         points << QPointF(DayToMsecs(p.date), p.price);
         axes.Take(y, p.price);
       }
-      const QString name = tank.name.isEmpty() ? perUnit
-                                               : tank.name + QStringLiteral(" (") +
-                                                     CurrencySymbol(tu) + QStringLiteral(" per ") +
-                                                     VolumeUnitSingular(tu) + QLatin1Char(')');
-      QLineSeries* line =
-          Line(*chart, byMonth ? name + QStringLiteral(" by Month") : name, points, x, y);
+      const QString name = tank.name.isEmpty()
+                               ? perUnit
+                               : QCoreApplication::translate("TChart", "%1 (%2 per %3)")
+                                     .arg(tank.name, CurrencySymbol(tu), VolumeUnitSingular(tu));
+      QLineSeries* line = Line(*chart, byMonth ? ByMonth(name) : name, points, x, y);
       TipOnHover(line, money, byMonth ? &MonthOfMsecs : &DateOfMsecs);
       if (!tank.name.isEmpty()) {
         ColourTankLine(line, at, false);
@@ -518,7 +535,7 @@ std::unique_ptr<QChart> MakeChart(TChartKind kind, const TStatistics& s, QString
                                       : static_cast<QAbstractBarSeries*>(new QBarSeries);
     double high = 0;
     if (cost) {
-      auto* fuel = new QBarSet(QStringLiteral("Fuel"));
+      auto* fuel = new QBarSet(QCoreApplication::translate("TChart", "Fuel"));
       std::vector<QBarSet*> items;
       for (const TServiceItemShare& item : s.serviceItems)
         items.push_back(new QBarSet(item.name));
@@ -532,16 +549,17 @@ std::unique_ptr<QChart> MakeChart(TChartKind kind, const TStatistics& s, QString
       for (QBarSet* item : items)
         series->append(item);
     } else {
-      auto* distance = new QBarSet(QStringLiteral("Distance"));
+      auto* distance = new QBarSet(QCoreApplication::translate("TChart", "Distance"));
       for (const TMonthFigures& m : s.months) {
         *distance << m.distance;
         high = std::max(high, m.distance);
       }
       series->append(distance);
     }
-    QValueAxis* y =
-        ValueAxis(*chart, cost ? QStringLiteral("Cost") + currency
-                               : QStringLiteral("Distance (") + DistanceUnitShort(u) + ')');
+    QValueAxis* y = ValueAxis(
+        *chart,
+        cost ? withUnit(QCoreApplication::translate("TChart", "Cost"), CurrencySymbol(u))
+             : withUnit(QCoreApplication::translate("TChart", "Distance"), DistanceUnitShort(u)));
     y->setLabelFormat(QStringLiteral("%.0f"));
     const auto distanceText = [u](double v) {
       return FormatFixed(v) + QLatin1Char(' ') + DistanceUnitShort(u);
@@ -555,7 +573,8 @@ std::unique_ptr<QChart> MakeChart(TChartKind kind, const TStatistics& s, QString
     break;
   }
   case TChartKind::CostPerDistance: {
-    const QString name = QStringLiteral("Cost per ") + DistanceUnitSingular(u);
+    const QString name =
+        QCoreApplication::translate("TChart", "Cost per %1").arg(DistanceUnitSingular(u));
     auto* set = new QBarSet(name);
     QStringList categories;
     double high = 0;
@@ -569,7 +588,7 @@ std::unique_ptr<QChart> MakeChart(TChartKind kind, const TStatistics& s, QString
     auto* x = new QBarCategoryAxis;
     x->append(categories);
     chart->addAxis(x, Qt::AlignBottom);
-    QValueAxis* y = ValueAxis(*chart, name + currency);
+    QValueAxis* y = ValueAxis(*chart, withUnit(name, CurrencySymbol(u)));
     auto* series = new QBarSeries;
     series->append(set);
     TipOnHover(set, categories, money);
@@ -603,7 +622,7 @@ void PaintChart(QChart& chart, QPainter& painter, const QRectF& target) {
 namespace {
 
 [[noreturn]] void CannotWrite(const QString& what, const QString& fileName, const QString& why) {
-  throw ERovanta(QStringLiteral("Cannot write the %1 \"%2\": %3")
+  throw ERovanta(QCoreApplication::translate("TChart", "Cannot write the %1 \"%2\": %3")
                      .arg(what, QDir::toNativeSeparators(fileName), why));
 }
 
@@ -626,8 +645,9 @@ void SaveChartPng(QChart& chart, const QString& fileName, QSize size) {
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   if (!image.save(&buffer, "PNG"))
-    CannotWrite(QStringLiteral("picture"), fileName, QStringLiteral("the picture was not made"));
-  WriteWhole(QStringLiteral("picture"), fileName, bytes);
+    CannotWrite(QCoreApplication::translate("TChart", "picture"), fileName,
+                QCoreApplication::translate("TChart", "the picture was not made"));
+  WriteWhole(QCoreApplication::translate("TChart", "picture"), fileName, bytes);
 }
 
 void SaveChartSvg(QChart& chart, const QString& fileName, QSize size) {
@@ -643,7 +663,7 @@ void SaveChartSvg(QChart& chart, const QString& fileName, QSize size) {
     QPainter painter(&svg);
     PaintChart(chart, painter, QRectF(QPointF(0, 0), QSizeF(size)));
   }
-  WriteWhole(QStringLiteral("drawing"), fileName, bytes);
+  WriteWhole(QCoreApplication::translate("TChart", "drawing"), fileName, bytes);
 }
 
 // ---------- the printout ----------
@@ -656,7 +676,7 @@ QString TChartReport::Title() const {
 }
 
 QString TChartReport::Subtitle() const {
-  return QStringLiteral("For: ") + vehicleText;
+  return QCoreApplication::translate("TChart", "For: %1").arg(vehicleText);
 }
 
 QString TChartReport::PrintedOnText() const {

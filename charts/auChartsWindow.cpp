@@ -14,6 +14,7 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -24,8 +25,11 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QtCharts/QChart>
@@ -35,6 +39,8 @@ namespace {
 
 constexpr int kAllVehicles = -1;
 constexpr int kHelpContext = 105;
+// The statistics' width at the least: "Best Economy:" with its value and date whole.
+constexpr int kStatisticsWidth = 360;
 
 const TChartKind kKinds[] = {TChartKind::Economy, TChartKind::Price, TChartKind::Cost,
                              TChartKind::Distance, TChartKind::CostPerDistance};
@@ -64,7 +70,7 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment align) {
 
 TfmCharts::TfmCharts(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("fmCharts"));
-  TChildFrame frame(this, {.caption = QStringLiteral("Charts and Statistics"),
+  TChildFrame frame(this, {.caption = tr("Charts and Statistics"),
                            .stripName = QStringLiteral("TitleBand"),
                            .face = TChildFrame::TFace::Style,
                            .bottomBand = true});
@@ -81,11 +87,11 @@ TfmCharts::TfmCharts(QWidget* parent) : QWidget(parent) {
   choices->setHorizontalSpacing(8);
   cbVehicle = new QComboBox(middle);
   cbVehicle->setObjectName(QStringLiteral("cbVehicle"));
-  cbVehicle->setToolTip(QStringLiteral("Select the Vehicle you desire"));
+  cbVehicle->setToolTip(tr("Select the Vehicle you desire"));
   cbVehicle->setMinimumContentsLength(18);
   cbVehicle->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   FillReportVehicles(cbVehicle);
-  cbVehicle->addItem(QStringLiteral("All Vehicles"), kAllVehicles);
+  cbVehicle->addItem(tr("All Vehicles"), kAllVehicles);
   // The vehicle worked on last, else the first listed; every vehicle together only when chosen.
   const int last = LastVehicleID >= 0 ? cbVehicle->findData(LastVehicleID) : -1;
   cbVehicle->setCurrentIndex(last >= 0 ? last : 0);
@@ -94,7 +100,7 @@ TfmCharts::TfmCharts(QWidget* parent) : QWidget(parent) {
   for (TChartKind kind : kKinds)
     cbChart->addItem(ChartKindCaption(kind), int(kind));
   const QString dateHint =
-      QStringLiteral("Type / and press Enter for the current date; leave it blank for no limit");
+      tr("Type / and press Enter for the current date; leave it blank for no limit");
   auto dateField = [&](const char* name) {
     auto* field = new TDateField(middle);
     field->setObjectName(QLatin1String(name));
@@ -109,13 +115,13 @@ TfmCharts::TfmCharts(QWidget* parent) : QWidget(parent) {
     l->setBuddy(buddy);
     return l;
   };
-  choices->addWidget(label(QStringLiteral("Veh&icle"), cbVehicle), 0, 0);
+  choices->addWidget(label(tr("Veh&icle"), cbVehicle), 0, 0);
   choices->addWidget(cbVehicle, 1, 0);
-  choices->addWidget(label(QStringLiteral("Ch&art"), cbChart), 0, 1);
+  choices->addWidget(label(tr("Ch&art"), cbChart), 0, 1);
   choices->addWidget(cbChart, 1, 1);
-  choices->addWidget(label(QStringLiteral("Fro&m"), oDateFrom), 0, 2);
+  choices->addWidget(label(tr("Fro&m"), oDateFrom), 0, 2);
   choices->addWidget(oDateFrom, 1, 2);
-  choices->addWidget(label(QStringLiteral("T&o"), oDateTo), 0, 3);
+  choices->addWidget(label(tr("T&o"), oDateTo), 0, 3);
   choices->addWidget(oDateTo, 1, 3);
   choices->setColumnStretch(0, 2);
   choices->setColumnStretch(1, 2);
@@ -148,7 +154,7 @@ TfmCharts::TfmCharts(QWidget* parent) : QWidget(parent) {
   tvStatistics->horizontalHeader()->setVisible(false);
   tvStatistics->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
   tvStatistics->horizontalHeader()->setStretchLastSection(true);
-  tvStatistics->setMinimumWidth(360); // "Best Economy:" with its value and date whole
+  tvStatistics->setMinimumWidth(kStatisticsWidth);
   tvYears = Table(rows, "tvYears");
   tvYears->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
   tvYears->setMinimumHeight(90);
@@ -171,16 +177,14 @@ TfmCharts::TfmCharts(QWidget* parent) : QWidget(parent) {
     buttons->addWidget(b);
     return b;
   };
-  btnSave = button("btnSave", QStringLiteral("&Save Picture..."),
-                   QStringLiteral("Save the chart as a PNG picture or an SVG drawing"));
-  btnCopy = button("btnCopy", QStringLiteral("Cop&y"), QStringLiteral("Copy the chart"));
-  btnPrint = button("btnPrint", QStringLiteral("&Print..."),
-                    QStringLiteral("Print the chart with the statistics"));
-  btnPdf = button("btnPdf", QStringLiteral("P&DF..."),
-                  QStringLiteral("Save the chart with the statistics as a PDF file"));
+  btnSave = button("btnSave", tr("&Save Picture..."),
+                   tr("Save the chart as a PNG picture or an SVG drawing"));
+  btnCopy = button("btnCopy", tr("Cop&y"), tr("Copy the chart"));
+  btnPrint = button("btnPrint", tr("&Print..."), tr("Print the chart with the statistics"));
+  btnPdf = button("btnPdf", tr("P&DF..."), tr("Save the chart with the statistics as a PDF file"));
   buttons->addStretch(1);
-  btnHelp = button("btnHelp", QStringLiteral("&Help"), QString());
-  btnClose = button("btnClose", QStringLiteral("&Close"), QString());
+  btnHelp = button("btnHelp", tr("&Help"), QString());
+  btnClose = button("btnClose", tr("&Close"), QString());
   column->addLayout(buttons);
 
   // Room for a chart that can be read beside its figures: the main window grows to it where the
@@ -225,7 +229,7 @@ TChartKind TfmCharts::Kind() const {
 QString TfmCharts::VehicleText() const {
   const int id = cbVehicle->currentData().toInt();
   if (id == kAllVehicles)
-    return QStringLiteral("All Vehicles");
+    return tr("All Vehicles");
   for (const TVehicleRecord& vehicle : VehicleList)
     if (vehicle.InternalID == id)
       return VehicleComboText(vehicle).trimmed();
@@ -244,7 +248,7 @@ void TfmCharts::Refresh() {
   }
   if (problem.isEmpty() && !IsNoDate(choice.from) && !IsNoDate(choice.to) &&
       choice.from > choice.to)
-    problem = QStringLiteral("The From date is after the To date");
+    problem = tr("The From date is after the To date");
   if (problem.isEmpty() && cbVehicle->count() > 1) {
     if (choice.vehicle >= 0)
       LastVehicleID = choice.vehicle;
@@ -255,7 +259,7 @@ void TfmCharts::Refresh() {
       problem = QString::fromStdString(e.what());
     }
   } else if (problem.isEmpty()) {
-    problem = QStringLiteral("There is no vehicle to chart.");
+    problem = tr("There is no vehicle to chart.");
   }
   ShowStatistics();
   ShowChart();
@@ -304,6 +308,19 @@ void TfmCharts::ShowStatistics() {
     tvStatistics->setItem(
         i, 1, Cell(problem.isEmpty() ? lines[size_t(i)].second : QString(), Qt::AlignRight));
   }
+  // The lines are longer in some languages than in English: the table is never so narrow that a
+  // label or a value of them is cut.
+  int widest[2] = {0, 0};
+  for (int row = 0; row < tvStatistics->rowCount(); ++row)
+    for (int c = 0; c < 2; ++c) {
+      const QTableWidgetItem* item = tvStatistics->item(row, c);
+      widest[c] = std::max(widest[c], QFontMetrics(item->font()).horizontalAdvance(item->text()));
+    }
+  constexpr int kCellPadding = 10; // the margins of a cell on both sides
+  const int lineWidth = widest[0] + widest[1] + 2 * kCellPadding +
+                        tvStatistics->verticalScrollBar()->sizeHint().width() +
+                        2 * tvStatistics->frameWidth();
+  tvStatistics->setMinimumWidth(std::max(kStatisticsWidth, lineWidth));
   const std::vector<QStringList> table = YearTable(statistics);
   // Each tank's columns are named by the tank over the unit, too long for a column in one line;
   // the header is as tall as two lines then, and the other headings wrap where they need to.
@@ -312,9 +329,18 @@ void TfmCharts::ShowStatistics() {
     for (const TTankStatistics& tank : statistics.tanks)
       if (heading.startsWith(tank.name + QLatin1Char(' ')))
         heading[tank.name.size()] = QLatin1Char('\n');
-  tvYears->horizontalHeader()->setDefaultAlignment(
-      statistics.tanks.empty() ? Qt::Alignment(Qt::AlignCenter)
-                               : Qt::AlignCenter | Qt::Alignment(int(Qt::TextWordWrap)));
+  tvYears->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter |
+                                                   Qt::Alignment(int(Qt::TextWordWrap)));
+  // A heading wraps at its spaces, and no word of it is cut: a column is at least as wide as the
+  // longest word of any heading, and the table scrolls sideways where they do not all fit.
+  const QFontMetrics metrics(tvYears->horizontalHeader()->font());
+  int widestWord = 0;
+  for (const QString& heading : headings)
+    for (const QString& word :
+         heading.split(QRegularExpression(QStringLiteral("\\s")), Qt::SkipEmptyParts))
+      widestWord = std::max(widestWord, metrics.horizontalAdvance(word));
+  tvYears->horizontalHeader()->setMinimumSectionSize(
+      widestWord + 2 * tvYears->style()->pixelMetric(QStyle::PM_HeaderMargin) + 4);
   tvYears->setColumnCount(int(headings.size()));
   tvYears->setHorizontalHeaderLabels(headings);
   tvYears->setRowCount(int(table.size()) - 1);
@@ -327,9 +353,8 @@ void TfmCharts::ShowStatistics() {
 void TfmCharts::btnSaveClick() {
   QPointer<TfmCharts> self(this);
   // The name comes with the extension of the type chosen when it has neither.
-  const QString path =
-      Dialogs().SaveFileName(QStringLiteral("Save Chart"), QString(),
-                             QStringLiteral("PNG Pictures (*.png);;SVG Drawings (*.svg)"));
+  const QString path = Dialogs().SaveFileName(tr("Save Chart"), QString(),
+                                              tr("PNG Pictures (*.png);;SVG Drawings (*.svg)"));
   if (path.isEmpty() || !self)
     return;
   std::unique_ptr<QChart> chart = MakeChart(Kind(), statistics);
@@ -366,8 +391,8 @@ void TfmCharts::btnPrintClick() {
 
 void TfmCharts::btnPdfClick() {
   QPointer<TfmCharts> self(this);
-  const QString path = Dialogs().SaveFileName(QStringLiteral("Save Chart as PDF"), QString(),
-                                              QStringLiteral("PDF Files (*.pdf)"));
+  const QString path =
+      Dialogs().SaveFileName(tr("Save Chart as PDF"), QString(), tr("PDF Files (*.pdf)"));
   if (path.isEmpty() || !self)
     return;
   TBusyCursor busy;

@@ -6,6 +6,7 @@
 #include "core/auLabelList.h"
 #include "core/auTables.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -67,8 +68,9 @@ QString Money(const std::optional<double>& value, const TUnits& units) {
 QString EconomyAt(const std::optional<TEconomyPoint>& point, const TUnits& units) {
   if (!point)
     return QString();
-  return FormatFixed(point->economy) + QLatin1Char(' ') + EconomyUnit(units) +
-         QStringLiteral(" on ") + FormatRowDate(point->date);
+  return QCoreApplication::translate("TStatistics", "%1 on %2")
+      .arg(FormatFixed(point->economy) + QLatin1Char(' ') + EconomyUnit(units),
+           FormatRowDate(point->date));
 }
 
 } // namespace
@@ -101,7 +103,9 @@ TStatistics ComputeStatistics(std::vector<TVehicleRecords> vehicles, int32_t fro
     s.units = vehicles.front().units;
   for (const TVehicleRecords& v : vehicles) {
     if (CurrencyCode(v.units) != CurrencyCode(s.units))
-      throw ERovanta("The vehicles keep their costs in different currencies; choose one vehicle.");
+      throw ERovanta(QCoreApplication::translate(
+          "TStatistics",
+          "The vehicles keep their costs in different currencies; choose one vehicle."));
     if (!v.units.SameMeasures(s.units))
       s.sameMeasures = false;
     // A second tank's fuel is of a unit of its own, which no other vehicle's fuel adds up with.
@@ -218,7 +222,7 @@ TStatistics ComputeStatistics(std::vector<TVehicleRecords> vehicles, int32_t fro
     s.serviceItems.push_back(share);
   }
   if (itemCost.size() > shownAt.size()) {
-    TServiceItemShare other{QStringLiteral("Other"), 0};
+    TServiceItemShare other{QCoreApplication::translate("TStatistics", "Other"), 0};
     for (const auto& [id, cost] : itemCost)
       if (!shownAt.count(id))
         other.cost += cost;
@@ -321,23 +325,32 @@ std::vector<std::pair<QString, QString>> StatisticsLines(const TStatistics& s) {
   // are over both tanks.
   const bool oneTank = s.tanks.empty();
   std::vector<std::pair<QString, QString>> lines = {
-      {QStringLiteral("Fill-Ups:"), QString::number(s.fillUps)},
-      {QStringLiteral("Service Records:"), QString::number(s.services)},
-      {QStringLiteral("Distance:"), Fixed(measure(s.distance), DistanceUnitShort(u))}};
+      {QCoreApplication::translate("TStatistics", "Fill-Ups:"), QString::number(s.fillUps)},
+      {QCoreApplication::translate("TStatistics", "Service Records:"), QString::number(s.services)},
+      {QCoreApplication::translate("TStatistics", "Distance:"),
+       Fixed(measure(s.distance), DistanceUnitShort(u))}};
   if (oneTank)
-    lines.push_back(
-        {QStringLiteral("Fuel Bought:"), Fixed(measure(s.fuelVolume), VolumeUnitShort(u))});
-  lines.push_back({QStringLiteral("Fuel Cost:"), FormatMoney(s.fuelCost, u)});
-  lines.push_back({QStringLiteral("Service Cost:"), FormatMoney(s.serviceCost, u)});
-  lines.push_back({QStringLiteral("Total Cost:"), FormatMoney(s.TotalCost(), u)});
-  if (oneTank)
-    lines.push_back({QStringLiteral("Average Economy:"), Fixed(s.averageEconomy, EconomyUnit(u))});
+    lines.push_back({QCoreApplication::translate("TStatistics", "Fuel Bought:"),
+                     Fixed(measure(s.fuelVolume), VolumeUnitShort(u))});
   lines.push_back(
-      {QStringLiteral("Cost per %1:").arg(DistanceUnitSingular(u)), Money(s.costPerDistance, u)});
-  lines.push_back({QStringLiteral("Cost per Month:"), Money(s.costPerMonth, u)});
+      {QCoreApplication::translate("TStatistics", "Fuel Cost:"), FormatMoney(s.fuelCost, u)});
+  lines.push_back(
+      {QCoreApplication::translate("TStatistics", "Service Cost:"), FormatMoney(s.serviceCost, u)});
+  lines.push_back(
+      {QCoreApplication::translate("TStatistics", "Total Cost:"), FormatMoney(s.TotalCost(), u)});
+  if (oneTank)
+    lines.push_back({QCoreApplication::translate("TStatistics", "Average Economy:"),
+                     Fixed(s.averageEconomy, EconomyUnit(u))});
+  lines.push_back(
+      {QCoreApplication::translate("TStatistics", "Cost per %1:").arg(DistanceUnitSingular(u)),
+       Money(s.costPerDistance, u)});
+  lines.push_back(
+      {QCoreApplication::translate("TStatistics", "Cost per Month:"), Money(s.costPerMonth, u)});
   if (oneTank) {
-    lines.push_back({QStringLiteral("Best Economy:"), EconomyAt(s.best, u)});
-    lines.push_back({QStringLiteral("Worst Economy:"), EconomyAt(s.worst, u)});
+    lines.push_back(
+        {QCoreApplication::translate("TStatistics", "Best Economy:"), EconomyAt(s.best, u)});
+    lines.push_back(
+        {QCoreApplication::translate("TStatistics", "Worst Economy:"), EconomyAt(s.worst, u)});
   }
   // Each tank's lines under its name, labelled as those of a vehicle of one tank.
   for (const TTankStatistics& t : s.tanks) {
@@ -345,13 +358,16 @@ std::vector<std::pair<QString, QString>> StatisticsLines(const TStatistics& s) {
     lines.insert(
         lines.end(),
         {{t.name, QString()},
-         {QStringLiteral("Fill-Ups:"), QString::number(t.fillUps)},
-         {QStringLiteral("Fuel Bought:"), Fixed(t.volume, VolumeUnitShort(tu))},
-         {QStringLiteral("Fuel Cost:"), FormatMoney(t.cost, tu)},
-         {QStringLiteral("Average Economy:"), Fixed(t.averageEconomy, EconomyUnit(tu))},
-         {QStringLiteral("Price per %1:").arg(VolumeUnitSingular(tu)), Money(t.pricePerVolume, tu)},
-         {QStringLiteral("Best Economy:"), EconomyAt(t.best, tu)},
-         {QStringLiteral("Worst Economy:"), EconomyAt(t.worst, tu)}});
+         {QCoreApplication::translate("TStatistics", "Fill-Ups:"), QString::number(t.fillUps)},
+         {QCoreApplication::translate("TStatistics", "Fuel Bought:"),
+          Fixed(t.volume, VolumeUnitShort(tu))},
+         {QCoreApplication::translate("TStatistics", "Fuel Cost:"), FormatMoney(t.cost, tu)},
+         {QCoreApplication::translate("TStatistics", "Average Economy:"),
+          Fixed(t.averageEconomy, EconomyUnit(tu))},
+         {QCoreApplication::translate("TStatistics", "Price per %1:").arg(VolumeUnitSingular(tu)),
+          Money(t.pricePerVolume, tu)},
+         {QCoreApplication::translate("TStatistics", "Best Economy:"), EconomyAt(t.best, tu)},
+         {QCoreApplication::translate("TStatistics", "Worst Economy:"), EconomyAt(t.worst, tu)}});
   }
   return lines;
 }
@@ -369,10 +385,12 @@ std::vector<QStringList> YearTable(const TStatistics& s) {
     economies << t.name + QLatin1Char(' ') + EconomyUnit(t.units);
   }
   std::vector<QStringList> rows;
-  rows.push_back(QStringList{QStringLiteral("Year"), DistanceUnit(u)}
-                 << volumes << QStringLiteral("Fuel Cost") << QStringLiteral("Service Cost")
-                 << QStringLiteral("Total Cost") << economies
-                 << QStringLiteral("Cost/") + DistanceUnitSingular(u));
+  rows.push_back(
+      QStringList{QCoreApplication::translate("TStatistics", "Year"), DistanceUnit(u)}
+      << volumes << QCoreApplication::translate("TStatistics", "Fuel Cost")
+      << QCoreApplication::translate("TStatistics", "Service Cost")
+      << QCoreApplication::translate("TStatistics", "Total Cost") << economies
+      << QCoreApplication::translate("TStatistics", "Cost/%1").arg(DistanceUnitSingular(u)));
   const auto figure = [](const std::optional<double>& value) {
     return value ? FormatFixed(*value) : QString();
   };

@@ -2,6 +2,7 @@
 
 #include "core/auLabelList.h"
 #include "core/auTables.h"
+#include "views/auLabelCombos.h"
 #include "views/auListViews.h"
 #include "widgets/TChildFrame.h"
 #include "widgets/TEnterNavigator.h"
@@ -35,46 +36,50 @@ struct TKindRules {
 
 const TKindRules& RulesOf(TLabelKind kind) {
   static const TKindRules rules[] = {
-      /* lkModel */ {{"Model is being used in a Saved Vehicle"},
-                     "Are you sure you want to delete this Model?"},
+      /* lkModel */ {
+          {QT_TRANSLATE_NOOP("TfmEditLabels", "Model is being used in a Saved Vehicle")},
+          QT_TRANSLATE_NOOP("TfmEditLabels", "Are you sure you want to delete this Model?")},
       /* lkMake */
-      {{"Make is being used in a Saved Vehicle"}, "Are you sure you want to delete this Make?"},
+      {{QT_TRANSLATE_NOOP("TfmEditLabels", "Make is being used in a Saved Vehicle")},
+       QT_TRANSLATE_NOOP("TfmEditLabels", "Are you sure you want to delete this Make?")},
       /* lkYear */
-      {{"Year is being used in a saved Vehicle"}, "Are you sure you want to delete this Year?"},
+      {{QT_TRANSLATE_NOOP("TfmEditLabels", "Year is being used in a saved Vehicle")},
+       QT_TRANSLATE_NOOP("TfmEditLabels", "Are you sure you want to delete this Year?")},
       /* lkDriver */
-      {{"Driver is a primary driver in a saved Vehicle"},
-       "Are you sure you want to delete this Driver?"},
+      {{QT_TRANSLATE_NOOP("TfmEditLabels", "Driver is a primary driver in a saved Vehicle")},
+       QT_TRANSLATE_NOOP("TfmEditLabels", "Are you sure you want to delete this Driver?")},
       /* lkPurchasedFrom */
-      {{"You have purchased a vehicle from this Business/Person"},
-       "Are you sure you want to delete this Business/Person?"},
+      {{QT_TRANSLATE_NOOP("TfmEditLabels",
+                          "You have purchased a vehicle from this Business/Person")},
+       QT_TRANSLATE_NOOP("TfmEditLabels", "Are you sure you want to delete this Business/Person?")},
       /* lkState: purchase, then insurance */
-      {{"State is being used in a Purchase Record",
-        "This State is being used in an Insurance Purchase"},
-       "Are you sure you want to delete this State?"},
+      {{QT_TRANSLATE_NOOP("TfmEditLabels", "State is being used in a Purchase Record"),
+        QT_TRANSLATE_NOOP("TfmEditLabels", "This State is being used in an Insurance Purchase")},
+       QT_TRANSLATE_NOOP("TfmEditLabels", "Are you sure you want to delete this State?")},
       /* lkAccessory */
-      {{"Accessory is being used in a Saved Vehicle"},
-       "Are you sure you want to delete this Accessory?"},
+      {{QT_TRANSLATE_NOOP("TfmEditLabels", "Accessory is being used in a Saved Vehicle")},
+       QT_TRANSLATE_NOOP("TfmEditLabels", "Are you sure you want to delete this Accessory?")},
       /* lkAgent */
-      {{"Agent is being used in a Saved Insurance Purchase"},
-       "Are you sure you want to delete this Agent?"},
+      {{QT_TRANSLATE_NOOP("TfmEditLabels", "Agent is being used in a Saved Insurance Purchase")},
+       QT_TRANSLATE_NOOP("TfmEditLabels", "Are you sure you want to delete this Agent?")},
       /* lkCarrier */
-      {{"Carrier is being used in a Saved Insurance Purchase"},
-       "Are you sure you want to delete this Carrier?"},
+      {{QT_TRANSLATE_NOOP("TfmEditLabels", "Carrier is being used in a Saved Insurance Purchase")},
+       QT_TRANSLATE_NOOP("TfmEditLabels", "Are you sure you want to delete this Carrier?")},
       /* lkStation: service, then fuel; a station of a fuel purchase is reported with the service
          wording too */
-      {{"Station is being used in a Saved Service Record",
-        "Station is being used in a Saved Service Record"},
-       "Are you sure you want to delete this Station?"},
+      {{QT_TRANSLATE_NOOP("TfmEditLabels", "Station is being used in a Saved Service Record"),
+        QT_TRANSLATE_NOOP("TfmEditLabels", "Station is being used in a Saved Service Record")},
+       QT_TRANSLATE_NOOP("TfmEditLabels", "Are you sure you want to delete this Station?")},
       /* lkTechnician */
-      {{"Technician is being used in a Saved Service Record"},
-       "Are you sure you want to delete this Technician?"},
+      {{QT_TRANSLATE_NOOP("TfmEditLabels", "Technician is being used in a Saved Service Record")},
+       QT_TRANSLATE_NOOP("TfmEditLabels", "Are you sure you want to delete this Technician?")},
       /* lkServiceItem */
-      {{"Item is being used in a Saved Service Record"},
-       "Are you sure you want to delete this Item?"},
+      {{QT_TRANSLATE_NOOP("TfmEditLabels", "Item is being used in a Saved Service Record")},
+       QT_TRANSLATE_NOOP("TfmEditLabels", "Are you sure you want to delete this Item?")},
       /* lkNone: never edited */ {{}, ""},
       /* lkFuelGrade */
-      {{"Fuel Grade is being used in a Saved Fuel Purchase"},
-       "Are you sure you want to delete this Fuel Grade?"},
+      {{QT_TRANSLATE_NOOP("TfmEditLabels", "Fuel Grade is being used in a Saved Fuel Purchase")},
+       QT_TRANSLATE_NOOP("TfmEditLabels", "Are you sure you want to delete this Fuel Grade?")},
   };
   static_assert(std::size(rules) == LabelKindEnd);
   return rules[IsLabelKind(kind) ? kind : lkModel];
@@ -91,7 +96,7 @@ void SortLabels(std::vector<TLabelRecord>& labels) {
 
 TfmEditLabels::TfmEditLabels(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("fmEditLabels"));
-  setWindowTitle(QStringLiteral("Edit Labels"));
+  setWindowTitle(tr("Edit Labels"));
   BuildControls();
 }
 
@@ -100,10 +105,10 @@ TfmEditLabels::~TfmEditLabels() {
 }
 
 void TfmEditLabels::BuildControls() {
-  TChildFrame frame(this, {.caption = QStringLiteral("Edit Labels")});
+  TChildFrame frame(this, {.caption = tr("Edit Labels")});
   pnlCaption = frame.Strip();
 
-  lblLabel = new QLabel(QStringLiteral("Label"), this);
+  lblLabel = new QLabel(tr("Label"), this);
   lblLabel->setObjectName(QStringLiteral("lblLabel"));
   QFont captionFont = lblLabel->font();
   captionFont.setBold(true);
@@ -119,22 +124,22 @@ void TfmEditLabels::BuildControls() {
 
   lbLabelList = new TTabListBox(this);
   lbLabelList->setObjectName(QStringLiteral("lbLabelList"));
-  lbLabelList->setToolTip(QStringLiteral("Click on Inventory to Edit Definitions"));
+  lbLabelList->setToolTip(tr("Click on Inventory to Edit Definitions"));
   lbLabelList->setProperty("helpContext", 122);
   lbLabelList->SetItemText([this](int row) {
     return row >= 0 && row < int(labels.size()) ? labels[row].Label.ToQString() : QString();
   });
 
-  auto* buttonPanel = new TButtonColumn(this, TButtonColumn::TFit::Fixed);
-  btnSave = buttonPanel->AddButton("btnSave", QStringLiteral("&Save"), QStyle::SP_DialogSaveButton);
+  // The column widens to the longest caption of the language rather than cut it ("Rückgängig").
+  auto* buttonPanel = new TButtonColumn(this, TButtonColumn::TFit::Grow);
+  btnSave = buttonPanel->AddButton("btnSave", tr("&Save"), QStyle::SP_DialogSaveButton);
   btnSave->setProperty("helpContext", 123);
-  btnUndo = buttonPanel->AddButton("btnUndo", QStringLiteral("&Undo"), QStyle::SP_ArrowBack);
+  btnUndo = buttonPanel->AddButton("btnUndo", tr("&Undo"), QStyle::SP_ArrowBack);
   btnUndo->setProperty("helpContext", 124);
-  btnDelete = buttonPanel->AddButton("btnDelete", QStringLiteral("&Delete"), QStyle::SP_TrashIcon);
+  btnDelete = buttonPanel->AddButton("btnDelete", tr("&Delete"), QStyle::SP_TrashIcon);
   btnDelete->setProperty("helpContext", 125);
-  btnHelp = buttonPanel->AddButton("btnHelp", QStringLiteral("&Help"), QStyle::SP_DialogHelpButton);
-  btnClose =
-      buttonPanel->AddButton("btnClose", QStringLiteral("&Close"), QStyle::SP_DialogCloseButton);
+  btnHelp = buttonPanel->AddButton("btnHelp", tr("&Help"), QStyle::SP_DialogHelpButton);
+  btnClose = buttonPanel->AddButton("btnClose", tr("&Close"), QStyle::SP_DialogCloseButton);
   buttonPanel->Done();
 
   auto* entry = new QVBoxLayout;
@@ -210,7 +215,7 @@ void TfmEditLabels::ShowSelectedLabel() {
   } else {
     const int32_t id = labels[row].InternalID;
     if (id == -1)
-      throw ERovanta("Item Not Found");
+      throw ERovanta(tr("Item Not Found"));
     tables.FindRecord(rkLabel, id);
     selected = true;
   }
@@ -268,7 +273,7 @@ void TfmEditLabels::OnListClicked(int row) {
 void TfmEditLabels::btnSaveClick() {
   const QString text = osmpEdit->text();
   if (text.isEmpty())
-    throw ERovanta("You must enter a label name");
+    throw ERovanta(tr("You must enter a label name"));
   TfmTables& tables = RequireTables();
   // Two labels of one kind with the same text could not be told apart in a pick list; the text
   // is compared as it would be stored, letter case ignored, as a new label typed into a pick list
@@ -306,11 +311,9 @@ void TfmEditLabels::MergeInto(TLabelRecord into) {
   // The buffer still holds the label as stored; only the edit field has the new text.
   const TLabelRecord from = tables.LabelRec;
   const QString question =
-      QStringLiteral(
-          "%1 \"%2\" already exists. Merge \"%3\" into it? Every record that uses \"%3\" "
-          "will then use \"%2\", and \"%3\" is deleted.")
-          .arg(QString::fromUtf8(LabelKindCaption(kind)), into.Label.ToQString(),
-               from.Label.ToQString());
+      tr("%1 \"%2\" already exists. Merge \"%3\" into it? Every record that uses \"%3\" "
+         "will then use \"%2\", and \"%3\" is deleted.")
+          .arg(LabelKindText(kind), into.Label.ToQString(), from.Label.ToQString());
   // The question runs a local event loop; the window may be gone when it returns.
   QPointer<TfmEditLabels> self(this);
   if (!Dialogs().ConfirmDefaultNo(question))
@@ -350,9 +353,9 @@ void TfmEditLabels::btnDeleteClick() {
   const std::vector<TLabelPlace>& places = LabelPlaces(kind);
   for (size_t i = 0; i < places.size(); ++i)
     if (tables.LabelUsedAt(places[i], label.InternalID))
-      throw ERovanta(rules.messages[i]);
+      throw ERovanta(tr(rules.messages[i]));
 
-  if (!Dialogs().Confirm(QString::fromLatin1(rules.question)))
+  if (!Dialogs().Confirm(tr(rules.question)))
     return;
   if (tables.Remove<TLabelRecord>(label.InternalID)) {
     if (!self)

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPointer>
 
 namespace {
@@ -15,7 +16,28 @@ namespace {
 // The id a plain combo (one that is no TLabelCombo) carries with each item.
 constexpr int kPlainIdRole = Qt::UserRole;
 
+// The kinds' captions as the translators are given them; LabelKindText looks them up.
+[[maybe_unused]] const char* const kKindCaptions[] = {
+    QT_TRANSLATE_NOOP("TLabelKind", "Model"),
+    QT_TRANSLATE_NOOP("TLabelKind", "Make"),
+    QT_TRANSLATE_NOOP("TLabelKind", "Year"),
+    QT_TRANSLATE_NOOP("TLabelKind", "Driver"),
+    QT_TRANSLATE_NOOP("TLabelKind", "Purchased From"),
+    QT_TRANSLATE_NOOP("TLabelKind", "State"),
+    QT_TRANSLATE_NOOP("TLabelKind", "Accessory"),
+    QT_TRANSLATE_NOOP("TLabelKind", "Agent"),
+    QT_TRANSLATE_NOOP("TLabelKind", "Carrier"),
+    QT_TRANSLATE_NOOP("TLabelKind", "Station"),
+    QT_TRANSLATE_NOOP("TLabelKind", "Technician"),
+    QT_TRANSLATE_NOOP("TLabelKind", "Service Item"),
+    QT_TRANSLATE_NOOP("TLabelKind", "Fuel Grade")};
+
 } // namespace
+
+QString LabelKindText(TLabelKind kind) {
+  const char* caption = LabelKindCaption(kind);
+  return *caption ? QCoreApplication::translate("TLabelKind", caption) : QString();
+}
 
 void FillLabelCombo(TLabelKind kind, TLabelCombo* combo) {
   combo->Clear();
@@ -53,13 +75,12 @@ int32_t CheckNewLabel(TLabelCombo* combo, TLabelKind kind) {
 }
 
 int32_t ConfirmNewLabel(TLabelCombo* combo, TLabelKind kind) {
-  const QString caption = QString::fromUtf8(LabelKindCaption(kind));
   const QString typed = combo->Text();
   if (typed.isEmpty())
     return -1;
   QPointer<TLabelCombo> guard(combo);
-  if (!Dialogs().Confirm(QStringLiteral("Add New ") + caption + QStringLiteral(" \"") + typed +
-                         QLatin1Char('"')))
+  if (!Dialogs().Confirm(QCoreApplication::translate("TLabelCombo", "Add New %1 \"%2\"")
+                             .arg(LabelKindText(kind), typed)))
     return -1;
 
   const TLabelRecord label = StoreNewLabel(kind, typed);

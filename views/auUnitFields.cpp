@@ -4,13 +4,15 @@
 #include "core/auSettings.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QStringList>
 
 namespace {
 
-const char* const systemCurrencyText = "System currency";
+// The first entry of the currency list, which keeps no code: the system's currency is used.
+const char* const systemCurrencyText = QT_TRANSLATE_NOOP("TUnitFields", "System currency");
 
 // Codes offered in the currency list; any other three-letter code may be typed.
 const char* const listedCurrencies[] = {"AUD", "BRL", "CAD", "CHF", "CNY", "CZK", "DKK", "EUR",
@@ -75,7 +77,7 @@ TUnitFields TUnitFields::Create() {
   f.currency = new QComboBox;
   f.currency->setEditable(true);
   f.currency->setInsertPolicy(QComboBox::NoInsert);
-  f.currency->addItem(QString::fromLatin1(systemCurrencyText));
+  f.currency->addItem(QCoreApplication::translate("TUnitFields", systemCurrencyText));
   for (const char* code : listedCurrencies)
     f.currency->addItem(QString::fromLatin1(code));
   return f;
@@ -99,10 +101,13 @@ TUnits TUnitFields::Chosen() const {
   u.volume = TVolumeUnit(volume->currentData().toInt());
   u.economy = TEconomyUnit(economy->currentData().toInt());
   const QString code = currency->currentText().trimmed();
-  if (code.compare(QString::fromLatin1(systemCurrencyText), Qt::CaseInsensitive) != 0)
+  // The entry as shown, or typed in English.
+  if (code.compare(currency->itemText(0), Qt::CaseInsensitive) != 0 &&
+      code.compare(QString::fromLatin1(systemCurrencyText), Qt::CaseInsensitive) != 0)
     u.currency = code.toUpper();
   if (!IsCurrencyCode(u.currency))
-    throw ERovanta("The Currency must be a three-letter code such as EUR");
+    throw ERovanta(QCoreApplication::translate(
+        "TUnitFields", "The Currency must be a three-letter code such as EUR"));
   return u;
 }
 

@@ -1,7 +1,10 @@
 // The charts drawn offscreen from a small log (series and their points), the chart window with its
 // pictures and printout, and rovanta-report's chart and stats commands with their errors.
 #include "charts/auChartsWindow.h"
+#include "common/localeScope.h"
+#include "common/testSupport.h"
 #include "core/auFormats.h"
+#include "core/auLanguage.h"
 #include "core/auLabelList.h"
 #include "core/auTypes.h"
 #include "reports/reportDataFixture.h"
@@ -21,6 +24,8 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QToolTip>
+#include <QTranslator>
+#include <QtCharts/QAbstractAxis>
 #include <QtCharts/QAbstractBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QCategoryAxis>
@@ -59,6 +64,70 @@ std::string PdfText(const fs::path& pdf) {
   p.waitForFinished(60000);
   return p.readAllStandardOutput().toStdString();
 }
+
+// The language's translations installed while the scope lasts; English needs none.
+class TLanguageScope {
+public:
+  explicit TLanguageScope(const QString& language)
+      : installed(InstallTranslations(
+            language, TranslationsFolder(QString::fromStdString(BinDir().string())))) {}
+  ~TLanguageScope() { qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>()); }
+  TLanguageScope(const TLanguageScope&) = delete;
+  TLanguageScope& operator=(const TLanguageScope&) = delete;
+  const bool installed;
+};
+
+QString AxisTitle(const QChart& chart, Qt::Orientation orientation) {
+  const QList<QAbstractAxis*> axes = chart.axes(orientation);
+  return axes.isEmpty() ? QString() : axes.front()->titleText();
+}
+
+struct TLanguageCase {
+  const char* language;
+  QLocale locale;
+  // The labels of a vehicle of one tank, in their order; "%1" where the distance unit goes.
+  QStringList labels;
+  QString economyTitle, dateAxis, costAxis, on;
+  QStringList yearHeads; // those without a unit
+};
+
+const QString nbsp(QChar(0x00a0));
+
+const TLanguageCase kLanguageCases[] = {
+    {"en",
+     QLocale(QLocale::English, QLocale::UnitedStates),
+     {"Fill-Ups:", "Service Records:", "Distance:", "Fuel Bought:", "Fuel Cost:", "Service Cost:",
+      "Total Cost:", "Average Economy:", "Cost per %1:", "Cost per Month:", "Best Economy:",
+      "Worst Economy:"},
+     "Fuel Economy",
+     "Date",
+     "Cost (%1)",
+     " on ",
+     {"Year", "Fuel Cost", "Service Cost", "Total Cost"}},
+    {"de",
+     QLocale(QLocale::German, QLocale::Germany),
+     {"Tankvorgänge:", "Wartungseinträge:", "Strecke:", "Getankt:", "Kraftstoffkosten:",
+      "Wartungskosten:", "Gesamtkosten:", "Durchschnittsverbrauch:", "Kosten pro %1:",
+      "Kosten pro Monat:", "Bester Verbrauch:", "Schlechtester Verbrauch:"},
+     "Kraftstoffverbrauch",
+     "Datum",
+     "Kosten (%1)",
+     " am ",
+     {"Jahr", "Kraftstoff", "Wartung", "Gesamt"}},
+    // French puts a non-breaking space before a colon.
+    {"fr",
+     QLocale(QLocale::French, QLocale::France),
+     {"Pleins" + nbsp + ":", "Entretiens" + nbsp + ":", "Distance" + nbsp + ":",
+      "Carburant acheté" + nbsp + ":", "Coût du carburant" + nbsp + ":",
+      "Coût d'entretien" + nbsp + ":", "Coût total" + nbsp + ":",
+      "Consommation moyenne" + nbsp + ":", "Coût par %1" + nbsp + ":", "Coût par mois" + nbsp + ":",
+      "Meilleure consommation" + nbsp + ":", "Pire consommation" + nbsp + ":"},
+     "Consommation de carburant",
+     "Date",
+     "Coût (%1)",
+     " le ",
+     {"Année", "Coût carburant", "Coût entretien", "Coût total"}},
+};
 
 class ChartsTest : public TReportDataFixture {
 protected:
@@ -475,6 +544,50 @@ TEST_F(ChartsTest, ReportToolWritesChartsAndStatistics) {
     EXPECT_THAT(run.err, HasSubstr(c.message)) << c.args.join(' ').toStdString();
   }
   EXPECT_FALSE(fs::exists(dir / "out.png"));
+}
+
+// The chart's title and axes, the statistics' labels and the year table's heads in the language of
+// the interface, with that language's locale; the command line's names of the kinds stay English.
+TEST_F(ChartsTest, StatisticsAndChartsSpeakTheLanguageOfTheInterface) {
+  for (const TLanguageCase& c : kLanguageCases) {
+    SCOPED_TRACE(c.language);
+    TLocaleScope locale(c.locale);
+    TLanguageScope language(QString::fromLatin1(c.language));
+    ASSERT_TRUE(language.installed);
+    const TStatistics s = Figures(car);
+    const TUnits& u = s.units;
+
+    QStringList labels, values;
+    for (const auto& [label, value] : StatisticsLines(s)) {
+      labels << label;
+      values << value;
+    }
+    QStringList expected = c.labels;
+    // The unit's name is made elsewhere; only where it goes in the label is this language's.
+    expected.replaceInStrings(QStringLiteral("%1"), DistanceUnitSingular(u));
+    EXPECT_EQ(labels, expected);
+    // The best stretch's economy and its date, joined the language's way.
+    ASSERT_EQ(values.size(), 12);
+    EXPECT_EQ(values[10],
+              FormatFixed(30) + ' ' + EconomyUnit(u) + c.on + FormatRowDate(Day(2024, 1, 5)));
+
+    const QStringList heads = YearTable(s).front();
+    for (const QString& head : c.yearHeads)
+      EXPECT_TRUE(heads.contains(head))
+          << head.toStdString() << " in " << heads.join(" | ").toStdString();
+
+    const std::unique_ptr<QChart> economy = MakeChart(TChartKind::Economy, s);
+    ASSERT_TRUE(economy);
+    EXPECT_EQ(economy->title(), c.economyTitle);
+    EXPECT_EQ(ChartKindCaption(TChartKind::Economy), c.economyTitle);
+    EXPECT_EQ(AxisTitle(*economy, Qt::Horizontal), c.dateAxis);
+
+    const std::unique_ptr<QChart> cost = MakeChart(TChartKind::Cost, s);
+    ASSERT_TRUE(cost);
+    EXPECT_EQ(AxisTitle(*cost, Qt::Vertical), c.costAxis.arg(CurrencySymbol(u)));
+    // The command line's names of the kinds stay what scripts type.
+    EXPECT_EQ(ChartKindName(TChartKind::Economy), "economy");
+  }
 }
 
 } // namespace

@@ -1,14 +1,20 @@
 #include "core/IMainHost.h"
+#include "core/auLanguage.h"
 #include "core/auTablesInternals.h"
 #include "labels/auEditLabels.h"
+#include "common/localeScope.h"
+#include "common/testSupport.h"
 #include "core/labelTestData.h"
+#include "views/auLabelCombos.h"
 #include "widgets/TTabListBox.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTranslator>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -562,6 +568,81 @@ TEST_F(LabelEditor, FuelGradesAreListedAndAMergeMovesTheFillUpsOfBothTanks) {
   EXPECT_EQ(tables->Row<TFuelRecord>(fills[2])->GradeIntID, premium);
   EXPECT_EQ(ListTexts(), (QStringList{"E 10", "Super 95"}));
   EXPECT_EQ(editor->osmpEdit->text(), "E 10");
+}
+
+// ---------- in German ----------
+
+// The German translations installed while the scope lasts, with the German locale.
+class TGermanScope {
+public:
+  TGermanScope()
+      : locale(rovanta::test::German()),
+        installed(InstallTranslations(
+            QStringLiteral("de"),
+            TranslationsFolder(QString::fromStdString(rovanta::test::BinDir().string())))) {}
+  ~TGermanScope() { qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>()); }
+  TGermanScope(const TGermanScope&) = delete;
+  TGermanScope& operator=(const TGermanScope&) = delete;
+  rovanta::test::TLocaleScope locale;
+  const bool installed;
+};
+
+TEST(LabelKindsInGerman, EveryKindIsNamedInGermanAndFilesKeepTheEnglishName) {
+  const std::pair<TLabelKind, const char*> kinds[] = {{lkModel, "Modell"},
+                                                      {lkMake, "Marke"},
+                                                      {lkYear, "Baujahr"},
+                                                      {lkDriver, "Fahrer"},
+                                                      {lkPurchasedFrom, "Gekauft bei"},
+                                                      {lkState, "Bundesland"},
+                                                      {lkAccessory, "Zubehörteil"},
+                                                      {lkAgent, "Vertreter"},
+                                                      {lkCarrier, "Versicherer"},
+                                                      {lkStation, "Tankstelle"},
+                                                      {lkTechnician, "Mechaniker"},
+                                                      {lkServiceItem, "Wartungsposition"},
+                                                      {lkFuelGrade, "Kraftstoffsorte"}};
+  static_assert(std::size(kinds) == LabelKindEnd - 1, "every kind but lkNone");
+  TGermanScope german;
+  ASSERT_TRUE(german.installed);
+  for (const auto& [kind, name] : kinds) {
+    EXPECT_EQ(LabelKindText(kind), QString::fromUtf8(name)) << LabelKindCaption(kind);
+    // Exported files and their importers know the kind by its English name.
+    EXPECT_NE(QString::fromLatin1(LabelKindCaption(kind)), QString::fromUtf8(name));
+  }
+  EXPECT_EQ(LabelKindText(lkNone), QString());
+}
+
+TEST_F(LabelEditor, InGermanTheEditorItsRefusalAndItsMergeQuestionNameTheKind) {
+  TGermanScope german;
+  ASSERT_TRUE(german.installed);
+  const int32_t shell = AddLabel(lkStation, "Shell");
+  AddLabel(lkStation, "Corner Gas");
+  SaveServiceWith(*tables, [shell](auto& r) { r.StationIntID = shell; });
+  Open(lkStation);
+  EXPECT_EQ(editor->windowTitle(), "Bezeichnungen bearbeiten");
+  EXPECT_EQ(editor->lblLabel->text(), "Bezeichnung");
+  QStringList buttons;
+  for (QPushButton* b :
+       {editor->btnSave, editor->btnUndo, editor->btnDelete, editor->btnHelp, editor->btnClose})
+    buttons << b->text();
+  EXPECT_EQ(buttons, (QStringList{"&Speichern", "&Rückgängig", "&Löschen", "&Hilfe",
+                                  QString::fromUtf8("Schl&ießen")}));
+
+  ClickRow(1);
+  ASSERT_EQ(editor->osmpEdit->text(), "Shell");
+  EXPECT_EQ(ErrorOf([&] { editor->btnDeleteClick(); }),
+            "Die Tankstelle wird in einem gespeicherten Wartungseintrag verwendet");
+  EXPECT_TRUE(LabelStored(shell));
+
+  TypeInEdit("Corner Gas");
+  dialogs.QueueAnswer(TDlgResult::No);
+  QTest::mouseClick(editor->btnSave, Qt::LeftButton);
+  EXPECT_EQ(dialogs.Questions(),
+            QStringList{QString::fromUtf8(
+                "Tankstelle „Corner Gas“ gibt es bereits. „Shell“ damit zusammenführen? Jeder "
+                "Eintrag, der „Shell“ verwendet, verwendet dann „Corner Gas“, und „Shell“ wird "
+                "gelöscht.")});
+  EXPECT_EQ(StoredText(shell), "Shell");
 }
 
 } // namespace

@@ -1,7 +1,11 @@
+#include "common/localeScope.h"
+#include "common/testSupport.h"
 #include "core/labelTestData.h"
+#include "core/auLanguage.h"
 #include "core/auTablesInternals.h"
 #include "views/auLabelCombos.h"
 #include "views/auListViews.h"
+#include "views/auUnitFields.h"
 #include "views/auVehicleCombos.h"
 #include "widgets/TLabelCombo.h"
 #include "widgets/TReportListView.h"
@@ -10,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
+#include <QTranslator>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
@@ -81,6 +86,17 @@ struct TMakeForm {
       QTest::keyClicks(combo->lineEdit(), text);
     next->setFocus(Qt::TabFocusReason);
   }
+};
+
+// The German translations installed while the scope lasts, with the German locale.
+struct TGermanScope {
+  TGermanScope()
+      : installed(InstallTranslations(
+            QStringLiteral("de"),
+            TranslationsFolder(QString::fromStdString(rovanta::test::BinDir().string())))) {}
+  ~TGermanScope() { qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>()); }
+  rovanta::test::TLocaleScope locale{rovanta::test::German()};
+  const bool installed;
 };
 
 } // namespace
@@ -447,4 +463,42 @@ TEST_F(PickLists, ReloadingEveryListRefillsTheViewsFromTheTables) {
   EXPECT_EQ(LabelText(make), "Honda");
   EXPECT_TRUE(ServiceList.empty());
   window.grab(); // paints both views
+}
+
+// In German the question names the kind in German, and the currency list's first entry is German
+// while choosing it, or typing it in English, still keeps no code of a currency.
+TEST_F(PickLists, InGermanTheNewLabelQuestionAndTheSystemCurrencyAreGerman) {
+  TGermanScope german;
+  ASSERT_TRUE(german.installed);
+  AddLabel(lkMake, "Toyota");
+  LoadLabelList();
+  {
+    TMakeForm form;
+    dialogs.QueueAnswer(TDlgResult::No);
+    form.TypeAndLeave("Honda");
+    EXPECT_EQ(dialogs.Questions(),
+              QStringList{QString::fromUtf8("„Honda“ zur Liste Marke hinzufügen?")});
+  }
+
+  QWidget holder; // the fields are made without a parent
+  const TUnitFields fields = TUnitFields::Create();
+  for (QComboBox* combo : {fields.distance, fields.volume, fields.economy, fields.currency})
+    combo->setParent(&holder);
+  EXPECT_EQ(fields.currency->itemText(0), QString::fromUtf8("Systemwährung"));
+  fields.Show(TUnits());
+  EXPECT_EQ(fields.currency->currentIndex(), 0);
+  EXPECT_EQ(fields.Chosen().currency, QString());
+  const std::pair<const char*, const char*> typed[] = {
+      {"System currency", ""}, {"systemwährung", ""}, {"eur", "EUR"}};
+  for (const auto& [text, code] : typed) {
+    fields.currency->setEditText(QString::fromUtf8(text));
+    EXPECT_EQ(fields.Chosen().currency, QString::fromLatin1(code)) << text;
+  }
+  fields.currency->setEditText(QStringLiteral("Euro"));
+  try {
+    fields.Chosen();
+    ADD_FAILURE() << "a currency that is no code was taken";
+  } catch (const ERovanta& e) {
+    EXPECT_STREQ(e.what(), "Die Währung muss ein dreibuchstabiger Code wie EUR sein");
+  }
 }
