@@ -18,6 +18,7 @@ rovanta_lupdate target runs.
 """
 import argparse
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -77,9 +78,20 @@ def update(args):
             print(gathered.stdout + gathered.stderr, end="")
             print(f"lupdate failed on {folder}")
             return 1
-        for path in new:
-            if os.path.isfile(path) and not live_messages(path):
+        for path, language in zip(files, args.languages):
+            if path not in new or not os.path.isfile(path):
+                continue
+            if not live_messages(path):
                 os.remove(path)
+                continue
+            # lupdate names a new file's language after its country too ("de_DE"); the check and
+            # the files kept name the shipped language alone.
+            with open(path, encoding="utf-8") as f:
+                text = f.read()
+            text = re.sub(r'(<TS\b[^>]*\blanguage=")[^"]*(")', rf"\g<1>{language}\g<2>", text,
+                          count=1)
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(text)
     return 0
 
 
