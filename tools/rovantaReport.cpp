@@ -36,7 +36,10 @@
 
 namespace {
 
-const char* const kUsage =
+// The options' names and their values stay as they are typed in every language; the rest is
+// translated.
+const char* const kUsage = QT_TRANSLATE_NOOP(
+    "rovanta-report",
     "usage: rovanta-report fuel|service|repair|vehicle --data DIR --vehicle NAME_OR_ID\n"
     "                      [--from DATE --to DATE] [--sort cost|date|miles] [--descending]\n"
     "                      [--item LABEL] [--sections all|general|purchase|insurance]\n"
@@ -45,9 +48,10 @@ const char* const kUsage =
     "                      --data DIR (--vehicle NAME_OR_ID | --all) [--from DATE --to DATE]\n"
     "                      (--png FILE | --svg FILE | --pdf FILE)\n"
     "       rovanta-report stats --data DIR (--vehicle NAME_OR_ID | --all)\n"
-    "                      [--from DATE --to DATE] --text FILE\n";
+    "                      [--from DATE --to DATE] --text FILE\n");
 
-const char* const kHelp =
+const char* const kHelp = QT_TRANSLATE_NOOP(
+    "rovanta-report",
     "\n"
     "Writes one of the program's reports for one vehicle, as the report windows do.\n"
     "\n"
@@ -93,7 +97,11 @@ const char* const kHelp =
     "  --help               show this text\n"
     "  --version            show the version\n"
     "\n"
-    "Exit status 0 when the report was written, 1 on any failure (with a message).\n";
+    "Exit status 0 when the report was written, 1 on any failure (with a message).\n");
+
+QString Tr(const char* text) {
+  return QCoreApplication::translate("rovanta-report", text);
+}
 
 // A failure of the command line itself: the message is followed by a hint at --help.
 class EUsage : public std::runtime_error {
@@ -418,7 +426,7 @@ int main(int argc, char** argv) {
   try {
     const TArgs a = ParseArgs(args);
     if (a.help) {
-      std::cout << kUsage << kHelp;
+      std::cout << (Tr(kUsage) + Tr(kHelp)).toStdString();
       return 0;
     }
     if (a.version) {
@@ -429,7 +437,10 @@ int main(int argc, char** argv) {
     return 0;
   } catch (const EUsage& e) {
     std::cerr << "rovanta-report: " << e.what() << "\n"
-              << kUsage << "Try 'rovanta-report --help' for more.\n";
+              << (Tr(kUsage) + QCoreApplication::translate("rovanta-report",
+                                                           "Try 'rovanta-report --help' for more."))
+                     .toStdString()
+              << "\n";
   } catch (const std::exception& e) {
     std::cerr << "rovanta-report: " << e.what() << "\n";
   }
