@@ -252,11 +252,11 @@
     </message>
     <message>
         <source>LPG</source>
-        <translation>Autogas (LPG)</translation>
+        <translation>Autogas</translation>
     </message>
     <message>
         <source>CNG</source>
-        <translation>Erdgas (CNG)</translation>
+        <translation>Erdgas</translation>
     </message>
     <message>
         <source>Hydrogen</source>

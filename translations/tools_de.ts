@@ -329,6 +329,110 @@ Rückgabewert 0, wenn der Bericht geschrieben wurde, 1 bei jedem Fehler (mit Mel
         <source>Try &apos;rovanta-report --help&apos; for more.</source>
         <translation>Mehr mit „rovanta-report --help“.</translation>
     </message>
+    <message>
+        <source>%1 needs a date in the form yyyy-mm-dd between 1600-01-01 and 3999-12-31, not &quot;%2&quot;</source>
+        <translation>%1 braucht ein Datum der Form yyyy-mm-dd zwischen 1600-01-01 und 3999-12-31, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>%1 must be one of %2, not &quot;%3&quot;</source>
+        <translation>%1 muss eines von %2 sein, nicht „%3“</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 ist zweimal angegeben</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 nimmt keinen Wert</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>which report? fuel, service, repair, vehicle, chart or stats</source>
+        <translation>welcher Bericht? fuel, service, repair, vehicle, chart oder stats</translation>
+    </message>
+    <message>
+        <source>the report</source>
+        <translation>der Bericht</translation>
+    </message>
+    <message>
+        <source>--data DIR is missing</source>
+        <translation>--data DIR fehlt</translation>
+    </message>
+    <message>
+        <source>give --vehicle NAME_OR_ID or --all, not both</source>
+        <translation>geben Sie --vehicle NAME_OR_ID oder --all an, nicht beides</translation>
+    </message>
+    <message>
+        <source>--vehicle NAME_OR_ID or --all is missing</source>
+        <translation>--vehicle NAME_OR_ID oder --all fehlt</translation>
+    </message>
+    <message>
+        <source>--vehicle NAME_OR_ID is missing</source>
+        <translation>--vehicle NAME_OR_ID fehlt</translation>
+    </message>
+    <message>
+        <source>give one of --png FILE, --svg FILE or --pdf FILE</source>
+        <translation>geben Sie eines von --png FILE, --svg FILE oder --pdf FILE an</translation>
+    </message>
+    <message>
+        <source>give --text FILE</source>
+        <translation>geben Sie --text FILE an</translation>
+    </message>
+    <message>
+        <source>give one of --text FILE, --pdf FILE or --rpt FILE</source>
+        <translation>geben Sie eines von --text FILE, --pdf FILE oder --rpt FILE an</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to the %2 report</source>
+        <translation>%1 gilt nicht für den Bericht %2</translation>
+    </message>
+    <message>
+        <source>the repair report needs --item LABEL</source>
+        <translation>der Bericht repair braucht --item LABEL</translation>
+    </message>
+    <message>
+        <source>the chart needs --kind economy, price, cost, distance or costperdistance</source>
+        <translation>das Diagramm braucht --kind economy, price, cost, distance oder costperdistance</translation>
+    </message>
+    <message>
+        <source>--all draws only the cost chart; give --vehicle for the %1 chart</source>
+        <translation>--all zeichnet nur das Kostendiagramm; geben Sie für das Diagramm %1 --vehicle an</translation>
+    </message>
+    <message>
+        <source>--from is after --to</source>
+        <translation>--from liegt nach --to</translation>
+    </message>
+    <message>
+        <source>no service item &quot;%1&quot;; %2</source>
+        <translation>kein Wartungsposten „%1“; %2</translation>
+    </message>
+    <message>
+        <source>the data folder has no service items</source>
+        <translation>der Datenordner hat keine Wartungsposten</translation>
+    </message>
+    <message>
+        <source>the service items are: %1</source>
+        <translation>die Wartungsposten sind: %1</translation>
+    </message>
+    <message>
+        <source>%1 is a table of the data folder; choose another output file</source>
+        <translation>%1 ist eine Tabelle des Datenordners; wählen Sie eine andere Ausgabedatei</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>rovanta-sample</name>

@@ -331,6 +331,110 @@ Estado de salida 0 si se escribió el informe, 1 ante cualquier fallo (con un me
         <source>Try &apos;rovanta-report --help&apos; for more.</source>
         <translation>Pruebe «rovanta-report --help» para más información.</translation>
     </message>
+    <message>
+        <source>%1 needs a date in the form yyyy-mm-dd between 1600-01-01 and 3999-12-31, not &quot;%2&quot;</source>
+        <translation>%1 necesita una fecha con la forma yyyy-mm-dd entre 1600-01-01 y 3999-12-31, no «%2»</translation>
+    </message>
+    <message>
+        <source>%1 must be one of %2, not &quot;%3&quot;</source>
+        <translation>%1 debe ser uno de %2, no «%3»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 se da dos veces</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 no admite ningún valor</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 necesita un valor</translation>
+    </message>
+    <message>
+        <source>which report? fuel, service, repair, vehicle, chart or stats</source>
+        <translation>¿qué informe? fuel, service, repair, vehicle, chart o stats</translation>
+    </message>
+    <message>
+        <source>the report</source>
+        <translation>el informe</translation>
+    </message>
+    <message>
+        <source>--data DIR is missing</source>
+        <translation>falta --data DIR</translation>
+    </message>
+    <message>
+        <source>give --vehicle NAME_OR_ID or --all, not both</source>
+        <translation>indique --vehicle NAME_OR_ID o --all, no ambos</translation>
+    </message>
+    <message>
+        <source>--vehicle NAME_OR_ID or --all is missing</source>
+        <translation>falta --vehicle NAME_OR_ID o --all</translation>
+    </message>
+    <message>
+        <source>--vehicle NAME_OR_ID is missing</source>
+        <translation>falta --vehicle NAME_OR_ID</translation>
+    </message>
+    <message>
+        <source>give one of --png FILE, --svg FILE or --pdf FILE</source>
+        <translation>indique uno de --png FILE, --svg FILE o --pdf FILE</translation>
+    </message>
+    <message>
+        <source>give --text FILE</source>
+        <translation>indique --text FILE</translation>
+    </message>
+    <message>
+        <source>give one of --text FILE, --pdf FILE or --rpt FILE</source>
+        <translation>indique uno de --text FILE, --pdf FILE o --rpt FILE</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to the %2 report</source>
+        <translation>%1 no se aplica al informe %2</translation>
+    </message>
+    <message>
+        <source>the repair report needs --item LABEL</source>
+        <translation>el informe repair necesita --item LABEL</translation>
+    </message>
+    <message>
+        <source>the chart needs --kind economy, price, cost, distance or costperdistance</source>
+        <translation>el gráfico necesita --kind economy, price, cost, distance o costperdistance</translation>
+    </message>
+    <message>
+        <source>--all draws only the cost chart; give --vehicle for the %1 chart</source>
+        <translation>--all solo dibuja el gráfico de costes; indique --vehicle para el gráfico %1</translation>
+    </message>
+    <message>
+        <source>--from is after --to</source>
+        <translation>--from es posterior a --to</translation>
+    </message>
+    <message>
+        <source>no service item &quot;%1&quot;; %2</source>
+        <translation>no hay ninguna tarea de mantenimiento «%1»; %2</translation>
+    </message>
+    <message>
+        <source>the data folder has no service items</source>
+        <translation>la carpeta de datos no tiene tareas de mantenimiento</translation>
+    </message>
+    <message>
+        <source>the service items are: %1</source>
+        <translation>las tareas de mantenimiento son: %1</translation>
+    </message>
+    <message>
+        <source>%1 is a table of the data folder; choose another output file</source>
+        <translation>%1 es una tabla de la carpeta de datos; elija otro archivo de salida</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>no se puede escribir %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>rovanta-sample</name>

@@ -334,6 +334,110 @@ Code de sortie 0 si le rapport a été écrit, 1 en cas d&apos;échec (avec un m
         <source>Try &apos;rovanta-report --help&apos; for more.</source>
         <translation>Essayez «&#xa0;rovanta-report --help&#xa0;» pour en savoir plus.</translation>
     </message>
+    <message>
+        <source>%1 needs a date in the form yyyy-mm-dd between 1600-01-01 and 3999-12-31, not &quot;%2&quot;</source>
+        <translation>%1 demande une date de la forme yyyy-mm-dd entre 1600-01-01 et 3999-12-31, pas «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>%1 must be one of %2, not &quot;%3&quot;</source>
+        <translation>%1 doit être l&apos;un de %2, pas «&#xa0;%3&#xa0;»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 est donné deux fois</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 ne prend pas de valeur</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>which report? fuel, service, repair, vehicle, chart or stats</source>
+        <translation>quel rapport&#xa0;? fuel, service, repair, vehicle, chart ou stats</translation>
+    </message>
+    <message>
+        <source>the report</source>
+        <translation>le rapport</translation>
+    </message>
+    <message>
+        <source>--data DIR is missing</source>
+        <translation>--data DIR manque</translation>
+    </message>
+    <message>
+        <source>give --vehicle NAME_OR_ID or --all, not both</source>
+        <translation>indiquez --vehicle NAME_OR_ID ou --all, pas les deux</translation>
+    </message>
+    <message>
+        <source>--vehicle NAME_OR_ID or --all is missing</source>
+        <translation>--vehicle NAME_OR_ID ou --all manque</translation>
+    </message>
+    <message>
+        <source>--vehicle NAME_OR_ID is missing</source>
+        <translation>--vehicle NAME_OR_ID manque</translation>
+    </message>
+    <message>
+        <source>give one of --png FILE, --svg FILE or --pdf FILE</source>
+        <translation>indiquez l&apos;un de --png FILE, --svg FILE ou --pdf FILE</translation>
+    </message>
+    <message>
+        <source>give --text FILE</source>
+        <translation>indiquez --text FILE</translation>
+    </message>
+    <message>
+        <source>give one of --text FILE, --pdf FILE or --rpt FILE</source>
+        <translation>indiquez l&apos;un de --text FILE, --pdf FILE ou --rpt FILE</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to the %2 report</source>
+        <translation>%1 ne s&apos;applique pas au rapport %2</translation>
+    </message>
+    <message>
+        <source>the repair report needs --item LABEL</source>
+        <translation>le rapport repair demande --item LABEL</translation>
+    </message>
+    <message>
+        <source>the chart needs --kind economy, price, cost, distance or costperdistance</source>
+        <translation>le graphique demande --kind economy, price, cost, distance ou costperdistance</translation>
+    </message>
+    <message>
+        <source>--all draws only the cost chart; give --vehicle for the %1 chart</source>
+        <translation>--all ne trace que le graphique des coûts&#xa0;; indiquez --vehicle pour le graphique %1</translation>
+    </message>
+    <message>
+        <source>--from is after --to</source>
+        <translation>--from est après --to</translation>
+    </message>
+    <message>
+        <source>no service item &quot;%1&quot;; %2</source>
+        <translation>aucune opération d&apos;entretien «&#xa0;%1&#xa0;»&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>the data folder has no service items</source>
+        <translation>le dossier de données n&apos;a aucune opération d&apos;entretien</translation>
+    </message>
+    <message>
+        <source>the service items are: %1</source>
+        <translation>les opérations d&apos;entretien sont&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1 is a table of the data folder; choose another output file</source>
+        <translation>%1 est une table du dossier de données&#xa0;; choisissez un autre fichier de sortie</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>rovanta-sample</name>

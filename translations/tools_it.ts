@@ -330,6 +330,110 @@ Stato di uscita 0 se il report è stato scritto, 1 in caso di errore (con un mes
         <source>Try &apos;rovanta-report --help&apos; for more.</source>
         <translation>Provare «rovanta-report --help» per saperne di più.</translation>
     </message>
+    <message>
+        <source>%1 needs a date in the form yyyy-mm-dd between 1600-01-01 and 3999-12-31, not &quot;%2&quot;</source>
+        <translation>%1 richiede una data nella forma yyyy-mm-dd tra 1600-01-01 e 3999-12-31, non «%2»</translation>
+    </message>
+    <message>
+        <source>%1 must be one of %2, not &quot;%3&quot;</source>
+        <translation>%1 deve essere uno tra %2, non «%3»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argomento inatteso «%1»</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opzione sconosciuta %1</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 è indicato due volte</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 non accetta valori</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 richiede un valore</translation>
+    </message>
+    <message>
+        <source>which report? fuel, service, repair, vehicle, chart or stats</source>
+        <translation>quale report? fuel, service, repair, vehicle, chart o stats</translation>
+    </message>
+    <message>
+        <source>the report</source>
+        <translation>il report</translation>
+    </message>
+    <message>
+        <source>--data DIR is missing</source>
+        <translation>manca --data DIR</translation>
+    </message>
+    <message>
+        <source>give --vehicle NAME_OR_ID or --all, not both</source>
+        <translation>indicare --vehicle NAME_OR_ID o --all, non entrambi</translation>
+    </message>
+    <message>
+        <source>--vehicle NAME_OR_ID or --all is missing</source>
+        <translation>manca --vehicle NAME_OR_ID o --all</translation>
+    </message>
+    <message>
+        <source>--vehicle NAME_OR_ID is missing</source>
+        <translation>manca --vehicle NAME_OR_ID</translation>
+    </message>
+    <message>
+        <source>give one of --png FILE, --svg FILE or --pdf FILE</source>
+        <translation>indicare uno tra --png FILE, --svg FILE o --pdf FILE</translation>
+    </message>
+    <message>
+        <source>give --text FILE</source>
+        <translation>indicare --text FILE</translation>
+    </message>
+    <message>
+        <source>give one of --text FILE, --pdf FILE or --rpt FILE</source>
+        <translation>indicare uno tra --text FILE, --pdf FILE o --rpt FILE</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to the %2 report</source>
+        <translation>%1 non vale per il report %2</translation>
+    </message>
+    <message>
+        <source>the repair report needs --item LABEL</source>
+        <translation>il report repair richiede --item LABEL</translation>
+    </message>
+    <message>
+        <source>the chart needs --kind economy, price, cost, distance or costperdistance</source>
+        <translation>il grafico richiede --kind economy, price, cost, distance o costperdistance</translation>
+    </message>
+    <message>
+        <source>--all draws only the cost chart; give --vehicle for the %1 chart</source>
+        <translation>--all disegna solo il grafico dei costi; indicare --vehicle per il grafico %1</translation>
+    </message>
+    <message>
+        <source>--from is after --to</source>
+        <translation>--from è dopo --to</translation>
+    </message>
+    <message>
+        <source>no service item &quot;%1&quot;; %2</source>
+        <translation>nessun intervento di manutenzione «%1»; %2</translation>
+    </message>
+    <message>
+        <source>the data folder has no service items</source>
+        <translation>la cartella dei dati non ha interventi di manutenzione</translation>
+    </message>
+    <message>
+        <source>the service items are: %1</source>
+        <translation>gli interventi di manutenzione sono: %1</translation>
+    </message>
+    <message>
+        <source>%1 is a table of the data folder; choose another output file</source>
+        <translation>%1 è una tabella della cartella dei dati; scegliere un altro file di uscita</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>impossibile scrivere %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>rovanta-sample</name>

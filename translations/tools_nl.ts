@@ -332,6 +332,110 @@ Afsluitstatus 0 als het rapport is geschreven, 1 bij elke fout (met een melding)
         <source>Try &apos;rovanta-report --help&apos; for more.</source>
         <translation>Probeer &apos;rovanta-report --help&apos; voor meer.</translation>
     </message>
+    <message>
+        <source>%1 needs a date in the form yyyy-mm-dd between 1600-01-01 and 3999-12-31, not &quot;%2&quot;</source>
+        <translation>%1 heeft een datum als yyyy-mm-dd tussen 1600-01-01 en 3999-12-31 nodig, niet &apos;%2&apos;</translation>
+    </message>
+    <message>
+        <source>%1 must be one of %2, not &quot;%3&quot;</source>
+        <translation>%1 moet een van %2 zijn, niet &apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>onverwacht argument &apos;%1&apos;</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>onbekende optie %1</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 is twee keer opgegeven</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 neemt geen waarde</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 heeft een waarde nodig</translation>
+    </message>
+    <message>
+        <source>which report? fuel, service, repair, vehicle, chart or stats</source>
+        <translation>welk rapport? fuel, service, repair, vehicle, chart of stats</translation>
+    </message>
+    <message>
+        <source>the report</source>
+        <translation>het rapport</translation>
+    </message>
+    <message>
+        <source>--data DIR is missing</source>
+        <translation>--data DIR ontbreekt</translation>
+    </message>
+    <message>
+        <source>give --vehicle NAME_OR_ID or --all, not both</source>
+        <translation>geef --vehicle NAME_OR_ID of --all op, niet allebei</translation>
+    </message>
+    <message>
+        <source>--vehicle NAME_OR_ID or --all is missing</source>
+        <translation>--vehicle NAME_OR_ID of --all ontbreekt</translation>
+    </message>
+    <message>
+        <source>--vehicle NAME_OR_ID is missing</source>
+        <translation>--vehicle NAME_OR_ID ontbreekt</translation>
+    </message>
+    <message>
+        <source>give one of --png FILE, --svg FILE or --pdf FILE</source>
+        <translation>geef een van --png FILE, --svg FILE of --pdf FILE op</translation>
+    </message>
+    <message>
+        <source>give --text FILE</source>
+        <translation>geef --text FILE op</translation>
+    </message>
+    <message>
+        <source>give one of --text FILE, --pdf FILE or --rpt FILE</source>
+        <translation>geef een van --text FILE, --pdf FILE of --rpt FILE op</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to the %2 report</source>
+        <translation>%1 geldt niet voor het rapport %2</translation>
+    </message>
+    <message>
+        <source>the repair report needs --item LABEL</source>
+        <translation>het rapport repair heeft --item LABEL nodig</translation>
+    </message>
+    <message>
+        <source>the chart needs --kind economy, price, cost, distance or costperdistance</source>
+        <translation>de grafiek heeft --kind economy, price, cost, distance of costperdistance nodig</translation>
+    </message>
+    <message>
+        <source>--all draws only the cost chart; give --vehicle for the %1 chart</source>
+        <translation>--all tekent alleen de kostengrafiek; geef --vehicle op voor de grafiek %1</translation>
+    </message>
+    <message>
+        <source>--from is after --to</source>
+        <translation>--from ligt na --to</translation>
+    </message>
+    <message>
+        <source>no service item &quot;%1&quot;; %2</source>
+        <translation>geen onderhoudspunt &apos;%1&apos;; %2</translation>
+    </message>
+    <message>
+        <source>the data folder has no service items</source>
+        <translation>de gegevensmap heeft geen onderhoudspunten</translation>
+    </message>
+    <message>
+        <source>the service items are: %1</source>
+        <translation>de onderhoudspunten zijn: %1</translation>
+    </message>
+    <message>
+        <source>%1 is a table of the data folder; choose another output file</source>
+        <translation>%1 is een tabel van de gegevensmap; kies een ander uitvoerbestand</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kan niet worden geschreven: %2</translation>
+    </message>
 </context>
 <context>
     <name>rovanta-sample</name>

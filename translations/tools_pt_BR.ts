@@ -329,6 +329,110 @@ Status de saída 0 quando o relatório foi gravado, 1 em qualquer falha (com uma
         <source>Try &apos;rovanta-report --help&apos; for more.</source>
         <translation>Tente &apos;rovanta-report --help&apos; para saber mais.</translation>
     </message>
+    <message>
+        <source>%1 needs a date in the form yyyy-mm-dd between 1600-01-01 and 3999-12-31, not &quot;%2&quot;</source>
+        <translation>%1 precisa de uma data na forma yyyy-mm-dd entre 1600-01-01 e 3999-12-31, não &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 must be one of %2, not &quot;%3&quot;</source>
+        <translation>%1 deve ser um de %2, não &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>argumento inesperado &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opção desconhecida %1</translation>
+    </message>
+    <message>
+        <source>%1 is given twice</source>
+        <translation>%1 foi informado duas vezes</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 não aceita valor</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 precisa de um valor</translation>
+    </message>
+    <message>
+        <source>which report? fuel, service, repair, vehicle, chart or stats</source>
+        <translation>qual relatório? fuel, service, repair, vehicle, chart ou stats</translation>
+    </message>
+    <message>
+        <source>the report</source>
+        <translation>o relatório</translation>
+    </message>
+    <message>
+        <source>--data DIR is missing</source>
+        <translation>falta --data DIR</translation>
+    </message>
+    <message>
+        <source>give --vehicle NAME_OR_ID or --all, not both</source>
+        <translation>informe --vehicle NAME_OR_ID ou --all, não os dois</translation>
+    </message>
+    <message>
+        <source>--vehicle NAME_OR_ID or --all is missing</source>
+        <translation>falta --vehicle NAME_OR_ID ou --all</translation>
+    </message>
+    <message>
+        <source>--vehicle NAME_OR_ID is missing</source>
+        <translation>falta --vehicle NAME_OR_ID</translation>
+    </message>
+    <message>
+        <source>give one of --png FILE, --svg FILE or --pdf FILE</source>
+        <translation>informe um de --png FILE, --svg FILE ou --pdf FILE</translation>
+    </message>
+    <message>
+        <source>give --text FILE</source>
+        <translation>informe --text FILE</translation>
+    </message>
+    <message>
+        <source>give one of --text FILE, --pdf FILE or --rpt FILE</source>
+        <translation>informe um de --text FILE, --pdf FILE ou --rpt FILE</translation>
+    </message>
+    <message>
+        <source>%1 does not apply to the %2 report</source>
+        <translation>%1 não se aplica ao relatório %2</translation>
+    </message>
+    <message>
+        <source>the repair report needs --item LABEL</source>
+        <translation>o relatório repair precisa de --item LABEL</translation>
+    </message>
+    <message>
+        <source>the chart needs --kind economy, price, cost, distance or costperdistance</source>
+        <translation>o gráfico precisa de --kind economy, price, cost, distance ou costperdistance</translation>
+    </message>
+    <message>
+        <source>--all draws only the cost chart; give --vehicle for the %1 chart</source>
+        <translation>--all desenha só o gráfico de custos; informe --vehicle para o gráfico %1</translation>
+    </message>
+    <message>
+        <source>--from is after --to</source>
+        <translation>--from é depois de --to</translation>
+    </message>
+    <message>
+        <source>no service item &quot;%1&quot;; %2</source>
+        <translation>nenhum item de manutenção &quot;%1&quot;; %2</translation>
+    </message>
+    <message>
+        <source>the data folder has no service items</source>
+        <translation>a pasta de dados não tem itens de manutenção</translation>
+    </message>
+    <message>
+        <source>the service items are: %1</source>
+        <translation>os itens de manutenção são: %1</translation>
+    </message>
+    <message>
+        <source>%1 is a table of the data folder; choose another output file</source>
+        <translation>%1 é uma tabela da pasta de dados; escolha outro arquivo de saída</translation>
+    </message>
+    <message>
+        <source>cannot write %1: %2</source>
+        <translation>não foi possível gravar %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>rovanta-sample</name>
