@@ -4,9 +4,21 @@
 #include "core/auUnits.h"
 #include "widgets/localeDates.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <QHash>
 #include <cmath>
+
+namespace {
+
+// A unit's name in the language of the interface. The names are only ever shown: what is stored
+// or written into files is the unit's number or its code, never these words. Symbols ("kg",
+// "L/100 km") are not marked for translation and come back as they are.
+QString UnitWord(const char* text) {
+  return QCoreApplication::translate("Units", text);
+}
+
+} // namespace
 
 bool IsNoDate(int32_t day) {
   return day == NoDate || day == DateTimeZeroDay || day < FirstDayNumber || day > LastDayNumber;
@@ -67,11 +79,11 @@ QString FormatShortDate(int32_t day) {
 }
 
 QString DistanceUnit() {
-  return QStringLiteral("Miles");
+  return UnitWord(QT_TRANSLATE_NOOP("Units", "Miles"));
 }
 
 QString VolumeUnit() {
-  return QStringLiteral("Gallons");
+  return UnitWord(QT_TRANSLATE_NOOP("Units", "Gallons"));
 }
 
 QString EconomyUnit() {
@@ -79,24 +91,26 @@ QString EconomyUnit() {
 }
 
 QString DistanceUnitSingular() {
-  return QStringLiteral("Mile");
+  return UnitWord(QT_TRANSLATE_NOOP("Units", "Mile"));
 }
 
 QString VolumeUnitSingular() {
-  return QStringLiteral("Gallon");
+  return UnitWord(QT_TRANSLATE_NOOP("Units", "Gallon"));
 }
 
 QString VolumeUnitShort() {
-  return QStringLiteral("Gals.");
+  return UnitWord(QT_TRANSLATE_NOOP("Units", "Gals."));
 }
 
 // ---------- per vehicle ----------
 
 QString DistanceUnit(const TUnits& u) {
-  return u.distance == duKilometres ? QStringLiteral("Kilometres") : DistanceUnit();
+  return u.distance == duKilometres ? UnitWord(QT_TRANSLATE_NOOP("Units", "Kilometres"))
+                                    : DistanceUnit();
 }
 QString DistanceUnitSingular(const TUnits& u) {
-  return u.distance == duKilometres ? QStringLiteral("Kilometre") : DistanceUnitSingular();
+  return u.distance == duKilometres ? UnitWord(QT_TRANSLATE_NOOP("Units", "Kilometre"))
+                                    : DistanceUnitSingular();
 }
 QString DistanceUnitShort(const TUnits& u) {
   return u.distance == duKilometres ? QStringLiteral("km") : QStringLiteral("mi");
@@ -114,11 +128,18 @@ struct TVolumeNames {
   const char* inWords;
 };
 constexpr TVolumeNames kVolumeNames[] = {
-    {"Gallons", "Gallon", "Gals.", "US Gallons", "US gallons"},
-    {"Imperial Gallons", "Imperial Gallon", "Imp. Gals.", "Imperial Gallons", "imperial gallons"},
-    {"Litres", "Litre", "L", "Litres", "litres"},
-    {"kg", "kg", "kg", "Kilograms", "kilograms"},
-    {"kWh", "kWh", "kWh", "Kilowatt-hours", "kilowatt-hours"}};
+    {QT_TRANSLATE_NOOP("Units", "Gallons"), QT_TRANSLATE_NOOP("Units", "Gallon"),
+     QT_TRANSLATE_NOOP("Units", "Gals."), QT_TRANSLATE_NOOP("Units", "US Gallons"),
+     QT_TRANSLATE_NOOP("Units", "US gallons")},
+    {QT_TRANSLATE_NOOP("Units", "Imperial Gallons"), QT_TRANSLATE_NOOP("Units", "Imperial Gallon"),
+     QT_TRANSLATE_NOOP("Units", "Imp. Gals."), QT_TRANSLATE_NOOP("Units", "Imperial Gallons"),
+     QT_TRANSLATE_NOOP("Units", "imperial gallons")},
+    {QT_TRANSLATE_NOOP("Units", "Litres"), QT_TRANSLATE_NOOP("Units", "Litre"), "L",
+     QT_TRANSLATE_NOOP("Units", "Litres"), QT_TRANSLATE_NOOP("Units", "litres")},
+    {"kg", "kg", "kg", QT_TRANSLATE_NOOP("Units", "Kilograms"),
+     QT_TRANSLATE_NOOP("Units", "kilograms")},
+    {"kWh", "kWh", "kWh", QT_TRANSLATE_NOOP("Units", "Kilowatt-hours"),
+     QT_TRANSLATE_NOOP("Units", "kilowatt-hours")}};
 const TVolumeNames& VolumeNames(TVolumeUnit unit) {
   return kVolumeNames[unit >= vuImperialGallons && unit <= vuKilowattHours ? unit : 0];
 }
@@ -134,15 +155,18 @@ struct TEconomyNames {
   const char* choice;
 };
 constexpr TEconomyNames kEconomyNames[] = {
-    {"MPG", "Miles Per Gallon", "Miles per US Gallon"},
-    {"MPG (Imp.)", "Miles Per Imperial Gallon", "Miles per Imperial Gallon"},
+    {"MPG", QT_TRANSLATE_NOOP("Units", "Miles Per Gallon"),
+     QT_TRANSLATE_NOOP("Units", "Miles per US Gallon")},
+    {"MPG (Imp.)", QT_TRANSLATE_NOOP("Units", "Miles Per Imperial Gallon"),
+     QT_TRANSLATE_NOOP("Units", "Miles per Imperial Gallon")},
     {"L/100 km", "L/100 km", "L/100 km"},
     {"km/L", "km/L", "km/L"},
     {"kg/100 km", "kg/100 km", "kg/100 km"},
     {"km/kg", "km/kg", "km/kg"},
     {"kWh/100 km", "kWh/100 km", "kWh/100 km"},
     {"km/kWh", "km/kWh", "km/kWh"},
-    {"mi/kWh", "Miles Per kWh", "Miles per kWh"}};
+    {"mi/kWh", QT_TRANSLATE_NOOP("Units", "Miles Per kWh"),
+     QT_TRANSLATE_NOOP("Units", "Miles per kWh")}};
 const TEconomyNames& EconomyNames(TEconomyUnit unit) {
   return kEconomyNames[unit >= euMilesPerUSGallon && unit <= euMilesPerKWh ? unit : 0];
 }
@@ -153,19 +177,19 @@ const TEconomyNames& EconomyNames(const TUnits& u) {
 } // namespace
 
 QString VolumeUnit(const TUnits& u) {
-  return QString::fromLatin1(VolumeNames(u).plural);
+  return UnitWord(VolumeNames(u).plural);
 }
 QString VolumeUnitSingular(const TUnits& u) {
-  return QString::fromLatin1(VolumeNames(u).singular);
+  return UnitWord(VolumeNames(u).singular);
 }
 QString VolumeUnitShort(const TUnits& u) {
-  return QString::fromLatin1(VolumeNames(u).shortName);
+  return UnitWord(VolumeNames(u).shortName);
 }
 QString EconomyUnit(const TUnits& u) {
-  return QString::fromLatin1(EconomyNames(u).shortName);
+  return UnitWord(EconomyNames(u).shortName);
 }
 QString EconomyCaption(const TUnits& u) {
-  return QString::fromLatin1(EconomyNames(u).caption);
+  return UnitWord(EconomyNames(u).caption);
 }
 
 QString PerDistanceUnit(const TUnits& u) {
@@ -178,15 +202,18 @@ QString DistanceUnitChoice(TDistanceUnit unit) {
   return DistanceUnit(u);
 }
 QString VolumeUnitChoice(TVolumeUnit unit) {
-  return QString::fromLatin1(VolumeNames(unit).choice);
+  return UnitWord(VolumeNames(unit).choice);
 }
 QString EconomyUnitChoice(TEconomyUnit unit) {
-  return QString::fromLatin1(EconomyNames(unit).choice);
+  return UnitWord(EconomyNames(unit).choice);
 }
 
 QString EnergyName(TEnergy energy) {
-  static const char* const names[] = {"Petrol", "Diesel", "LPG", "CNG", "Hydrogen", "Electricity"};
-  return QString::fromLatin1(names[energy >= enPetrol && energy <= enElectricity ? energy : 0]);
+  static const char* const names[] = {
+      QT_TRANSLATE_NOOP("Units", "Petrol"),   QT_TRANSLATE_NOOP("Units", "Diesel"),
+      QT_TRANSLATE_NOOP("Units", "LPG"),      QT_TRANSLATE_NOOP("Units", "CNG"),
+      QT_TRANSLATE_NOOP("Units", "Hydrogen"), QT_TRANSLATE_NOOP("Units", "Electricity")};
+  return UnitWord(names[energy >= enPetrol && energy <= enElectricity ? energy : 0]);
 }
 
 QString TankName(const TVehicleTanks& tanks, int tank) {
@@ -196,21 +223,35 @@ QString TankName(const TVehicleTanks& tanks, int tank) {
   return EnergyName(energy);
 }
 
+namespace {
+
+// A distance unit in a sentence, as many or one: "miles", "kilometre".
+QString DistanceInWords(const TUnits& u, bool one) {
+  if (u.distance == duKilometres)
+    return one ? UnitWord(QT_TRANSLATE_NOOP("Units", "kilometre"))
+               : UnitWord(QT_TRANSLATE_NOOP("Units", "kilometres"));
+  return one ? UnitWord(QT_TRANSLATE_NOOP("Units", "mile"))
+             : UnitWord(QT_TRANSLATE_NOOP("Units", "miles"));
+}
+
+QString MeasuresInWords(const TUnits& u, const QString& quantities) {
+  const QString measures = DistanceInWords(u, false) + QStringLiteral(", ") + quantities;
+  return u.currency.isEmpty() ? measures : measures + QStringLiteral(", ") + u.currency;
+}
+
+} // namespace
+
 QString UnitsInWords(const TUnits& u) {
-  return QStringLiteral("%1, %2%3")
-      .arg(DistanceUnit(u).toLower(), QString::fromLatin1(VolumeNames(u).inWords),
-           u.currency.isEmpty() ? QString() : QStringLiteral(", ") + u.currency);
+  return MeasuresInWords(u, UnitWord(VolumeNames(u).inWords));
 }
 
 QString UnitsInWords(const TVehicleTanks& tanks) {
   const TUnits& u = tanks.units;
-  QString quantities = QString::fromLatin1(VolumeNames(u).inWords);
+  QString quantities = UnitWord(VolumeNames(u).inWords);
   if (tanks.second)
-    quantities +=
-        QStringLiteral(" and ") + QString::fromLatin1(VolumeNames(tanks.UnitsOf(2)).inWords);
-  return QStringLiteral("%1, %2%3")
-      .arg(DistanceUnit(u).toLower(), quantities,
-           u.currency.isEmpty() ? QString() : QStringLiteral(", ") + u.currency);
+    quantities = QCoreApplication::translate("Units", "%1 and %2", "the quantities of two tanks")
+                     .arg(quantities, UnitWord(VolumeNames(tanks.UnitsOf(2)).inWords));
+  return MeasuresInWords(u, quantities);
 }
 
 namespace {
@@ -280,10 +321,11 @@ QString FormatMoney(double value, const TUnits& u) {
 }
 
 QString ReadingCaption(const TUnits& u) {
-  return u.distance == duKilometres ? QStringLiteral("Odometer (km)") : QStringLiteral("Mileage");
+  return u.distance == duKilometres ? UnitWord(QT_TRANSLATE_NOOP("Units", "Odometer (km)"))
+                                    : UnitWord(QT_TRANSLATE_NOOP("Units", "Mileage"));
 }
 
 QString FormatDistanceInWords(long long value, const TUnits& u) {
-  const QString unit = (value == 1 || value == -1) ? DistanceUnitSingular(u) : DistanceUnit(u);
-  return QLocale().toString(value) + QLatin1Char(' ') + unit.toLower();
+  return QLocale().toString(value) + QLatin1Char(' ') +
+         DistanceInWords(u, value == 1 || value == -1);
 }

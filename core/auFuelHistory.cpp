@@ -4,6 +4,7 @@
 #include "core/auSchema.h"
 #include "core/auTables.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <algorithm>
 #include <iterator>
@@ -210,12 +211,14 @@ std::optional<QString> ReadingOutOfPlace(const TFuelRecord* before, const TFuelR
     return QLocale().toString(value, 'f', 1) + QLatin1Char(' ') + DistanceUnitShort(units);
   };
   if (before && fuel.ThisOdom < before->ThisOdom)
-    return QStringLiteral("The odometer reading %1 is below the reading %2 of the fill-up before "
-                          "it, of %3: the odometer cannot go back.")
+    return QCoreApplication::translate("FuelHistory",
+                                       "The odometer reading %1 is below the reading %2 of the "
+                                       "fill-up before it, of %3: the odometer cannot go back.")
         .arg(reading(fuel.ThisOdom), reading(before->ThisOdom), FormatRowDate(before->Date));
   if (after && fuel.ThisOdom > after->ThisOdom)
-    return QStringLiteral("The odometer reading %1 is above the reading %2 of the fill-up after "
-                          "it, of %3: the odometer cannot go back.")
+    return QCoreApplication::translate("FuelHistory",
+                                       "The odometer reading %1 is above the reading %2 of the "
+                                       "fill-up after it, of %3: the odometer cannot go back.")
         .arg(reading(fuel.ThisOdom), reading(after->ThisOdom), FormatRowDate(after->Date));
   return std::nullopt;
 }

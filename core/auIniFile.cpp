@@ -2,6 +2,7 @@
 
 #include "core/auTypes.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
@@ -97,7 +98,8 @@ void TIniFile::WriteString(const QString& section, const QString& key, const QSt
     if (file.commit())
       return;
   }
-  throw ERovanta("Cannot write the settings file " + path);
+  throw ERovanta(
+      QCoreApplication::translate("Settings", "Cannot write the settings file %1").arg(path));
 }
 
 void TIniFile::WriteInteger(const QString& section, const QString& key, int value) {

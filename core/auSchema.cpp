@@ -1,5 +1,7 @@
 #include "core/auSchema.h"
 
+#include <QCoreApplication>
+
 #include <cctype>
 #include <iterator>
 #include <map>
@@ -151,8 +153,10 @@ bool CreateDataOnNewInstallation(const std::filesystem::path& programFolder) {
   if (present || ec)
     return false;
   if (!fs::create_directory(dataFolder, ec))
-    throw ERovanta("Unable to create the data folder " + dataFolder.string() + ": " +
-                   (ec ? ec.message() : std::string("it exists already")));
+    throw ERovanta(QCoreApplication::translate("Tables", "Unable to create the data folder %1: %2")
+                       .arg(QString::fromStdString(dataFolder.string()),
+                            ec ? QString::fromStdString(ec.message())
+                               : QCoreApplication::translate("Tables", "it exists already")));
   try {
     for (TRecordKind kind : TableListOrder)
       ff2::CreateTable(dataFolder.string(), TableDef(kind));

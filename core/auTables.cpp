@@ -4,6 +4,7 @@
 #include "core/auTools.h"
 
 #include <QCoreApplication>
+
 #include <limits>
 #include <memory>
 #include <string_view>
@@ -18,6 +19,16 @@ TfmTables& RequireTables() {
 }
 
 namespace {
+
+QString RecordGone() {
+  return QCoreApplication::translate("Tables",
+                                     "The record could not be saved: it is no longer in the table "
+                                     "(it may have been deleted). Nothing was stored.");
+}
+
+QString LabelMissing() {
+  return QCoreApplication::translate("Tables", "Unable to find Label Record. Contact Support");
+}
 
 constexpr const char* KeyIndex = ixVehicleId.name;
 // Every table of a vehicle's records has its vehicle index under the same name.
@@ -226,8 +237,7 @@ void LocateRowOfBuffer(ff2::TTable& t, int32_t id) {
     found = t.RecordCount() > 0 && t.FindKey(static_cast<int64_t>(id));
   }
   if (!found)
-    throw ERovanta("The record could not be saved: it is no longer in the table (it may have "
-                   "been deleted). Nothing was stored.");
+    throw ERovanta(RecordGone());
 }
 
 // Writes a buffer as a row: a new row for a buffer not stored yet (InternalID -1), otherwise the
@@ -400,7 +410,7 @@ bool TfmTables::FindRecord(TRecordKind kind, int32_t id) {
     return false;
   // Every label-valued column holds the id of an existing label, so a miss means damaged data.
   if (!t.FindKey(static_cast<int64_t>(id)))
-    throw ERovanta("Unable to find Label Record. Contact Support");
+    throw ERovanta(LabelMissing());
   LoadRecord(kind);
   return true;
 }
@@ -512,8 +522,7 @@ template <class R> void TfmTables::Write(R& record) {
     const int64_t id = t.InsertRow(cells);
     record.InternalID = static_cast<int32_t>(id);
   } else if (!t.UpdateRow(record.InternalID, cells)) {
-    throw ERovanta("The record could not be saved: it is no longer in the table (it may have "
-                   "been deleted). Nothing was stored.");
+    throw ERovanta(RecordGone());
   }
 }
 
@@ -563,7 +572,7 @@ void TfmTables::MergeLabel(int32_t from, int32_t into) {
   const std::optional<TLabelRecord> gone = Row<TLabelRecord>(from);
   const std::optional<TLabelRecord> kept = Row<TLabelRecord>(into);
   if (!gone || !kept || from == into || gone->Kind != kept->Kind || !IsLabelKind(gone->Kind))
-    throw ERovanta("Unable to find Label Record. Contact Support");
+    throw ERovanta(LabelMissing());
   TTablesTransaction transaction(*this);
   for (const TLabelPlace& place : LabelPlaces(static_cast<TLabelKind>(gone->Kind))) {
     // The buffer is not touched: it only names the record type of the place's table.
@@ -618,7 +627,10 @@ void TTablesTransaction::Commit() {
     const std::string marker = "cannot commit: ";
     if (const size_t at = why.find(marker); at != std::string::npos)
       why = why.substr(at + marker.size());
-    throw ERovanta("The changes could not be saved: " + why +
-                   ". None of them was kept; the records are as they were before.");
+    // The engine's reason stays in its own words: it is what a supporter searches for.
+    throw ERovanta(QCoreApplication::translate("Tables",
+                                               "The changes could not be saved: %1. None of them "
+                                               "was kept; the records are as they were before.")
+                       .arg(QString::fromStdString(why)));
   }
 }

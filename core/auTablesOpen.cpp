@@ -67,7 +67,8 @@ bool TfmTables::TablesActive() {
 void TfmTables::OpenTables(const std::string& dataFolder, bool readOnly) {
   std::error_code ec;
   if (!std::filesystem::is_directory(dataFolder, ec))
-    throw ERovanta("The data folder " + dataFolder + " does not exist");
+    throw ERovanta(QCoreApplication::translate("Tables", "The data folder %1 does not exist")
+                       .arg(QString::fromStdString(dataFolder)));
   engine.AddAlias("Rovanta", dataFolder);
   kxdbnDataBase.SetAliasName("Rovanta");
   kxdbnDataBase.SetReadOnly(readOnly);

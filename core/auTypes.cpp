@@ -1,5 +1,6 @@
 #include "core/auTypes.h"
 
+#include <QCoreApplication>
 #include <chrono>
 #include <cmath>
 #include <ctime>
@@ -65,13 +66,29 @@ int Utf8Length(std::string_view text) {
 
 // ---------- kinds ----------
 
+// The captions are also the kind's name in our CSV files, so they stay in English here and are
+// translated only where they are shown (LabelKindName).
 const char* LabelKindCaption(TLabelKind kind) {
-  static constexpr const char* captions[] = {
-      "Model",     "Make",  "Year",    "Driver",  "Purchased From", "State",
-      "Accessory", "Agent", "Carrier", "Station", "Technician",     "Service Item"};
+  static constexpr const char* captions[] = {QT_TRANSLATE_NOOP("LabelKinds", "Model"),
+                                             QT_TRANSLATE_NOOP("LabelKinds", "Make"),
+                                             QT_TRANSLATE_NOOP("LabelKinds", "Year"),
+                                             QT_TRANSLATE_NOOP("LabelKinds", "Driver"),
+                                             QT_TRANSLATE_NOOP("LabelKinds", "Purchased From"),
+                                             QT_TRANSLATE_NOOP("LabelKinds", "State"),
+                                             QT_TRANSLATE_NOOP("LabelKinds", "Accessory"),
+                                             QT_TRANSLATE_NOOP("LabelKinds", "Agent"),
+                                             QT_TRANSLATE_NOOP("LabelKinds", "Carrier"),
+                                             QT_TRANSLATE_NOOP("LabelKinds", "Station"),
+                                             QT_TRANSLATE_NOOP("LabelKinds", "Technician"),
+                                             QT_TRANSLATE_NOOP("LabelKinds", "Service Item")};
   if (kind == lkFuelGrade)
-    return "Fuel Grade";
+    return QT_TRANSLATE_NOOP("LabelKinds", "Fuel Grade");
   return kind < lkNone ? captions[kind] : "";
+}
+
+QString LabelKindName(TLabelKind kind) {
+  const char* caption = LabelKindCaption(kind);
+  return *caption ? QCoreApplication::translate("LabelKinds", caption) : QString();
 }
 
 const char* TableName(TRecordKind kind) {

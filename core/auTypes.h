@@ -100,6 +100,8 @@ inline bool IsLabelKind(int kind) {
 // The word naming a kind in questions ("Model", "Service Item", ...); empty for lkNone and any
 // value outside the kinds.
 const char* LabelKindCaption(TLabelKind kind);
+// The same in the language of the interface, for showing; empty for no kind.
+QString LabelKindName(TLabelKind kind);
 
 // The eight tables, for LoadRecord, SaveRecord and FindRecord.
 enum TRecordKind : uint8_t {

@@ -2,6 +2,7 @@
 
 #include "core/auTables.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 #include <limits>
@@ -282,6 +283,10 @@ int32_t WholeReading(double value) {
 // conversion, made from the target units, gives the figure as it stands: it is unchanged since.
 // The figure as it was is kept for the next conversion. back is the conversion from the target
 // units to the current ones.
+QString VehicleGone() {
+  return QCoreApplication::translate("Units", "The vehicle to convert is no longer stored");
+}
+
 template <class T, class TThere, class TBack>
 void ConvertKeeping(T& figure, T& before, const TThere& there, const TBack& back) {
   const T was = figure;
@@ -295,7 +300,7 @@ void ConvertVehicleRecords(TfmTables& tables, int32_t vehicleId, const TUnits& f
                            const TUnits& to) {
   TVehicleRecord vehicle;
   if (!tables.ReadVehicle(vehicleId, vehicle))
-    throw ERovanta("The vehicle to convert is no longer stored");
+    throw ERovanta(VehicleGone());
   // A second tank keeps its own units.
   TVehicleTanks there = TanksOf(vehicle), here = there;
   here.units = from;
@@ -318,7 +323,7 @@ void ConvertVehicleRecords(TfmTables& tables, int32_t vehicleId, const TVehicleT
   auto readingBack = [&](int32_t v) { return WholeReading(distanceBack(v)); };
   TVehicleRecord vehicle;
   if (!tables.ReadVehicle(vehicleId, vehicle))
-    throw ERovanta("The vehicle to convert is no longer stored");
+    throw ERovanta(VehicleGone());
   const TKeyRange ofVehicle = TKeyRange::Equal({IdKey(vehicleId)});
   // Every figure and the vehicle's units change together, or none does.
   TTablesTransaction transaction(tables);

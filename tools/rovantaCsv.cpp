@@ -28,14 +28,17 @@
 
 namespace {
 
-const char* const kUsage =
+// The options' names stay as they are typed in every language; the rest is translated.
+const char* const kUsage = QT_TRANSLATE_NOOP(
+    "rovanta-csv",
     "usage: rovanta-csv import FILE... --data DIR [--format NAME] [--vehicle NAME_OR_ID]\n"
     "                   [--date-order dmy|mdy|ymd] [--skip-bad] [--dry-run]\n"
     "       rovanta-csv export --data DIR [--vehicle NAME_OR_ID]... --out FILE\n"
     "                   [--format rovanta|lubelogger]\n"
-    "       rovanta-csv --help | --version\n";
+    "       rovanta-csv --help | --version\n");
 
-const char* const kHelp =
+const char* const kHelp = QT_TRANSLATE_NOOP(
+    "rovanta-csv",
     "\n"
     "import  reads the files (of one program each time), shows what is added and what is\n"
     "        skipped and why, and stores it all in one step: on any failure nothing is stored.\n"
@@ -58,7 +61,11 @@ const char* const kHelp =
     "        LubeLogger's import layout.\n"
     "  --out FILE           the file written (replaced when it exists)\n"
     "\n"
-    "Exit status 0 on success, 1 with a message on any failure.\n";
+    "Exit status 0 on success, 1 with a message on any failure.\n");
+
+QString Tr(const char* text) {
+  return QCoreApplication::translate("rovanta-csv", text);
+}
 
 class EUsage : public std::runtime_error {
 public:
@@ -101,7 +108,7 @@ TArgs ParseArgs(const QStringList& args) {
     }
     if (arg.startsWith(u"--")) {
       if (i + 1 >= args.size())
-        throw EUsage(QStringLiteral("%1 needs a value").arg(arg));
+        throw EUsage(QCoreApplication::translate("rovanta-csv", "%1 needs a value").arg(arg));
       const QString value = args[++i];
       if (arg == u"--data")
         a.data = value;
@@ -114,7 +121,7 @@ TArgs ParseArgs(const QStringList& args) {
       else if (arg == u"--out")
         a.out = value;
       else
-        throw EUsage(QStringLiteral("unknown option %1").arg(arg));
+        throw EUsage(QCoreApplication::translate("rovanta-csv", "unknown option %1").arg(arg));
       continue;
     }
     if (a.command.isEmpty())
@@ -123,30 +130,34 @@ TArgs ParseArgs(const QStringList& args) {
       a.files.append(arg);
   }
   if (a.command != u"import" && a.command != u"export")
-    throw EUsage(QStringLiteral("import or export?"));
+    throw EUsage(QCoreApplication::translate("rovanta-csv", "import or export?"));
   if (a.data.isEmpty())
-    throw EUsage(QStringLiteral("--data DIR is missing"));
+    throw EUsage(QCoreApplication::translate("rovanta-csv", "--data DIR is missing"));
   if (a.command == u"import") {
     if (a.files.isEmpty())
-      throw EUsage(QStringLiteral("no file to import"));
+      throw EUsage(QCoreApplication::translate("rovanta-csv", "no file to import"));
     if (a.vehicles.size() > 1)
-      throw EUsage(QStringLiteral("import takes one --vehicle"));
+      throw EUsage(QCoreApplication::translate("rovanta-csv", "import takes one --vehicle"));
     if (!a.out.isEmpty())
-      throw EUsage(QStringLiteral("--out is for export"));
+      throw EUsage(QCoreApplication::translate("rovanta-csv", "--out is for export"));
     if (!a.dateOrder.isEmpty() && DateOrderFromName(a.dateOrder) == TDateOrder::Unknown)
-      throw EUsage(
-          QStringLiteral("--date-order takes dmy, mdy or ymd, not \"%1\"").arg(a.dateOrder));
+      throw EUsage(QCoreApplication::translate("rovanta-csv",
+                                               "--date-order takes dmy, mdy or ymd, not \"%1\"")
+                       .arg(a.dateOrder));
   } else {
     if (!a.files.isEmpty())
-      throw EUsage(QStringLiteral("export reads no files (%1)").arg(a.files.join(u' ')));
+      throw EUsage(QCoreApplication::translate("rovanta-csv", "export reads no files (%1)")
+                       .arg(a.files.join(u' ')));
     if (a.out.isEmpty())
-      throw EUsage(QStringLiteral("--out FILE is missing"));
+      throw EUsage(QCoreApplication::translate("rovanta-csv", "--out FILE is missing"));
     if (a.skipBad || a.dryRun || !a.dateOrder.isEmpty())
-      throw EUsage(QStringLiteral("--skip-bad, --dry-run and --date-order are for import"));
+      throw EUsage(QCoreApplication::translate(
+          "rovanta-csv", "--skip-bad, --dry-run and --date-order are for import"));
     const QString f = a.format.toLower();
     if (!f.isEmpty() && f != u"rovanta" && f != u"lubelogger")
-      throw EUsage(
-          QStringLiteral("export writes --format rovanta or lubelogger, not \"%1\"").arg(a.format));
+      throw EUsage(QCoreApplication::translate(
+                       "rovanta-csv", "export writes --format rovanta or lubelogger, not \"%1\"")
+                       .arg(a.format));
   }
   return a;
 }
@@ -161,40 +172,73 @@ void PrintSummary(TfmTables& tables, const TImportSet& set, const TImportCounts&
     if (v.target >= 0) {
       TVehicleRecord into;
       tables.ReadVehicle(v.target, into);
-      std::cout << "Vehicle \"" << v.record.Name.str() << "\" ("
-                << UnitsInWords(tanks).toStdString() << "): into vehicle " << v.target << " \""
-                << into.Name.str() << "\"";
+      QString line =
+          QCoreApplication::translate("rovanta-csv", "Vehicle \"%1\" (%2): into vehicle %3 \"%4\"")
+              .arg(v.record.Name.ToQString(), UnitsInWords(tanks), QString::number(v.target),
+                   into.Name.ToQString());
       if (!UnitsOfVehicle(tables, v.target).SameMeasures(units))
-        std::cout << ", converted to its "
-                  << UnitsInWords(UnitsOfVehicle(tables, v.target)).toStdString();
-      std::cout << "\n";
+        line += QCoreApplication::translate("rovanta-csv", ", converted to its %1")
+                    .arg(UnitsInWords(UnitsOfVehicle(tables, v.target)));
+      std::cout << line.toStdString() << "\n";
     } else {
-      std::cout << "Vehicle \"" << v.record.Name.str() << "\" ("
-                << UnitsInWords(tanks).toStdString() << "): a new vehicle\n";
+      std::cout << QCoreApplication::translate("rovanta-csv", "Vehicle \"%1\" (%2): a new vehicle")
+                       .arg(v.record.Name.ToQString(), UnitsInWords(tanks))
+                       .toStdString()
+                << "\n";
     }
   }
-  const char* added = dryRun ? "would be added" : "added";
-  std::cout << "Fuel purchases: " << c.fuel << " " << added << ", " << c.fuelDuplicates
-            << " duplicates skipped\n"
-            << "Service records: " << c.service << " " << added << ", " << c.serviceDuplicates
-            << " duplicates skipped\n";
+  // Each line whole, with its figures in place, so that a translation can order them its way.
+  const auto print = [](const QString& line) { std::cout << line.toStdString() << "\n"; };
+  const auto n = [](auto figure) { return QString::number(figure); };
+  print((dryRun ? QCoreApplication::translate(
+                      "rovanta-csv", "Fuel purchases: %1 would be added, %2 duplicates skipped")
+                : QCoreApplication::translate("rovanta-csv",
+                                              "Fuel purchases: %1 added, %2 duplicates skipped"))
+            .arg(n(c.fuel), n(c.fuelDuplicates)));
+  print((dryRun ? QCoreApplication::translate(
+                      "rovanta-csv", "Service records: %1 would be added, %2 duplicates skipped")
+                : QCoreApplication::translate("rovanta-csv",
+                                              "Service records: %1 added, %2 duplicates skipped"))
+            .arg(n(c.service), n(c.serviceDuplicates)));
   if (c.insurance + c.purchases + c.accessories + c.reminders + c.otherDuplicates > 0)
-    std::cout << "Insurance " << c.insurance << ", purchase " << c.purchases << ", accessories "
-              << c.accessories << ", reminders " << c.reminders << " " << added << ", "
-              << c.otherDuplicates << " already stored\n";
-  std::cout << "Vehicles: " << c.vehicles << " " << added << "; labels: " << c.labels << " "
-            << added << "\n";
+    print((dryRun ? QCoreApplication::translate(
+                        "rovanta-csv",
+                        "Insurance %1, purchase %2, accessories %3, reminders %4 would be added, "
+                        "%5 already stored")
+                  : QCoreApplication::translate(
+                        "rovanta-csv",
+                        "Insurance %1, purchase %2, accessories %3, reminders %4 added, %5 already "
+                        "stored"))
+              .arg(n(c.insurance), n(c.purchases), n(c.accessories), n(c.reminders),
+                   n(c.otherDuplicates)));
+  print((dryRun
+             ? QCoreApplication::translate("rovanta-csv",
+                                           "Vehicles: %1 would be added; labels: %2 would be added")
+             : QCoreApplication::translate("rovanta-csv", "Vehicles: %1 added; labels: %2 added"))
+            .arg(n(c.vehicles), n(c.labels)));
   if (!c.twice.empty())
-    std::cout << "Rows the file holds twice, skipped: " << c.twice.size() << "\n"
+    std::cout << QCoreApplication::translate("rovanta-csv",
+                                             "Rows the file holds twice, skipped: %1")
+                     .arg(n(c.twice.size()))
+                     .toStdString()
+              << "\n"
               << DescribeProblems(c.twice).toStdString() << "\n";
   if (!c.unusual.empty())
-    std::cout << "Fill-ups kept as the file holds them: " << c.unusual.size() << "\n"
+    std::cout << QCoreApplication::translate("rovanta-csv",
+                                             "Fill-ups kept as the file holds them: %1")
+                     .arg(n(c.unusual.size()))
+                     .toStdString()
+              << "\n"
               << DescribeProblems(c.unusual).toStdString() << "\n";
   if (!set.problems.empty())
-    std::cout << "Rows skipped because they cannot be read: " << set.problems.size() << "\n"
+    std::cout << QCoreApplication::translate("rovanta-csv",
+                                             "Rows skipped because they cannot be read: %1")
+                     .arg(n(set.problems.size()))
+                     .toStdString()
+              << "\n"
               << DescribeProblems(set.problems).toStdString() << "\n";
   if (dryRun)
-    std::cout << "Dry run: nothing was stored.\n";
+    print(QCoreApplication::translate("rovanta-csv", "Dry run: nothing was stored."));
 }
 
 // An export and a dry run only read: they change no file, not even a table of an earlier version,
@@ -215,7 +259,8 @@ void CreateMissingDataFolder(const QString& data) {
   if (QFileInfo::exists(data))
     return;
   if (!QDir().mkpath(data))
-    throw ERovanta(QStringLiteral("Unable to create the data folder %1").arg(data));
+    throw ERovanta(QCoreApplication::translate("rovanta-csv", "Unable to create the data folder %1")
+                       .arg(data));
   for (TRecordKind kind : TableListOrder)
     ff2::CreateTable(QDir(data).absolutePath().toStdString(), TableDef(kind));
 }
@@ -224,8 +269,10 @@ void RunImport(const TArgs& a) {
   TImportSet set = ReadImportFiles(a.files, a.format);
   QStringList undated;
   if (!ResolveImportDates(set, DateOrderFromName(a.dateOrder), &undated))
-    throw ERovanta(QStringLiteral("The dates of %1 do not show whether the day or the month comes "
-                                  "first; give --date-order dmy or mdy.")
+    throw ERovanta(QCoreApplication::translate(
+                       "rovanta-csv",
+                       "The dates of %1 do not show whether the day or the month comes first; give "
+                       "--date-order dmy or mdy.")
                        .arg(undated.join(QStringLiteral(", "))));
   if (!a.dryRun)
     CreateMissingDataFolder(a.data);
@@ -245,7 +292,8 @@ void RunImport(const TArgs& a) {
 void WriteFile(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    throw ERovanta(QStringLiteral("Unable to write %1: %2").arg(path, file.errorString()));
+    throw ERovanta(QCoreApplication::translate("rovanta-csv", "Unable to write %1: %2")
+                       .arg(path, file.errorString()));
 }
 
 void RunExport(const TArgs& a) {
@@ -253,8 +301,9 @@ void RunExport(const TArgs& a) {
   OpenTables(tables, a.data, false);
   // An output file in the data folder could replace a table.
   if (QFileInfo(a.out).absoluteDir() == QDir(a.data))
-    throw ERovanta(
-        QStringLiteral("%1 is in the data folder; write the export elsewhere").arg(a.out));
+    throw ERovanta(QCoreApplication::translate(
+                       "rovanta-csv", "%1 is in the data folder; write the export elsewhere")
+                       .arg(a.out));
   std::vector<int32_t> ids;
   for (const QString& v : a.vehicles)
     ids.push_back(rovanta::tools::FindVehicle(v).InternalID);
@@ -263,7 +312,8 @@ void RunExport(const TArgs& a) {
     if (ids.empty() && VehicleList.size() == 1)
       ids.push_back(VehicleList.front().InternalID);
     if (ids.size() != 1)
-      throw ERovanta("LubeLogger's layout holds one vehicle; give it with --vehicle");
+      throw ERovanta(QCoreApplication::translate(
+          "rovanta-csv", "LubeLogger's layout holds one vehicle; give it with --vehicle"));
     for (const auto& [path, bytes] : ExportLubeLogger(tables, ids.front(), a.out))
       WriteFile(path, bytes);
     return;
@@ -282,7 +332,7 @@ int main(int argc, char** argv) {
   try {
     const TArgs a = ParseArgs(args);
     if (a.help) {
-      std::cout << kUsage << kHelp;
+      std::cout << (Tr(kUsage) + Tr(kHelp)).toStdString();
       return 0;
     }
     if (a.version) {
@@ -296,7 +346,10 @@ int main(int argc, char** argv) {
     return 0;
   } catch (const EUsage& e) {
     std::cerr << "rovanta-csv: " << e.what() << "\n"
-              << kUsage << "Try 'rovanta-csv --help' for more.\n";
+              << (Tr(kUsage) +
+                  QCoreApplication::translate("rovanta-csv", "Try 'rovanta-csv --help' for more."))
+                     .toStdString()
+              << "\n";
   } catch (const std::exception& e) {
     std::cerr << "rovanta-csv: " << e.what() << "\n";
   }

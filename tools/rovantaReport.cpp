@@ -36,7 +36,10 @@
 
 namespace {
 
-const char* const kUsage =
+// The options' names and their values stay as they are typed in every language; the rest is
+// translated.
+const char* const kUsage = QT_TRANSLATE_NOOP(
+    "rovanta-report",
     "usage: rovanta-report fuel|service|repair|vehicle --data DIR --vehicle NAME_OR_ID\n"
     "                      [--from DATE --to DATE] [--sort cost|date|miles] [--descending]\n"
     "                      [--item LABEL] [--sections all|general|purchase|insurance]\n"
@@ -45,9 +48,10 @@ const char* const kUsage =
     "                      --data DIR (--vehicle NAME_OR_ID | --all) [--from DATE --to DATE]\n"
     "                      (--png FILE | --svg FILE | --pdf FILE)\n"
     "       rovanta-report stats --data DIR (--vehicle NAME_OR_ID | --all)\n"
-    "                      [--from DATE --to DATE] --text FILE\n";
+    "                      [--from DATE --to DATE] --text FILE\n");
 
-const char* const kHelp =
+const char* const kHelp = QT_TRANSLATE_NOOP(
+    "rovanta-report",
     "\n"
     "Writes one of the program's reports for one vehicle, as the report windows do.\n"
     "\n"
@@ -93,7 +97,11 @@ const char* const kHelp =
     "  --help               show this text\n"
     "  --version            show the version\n"
     "\n"
-    "Exit status 0 when the report was written, 1 on any failure (with a message).\n";
+    "Exit status 0 when the report was written, 1 on any failure (with a message).\n");
+
+QString Tr(const char* text) {
+  return QCoreApplication::translate("rovanta-report", text);
+}
 
 // A failure of the command line itself: the message is followed by a hint at --help.
 class EUsage : public std::runtime_error {
@@ -126,9 +134,11 @@ int32_t ParseIsoDate(const QString& option, const QString& text) {
   const QDate date = QDate::fromString(text, Qt::ISODate);
   const int32_t day = QDateToDayNumber(date);
   if (!iso.match(text).hasMatch() || day < 0)
-    throw EUsage(QStringLiteral("%1 needs a date in the form yyyy-mm-dd between 1600-01-01 and "
-                                "3999-12-31, not \"%2\"")
-                     .arg(option, text));
+    throw EUsage(
+        QCoreApplication::translate(
+            "rovanta-report",
+            "%1 needs a date in the form yyyy-mm-dd between 1600-01-01 and 3999-12-31, not \"%2\"")
+            .arg(option, text));
   return day;
 }
 
@@ -140,8 +150,8 @@ T ParseChoice(const QString& option, const QString& text, const std::map<QString
   QStringList names;
   for (const auto& [name, value] : choices)
     names << name;
-  throw EUsage(
-      QStringLiteral("%1 must be one of %2, not \"%3\"").arg(option, names.join(", "), text));
+  throw EUsage(QCoreApplication::translate("rovanta-report", "%1 must be one of %2, not \"%3\"")
+                   .arg(option, names.join(", "), text));
 }
 
 TArgs ParseArgs(const QStringList& argv) {
@@ -160,7 +170,8 @@ TArgs ParseArgs(const QStringList& argv) {
     }
     if (!arg.startsWith("--")) {
       if (report)
-        throw EUsage(QStringLiteral("unexpected argument \"%1\"").arg(arg));
+        throw EUsage(
+            QCoreApplication::translate("rovanta-report", "unexpected argument \"%1\"").arg(arg));
       report = arg;
       continue;
     }
@@ -177,19 +188,19 @@ TArgs ParseArgs(const QStringList& argv) {
                                        "--item", "--sections", "--text", "--pdf", "--rpt",
                                        "--kind", "--png",      "--svg"};
     if (!flags.contains(arg) && !withValue.contains(arg))
-      throw EUsage(QStringLiteral("unknown option %1").arg(arg));
+      throw EUsage(QCoreApplication::translate("rovanta-report", "unknown option %1").arg(arg));
     if (given.contains(arg))
-      throw EUsage(QStringLiteral("%1 is given twice").arg(arg));
+      throw EUsage(QCoreApplication::translate("rovanta-report", "%1 is given twice").arg(arg));
     given << arg;
     if (flags.contains(arg)) {
       if (hasValue)
-        throw EUsage(QStringLiteral("%1 takes no value").arg(arg));
+        throw EUsage(QCoreApplication::translate("rovanta-report", "%1 takes no value").arg(arg));
       (arg == "--all" ? a.all : a.descending) = true;
       continue;
     }
     if (!hasValue) {
       if (i + 1 >= argv.size())
-        throw EUsage(QStringLiteral("%1 needs a value").arg(arg));
+        throw EUsage(QCoreApplication::translate("rovanta-report", "%1 needs a value").arg(arg));
       value = argv[++i];
     }
     if (arg == "--data")
@@ -229,22 +240,27 @@ TArgs ParseArgs(const QStringList& argv) {
   }
 
   if (!report)
-    throw EUsage(QStringLiteral("which report? fuel, service, repair, vehicle, chart or stats"));
-  a.report = ParseChoice<TReportKind>(QStringLiteral("the report"), *report,
-                                      {{"fuel", TReportKind::Fuel},
-                                       {"service", TReportKind::Service},
-                                       {"repair", TReportKind::Repair},
-                                       {"vehicle", TReportKind::Vehicle},
-                                       {"chart", TReportKind::Chart},
-                                       {"stats", TReportKind::Stats}});
+    throw EUsage(QCoreApplication::translate(
+        "rovanta-report", "which report? fuel, service, repair, vehicle, chart or stats"));
+  a.report =
+      ParseChoice<TReportKind>(QCoreApplication::translate("rovanta-report", "the report"), *report,
+                               {{"fuel", TReportKind::Fuel},
+                                {"service", TReportKind::Service},
+                                {"repair", TReportKind::Repair},
+                                {"vehicle", TReportKind::Vehicle},
+                                {"chart", TReportKind::Chart},
+                                {"stats", TReportKind::Stats}});
   const bool figures = a.report == TReportKind::Chart || a.report == TReportKind::Stats;
   if (a.data.isEmpty())
-    throw EUsage(QStringLiteral("--data DIR is missing"));
+    throw EUsage(QCoreApplication::translate("rovanta-report", "--data DIR is missing"));
   if (figures && a.all && !a.vehicle.isEmpty())
-    throw EUsage(QStringLiteral("give --vehicle NAME_OR_ID or --all, not both"));
+    throw EUsage(QCoreApplication::translate("rovanta-report",
+                                             "give --vehicle NAME_OR_ID or --all, not both"));
   if (a.vehicle.isEmpty() && !(figures && a.all))
-    throw EUsage(figures ? QStringLiteral("--vehicle NAME_OR_ID or --all is missing")
-                         : QStringLiteral("--vehicle NAME_OR_ID is missing"));
+    throw EUsage(
+        figures ? QCoreApplication::translate("rovanta-report",
+                                              "--vehicle NAME_OR_ID or --all is missing")
+                : QCoreApplication::translate("rovanta-report", "--vehicle NAME_OR_ID is missing"));
   const int outputs = given.count("--text") + given.count("--pdf") + given.count("--rpt") +
                       given.count("--png") + given.count("--svg");
   const bool outputFits = a.report == TReportKind::Chart
@@ -256,10 +272,12 @@ TArgs ParseArgs(const QStringList& argv) {
                                     a.output == TOutputKind::Rpt;
   if (outputs != 1 || a.outputFile.isEmpty() || !outputFits)
     throw EUsage(a.report == TReportKind::Chart
-                     ? QStringLiteral("give one of --png FILE, --svg FILE or --pdf FILE")
+                     ? QCoreApplication::translate(
+                           "rovanta-report", "give one of --png FILE, --svg FILE or --pdf FILE")
                  : a.report == TReportKind::Stats
-                     ? QStringLiteral("give --text FILE")
-                     : QStringLiteral("give one of --text FILE, --pdf FILE or --rpt FILE"));
+                     ? QCoreApplication::translate("rovanta-report", "give --text FILE")
+                     : QCoreApplication::translate(
+                           "rovanta-report", "give one of --text FILE, --pdf FILE or --rpt FILE"));
 
   // Options of another report are refused rather than ignored: they show a mistake.
   const std::map<QString, QList<TReportKind>> applies{
@@ -274,17 +292,23 @@ TArgs ParseArgs(const QStringList& argv) {
   };
   for (const auto& [option, reports] : applies)
     if (given.contains(option) && !reports.contains(a.report))
-      throw EUsage(QStringLiteral("%1 does not apply to the %2 report").arg(option, *report));
+      throw EUsage(
+          QCoreApplication::translate("rovanta-report", "%1 does not apply to the %2 report")
+              .arg(option, *report));
   if (a.report == TReportKind::Repair && !a.item)
-    throw EUsage(QStringLiteral("the repair report needs --item LABEL"));
-  if (a.report == TReportKind::Chart && !a.kind)
     throw EUsage(
-        QStringLiteral("the chart needs --kind economy, price, cost, distance or costperdistance"));
+        QCoreApplication::translate("rovanta-report", "the repair report needs --item LABEL"));
+  if (a.report == TReportKind::Chart && !a.kind)
+    throw EUsage(QCoreApplication::translate(
+        "rovanta-report",
+        "the chart needs --kind economy, price, cost, distance or costperdistance"));
   if (a.report == TReportKind::Chart && a.all && !ChartKindForAllVehicles(*a.kind))
-    throw EUsage(QStringLiteral("--all draws only the cost chart; give --vehicle for the %1 chart")
-                     .arg(ChartKindName(*a.kind)));
+    throw EUsage(
+        QCoreApplication::translate(
+            "rovanta-report", "--all draws only the cost chart; give --vehicle for the %1 chart")
+            .arg(ChartKindName(*a.kind)));
   if (a.from && a.to && *a.from > *a.to)
-    throw EUsage(QStringLiteral("--from is after --to"));
+    throw EUsage(QCoreApplication::translate("rovanta-report", "--from is after --to"));
   return a;
 }
 
@@ -303,11 +327,14 @@ int32_t FindServiceItem(const QString& argument) {
       return label.InternalID;
     items << label.Label.ToQString();
   }
-  throw EFailure(QStringLiteral("no service item \"%1\"; %2")
-                     .arg(argument, items.isEmpty()
-                                        ? QStringLiteral("the data folder has no service items")
-                                        : QStringLiteral("the service items are: ") +
-                                              items.join(QStringLiteral(", "))));
+  throw EFailure(
+      QCoreApplication::translate("rovanta-report", "no service item \"%1\"; %2")
+          .arg(argument,
+               items.isEmpty()
+                   ? QCoreApplication::translate("rovanta-report",
+                                                 "the data folder has no service items")
+                   : QCoreApplication::translate("rovanta-report", "the service items are: %1")
+                         .arg(items.join(QStringLiteral(", ")))));
 }
 
 // The report must not be written over one of the tables it reads.
@@ -317,8 +344,10 @@ void CheckOutputIsNoTable(const QString& output, const QString& dataFolder) {
     const QFileInfo table(QDir(dataFolder), QString::fromLatin1(TableName(kind)) + ".FF2");
     if (target == table.absoluteFilePath() ||
         (table.exists() && QFileInfo(target).canonicalFilePath() == table.canonicalFilePath()))
-      throw EFailure(QStringLiteral("%1 is a table of the data folder; choose another output file")
-                         .arg(output));
+      throw EFailure(
+          QCoreApplication::translate(
+              "rovanta-report", "%1 is a table of the data folder; choose another output file")
+              .arg(output));
   }
 }
 
@@ -377,7 +406,8 @@ void RunFigures(TfmTables& tables, const TArgs& a) {
         StatisticsText(statistics, QStringLiteral("Statistics for ") + vehicleText).toUtf8();
     QSaveFile file(a.outputFile);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-      throw EFailure(QStringLiteral("cannot write %1: %2").arg(a.outputFile, file.errorString()));
+      throw EFailure(QCoreApplication::translate("rovanta-report", "cannot write %1: %2")
+                         .arg(a.outputFile, file.errorString()));
     return;
   }
   if (a.output == TOutputKind::Pdf)
@@ -418,7 +448,7 @@ int main(int argc, char** argv) {
   try {
     const TArgs a = ParseArgs(args);
     if (a.help) {
-      std::cout << kUsage << kHelp;
+      std::cout << (Tr(kUsage) + Tr(kHelp)).toStdString();
       return 0;
     }
     if (a.version) {
@@ -429,7 +459,10 @@ int main(int argc, char** argv) {
     return 0;
   } catch (const EUsage& e) {
     std::cerr << "rovanta-report: " << e.what() << "\n"
-              << kUsage << "Try 'rovanta-report --help' for more.\n";
+              << (Tr(kUsage) + QCoreApplication::translate("rovanta-report",
+                                                           "Try 'rovanta-report --help' for more."))
+                     .toStdString()
+              << "\n";
   } catch (const std::exception& e) {
     std::cerr << "rovanta-report: " << e.what() << "\n";
   }

@@ -3,7 +3,9 @@
 #include "core/auTypes.h"
 #include "rovantaVersion.h"
 #include "tools/sampleData.h"
+#include "tools/toolSupport.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <cerrno>
 #include <chrono>
@@ -16,7 +18,10 @@
 
 namespace {
 
-const char* const kUsage =
+// The options' names and their values stay as they are typed in every language; the rest is
+// translated.
+const char* const kUsage = QT_TRANSLATE_NOOP(
+    "rovanta-sample",
     "usage: rovanta-sample --data DIR [--vehicles N] [--fuel M] [--service K] [--seed S]\n"
     "                      [--fuel-first-vehicle M1] [--today YYYY-MM-DD]\n"
     "                      [--units us|uk|metric|mixed] [--tanks]\n"
@@ -47,11 +52,12 @@ const char* const kUsage =
     "\n"
     "The program reads the folder \"data\" in its data folder (\"rovanta --help\" names it):\n"
     "write into build/bin/data (when it does not exist yet) and start build/bin/rovanta, or\n"
-    "into ~/.local/share/Rovanta/data before the first start of an installed Rovanta.\n";
+    "into ~/.local/share/Rovanta/data before the first start of an installed Rovanta.\n");
 
 class EUsage : public std::runtime_error {
 public:
   using std::runtime_error::runtime_error;
+  explicit EUsage(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
 int64_t Number(const std::string& option, const char* text, int64_t low, int64_t high) {
@@ -59,8 +65,10 @@ int64_t Number(const std::string& option, const char* text, int64_t low, int64_t
   errno = 0;
   const long long v = std::strtoll(text, &end, 10);
   if (errno != 0 || end == text || *end != '\0' || v < low || v > high)
-    throw EUsage(option + " needs a whole number from " + std::to_string(low) + " to " +
-                 std::to_string(high) + ", not \"" + text + "\"");
+    throw EUsage(QCoreApplication::translate("rovanta-sample",
+                                             "%1 needs a whole number from %2 to %3, not \"%4\"")
+                     .arg(QString::fromStdString(option), QString::number(low),
+                          QString::number(high), QString::fromLocal8Bit(text)));
   return v;
 }
 
@@ -78,7 +86,9 @@ TSampleOptions Parse(int argc, char** argv) {
       continue;
     }
     if (i + 1 >= argc)
-      throw EUsage("unknown option or missing value: " + a);
+      throw EUsage(
+          QCoreApplication::translate("rovanta-sample", "unknown option or missing value: %1")
+              .arg(QString::fromLocal8Bit(a)));
     const char* v = argv[++i];
     if (a == "--data")
       o.dataFolder = v;
@@ -95,7 +105,9 @@ TSampleOptions Parse(int argc, char** argv) {
     else if (a == "--today") {
       const QDate d = QDate::fromString(QString::fromLocal8Bit(v), Qt::ISODate);
       if (!d.isValid())
-        throw EUsage("--today needs a date written YYYY-MM-DD, not \"" + std::string(v) + "\"");
+        throw EUsage(QCoreApplication::translate(
+                         "rovanta-sample", "--today needs a date written YYYY-MM-DD, not \"%1\"")
+                         .arg(QString::fromLocal8Bit(v)));
       o.today = QDateToDayNumber(d);
     } else if (a == "--units") {
       const std::string w = v;
@@ -108,18 +120,24 @@ TSampleOptions Parse(int argc, char** argv) {
       else if (w == "mixed")
         o.units = suMixed;
       else
-        throw EUsage("--units needs us, uk, metric or mixed, not \"" + w + "\"");
+        throw EUsage(QCoreApplication::translate(
+                         "rovanta-sample", "--units needs us, uk, metric or mixed, not \"%1\"")
+                         .arg(QString::fromLocal8Bit(w)));
     } else
-      throw EUsage("unknown option " + a);
+      throw EUsage(QCoreApplication::translate("rovanta-sample", "unknown option %1")
+                       .arg(QString::fromLocal8Bit(a)));
   }
   if (o.dataFolder.empty())
-    throw EUsage("--data DIR is required");
+    throw EUsage(QCoreApplication::translate("rovanta-sample", "--data DIR is required"));
   return o;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
+  // Only for the language of --help and the messages: the data is written without Qt's loop.
+  QCoreApplication app(argc, argv);
+  rovanta::tools::UseSystemLanguage();
   TSampleOptions options;
   try {
     options = Parse(argc, argv);
@@ -131,7 +149,8 @@ int main(int argc, char** argv) {
     const bool help = std::strlen(e.what()) == 0;
     if (!help)
       std::fprintf(stderr, "rovanta-sample: %s\n\n", e.what());
-    std::fputs(kUsage, help ? stdout : stderr);
+    std::fputs(QCoreApplication::translate("rovanta-sample", kUsage).toUtf8().constData(),
+               help ? stdout : stderr);
     return help ? 0 : 1;
   }
   try {
@@ -139,10 +158,17 @@ int main(int argc, char** argv) {
     const TSampleCounts c = WriteSampleData(options);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("%s: %d vehicles, %d fuel purchases, %d service records, %d insurance, "
-                "%d purchase, %d accessory rows, %d labels, %d reminders (%.1f s)\n",
-                options.dataFolder.c_str(), c.vehicles, c.fuel, c.service, c.insurance, c.purchases,
-                c.accessories, c.labels, c.reminders, seconds);
+    const QString done =
+        QCoreApplication::translate(
+            "rovanta-sample",
+            "%1: %2 vehicles, %3 fuel purchases, %4 service records, %5 insurance, %6 purchase, "
+            "%7 accessory rows, %8 labels, %9 reminders (%10 s)")
+            .arg(QString::fromLocal8Bit(options.dataFolder), QString::number(c.vehicles),
+                 QString::number(c.fuel), QString::number(c.service), QString::number(c.insurance),
+                 QString::number(c.purchases), QString::number(c.accessories),
+                 QString::number(c.labels), QString::number(c.reminders),
+                 QString::number(seconds, 'f', 1));
+    std::puts(done.toUtf8().constData());
     return 0;
   } catch (const std::exception& e) {
     std::fprintf(stderr, "rovanta-sample: %s\n", e.what());
