@@ -313,7 +313,7 @@ void TfmEditLabels::MergeInto(TLabelRecord into) {
   const QString question =
       tr("%1 \"%2\" already exists. Merge \"%3\" into it? Every record that uses \"%3\" "
          "will then use \"%2\", and \"%3\" is deleted.")
-          .arg(LabelKindText(kind), into.Label.ToQString(), from.Label.ToQString());
+          .arg(LabelKindName(kind), into.Label.ToQString(), from.Label.ToQString());
   // The question runs a local event loop; the window may be gone when it returns.
   QPointer<TfmEditLabels> self(this);
   if (!Dialogs().ConfirmDefaultNo(question))

@@ -44,7 +44,7 @@
     </message>
     <message>
         <source>Agent</source>
-        <translation>Vermittler</translation>
+        <translation>Vertreter</translation>
     </message>
     <message>
         <source>Carrier</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Service Item</source>
-        <translation>Wartungsposten</translation>
+        <translation>Wartungsposition</translation>
     </message>
     <message>
         <source>Fuel Grade</source>

@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Service Item</source>
-        <translation>Tarea de mantenimiento</translation>
+        <translation>Elemento de mantenimiento</translation>
     </message>
     <message>
         <source>Fuel Grade</source>

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Purchased From</source>
-        <translation>Acheté chez</translation>
+        <translation>Acheté auprès de</translation>
     </message>
     <message>
         <source>State</source>

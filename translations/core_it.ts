@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Carrier</source>
-        <translation>Compagnia</translation>
+        <translation>Compagnia assicurativa</translation>
     </message>
     <message>
         <source>Station</source>
@@ -60,7 +60,7 @@
     </message>
     <message>
         <source>Service Item</source>
-        <translation>Intervento di manutenzione</translation>
+        <translation>Voce di manutenzione</translation>
     </message>
     <message>
         <source>Fuel Grade</source>

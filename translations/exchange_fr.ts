@@ -5,19 +5,19 @@
     <name>TImport</name>
     <message>
         <source>Layout: %1</source>
-        <translation>Format : %1</translation>
+        <translation>Format&#xa0;: %1</translation>
     </message>
     <message>
         <source>Layouts: %1</source>
-        <translation>Formats : %1</translation>
+        <translation>Formats&#xa0;: %1</translation>
     </message>
     <message>
         <source>Unknown layout &quot;%1&quot;; the layouts recognised are %2.</source>
-        <translation>Format « %1 » inconnu ; les formats reconnus sont : %2.</translation>
+        <translation>Format «&#xa0;%1&#xa0;» inconnu&#xa0;; les formats reconnus sont&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 is in no layout known here; the layouts recognised are %2.</source>
-        <translation>%1 n&apos;est dans aucun format connu ici ; les formats reconnus sont : %2.</translation>
+        <translation>%1 n&apos;est dans aucun format connu ici&#xa0;; les formats reconnus sont&#xa0;: %2.</translation>
     </message>
     <message>
         <source>No file to import was given.</source>
@@ -25,23 +25,23 @@
     </message>
     <message>
         <source>Unable to read %1: %2</source>
-        <translation>Impossible de lire %1 : %2</translation>
+        <translation>Impossible de lire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the date &quot;%1&quot; cannot be read</source>
-        <translation>la date « %1 » est illisible</translation>
+        <translation>la date «&#xa0;%1&#xa0;» est illisible</translation>
     </message>
     <message>
         <source>%1 line %2: %3</source>
-        <translation>%1 ligne %2 : %3</translation>
+        <translation>%1 ligne %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The import was cancelled; nothing was stored.</source>
-        <translation>L&apos;importation a été annulée ; rien n&apos;a été enregistré.</translation>
+        <translation>L&apos;importation a été annulée&#xa0;; rien n&apos;a été enregistré.</translation>
     </message>
     <message>
         <source>There is no vehicle %1.</source>
@@ -49,21 +49,21 @@
     </message>
     <message>
         <source>The vehicle &quot;%1&quot; of the file matches %2 vehicles here: %3.</source>
-        <translation>Le véhicule « %1 » du fichier correspond à %2 véhicules ici : %3.</translation>
+        <translation>Le véhicule «&#xa0;%1&#xa0;» du fichier correspond à %2 véhicules ici&#xa0;: %3.</translation>
     </message>
     <message>
         <source>%1 of the rows cannot be read, so nothing was imported:
 %2</source>
-        <translation>Lignes illisibles : %1. Rien n&apos;a donc été importé :
+        <translation>Lignes illisibles&#xa0;: %1. Rien n&apos;a donc été importé&#xa0;:
 %2</translation>
     </message>
     <message>
         <source>The import could not be saved (%1). None of it was kept; the records are as they were before.</source>
-        <translation>L&apos;importation n&apos;a pas pu être enregistrée (%1). Rien n&apos;en a été conservé ; les enregistrements sont restés tels quels.</translation>
+        <translation>L&apos;importation n&apos;a pas pu être enregistrée (%1). Rien n&apos;en a été conservé&#xa0;; les enregistrements sont restés tels quels.</translation>
     </message>
     <message>
         <source>Odom. This Fill is lower than Odom. Last Fill</source>
-        <translation>« Compteur ce plein » est inférieur à « Compteur plein préc. »</translation>
+        <translation>«&#xa0;Compteur ce plein&#xa0;» est inférieur à «&#xa0;Compteur plein préc.&#xa0;»</translation>
     </message>
     <message>
         <source>a fill-up of no quantity and no cost</source>
@@ -101,7 +101,7 @@
         <source>%1
 It is not clear where its rows go, so nothing was imported: give the vehicle the rows go to, or name the vehicles so that their names differ in more than letter case.</source>
         <translation>%1
-On ne sait pas où vont ses lignes, rien n&apos;a donc été importé : indiquez le véhicule où vont les lignes, ou nommez les véhicules de sorte que leurs noms diffèrent autrement que par les majuscules.</translation>
+On ne sait pas où vont ses lignes, rien n&apos;a donc été importé&#xa0;: indiquez le véhicule où vont les lignes, ou nommez les véhicules de sorte que leurs noms diffèrent autrement que par les majuscules.</translation>
     </message>
     <message>
         <source>odometer</source>
@@ -117,7 +117,7 @@ On ne sait pas où vont ses lignes, rien n&apos;a donc été importé : indique
     </message>
     <message>
         <source>a fill-up of %1 beside %2 and %3: a vehicle has two tanks here</source>
-        <translation>un plein de %1 en plus de %2 et %3 : un véhicule a ici deux réservoirs</translation>
+        <translation>un plein de %1 en plus de %2 et %3&#xa0;: un véhicule a ici deux réservoirs</translation>
     </message>
     <message>
         <source>a fill-up of tank %1, which the file&apos;s vehicle does not have</source>
@@ -141,7 +141,7 @@ On ne sait pas où vont ses lignes, rien n&apos;a donc été importé : indique
     </message>
     <message>
         <source>The reminder&apos;s reading must be between 0 and 2,147,483,647</source>
-        <translation>Le relevé du rappel doit être compris entre 0 et 2 147 483 647</translation>
+        <translation>Le relevé du rappel doit être compris entre 0 et 2&#xa0;147&#xa0;483&#xa0;647</translation>
     </message>
     <message>
         <source>distance</source>
@@ -149,7 +149,7 @@ On ne sait pas où vont ses lignes, rien n&apos;a donc été importé : indique
     </message>
     <message>
         <source>&quot;%1&quot; is no kind of record known here</source>
-        <translation>« %1 » n&apos;est pas un type d&apos;enregistrement connu ici</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un type d&apos;enregistrement connu ici</translation>
     </message>
     <message>
         <source>%1 has none of the columns of a Fuelly export.</source>
@@ -169,7 +169,7 @@ On ne sait pas où vont ses lignes, rien n&apos;a donc été importé : indique
     </message>
     <message>
         <source>&quot;%1&quot; is no number (%2)</source>
-        <translation>« %1 » n&apos;est pas un nombre (%2)</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nombre (%2)</translation>
     </message>
     <message>
         <source>no vehicle %1 is listed in the file</source>
@@ -177,11 +177,11 @@ On ne sait pas où vont ses lignes, rien n&apos;a donc été importé : indique
     </message>
     <message>
         <source>&quot;%1&quot; is no kind of label</source>
-        <translation>« %1 » n&apos;est pas un type de libellé</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un type de libellé</translation>
     </message>
     <message>
         <source>the vehicle number &quot;%1&quot; is missing or given twice</source>
-        <translation>le numéro de véhicule « %1 » manque ou figure deux fois</translation>
+        <translation>le numéro de véhicule «&#xa0;%1&#xa0;» manque ou figure deux fois</translation>
     </message>
     <message>
         <source>The Registration Fee can not be negative</source>
@@ -205,11 +205,11 @@ On ne sait pas où vont ses lignes, rien n&apos;a donc été importé : indique
     </message>
     <message>
         <source>the tank &quot;%1&quot; is neither 1 nor 2</source>
-        <translation>le réservoir « %1 » n&apos;est ni 1 ni 2</translation>
+        <translation>le réservoir «&#xa0;%1&#xa0;» n&apos;est ni 1 ni 2</translation>
     </message>
     <message>
         <source>a reminder&apos;s figures are whole numbers from 0 to 2,147,483,647</source>
-        <translation>les valeurs d&apos;un rappel sont des nombres entiers de 0 à 2 147 483 647</translation>
+        <translation>les valeurs d&apos;un rappel sont des nombres entiers de 0 à 2&#xa0;147&#xa0;483&#xa0;647</translation>
     </message>
     <message>
         <source>total price</source>
@@ -225,11 +225,11 @@ On ne sait pas où vont ses lignes, rien n&apos;a donc été importé : indique
     </message>
     <message>
         <source>%1 line %2: a quote opened there is never closed where it should be, so the rows after it cannot be told apart; the file is damaged, and nothing was imported.</source>
-        <translation>%1 ligne %2 : un guillemet ouvert à cet endroit n&apos;est jamais refermé où il le faudrait, si bien que les lignes suivantes ne peuvent être distinguées ; le fichier est endommagé et rien n&apos;a été importé.</translation>
+        <translation>%1 ligne %2&#xa0;: un guillemet ouvert à cet endroit n&apos;est jamais refermé où il le faudrait, si bien que les lignes suivantes ne peuvent être distinguées&#xa0;; le fichier est endommagé et rien n&apos;a été importé.</translation>
     </message>
     <message>
         <source>the %1 is missing</source>
-        <translation>la valeur « %1 » manque</translation>
+        <translation>la valeur «&#xa0;%1&#xa0;» manque</translation>
     </message>
 </context>
 <context>
@@ -240,7 +240,7 @@ On ne sait pas où vont ses lignes, rien n&apos;a donc été importé : indique
     </message>
     <message>
         <source>Vehicles (none checked: every vehicle):</source>
-        <translation>Véhicules (aucun coché : tous les véhicules) :</translation>
+        <translation>Véhicules (aucun coché&#xa0;: tous les véhicules)&#xa0;:</translation>
     </message>
     <message>
         <source>Every record, in &amp;Rovanta&apos;s CSV</source>
@@ -260,11 +260,11 @@ On ne sait pas où vont ses lignes, rien n&apos;a donc été importé : indique
     </message>
     <message>
         <source>LubeLogger&apos;s layout holds one vehicle; check the one to export.</source>
-        <translation>Le format de LubeLogger contient un seul véhicule ; cochez celui à exporter.</translation>
+        <translation>Le format de LubeLogger contient un seul véhicule&#xa0;; cochez celui à exporter.</translation>
     </message>
     <message>
         <source>Unable to write %1: %2</source>
-        <translation>Impossible d&apos;écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>The records were written to %1.</source>
@@ -347,11 +347,11 @@ On ne sait pas où vont ses lignes, rien n&apos;a donc été importé : indique
     </message>
     <message>
         <source>The dates of %1 do not show whether the day or the month comes first: choose their order.</source>
-        <translation>Les dates de %1 n&apos;indiquent pas si le jour ou le mois vient en premier : choisissez leur ordre.</translation>
+        <translation>Les dates de %1 n&apos;indiquent pas si le jour ou le mois vient en premier&#xa0;: choisissez leur ordre.</translation>
     </message>
     <message>
         <source>The dates do not show whether the day or the month comes first: choose their order.</source>
-        <translation>Les dates n&apos;indiquent pas si le jour ou le mois vient en premier : choisissez leur ordre.</translation>
+        <translation>Les dates n&apos;indiquent pas si le jour ou le mois vient en premier&#xa0;: choisissez leur ordre.</translation>
     </message>
     <message>
         <source>%1
@@ -373,27 +373,27 @@ Choisissez dans la liste des véhicules où vont ses lignes.</translation>
     </message>
     <message>
         <source>Fuel purchases: %1 added, %2 duplicates. Service records: %3 added, %4 duplicates. Rows that cannot be read: %5.</source>
-        <translation>Pleins ajoutés : %1, doublons : %2. Entretiens ajoutés : %3, doublons : %4. Lignes illisibles : %5.</translation>
+        <translation>Pleins ajoutés&#xa0;: %1, doublons&#xa0;: %2. Entretiens ajoutés&#xa0;: %3, doublons&#xa0;: %4. Lignes illisibles&#xa0;: %5.</translation>
     </message>
     <message>
         <source>Fuel purchases: %1 to add, %2 duplicates. Service records: %3 to add, %4 duplicates. Rows that cannot be read: %5.</source>
-        <translation>Pleins à ajouter : %1, doublons : %2. Entretiens à ajouter : %3, doublons : %4. Lignes illisibles : %5.</translation>
+        <translation>Pleins à ajouter&#xa0;: %1, doublons&#xa0;: %2. Entretiens à ajouter&#xa0;: %3, doublons&#xa0;: %4. Lignes illisibles&#xa0;: %5.</translation>
     </message>
     <message>
         <source>%1 line %2: %3, left out</source>
-        <translation>%1 ligne %2 : %3, laissé de côté</translation>
+        <translation>%1 ligne %2&#xa0;: %3, laissé de côté</translation>
     </message>
     <message>
         <source>%1 line %2: %3, kept as the file holds it</source>
-        <translation>%1 ligne %2 : %3, conservé tel que le fichier le contient</translation>
+        <translation>%1 ligne %2&#xa0;: %3, conservé tel que le fichier le contient</translation>
     </message>
     <message>
         <source>%1 of the rows cannot be read, so nothing was imported. Check &quot;%2&quot; to import the other rows.</source>
-        <translation>Lignes illisibles : %1. Rien n&apos;a donc été importé. Cochez « %2 » pour importer les autres lignes.</translation>
+        <translation>Lignes illisibles&#xa0;: %1. Rien n&apos;a donc été importé. Cochez «&#xa0;%2&#xa0;» pour importer les autres lignes.</translation>
     </message>
     <message>
         <source>Fuel purchases added: %1. Service records added: %2. New vehicles: %3. Duplicates left out: %4.</source>
-        <translation>Pleins ajoutés : %1. Entretiens ajoutés : %2. Nouveaux véhicules : %3. Doublons laissés de côté : %4.</translation>
+        <translation>Pleins ajoutés&#xa0;: %1. Entretiens ajoutés&#xa0;: %2. Nouveaux véhicules&#xa0;: %3. Doublons laissés de côté&#xa0;: %4.</translation>
     </message>
 </context>
 </TS>

@@ -9,61 +9,6 @@
     </message>
 </context>
 <context>
-    <name>TLabelKind</name>
-    <message>
-        <source>Model</source>
-        <translation>Modèle</translation>
-    </message>
-    <message>
-        <source>Make</source>
-        <translation>Marque</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Année</translation>
-    </message>
-    <message>
-        <source>Driver</source>
-        <translation>Conducteur</translation>
-    </message>
-    <message>
-        <source>Purchased From</source>
-        <translation>Acheté auprès de</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Région</translation>
-    </message>
-    <message>
-        <source>Accessory</source>
-        <translation>Accessoire</translation>
-    </message>
-    <message>
-        <source>Agent</source>
-        <translation>Agent</translation>
-    </message>
-    <message>
-        <source>Carrier</source>
-        <translation>Assureur</translation>
-    </message>
-    <message>
-        <source>Station</source>
-        <translation>Station-service</translation>
-    </message>
-    <message>
-        <source>Technician</source>
-        <translation>Mécanicien</translation>
-    </message>
-    <message>
-        <source>Service Item</source>
-        <translation>Opération d&apos;entretien</translation>
-    </message>
-    <message>
-        <source>Fuel Grade</source>
-        <translation>Type de carburant</translation>
-    </message>
-</context>
-<context>
     <name>TUnitFields</name>
     <message>
         <source>System currency</source>

@@ -9,61 +9,6 @@
     </message>
 </context>
 <context>
-    <name>TLabelKind</name>
-    <message>
-        <source>Model</source>
-        <translation>Modello</translation>
-    </message>
-    <message>
-        <source>Make</source>
-        <translation>Marca</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Anno</translation>
-    </message>
-    <message>
-        <source>Driver</source>
-        <translation>Conducente</translation>
-    </message>
-    <message>
-        <source>Purchased From</source>
-        <translation>Acquistato da</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Provincia</translation>
-    </message>
-    <message>
-        <source>Accessory</source>
-        <translation>Accessorio</translation>
-    </message>
-    <message>
-        <source>Agent</source>
-        <translation>Agente</translation>
-    </message>
-    <message>
-        <source>Carrier</source>
-        <translation>Compagnia assicurativa</translation>
-    </message>
-    <message>
-        <source>Station</source>
-        <translation>Distributore</translation>
-    </message>
-    <message>
-        <source>Technician</source>
-        <translation>Meccanico</translation>
-    </message>
-    <message>
-        <source>Service Item</source>
-        <translation>Voce di manutenzione</translation>
-    </message>
-    <message>
-        <source>Fuel Grade</source>
-        <translation>Tipo di carburante</translation>
-    </message>
-</context>
-<context>
     <name>TUnitFields</name>
     <message>
         <source>System currency</source>

@@ -9,61 +9,6 @@
     </message>
 </context>
 <context>
-    <name>TLabelKind</name>
-    <message>
-        <source>Model</source>
-        <translation>Model</translation>
-    </message>
-    <message>
-        <source>Make</source>
-        <translation>Merk</translation>
-    </message>
-    <message>
-        <source>Year</source>
-        <translation>Bouwjaar</translation>
-    </message>
-    <message>
-        <source>Driver</source>
-        <translation>Bestuurder</translation>
-    </message>
-    <message>
-        <source>Purchased From</source>
-        <translation>Gekocht bij</translation>
-    </message>
-    <message>
-        <source>State</source>
-        <translation>Provincie</translation>
-    </message>
-    <message>
-        <source>Accessory</source>
-        <translation>Accessoire</translation>
-    </message>
-    <message>
-        <source>Agent</source>
-        <translation>Tussenpersoon</translation>
-    </message>
-    <message>
-        <source>Carrier</source>
-        <translation>Verzekeraar</translation>
-    </message>
-    <message>
-        <source>Station</source>
-        <translation>Tankstation</translation>
-    </message>
-    <message>
-        <source>Technician</source>
-        <translation>Monteur</translation>
-    </message>
-    <message>
-        <source>Service Item</source>
-        <translation>Onderhoudspunt</translation>
-    </message>
-    <message>
-        <source>Fuel Grade</source>
-        <translation>Brandstofsoort</translation>
-    </message>
-</context>
-<context>
     <name>TUnitFields</name>
     <message>
         <source>System currency</source>

@@ -16,28 +16,7 @@ namespace {
 // The id a plain combo (one that is no TLabelCombo) carries with each item.
 constexpr int kPlainIdRole = Qt::UserRole;
 
-// The kinds' captions as the translators are given them; LabelKindText looks them up.
-[[maybe_unused]] const char* const kKindCaptions[] = {
-    QT_TRANSLATE_NOOP("TLabelKind", "Model"),
-    QT_TRANSLATE_NOOP("TLabelKind", "Make"),
-    QT_TRANSLATE_NOOP("TLabelKind", "Year"),
-    QT_TRANSLATE_NOOP("TLabelKind", "Driver"),
-    QT_TRANSLATE_NOOP("TLabelKind", "Purchased From"),
-    QT_TRANSLATE_NOOP("TLabelKind", "State"),
-    QT_TRANSLATE_NOOP("TLabelKind", "Accessory"),
-    QT_TRANSLATE_NOOP("TLabelKind", "Agent"),
-    QT_TRANSLATE_NOOP("TLabelKind", "Carrier"),
-    QT_TRANSLATE_NOOP("TLabelKind", "Station"),
-    QT_TRANSLATE_NOOP("TLabelKind", "Technician"),
-    QT_TRANSLATE_NOOP("TLabelKind", "Service Item"),
-    QT_TRANSLATE_NOOP("TLabelKind", "Fuel Grade")};
-
 } // namespace
-
-QString LabelKindText(TLabelKind kind) {
-  const char* caption = LabelKindCaption(kind);
-  return *caption ? QCoreApplication::translate("TLabelKind", caption) : QString();
-}
 
 void FillLabelCombo(TLabelKind kind, TLabelCombo* combo) {
   combo->Clear();
@@ -80,7 +59,7 @@ int32_t ConfirmNewLabel(TLabelCombo* combo, TLabelKind kind) {
     return -1;
   QPointer<TLabelCombo> guard(combo);
   if (!Dialogs().Confirm(QCoreApplication::translate("TLabelCombo", "Add New %1 \"%2\"")
-                             .arg(LabelKindText(kind), typed)))
+                             .arg(LabelKindName(kind), typed)))
     return -1;
 
   const TLabelRecord label = StoreNewLabel(kind, typed);

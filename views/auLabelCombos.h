@@ -13,10 +13,6 @@
 class QComboBox;
 class TLabelCombo;
 
-// The name of a kind as the windows show it, in the language in use; LabelKindCaption stays the
-// English name that exported files and their importers know the kind by.
-QString LabelKindText(TLabelKind kind);
-
 // Empties the combo and adds every cached label of the kind, in LabelList order. A plain combo (a
 // drop-down list without typing) gets each label's id as the item's user data.
 void FillLabelCombo(TLabelKind kind, TLabelCombo* combo);

@@ -605,11 +605,11 @@ TEST(LabelKindsInGerman, EveryKindIsNamedInGermanAndFilesKeepTheEnglishName) {
   TGermanScope german;
   ASSERT_TRUE(german.installed);
   for (const auto& [kind, name] : kinds) {
-    EXPECT_EQ(LabelKindText(kind), QString::fromUtf8(name)) << LabelKindCaption(kind);
+    EXPECT_EQ(LabelKindName(kind), QString::fromUtf8(name)) << LabelKindCaption(kind);
     // Exported files and their importers know the kind by its English name.
     EXPECT_NE(QString::fromLatin1(LabelKindCaption(kind)), QString::fromUtf8(name));
   }
-  EXPECT_EQ(LabelKindText(lkNone), QString());
+  EXPECT_EQ(LabelKindName(lkNone), QString());
 }
 
 TEST_F(LabelEditor, InGermanTheEditorItsRefusalAndItsMergeQuestionNameTheKind) {
