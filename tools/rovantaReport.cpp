@@ -392,7 +392,7 @@ std::unique_ptr<TFramedReport> MakeReport(TfmTables& tables, const TArgs& a) {
 // The charts and the statistics of the chart window, from the same figures.
 void RunFigures(TfmTables& tables, const TArgs& a) {
   TStatisticsChoice choice;
-  QString vehicleText = QStringLiteral("All Vehicles");
+  QString vehicleText = QCoreApplication::translate("rovanta-report", "All Vehicles");
   if (!a.all) {
     const TVehicleRecord& vehicle = rovanta::tools::FindVehicle(a.vehicle, {true, a.data});
     choice.vehicle = vehicle.InternalID;
@@ -403,7 +403,10 @@ void RunFigures(TfmTables& tables, const TArgs& a) {
   const TStatistics statistics = ComputeStatistics(tables, choice);
   if (a.report == TReportKind::Stats) {
     const QByteArray text =
-        StatisticsText(statistics, QStringLiteral("Statistics for ") + vehicleText).toUtf8();
+        StatisticsText(
+            statistics,
+            QCoreApplication::translate("rovanta-report", "Statistics for %1").arg(vehicleText))
+            .toUtf8();
     QSaveFile file(a.outputFile);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
       throw EFailure(QCoreApplication::translate("rovanta-report", "cannot write %1: %2")

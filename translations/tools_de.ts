@@ -433,6 +433,14 @@ Rückgabewert 0, wenn der Bericht geschrieben wurde, 1 bei jedem Fehler (mit Mel
         <source>cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>All Vehicles</source>
+        <translation>Alle Fahrzeuge</translation>
+    </message>
+    <message>
+        <source>Statistics for %1</source>
+        <translation>Statistik für %1</translation>
+    </message>
 </context>
 <context>
     <name>rovanta-sample</name>

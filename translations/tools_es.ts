@@ -435,6 +435,14 @@ Estado de salida 0 si se escribió el informe, 1 ante cualquier fallo (con un me
         <source>cannot write %1: %2</source>
         <translation>no se puede escribir %1: %2</translation>
     </message>
+    <message>
+        <source>All Vehicles</source>
+        <translation>Todos los vehículos</translation>
+    </message>
+    <message>
+        <source>Statistics for %1</source>
+        <translation>Estadísticas de %1</translation>
+    </message>
 </context>
 <context>
     <name>rovanta-sample</name>

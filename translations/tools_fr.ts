@@ -438,6 +438,14 @@ Code de sortie 0 si le rapport a été écrit, 1 en cas d&apos;échec (avec un m
         <source>cannot write %1: %2</source>
         <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>All Vehicles</source>
+        <translation>Tous les véhicules</translation>
+    </message>
+    <message>
+        <source>Statistics for %1</source>
+        <translation>Statistiques de %1</translation>
+    </message>
 </context>
 <context>
     <name>rovanta-sample</name>

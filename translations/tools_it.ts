@@ -434,6 +434,14 @@ Stato di uscita 0 se il report è stato scritto, 1 in caso di errore (con un mes
         <source>cannot write %1: %2</source>
         <translation>impossibile scrivere %1: %2</translation>
     </message>
+    <message>
+        <source>All Vehicles</source>
+        <translation>Tutti i veicoli</translation>
+    </message>
+    <message>
+        <source>Statistics for %1</source>
+        <translation>Statistiche di %1</translation>
+    </message>
 </context>
 <context>
     <name>rovanta-sample</name>

@@ -436,6 +436,14 @@ Afsluitstatus 0 als het rapport is geschreven, 1 bij elke fout (met een melding)
         <source>cannot write %1: %2</source>
         <translation>%1 kan niet worden geschreven: %2</translation>
     </message>
+    <message>
+        <source>All Vehicles</source>
+        <translation>Alle voertuigen</translation>
+    </message>
+    <message>
+        <source>Statistics for %1</source>
+        <translation>Statistieken van %1</translation>
+    </message>
 </context>
 <context>
     <name>rovanta-sample</name>

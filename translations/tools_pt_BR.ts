@@ -433,6 +433,14 @@ Status de saída 0 quando o relatório foi gravado, 1 em qualquer falha (com uma
         <source>cannot write %1: %2</source>
         <translation>não foi possível gravar %1: %2</translation>
     </message>
+    <message>
+        <source>All Vehicles</source>
+        <translation>Todos os veículos</translation>
+    </message>
+    <message>
+        <source>Statistics for %1</source>
+        <translation>Estatísticas de %1</translation>
+    </message>
 </context>
 <context>
     <name>rovanta-sample</name>
