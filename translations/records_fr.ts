@@ -895,7 +895,7 @@
     </message>
     <message>
         <source>Second tan&amp;k</source>
-        <translation>Second réser&amp;voir</translation>
+        <translation>Se&amp;cond réservoir</translation>
     </message>
     <message>
         <source>Check when the Vehicle has a second tank, such as LPG beside petrol or the battery of a plug-in hybrid</source>
