@@ -1,6 +1,7 @@
 #include "reminders/auReminderDue.h"
 
 #include "core/auFormats.h"
+#include "core/auFuelHistory.h"
 #include "core/auUnits.h"
 
 #include <QCoreApplication>
@@ -8,6 +9,8 @@
 #include <QLocale>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -140,4 +143,29 @@ TReminderRecord MovedOn(const TReminderRecord& reminder, int32_t doneDay, int64_
     next.Mileage = int32_t(reading);
   }
   return next;
+}
+
+std::optional<int32_t> ForecastDay(const TFuelHistory& history, int64_t reading, int32_t today) {
+  // A fill-up dated after today has not been driven to yet; one without a date cannot be placed.
+  std::vector<const TFillUp*> window = history.InRange(today - 90, today);
+  if (window.size() < 2)
+    window = history.InRange(FirstDayNumber, today);
+  if (window.size() < 2)
+    return std::nullopt;
+  const TFuelRecord& first = window.front()->fuel;
+  const TFuelRecord& last = window.back()->fuel;
+  const int32_t days = last.Date - first.Date;
+  if (days <= 0)
+    return std::nullopt;
+  const double perDay = (last.ThisOdom - first.ThisOdom) / days;
+  if (!(perDay > 0))
+    return std::nullopt;
+  const double ahead = double(reading) - last.ThisOdom;
+  if (ahead <= 0)
+    return today;
+  // Compared as a double first: a crawl of a vehicle must not overflow the day number.
+  const double day = double(today) + std::ceil(ahead / perDay);
+  if (!(day <= LastDayNumber))
+    return std::nullopt;
+  return int32_t(day);
 }

@@ -16,7 +16,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
+class TFuelHistory;
 struct TUnits;
 
 // The highest reading a reminder can fall due at.
@@ -45,6 +47,15 @@ struct TDueStatus {
 // The reminder's state on the given day with the vehicle's latest reading (0: none known, so its
 // reading is never reached nor near).
 TDueStatus DueStatus(const TReminderRecord& reminder, int32_t today, int64_t latestReading);
+
+// The day the vehicle is expected to reach the reading, from its recent driving. Its distance per
+// day is taken over its dated fill-ups of both tanks (one odometer) from today - 90 to today: the
+// reading of the latest of them less that of the earliest, over the days between their dates.
+// When those days hold fewer than 2 fill-ups, over all its dated fill-ups up to today instead. The
+// day is today + ceil((reading - the latest of those readings) / distance per day); today when
+// the reading is already reached. None with fewer than 2 fill-ups, with 0 days between the first
+// and the last, with a distance per day not above 0, or for a day after 31 December 3999.
+std::optional<int32_t> ForecastDay(const TFuelHistory& history, int64_t reading, int32_t today);
 
 // What the due-reminders window says of it before its text: "coming in 5 days", "coming in 300
 // miles", "overdue by 3 days", "overdue by 3 days and 1,200 miles", "due today". Empty for a

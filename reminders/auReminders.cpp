@@ -1,5 +1,6 @@
 #include "reminders/auReminders.h"
 
+#include "core/auFormats.h"
 #include "core/auLabelList.h"
 #include "core/auTables.h"
 #include "reminders/auMarkDone.h"
@@ -118,6 +119,7 @@ void TfmReminders::LoadReminders() {
   // A vehicle's units and readings may have changed since the list was last loaded.
   unitsOfVehicles.clear();
   readingsOfVehicles.clear();
+  historiesOfVehicles.clear();
   TReminderListRefill refill(lbList, reminders);
 
   const std::vector<TReminderRecord> loaded = tables.Rows(ixReminderId);
@@ -146,9 +148,24 @@ TReminderRowLook TfmReminders::LookOf(const TReminderRecord& reminder) {
                   .first;
     reading = known->second;
   }
-  const TDueStatus status = DueStatus(reminder, TodayDayNumber(), reading);
-  return {found->second, ListMark(reminder, status, found->second),
-          RepeatText(reminder, found->second), VehicleNameOf(reminder.VehicleIntID)};
+  const int32_t today = TodayDayNumber();
+  const TDueStatus status = DueStatus(reminder, today, reading);
+  QString note = RepeatText(reminder, found->second);
+  // Once the reading is reached the mark says so; the forecast would only repeat it as today.
+  if (DueByReading(reminder) && !status.readingDue) {
+    auto history = historiesOfVehicles.find(reminder.VehicleIntID);
+    if (history == historiesOfVehicles.end())
+      history = historiesOfVehicles
+                    .emplace(reminder.VehicleIntID,
+                             TFuelHistory::Read(RequireTables(), reminder.VehicleIntID))
+                    .first;
+    if (const std::optional<int32_t> day = ForecastDay(history->second, reminder.Mileage, today)) {
+      const QString expected = tr("expected around %1").arg(FormatRowDate(*day));
+      note = note.isEmpty() ? expected : note + QStringLiteral(", ") + expected;
+    }
+  }
+  return {found->second, ListMark(reminder, status, found->second), note,
+          VehicleNameOf(reminder.VehicleIntID)};
 }
 
 void TfmReminders::RowChanged(int row, const TReminderRecord& reminder) {

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "core/IMainHost.h"
+#include "core/auFuelHistory.h"
 #include "core/auTypes.h"
 #include "reminders/auReminderLook.h"
 
@@ -69,6 +70,7 @@ private:
   std::vector<TReminderRecord> reminders;
   std::vector<TReminderRowLook> rows;
   std::unordered_map<int32_t, TUnits> unitsOfVehicles;
-  std::unordered_map<int32_t, int64_t> readingsOfVehicles; // their latest odometer readings
+  std::unordered_map<int32_t, int64_t> readingsOfVehicles;       // their latest odometer readings
+  std::unordered_map<int32_t, TFuelHistory> historiesOfVehicles; // for the forecasts
   bool readingsWithUnit = false;
 };

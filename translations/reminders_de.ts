@@ -302,6 +302,10 @@
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
     </message>
+    <message>
+        <source>expected around %1</source>
+        <translation>voraussichtlich um den %1</translation>
+    </message>
 </context>
 <context>
     <name>TfmShowReminder</name>

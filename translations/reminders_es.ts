@@ -302,6 +302,10 @@
         <source>&amp;Close</source>
         <translation>&amp;Cerrar</translation>
     </message>
+    <message>
+        <source>expected around %1</source>
+        <translation>previsto hacia el %1</translation>
+    </message>
 </context>
 <context>
     <name>TfmShowReminder</name>

@@ -302,6 +302,10 @@
         <source>&amp;Close</source>
         <translation>Fe&amp;rmer</translation>
     </message>
+    <message>
+        <source>expected around %1</source>
+        <translation>prévu vers le %1</translation>
+    </message>
 </context>
 <context>
     <name>TfmShowReminder</name>

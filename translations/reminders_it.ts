@@ -302,6 +302,10 @@
         <source>&amp;Close</source>
         <translation>&amp;Chiudi</translation>
     </message>
+    <message>
+        <source>expected around %1</source>
+        <translation>previsto intorno al %1</translation>
+    </message>
 </context>
 <context>
     <name>TfmShowReminder</name>

@@ -302,6 +302,10 @@
         <source>&amp;Close</source>
         <translation>&amp;Sluiten</translation>
     </message>
+    <message>
+        <source>expected around %1</source>
+        <translation>verwacht rond %1</translation>
+    </message>
 </context>
 <context>
     <name>TfmShowReminder</name>

@@ -302,6 +302,10 @@
         <source>&amp;Close</source>
         <translation>&amp;Fechar</translation>
     </message>
+    <message>
+        <source>expected around %1</source>
+        <translation>previsto para por volta de %1</translation>
+    </message>
 </context>
 <context>
     <name>TfmShowReminder</name>

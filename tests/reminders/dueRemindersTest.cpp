@@ -1,6 +1,7 @@
 // Which reminders are due, in which order they are listed, and the odometer reading the mileage
 // reminders are measured against.
 #include "core/auFormats.h"
+#include "core/auFuelHistory.h"
 #include "core/auTablesInternals.h"
 #include "core/auUnits.h"
 #include "reminders/auReminderDue.h"
@@ -22,6 +23,8 @@
 #include <functional>
 #include <limits>
 #include <map>
+#include <optional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -259,6 +262,78 @@ TEST(ReminderRepeat, MovedOnFromTheDayAndTheReadingOfDone) {
   r.IntervalMonths = 6;
   EXPECT_THROW(MovedOn(r, NoDate, 41234), ERovanta);
   EXPECT_THROW(MovedOn(r, QDateToDayNumber(QDate(3999, 7, 1)), 41234), ERovanta);
+}
+
+// Fill-ups as (days before today, reading, tank).
+struct TForecastCase {
+  const char* what;
+  std::vector<std::tuple<int32_t, double, int>> fillUps;
+  int64_t reading;
+  std::optional<int32_t> daysAhead; // none: no forecast
+  bool twoTanks = false;
+};
+
+TEST(ReminderForecast, DayTheReadingIsExpected) {
+  const int32_t today = QDateToDayNumber(QDate(2026, 6, 15));
+  const TForecastCase cases[] = {
+      {"40 miles a day", {{30, 10000, 1}, {0, 11200, 1}}, 11600, 10},
+      {"a part of a day ahead is a whole day", {{30, 10000, 1}, {0, 11200, 1}}, 11601, 11},
+      {"counted from today by what lies beyond the latest reading",
+       {{40, 10000, 1}, {10, 11200, 1}},
+       11600,
+       10},
+      {"one fill-up", {{5, 10000, 1}}, 11000, std::nullopt},
+      {"no fill-ups", {}, 11000, std::nullopt},
+      {"two on one day", {{3, 10000, 1}, {3, 10200, 1}}, 11000, std::nullopt},
+      {"not driven", {{30, 10000, 1}, {0, 10000, 1}}, 11000, std::nullopt},
+      {"the last 90 days, not the slow years before",
+       {{900, 1000, 1}, {60, 2000, 1}, {0, 4400, 1}},
+       4800,
+       10},
+      {"the window's first day counts", {{91, 0, 1}, {90, 1000, 1}, {0, 4600, 1}}, 5000, 10},
+      {"fewer than 2 in 90 days: all of them",
+       {{200, 0, 1}, {100, 2000, 1}, {0, 4000, 1}},
+       4400,
+       20},
+      {"a fill-up dated after today is left out",
+       {{30, 10000, 1}, {0, 11200, 1}, {-5, 99999, 1}},
+       11600,
+       10},
+      {"a reading passed is today", {{30, 10000, 1}, {0, 11200, 1}}, 11000, 0},
+      {"a reading just reached is today", {{30, 10000, 1}, {0, 11200, 1}}, 11200, 0},
+      {"a crawl beyond 3999 is none", {{90, 0, 1}, {0, 1, 1}}, 10000000, std::nullopt},
+      {"two tanks: one odometer over both",
+       {{30, 10000, 1}, {20, 10400, 2}, {10, 10800, 1}, {0, 11200, 2}},
+       11600,
+       10,
+       true},
+      {"two tanks: the other tank's fill-ups make the two",
+       {{30, 10000, 2}, {0, 11200, 1}},
+       11600,
+       10,
+       true},
+  };
+  for (const TForecastCase& c : cases) {
+    std::vector<TFuelRecord> fuel;
+    int32_t id = 1;
+    for (const auto& [before, reading, tank] : c.fillUps) {
+      TFuelRecord f;
+      f.InternalID = id++;
+      f.VehicleIntID = 1;
+      f.Date = today - before;
+      f.ThisOdom = reading;
+      f.Tank = tank;
+      fuel.push_back(f);
+    }
+    TVehicleTanks tanks;
+    if (c.twoTanks)
+      tanks.second = TTank{enDiesel, vuLitres, euKmPerLitre};
+    const std::optional<int32_t> day = ForecastDay(TFuelHistory(fuel, tanks), c.reading, today);
+    if (c.daysAhead)
+      EXPECT_EQ(day, today + *c.daysAhead) << c.what;
+    else
+      EXPECT_EQ(day, std::nullopt) << c.what;
+  }
 }
 
 TEST_F(DueReminders, LatestOdometerIsTheHighestReadingOfTheLatestDateRoundedHalfToEven) {
