@@ -50,7 +50,7 @@ void Finish(TTankSums& sums) {
 // A vehicle's tanks, fill-ups and service records.
 TVehicleRecords ReadVehicle(TfmTables& tables, int32_t vehicle) {
   TVehicleRecords r;
-  r.SetTanks(TanksOfVehicle(tables, vehicle));
+  r.tanks = TanksOfVehicle(tables, vehicle);
   const TKeyRange ofVehicle = TKeyRange::Equal({IdKey(vehicle)});
   r.fuel = tables.Rows(ixFuelVehicle, ofVehicle);
   r.service = tables.Rows(ixServiceVehicle, ofVehicle);
@@ -80,39 +80,23 @@ int32_t MonthOfDay(int32_t day) {
   return date.year() * 12 + date.month() - 1;
 }
 
-TVehicleTanks TVehicleRecords::Tanks() const {
-  TVehicleTanks t;
-  t.units = units;
-  t.energy = energy;
-  t.second = second;
-  t.batteryKWh = batteryKWh;
-  return t;
-}
-
-void TVehicleRecords::SetTanks(const TVehicleTanks& t) {
-  units = t.units;
-  energy = t.energy;
-  second = t.second;
-  batteryKWh = t.batteryKWh;
-}
-
 TStatistics ComputeStatistics(std::vector<TVehicleRecords> vehicles, int32_t from, int32_t to,
                               const std::function<QString(int32_t)>& itemName) {
   TStatistics s;
   if (!vehicles.empty())
-    s.units = vehicles.front().units;
+    s.units = vehicles.front().tanks.units;
   for (const TVehicleRecords& v : vehicles) {
-    if (CurrencyCode(v.units) != CurrencyCode(s.units))
+    if (CurrencyCode(v.tanks.units) != CurrencyCode(s.units))
       throw ERovanta(QCoreApplication::translate(
           "TStatistics",
           "The vehicles keep their costs in different currencies; choose one vehicle."));
-    if (!v.units.SameMeasures(s.units))
+    if (!v.tanks.units.SameMeasures(s.units))
       s.sameMeasures = false;
     // A second tank's fuel is of a unit of its own, which no other vehicle's fuel adds up with.
-    if (v.second && vehicles.size() > 1)
+    if (v.tanks.second && vehicles.size() > 1)
       s.sameMeasures = false;
   }
-  const bool perTank = vehicles.size() == 1 && vehicles.front().second;
+  const bool perTank = vehicles.size() == 1 && vehicles.front().tanks.second;
   // A record without a date belongs to no month or year and to no range: it is not counted.
   const auto counted = [&](int32_t day) {
     return !IsNoDate(day) && (IsNoDate(from) || day >= from) && (IsNoDate(to) || day <= to);
@@ -122,7 +106,7 @@ TStatistics ComputeStatistics(std::vector<TVehicleRecords> vehicles, int32_t fro
   std::vector<TTankSums> tanks(perTank ? 2 : 1);
   tanks.front().figures.units = s.units;
   if (perTank) {
-    const TVehicleTanks t = vehicles.front().Tanks();
+    const TVehicleTanks t = vehicles.front().tanks;
     for (int tank : {1, 2}) {
       TTankStatistics& f = tanks[size_t(tank - 1)].figures;
       f.tank = tank;
@@ -142,7 +126,7 @@ TStatistics ComputeStatistics(std::vector<TVehicleRecords> vehicles, int32_t fro
   };
 
   for (TVehicleRecords& v : vehicles) {
-    TVehicleTanks vehicleTanks = v.Tanks();
+    TVehicleTanks vehicleTanks = v.tanks;
     // Economy in the one display of the statistics where the vehicles' measures agree.
     if (s.sameMeasures)
       vehicleTanks.units = s.units;

@@ -142,16 +142,9 @@ TStatistics ComputeStatistics(TfmTables& tables, const TStatisticsChoice& choice
 // The same from records already read: a vehicle's fill-ups in any order (put in the order they
 // happened by the fuel history), its service records, and the service items' names by id.
 struct TVehicleRecords {
-  TUnits units;
-  // The rest of the vehicle's tanks beside its units (TVehicleTanks).
-  TEnergy energy = enPetrol;
-  std::optional<TTank> second;
-  double batteryKWh = 0;
+  TVehicleTanks tanks; // its units are the vehicle's
   std::vector<TFuelRecord> fuel;
   std::vector<TServiceRecord> service;
-
-  TVehicleTanks Tanks() const;
-  void SetTanks(const TVehicleTanks& tanks);
 };
 TStatistics ComputeStatistics(std::vector<TVehicleRecords> vehicles, int32_t from, int32_t to,
                               const std::function<QString(int32_t)>& itemName);

@@ -48,7 +48,7 @@ QString ItemName(int32_t id) {
 // 2024 and in March 2024, a month without fuel.
 TVehicleRecords Car(const TUnits& units = TUnits()) {
   TVehicleRecords v;
-  v.units = units;
+  v.tanks.units = units;
   // Out of order on purpose: the statistics put them in order.
   v.fuel = {Fill(Day(2024, 2, 3), 1500, 1700, 12, 36),
             Fill(Day(2024, 1, 5), 1000, 1300, 10, 30),

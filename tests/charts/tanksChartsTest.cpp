@@ -173,7 +173,7 @@ const TTankCase kCases[] = {
 
 TStatistics Compute(const TTankCase& c, int32_t from = NoDate, int32_t to = NoDate) {
   TVehicleRecords v;
-  v.SetTanks(c.tanks);
+  v.tanks = c.tanks;
   v.fuel = TankRecords(c.rows, kStart);
   return ComputeStatistics({v}, from, to, [](int32_t) { return QString(); });
 }
