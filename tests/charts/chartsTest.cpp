@@ -3,6 +3,7 @@
 #include "charts/auChartsWindow.h"
 #include "common/localeScope.h"
 #include "common/testSupport.h"
+#include "common/translationScope.h"
 #include "core/auFormats.h"
 #include "core/auLanguage.h"
 #include "core/auLabelList.h"
@@ -64,18 +65,6 @@ std::string PdfText(const fs::path& pdf) {
   p.waitForFinished(60000);
   return p.readAllStandardOutput().toStdString();
 }
-
-// The language's translations installed while the scope lasts; English needs none.
-class TLanguageScope {
-public:
-  explicit TLanguageScope(const QString& language)
-      : installed(InstallTranslations(
-            language, TranslationsFolder(QString::fromStdString(BinDir().string())))) {}
-  ~TLanguageScope() { qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>()); }
-  TLanguageScope(const TLanguageScope&) = delete;
-  TLanguageScope& operator=(const TLanguageScope&) = delete;
-  const bool installed;
-};
 
 QString AxisTitle(const QChart& chart, Qt::Orientation orientation) {
   const QList<QAbstractAxis*> axes = chart.axes(orientation);
@@ -552,7 +541,7 @@ TEST_F(ChartsTest, StatisticsAndChartsSpeakTheLanguageOfTheInterface) {
   for (const TLanguageCase& c : kLanguageCases) {
     SCOPED_TRACE(c.language);
     TLocaleScope locale(c.locale);
-    TLanguageScope language(QString::fromLatin1(c.language));
+    rovanta::test::TTranslationScope language(QString::fromLatin1(c.language));
     ASSERT_TRUE(language.installed);
     const TStatistics s = Figures(car);
     const TUnits& u = s.units;

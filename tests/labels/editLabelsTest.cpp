@@ -4,6 +4,7 @@
 #include "labels/auEditLabels.h"
 #include "common/localeScope.h"
 #include "common/testSupport.h"
+#include "common/translationScope.h"
 #include "core/labelTestData.h"
 #include "views/auLabelCombos.h"
 #include "widgets/TTabListBox.h"
@@ -573,18 +574,10 @@ TEST_F(LabelEditor, FuelGradesAreListedAndAMergeMovesTheFillUpsOfBothTanks) {
 // ---------- in German ----------
 
 // The German translations installed while the scope lasts, with the German locale.
-class TGermanScope {
-public:
-  TGermanScope()
-      : locale(rovanta::test::German()),
-        installed(InstallTranslations(
-            QStringLiteral("de"),
-            TranslationsFolder(QString::fromStdString(rovanta::test::BinDir().string())))) {}
-  ~TGermanScope() { qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>()); }
-  TGermanScope(const TGermanScope&) = delete;
-  TGermanScope& operator=(const TGermanScope&) = delete;
-  rovanta::test::TLocaleScope locale;
-  const bool installed;
+struct TGermanScope {
+  rovanta::test::TLocaleScope locale{rovanta::test::German()};
+  rovanta::test::TTranslationScope translations{QStringLiteral("de")};
+  const bool installed = translations.installed;
 };
 
 TEST(LabelKindsInGerman, EveryKindIsNamedInGermanAndFilesKeepTheEnglishName) {

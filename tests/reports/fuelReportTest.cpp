@@ -1,5 +1,6 @@
 // The fuel report's text output for small data folders, compared with the expected files.
 #include "common/tankLogs.h"
+#include "common/translationScope.h"
 #include "core/auLanguage.h"
 #include "reports/auFuelRptsData.h"
 #include "reports/reportDataFixture.h"
@@ -356,12 +357,13 @@ TEST_F(FuelReportTest, ReportIsWrittenInTheLanguageInUse) {
   AddFuel(car, Day(2024, 1, 5), 1000, 1300, 10, 20, "Shell");
   AddFuel(car, Day(2024, 1, 12), 1300, 1400, 4, 8, "Aral", "Autobahn", true);
   AddFuel(car, Day(2024, 1, 19), 1400, 1600, 6, 12, "Shell");
-  const QString folder = TranslationsFolder(QString::fromStdString(BinDir().string()));
   for (const TCase& c : cases) {
-    ASSERT_TRUE(InstallTranslations(QLatin1String(c.language), folder)) << c.language;
-    const std::string text = Run(car);
-    // A translator leaves the application as it is freed.
-    qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>());
+    std::string text;
+    {
+      const rovanta::test::TTranslationScope language{QLatin1String(c.language)};
+      ASSERT_TRUE(language.installed) << c.language;
+      text = Run(car);
+    }
     for (const std::string& wanted : c.present)
       EXPECT_THAT(text, HasSubstr(wanted)) << c.language;
     for (const std::string& english : c.absent)

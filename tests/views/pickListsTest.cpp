@@ -1,5 +1,6 @@
 #include "common/localeScope.h"
 #include "common/testSupport.h"
+#include "common/translationScope.h"
 #include "core/labelTestData.h"
 #include "core/auLanguage.h"
 #include "core/auTablesInternals.h"
@@ -90,13 +91,9 @@ struct TMakeForm {
 
 // The German translations installed while the scope lasts, with the German locale.
 struct TGermanScope {
-  TGermanScope()
-      : installed(InstallTranslations(
-            QStringLiteral("de"),
-            TranslationsFolder(QString::fromStdString(rovanta::test::BinDir().string())))) {}
-  ~TGermanScope() { qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator*>()); }
   rovanta::test::TLocaleScope locale{rovanta::test::German()};
-  const bool installed;
+  rovanta::test::TTranslationScope translations{QStringLiteral("de")};
+  const bool installed = translations.installed;
 };
 
 } // namespace
